@@ -1,0 +1,41 @@
+#include "checker/check_stages.h"
+
+namespace korvane {
+namespace {
+
+// Records the first line of a frame kind, or reports a repetition at line i.
+void NoteFrameLine(CheckContext& context, std::int16_t& seenAt, ErrorCode doubled, int i) {
+  if (seenAt == -1) {
+    seenAt = static_cast<std::int16_t>(i);
+  } else {
+    ReportCheckError(context, doubled, "", i);
+  }
+}
+
+}  // namespace
+
+void CheckFrame(CheckContext& context) {
+  CheckState& s = context.state;
+  for (int i = 0; i < context.LineCount(); ++i) {
+    switch (context.Line(i).kind) {
+      case StatementKind::MST_VAR: NoteFrameLine(context, s.varLine, ErrorCode::DOUBLE_VAR, i); break;
+      case StatementKind::MST_BEGIN:
+        NoteFrameLine(context, s.beginLine, ErrorCode::DOUBLE_BEGIN, i);
+        break;
+      case StatementKind::MST_END: NoteFrameLine(context, s.endLine, ErrorCode::DOUBLE_END, i); break;
+      default: break;
+    }
+  }
+  if (s.varLine == -1) ReportCheckError(context, ErrorCode::VAR_EXPECTED, "", -1);
+  if (s.beginLine == -1) ReportCheckError(context, ErrorCode::BEGIN_EXPECTED, "", -1);
+  if (s.endLine == -1) ReportCheckError(context, ErrorCode::END_EXPECTED, "", -1);
+  if (s.varLine == -1 || s.beginLine == -1 || s.endLine == -1) return;
+  // The position errors name no line although the offending line is known.
+  if (s.varLine != 0) ReportCheckError(context, ErrorCode::VAR_POSITION, "", -1);
+  if (s.beginLine != 1) ReportCheckError(context, ErrorCode::BEGIN_POSITION, "", -1);
+  if (s.endLine != context.LineCount() - 1) {
+    ReportCheckError(context, ErrorCode::END_POSITION, "", -1);
+  }
+}
+
+}  // namespace korvane

@@ -1,0 +1,68 @@
+#include "checker/syntax_check.h"
+
+#include <array>
+#include <string>
+
+#include "checker/check_stages.h"
+#include "interpreter/run_state.h"
+
+namespace korvane {
+namespace {
+
+struct Stage {
+  const char* start;
+  const char* success;
+  const char* failure;
+  void (*run)(CheckContext&);
+};
+
+constexpr std::array<Stage, 4> kStages = {{
+    {"MESSAGE: First stage of checking...", "MESSAGE: First stage of checking - SUCCESS",
+     "MESSAGE: First stage of checking - FAILURE", CheckFrame},
+    {"MESSAGE: Second stage of checking...", "MESSAGE: Second stage of checking - SUCCESS",
+     "MESSAGE: Second stage of checking - FAILURE", CheckIfBlocks},
+    {"MESSAGE: Third stage of checking...", "MESSAGE: Third stage of checking - SUCCESS",
+     "MESSAGE: Third stage of checking - FAILURE", CheckLineForms},
+    {"MESSAGE: Fourth stage of checking...", "MESSAGE: Fourth stage of checking - SUCCESS",
+     "MESSAGE: Fourth stage of checking - FAILURE", CheckSemicolonsAndVariables},
+}};
+
+}  // namespace
+
+void ReportCheckError(CheckContext& context, ErrorCode code, std::string_view variable,
+                      int line) {
+  DiagnosticState& diagnostics = context.bench.diagnostics;
+  RaiseError(diagnostics, 1, code, variable, static_cast<std::int16_t>(line));
+  context.bench.window.AppendLog(FormatErrorLine(diagnostics, context.bench.workText));
+  ClearError(diagnostics);
+}
+
+CheckVerdict SyntaxCheck(Workbench& bench) {
+  WindowOperations& window = bench.window;
+  const int lineCount = window.GetProgramLineCount();
+  if (lineCount > kMaxProgramLines) {
+    window.AppendLog("MESSAGE: The text has " + std::to_string(lineCount) +
+                     " lines, more than the " + std::to_string(kMaxProgramLines) +
+                     " a program may have; it has not been checked");
+    return {CheckVerdict::Outcome::kRefused, 0};
+  }
+  const std::vector<ProgramLine> lines = ReadWholeProgram(window);
+  CheckContext context{bench, lines, CheckState{}};
+
+  LoadErrorNames(bench.diagnostics);
+  ResetDiagnostics(bench.diagnostics);
+  for (std::size_t stage = 0; stage < kStages.size(); ++stage) {
+    window.AppendLog(kStages[stage].start);
+    if (stage > 0) ResetDiagnostics(bench.diagnostics);
+    kStages[stage].run(context);
+    if (bench.diagnostics.errorSeen != 0) {
+      window.AppendLog(kStages[stage].failure);
+      window.AppendLog("MESSAGE: Checking has been stopped");
+      return {CheckVerdict::Outcome::kFailed, static_cast<int>(stage) + 1};
+    }
+    window.AppendLog(kStages[stage].success);
+  }
+  return {CheckVerdict::Outcome::kPassed, 0};
+}
+
+}  // namespace korvane

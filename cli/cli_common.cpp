@@ -1,0 +1,31 @@
+#include "cli/cli_common.h"
+
+#include <ostream>
+
+#include "interpreter/run_state.h"
+#include "workbench/program_file.h"
+
+namespace korvane::cli {
+
+bool LoadProgram(HeadlessWindow& window, const std::string& path, std::ostream& err) {
+  ProgramFileRead read = ReadProgramFile(path, kMaxProgramLines);
+  if (!read.ok) {
+    err << "korvane-cli: " << path << ": " << read.reason << '\n';
+    return false;
+  }
+  window.SetProgramText(read.text);
+  return true;
+}
+
+void WriteLog(const HeadlessWindow& window, std::ostream& out) {
+  for (const std::string& line : window.LogLines()) {
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out.put('\n');
+  }
+}
+
+void ReportUsage(std::ostream& err, std::string_view message) {
+  err << "korvane-cli: " << message << '\n';
+}
+
+}  // namespace korvane::cli

@@ -1,0 +1,25 @@
+#include "interpreter/variable_table.h"
+
+#include "language/line_classifier.h"
+
+namespace korvane {
+
+void ResetVariables(VariableTable& table) {
+  for (std::size_t i = 1; i <= 26; ++i) {
+    table.names[i] = static_cast<char>(96 + i);
+    table.declared[i] = 0;
+    table.values[i] = QuaternaryNumber{};
+  }
+}
+
+void SetVariable(VariableTable& table, char letter, const std::array<std::uint8_t, 6>& bytes,
+                 std::int16_t carry, std::int16_t shiftBit) {
+  if (!IsLetter(letter)) return;
+  QuaternaryNumber& value = table.values[LetterIndex(letter)];
+  value.bytes = bytes;
+  value.carry = carry;
+  value.shiftBit = shiftBit;
+  table.declared[LetterIndex(letter)] = 1;
+}
+
+}  // namespace korvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "language/statement_kind.h"
+
+namespace korvane {
+
+// Turns a raw editor line (possibly ending in CR LF) into its canonical form: a text of two
+// characters or fewer becomes empty, everything from the first CR and then from the first LF
+// goes, leading and trailing spaces go and every run of spaces shrinks to one. Only the space
+// counts as blank; tabs stay. Never fails.
+std::string NormalizeLine(std::string_view text);
+
+// Names the kind of one normalised line; anything the grammar does not know, the empty line
+// included, is StatementKind::UNKNOWN_STRING. One trailing ';' is set aside first.
+StatementKind ClassifyLine(std::string_view line);
+
+// Returns `kind` when `operand` is a valid operand (one letter a..z, 1 to 20 base-4 digits,
+// or 24 base-4 digits whose first four are all '0' or all '3'), else UNKNOWN_STRING.
+StatementKind CheckOperand(StatementKind kind, std::string_view operand);
+
+// True when `operand` passes the operand rule of CheckOperand.
+bool IsValidOperand(std::string_view operand);
+
+// Cuts two texts made from one line at `separator`: `left` keeps what stands before the
+// first separator in it, `right` what stands after the first separator in it. A text without
+// the separator is left as it is (callers only pass texts that hold it).
+void SplitAt(std::string& left, std::string& right, std::string_view separator);
+
+// True for the 26 variable letters 'a' to 'z' (lower case only).
+inline bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+// The table index of a letter 'a'..'z': 1 to 26 (the letter's code minus 96).
+inline std::size_t LetterIndex(char letter) {
+  return static_cast<std::size_t>(static_cast<unsigned char>(letter)) - 96U;
+}
+
+// True for the base-4 digits '0' to '3'.
+inline bool IsQuaternaryDigit(char c) { return c >= '0' && c <= '3'; }
+
+}  // namespace korvane

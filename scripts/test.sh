@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs what is missing, builds, and runs the whole test suite: the normal build, then the
+# address and undefined-behaviour sanitizer build.
+. "$(dirname "$0")/common.sh"
+korvane_install_packages
+
+# Offscreen GUI tests: no display, no desktop theme that could open native dialogs.
+export QT_QPA_PLATFORM=offscreen
+unset QT_QPA_PLATFORMTHEME || true
+
+echo "== Build and test (RelWithDebInfo)"
+korvane_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir "$KORVANE_ROOT/build" --output-on-failure -j "$KORVANE_JOBS"
+
+echo "== Build and test with address and undefined-behaviour sanitizers"
+korvane_build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$KORVANE_ROOT/build-asan" --output-on-failure -j "$KORVANE_JOBS"
+
+echo "== All tests passed"

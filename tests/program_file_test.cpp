@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "workbench/headless_window.h"
+#include "workbench/program_file.h"
+
+namespace korvane {
+namespace {
+
+struct ReadCase {
+  std::string bytes;
+  std::string text;
+};
+
+TEST(ProgramTextFromBytes, TheOpenTextRule) {
+  const std::string l254(254, 'a');
+  const ReadCase cases[] = {
+      // CR LF line ends, no empty line after the last
+      {"var a;\r\nbegin\r\nend.\r\n", "var a;\nbegin\nend."},
+      // LF alone loads the same
+      {"var a;\nbegin\nend.\n", "var a;\nbegin\nend."},
+      // no final line end: the last line intact
+      {"var a;\r\nend.", "var a;\nend."},
+      // an empty file: an empty editor
+      {"", ""},
+      // a line of 300 characters: 254 and 46
+      {std::string(300, 'x') + "\r\n", std::string(254, 'x') + "\n" + std::string(46, 'x')},
+      // exactly 254 characters and a line end: one more, empty, line
+      {l254 + "\r\nnext", l254 + "\n\nnext"},
+      {l254 + "\nnext", l254 + "\n\nnext"},
+      // 253 characters and CR LF: the line end is not counted, one line
+      {std::string(253, 'b') + "\r\nnext", std::string(253, 'b') + "\nnext"},
+      // a lone CR cuts its line short
+      {"ab\rcd\r\nef", "ab\nef"},
+      // an empty line in the middle is kept; a final blank line too
+      {"a\r\n\r\nb\r\n\r\n", "a\n\nb\n"},
+      // a lone CR at the very end
+      {"abc\r", "abc"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ProgramTextFromBytes(c.bytes), c.text) << "bytes: " << c.bytes;
+  }
+}
+
+TEST(ProgramTextFromBytes, ChunkingDoesNotMatter) {
+  const std::string bytes = "var a;\r\n" + std::string(600, 'q') + "\r\r\nx\ry\r\nend.";
+  const std::string whole = ProgramTextFromBytes(bytes);
+  ProgramTextReader reader;
+  for (const char c : bytes) reader.Feed(std::string_view(&c, 1));
+  EXPECT_EQ(reader.Finish(), whole);
+}
+
+class ProgramFileOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("korvane-pf-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const auto path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(ProgramFileOnDisk, ReadsBytesUnchanged) {
+  std::string line;
+  for (int b = 0; b < 256; ++b) {
+    if (b != '\n' && b != '\r') line.push_back(static_cast<char>(b));
+  }
+  // 254 bytes per piece: the 254 non-break bytes make exactly one piece
+  const ProgramFileRead read = ReadProgramFile(Write("bytes.kvn", line), 32767);
+  ASSERT_TRUE(read.ok) << read.reason;
+  EXPECT_EQ(read.text, line);
+  EXPECT_EQ(read.lineCount, 1);
+}
+
+TEST_F(ProgramFileOnDisk, RefusesWhatCannotBeRead) {
+  const ProgramFileRead missing = ReadProgramFile((dir_ / "missing.kvn").string(), 32767);
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.reason, "no such file or folder");
+  const ProgramFileRead folder = ReadProgramFile(dir_.string(), 32767);
+  EXPECT_FALSE(folder.ok);
+  EXPECT_EQ(folder.reason, "it is a folder, not a file");
+}
+
+TEST_F(ProgramFileOnDisk, RefusesMoreLinesThanAllowed) {
+  std::string bytes;
+  for (int i = 0; i < 11; ++i) bytes += "a:=1;\r\n";
+  EXPECT_TRUE(ReadProgramFile(Write("eleven.kvn", bytes), 11).ok);
+  const ProgramFileRead read = ReadProgramFile(Write("twelve.kvn", bytes + "x"), 11);
+  EXPECT_FALSE(read.ok);
+  EXPECT_EQ(read.reason, "it has more than 11 lines, the most a program may have");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,115 @@
+#include "workbench/headless_window.h"
+
+#include <utility>
+
+namespace korvane {
+namespace {
+
+constexpr std::size_t kMaxProgramLine = 255;
+
+}  // namespace
+
+HeadlessWindow::HeadlessWindow() : program_(1) {}
+
+int HeadlessWindow::GetProgramLineCount() const { return static_cast<int>(program_.size()); }
+
+std::string HeadlessWindow::GetProgramLine(int index) const {
+  if (index < 0 || index >= GetProgramLineCount()) return {};
+  const std::string& line = program_[static_cast<std::size_t>(index)];
+  const bool followed = index + 1 < GetProgramLineCount();
+  std::string result;
+  result.reserve(std::min(line.size() + 2, kMaxProgramLine));
+  result.append(line, 0, kMaxProgramLine);
+  if (followed && result.size() < kMaxProgramLine) {
+    result.append("\r\n", std::min<std::size_t>(2, kMaxProgramLine - result.size()));
+  }
+  return result;
+}
+
+void HeadlessWindow::SetProgramText(std::string_view text) {
+  program_.clear();
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t lf = text.find('\n', start);
+    std::string_view line = text.substr(start, lf == std::string_view::npos ? lf : lf - start);
+    if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    program_.emplace_back(line);
+    if (lf == std::string_view::npos) break;
+    start = lf + 1;
+  }
+}
+
+void HeadlessWindow::SetInMemoBlocked(bool blocked) { blocked_ = blocked; }
+
+void HeadlessWindow::AppendLog(std::string_view text) { log_.emplace_back(text); }
+
+void HeadlessWindow::ClearLog() { log_.clear(); }
+
+int HeadlessWindow::GetLogLineCount() const { return static_cast<int>(log_.size()); }
+
+std::string HeadlessWindow::GetLogLine(int index) const {
+  if (index < 0 || index >= GetLogLineCount()) return {};
+  return log_[static_cast<std::size_t>(index)];
+}
+
+void HeadlessWindow::SetWatchColumnWidth(std::int32_t column, std::int32_t twips) {
+  if (column < 0 || column >= kWatchColumns) return;
+  watchWidths_[static_cast<std::size_t>(column)] = twips;
+}
+
+void HeadlessWindow::SetWatchCell(std::int32_t row, std::int32_t column, std::string_view text) {
+  if (row < 0 || row >= kWatchRows || column < 0 || column >= kWatchColumns) return;
+  watch_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].assign(text);
+}
+
+const std::string& HeadlessWindow::WatchCell(int row, int column) const {
+  static const std::string kEmpty;
+  if (row < 0 || row >= kWatchRows || column < 0 || column >= kWatchColumns) return kEmpty;
+  return watch_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+std::int32_t HeadlessWindow::WatchColumnWidth(int column) const {
+  if (column < 0 || column >= kWatchColumns) return 0;
+  return watchWidths_[static_cast<std::size_t>(column)];
+}
+
+std::optional<std::string> HeadlessWindow::ChooseFile(std::string_view title,
+                                                      std::string_view filterDescription,
+                                                      std::string_view filterPattern) {
+  chooserOpenings_.push_back(
+      {std::string(title), std::string(filterDescription), std::string(filterPattern)});
+  if (chooserAnswers_.empty()) return std::nullopt;
+  std::optional<std::string> path = std::move(chooserAnswers_.front());
+  chooserAnswers_.pop_front();
+  return path;
+}
+
+bool HeadlessWindow::ShowVarInputDialog(std::string_view prompt, std::string& answer) {
+  inputOpenings_.push_back({std::string(prompt), answer});
+  std::optional<std::string> typed;
+  if (!inputAnswers_.empty()) {
+    typed = std::move(inputAnswers_.front());
+    inputAnswers_.pop_front();
+  } else if (inputSource_) {
+    typed = inputSource_();
+  }
+  if (!typed) return false;
+  answer = std::move(*typed);
+  return true;
+}
+
+void HeadlessWindow::QueueChooserAnswer(std::optional<std::string> path) {
+  chooserAnswers_.push_back(std::move(path));
+}
+
+void HeadlessWindow::QueueInputAnswer(std::optional<std::string> text) {
+  inputAnswers_.push_back(std::move(text));
+}
+
+void HeadlessWindow::SetInputSource(std::function<std::optional<std::string>()> source) {
+  inputSource_ = std::move(source);
+}
+
+}  // namespace korvane

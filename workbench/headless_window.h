@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "workbench/window_operations.h"
+
+namespace korvane {
+
+// A window without a screen: InMemo and OutputMemo as lists of 8-bit lines, Watch as a 27 x 2
+// grid of texts, and the two modal boxes answered from queues filled beforehand. Used by the
+// command line and the tests.
+class HeadlessWindow final : public WindowOperations {
+ public:
+  static constexpr int kWatchRows = 27;
+  static constexpr int kWatchColumns = 2;
+
+  HeadlessWindow();
+
+  int GetProgramLineCount() const override;
+  std::string GetProgramLine(int index) const override;
+  void SetProgramText(std::string_view text) override;
+  void SetInMemoBlocked(bool blocked) override;
+  void AppendLog(std::string_view text) override;
+  void ClearLog() override;
+  int GetLogLineCount() const override;
+  std::string GetLogLine(int index) const override;
+  void SetWatchColumnWidth(std::int32_t column, std::int32_t twips) override;
+  void SetWatchCell(std::int32_t row, std::int32_t column, std::string_view text) override;
+  std::optional<std::string> ChooseFile(std::string_view title,
+                                        std::string_view filterDescription,
+                                        std::string_view filterPattern) override;
+  bool ShowVarInputDialog(std::string_view prompt, std::string& answer) override;
+
+  // Queues the outcome of the next chooser opening: a path, or nullopt for cancel. An
+  // opening with an empty queue is cancelled.
+  void QueueChooserAnswer(std::optional<std::string> path);
+
+  // Queues the outcome of the next input dialog opening: a text typed and confirmed, or
+  // nullopt for a dismissal. An opening with an empty queue is dismissed.
+  void QueueInputAnswer(std::optional<std::string> text);
+
+  // Gives the input dialog a source of answers asked for one opening at a time (the command
+  // line reads standard input so); it is used once the queue is empty. It returns nullopt to
+  // dismiss.
+  void SetInputSource(std::function<std::optional<std::string>()> source);
+
+  // What the editor holds, one entry per line, without line breaks.
+  const std::vector<std::string>& ProgramLines() const { return program_; }
+  // What the log holds, one entry per line.
+  const std::vector<std::string>& LogLines() const { return log_; }
+  // Whether InMemo is read-only now.
+  bool IsInMemoBlocked() const { return blocked_; }
+  // The text of a Watch cell; empty outside the grid.
+  const std::string& WatchCell(int row, int column) const;
+  // The width of a Watch column in twips, 0 until set.
+  std::int32_t WatchColumnWidth(int column) const;
+
+  // One opening of a modal box, as the tests look at it afterwards.
+  struct ChooserOpening {
+    std::string title, filterDescription, filterPattern;
+  };
+  struct InputOpening {
+    std::string prompt, shownAnswer;
+  };
+  const std::vector<ChooserOpening>& ChooserOpenings() const { return chooserOpenings_; }
+  const std::vector<InputOpening>& InputOpenings() const { return inputOpenings_; }
+
+ private:
+  std::vector<std::string> program_;
+  std::vector<std::string> log_;
+  bool blocked_ = false;
+  std::array<std::array<std::string, kWatchColumns>, kWatchRows> watch_{};
+  std::array<std::int32_t, kWatchColumns> watchWidths_{};
+  std::deque<std::optional<std::string>> chooserAnswers_;
+  std::deque<std::optional<std::string>> inputAnswers_;
+  std::function<std::optional<std::string>()> inputSource_;
+  std::vector<ChooserOpening> chooserOpenings_;
+  std::vector<InputOpening> inputOpenings_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,118 @@
+#include "workbench/program_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace korvane {
+
+void ProgramTextReader::Feed(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (pendingCr_) {
+      pendingCr_ = false;
+      if (c == '\n') {  // CR LF: a line end, not counted
+        EndPiece();
+        continue;
+      }
+      AddLineCharacter('\r');  // a lone CR is a character of the line; it cuts it short
+    }
+    if (c == '\n') {
+      EndPiece();
+    } else if (c == '\r') {
+      pendingCr_ = true;
+    } else {
+      AddLineCharacter(c);
+    }
+  }
+}
+
+std::string ProgramTextReader::Finish() {
+  if (pendingCr_) {
+    pendingCr_ = false;
+    AddLineCharacter('\r');
+  }
+  if (pieceLength_ > 0) EndPiece();
+  std::string text = std::move(text_);
+  if (!text.empty()) text.pop_back();
+  text_.clear();
+  return text;
+}
+
+void ProgramTextReader::AddLineCharacter(char c) {
+  if (c == '\r') dropping_ = true;
+  if (!dropping_) text_.push_back(c);
+  if (++pieceLength_ == kPieceLength) EndPiece();
+}
+
+void ProgramTextReader::EndPiece() {
+  text_.push_back('\n');
+  ++pieces_;
+  pieceLength_ = 0;
+  dropping_ = false;
+}
+
+std::string ProgramTextFromBytes(std::string_view bytes) {
+  ProgramTextReader reader;
+  reader.Feed(bytes);
+  return reader.Finish();
+}
+
+namespace {
+
+std::string ReasonOf(int error) {
+  switch (error) {
+    case ENOENT: return "no such file or folder";
+    case EACCES: return "permission denied";
+    case EISDIR: return "it is a folder, not a file";
+    default: return std::strerror(error);
+  }
+}
+
+}  // namespace
+
+ProgramFileRead ReadProgramFile(const std::string& path, int maxLines) {
+  ProgramFileRead result;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    result.reason = ReasonOf(errno);
+    return result;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    result.reason = ReasonOf(S_ISDIR(info.st_mode) ? EISDIR : errno);
+    ::close(fd);
+    return result;
+  }
+  ProgramTextReader reader;
+  std::array<char, 64 * 1024> buffer{};
+  while (true) {
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      result.reason = "read error: " + ReasonOf(errno);
+      ::close(fd);
+      return result;
+    }
+    if (got == 0) break;
+    reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+    if (reader.PieceCount() > maxLines) break;
+  }
+  ::close(fd);
+  std::string text = reader.Finish();
+  const int lines = reader.PieceCount() == 0 ? 1 : reader.PieceCount();
+  if (lines > maxLines) {
+    result.reason = "it has more than " + std::to_string(maxLines) +
+                    " lines, the most a program may have";
+    return result;
+  }
+  result.ok = true;
+  result.text = std::move(text);
+  result.lineCount = lines;
+  return result;
+}
+
+}  // namespace korvane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// Builds the editor text of a program file by the Open Text rule, fed with the file's bytes
+// in any number of chunks: the file is read in pieces of at most 254 line characters (CR LF
+// or LF alone ends a line and is not counted); from each piece everything from its first CR,
+// then from its first LF, is dropped, and the pieces are joined with LF. A line of 300
+// characters thus becomes two lines of 254 and 46.
+class ProgramTextReader {
+ public:
+  static constexpr int kPieceLength = 254;
+
+  // Takes the next bytes of the file.
+  void Feed(std::string_view bytes);
+
+  // Ends the file and gives the editor text (no LF after the last piece; "" for no piece).
+  std::string Finish();
+
+  // Number of pieces so far: the editor lines the text will have (an empty text has one).
+  int PieceCount() const { return pieces_; }
+
+ private:
+  void AddLineCharacter(char c);
+  void EndPiece();
+
+  std::string text_;
+  int pieceLength_ = 0;
+  int pieces_ = 0;
+  bool dropping_ = false;
+  bool pendingCr_ = false;
+};
+
+// The editor text of a program file held in memory as `bytes` (the Open Text rule).
+std::string ProgramTextFromBytes(std::string_view bytes);
+
+// The outcome of reading a program file from disk.
+struct ProgramFileRead {
+  bool ok = false;
+  std::string text;    // the editor text when ok
+  int lineCount = 0;   // editor lines of `text` when ok
+  std::string reason;  // why not, when not ok, as a user reads it ("no such file or folder")
+};
+
+// Reads the program file at `path` by the Open Text rule. Fails, with a reason, when the path
+// cannot be opened or read, names a folder, or would give more than `maxLines` editor lines
+// (it stops reading there, so a huge file costs no memory).
+ProgramFileRead ReadProgramFile(const std::string& path, int maxLines);
+
+}  // namespace korvane
