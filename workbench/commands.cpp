@@ -1,0 +1,25 @@
+#include "workbench/commands.h"
+
+#include "checker/syntax_check.h"
+#include "interpreter/run_state.h"
+#include "workbench/workbench.h"
+
+namespace korvane {
+
+void NewLog(Workbench& bench) { bench.window.ClearLog(); }
+
+bool RunWorkbenchCommand(Workbench& bench, CommandId command) {
+  switch (command) {
+    case CommandId::SyntaxCheck: SyntaxCheck(bench); return true;
+    case CommandId::Stop: Stop(bench); return true;
+    case CommandId::NewLog: NewLog(bench); return true;
+    case CommandId::Exit:
+    case CommandId::About:
+      return false;
+    default:
+      // Routed here as each subsystem's handler joins the core.
+      return false;
+  }
+}
+
+}  // namespace korvane
