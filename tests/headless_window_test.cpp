@@ -42,6 +42,18 @@ TEST(HeadlessWindow, LongLinesAreCutTo255WithTheBreak) {
   EXPECT_EQ(window.GetProgramLine(4), std::string(255, 'x'));
 }
 
+TEST(HeadlessWindow, WholeLineTextHasNoBreakAndNoCut) {
+  HeadlessWindow window;
+  const std::string l300(300, 'x');
+  window.SetProgramText(l300 + "\r\nab\n");
+  ASSERT_EQ(window.GetProgramLineCount(), 3);
+  EXPECT_EQ(window.GetProgramLineText(0), l300);  // all 300, no CR LF
+  EXPECT_EQ(window.GetProgramLineText(1), "ab");
+  EXPECT_EQ(window.GetProgramLineText(2), "");
+  EXPECT_EQ(window.GetProgramLineText(3), "");  // outside the text
+  EXPECT_EQ(window.GetProgramLineText(-1), "");
+}
+
 TEST(HeadlessWindow, EveryByteIsKept) {
   HeadlessWindow window;
   std::string text;

@@ -2,6 +2,7 @@
 
 #include "checker/syntax_check.h"
 #include "interpreter/run_state.h"
+#include "workbench/file_commands.h"
 #include "workbench/workbench.h"
 
 namespace korvane {
@@ -13,6 +14,10 @@ bool RunWorkbenchCommand(Workbench& bench, CommandId command) {
     case CommandId::SyntaxCheck: SyntaxCheck(bench); return true;
     case CommandId::Stop: Stop(bench); return true;
     case CommandId::NewLog: NewLog(bench); return true;
+    case CommandId::NewText: NewText(bench); return true;
+    case CommandId::OpenText: OpenText(bench); return true;
+    case CommandId::SaveText: SaveText(bench); return true;
+    case CommandId::SaveLog: SaveLog(bench); return true;
     case CommandId::Exit:
     case CommandId::About:
       return false;

@@ -26,6 +26,11 @@ std::string HeadlessWindow::GetProgramLine(int index) const {
   return result;
 }
 
+std::string HeadlessWindow::GetProgramLineText(int index) const {
+  if (index < 0 || index >= GetProgramLineCount()) return {};
+  return program_[static_cast<std::size_t>(index)];
+}
+
 void HeadlessWindow::SetProgramText(std::string_view text) {
   program_.clear();
   std::size_t start = 0;

@@ -23,6 +23,7 @@ class HeadlessWindow final : public WindowOperations {
 
   int GetProgramLineCount() const override;
   std::string GetProgramLine(int index) const override;
+  std::string GetProgramLineText(int index) const override;
   void SetProgramText(std::string_view text) override;
   void SetInMemoBlocked(bool blocked) override;
   void AppendLog(std::string_view text) override;

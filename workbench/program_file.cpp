@@ -61,29 +61,39 @@ std::string ProgramTextFromBytes(std::string_view bytes) {
   return reader.Finish();
 }
 
-namespace {
-
-std::string ReasonOf(int error) {
+std::string FileErrorReason(int error) {
   switch (error) {
     case ENOENT: return "no such file or folder";
-    case EACCES: return "permission denied";
+    case EACCES:
+    case EPERM: return "permission denied";
     case EISDIR: return "it is a folder, not a file";
-    default: return std::strerror(error);
+    case ENOTDIR: return "a part of the path is not a folder";
+    case ENOSPC: return "no space left on the disk";
+    case EDQUOT: return "the disk quota is used up";
+    case EFBIG: return "the file would be too large";
+    case EROFS: return "the disk is read-only";
+    case ENAMETOOLONG: return "the name is too long";
+    case ELOOP: return "too many symbolic links";
+    case EIO: return "input/output error";
+    default: break;
   }
+  std::string text = std::strerror(error);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') {
+    text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  }
+  return text;
 }
-
-}  // namespace
 
 ProgramFileRead ReadProgramFile(const std::string& path, int maxLines) {
   ProgramFileRead result;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    result.reason = ReasonOf(errno);
+    result.reason = FileErrorReason(errno);
     return result;
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    result.reason = ReasonOf(S_ISDIR(info.st_mode) ? EISDIR : errno);
+    result.reason = FileErrorReason(S_ISDIR(info.st_mode) ? EISDIR : errno);
     ::close(fd);
     return result;
   }
@@ -93,7 +103,7 @@ ProgramFileRead ReadProgramFile(const std::string& path, int maxLines) {
     const ssize_t got = ::read(fd, buffer.data(), buffer.size());
     if (got < 0) {
       if (errno == EINTR) continue;
-      result.reason = "read error: " + ReasonOf(errno);
+      result.reason = "read error: " + FileErrorReason(errno);
       ::close(fd);
       return result;
     }

@@ -24,6 +24,11 @@ class WindowOperations {
   // outside the text.
   virtual std::string GetProgramLine(int index) const = 0;
 
+  // The whole of line `index` of InMemo, however long, without its line break and without
+  // any cut. Empty for an index outside the text. Save Text writes lines through it, so no
+  // character the user typed beyond the 255th is lost.
+  virtual std::string GetProgramLineText(int index) const = 0;
+
   // Replaces the whole text of InMemo; each LF, with or without a CR before it, ends a line.
   virtual void SetProgramText(std::string_view text) = 0;
 

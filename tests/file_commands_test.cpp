@@ -1,0 +1,582 @@
+#include "workbench/file_commands.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "interpreter/run_state.h"
+#include "workbench/commands.h"
+#include "workbench/headless_window.h"
+#include "workbench/workbench.h"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Lines = std::vector<std::string>;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A window and its workbench over a fresh folder of real files, removed afterwards.
+class FileCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "korvane-files-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+
+  // Runs `command` with the chooser answering `path`.
+  void Run(CommandId command, const std::string& path) {
+    window_.QueueChooserAnswer(path);
+    RunWorkbenchCommand(bench_, command);
+  }
+
+  // Puts the workbench into a run whose latest press handled line `line`.
+  void StartRunAt(std::int16_t line) {
+    bench_.run.currentLine = -1;
+    StartProgram(bench_);
+    bench_.run.currentLine = line;
+    window_.ClearLog();
+  }
+
+  // The names in the folder, sorted: a save leaves no temporary file behind.
+  Lines FolderNames() const {
+    Lines names;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+  HeadlessWindow window_;
+  Workbench bench_{window_};
+};
+
+TEST_F(FileCommands, SaveThenOpenRoundTripsTheThreeLineProgram) {
+  window_.SetProgramText("var a;\nbegin\nend.");
+  const std::string path = PathOf("prog.kvn");
+  Run(CommandId::SaveText, path);
+  EXPECT_EQ(ReadBytes(path), "var a;\r\nbegin\r\nend.\r\n");
+  EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: File has been saved: " + path});
+
+  RunWorkbenchCommand(bench_, CommandId::NewText);
+  EXPECT_EQ(window_.ProgramLines(), Lines{""});
+  Run(CommandId::OpenText, path);
+  EXPECT_EQ(window_.ProgramLines(), (Lines{"var a;", "begin", "end."}));
+  EXPECT_EQ(window_.LogLines(), (Lines{"MESSAGE: File has been saved: " + path,
+                                       "MESSAGE: File has been opened: " + path}));
+  EXPECT_EQ(bench_.workText, path);
+}
+
+TEST_F(FileCommands, OpenTextReadsByTheLineRule) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"no final line end: the last line intact",
+       "var a;\r\nbegin\r\nend.",
+       {"var a;", "begin", "end."}},
+      {"an empty file: an empty editor", "", {""}},
+      {"one line end alone: one empty line", "\r\n", {""}},
+      {"300 characters: 254 and 46",
+       std::string(300, 'x') + "\r\n",
+       {std::string(254, 'x'), std::string(46, 'x')}},
+      {"exactly 254 characters and a line end: one more, empty, line",
+       std::string(254, 'y') + "\r\nend.\r\n",
+       {std::string(254, 'y'), "", "end."}},
+      {"LF-only line ends load as CR LF ones",
+       "var a;\nbegin\nend.\n",
+       {"var a;", "begin", "end."}},
+      {"a lone CR cuts its line short", "ab\rcd\r\nend.", {"ab", "end."}},
+      {"spaces and tabs are kept", "  c:=a+b; \t\r\n", {"  c:=a+b; \t"}},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(PathOf("in.kvn"), c.bytes);
+    window_.SetProgramText("old text");
+    Run(CommandId::OpenText, PathOf("in.kvn"));
+    EXPECT_EQ(window_.ProgramLines(), c.lines) << c.what;
+  }
+}
+
+TEST_F(FileCommands, EveryByteButCrAndLfRoundTrips) {
+  std::string low;
+  std::string high;
+  for (int b = 0; b < 128; ++b) {
+    if (b != '\r' && b != '\n') low.push_back(static_cast<char>(b));
+  }
+  for (int b = 128; b < 256; ++b) high.push_back(static_cast<char>(b));
+  const std::string bytes = low + "\r\n" + high + "\r\n";
+  WriteBytes(PathOf("bytes.kvn"), bytes);
+  Run(CommandId::OpenText, PathOf("bytes.kvn"));
+  EXPECT_EQ(window_.ProgramLines(), (Lines{low, high}));
+  Run(CommandId::SaveText, PathOf("again.kvn"));
+  EXPECT_EQ(ReadBytes(PathOf("again.kvn")), bytes);
+}
+
+TEST_F(FileCommands, SaveTextWritesLongLinesWhole) {
+  // A line typed longer than 255 characters is written in full, not cut to its first 255.
+  const std::string l300(300, 'q');
+  window_.SetProgramText(l300 + "\n" + std::string(255, 'r') + "\nend.");
+  Run(CommandId::SaveText, PathOf("long.kvn"));
+  EXPECT_EQ(ReadBytes(PathOf("long.kvn")), l300 + "\r\n" + std::string(255, 'r') + "\r\nend.\r\n");
+}
+
+TEST_F(FileCommands, SavedLinesLoseOnlyFromALoneCrOn) {
+  // The editor holds a CR inside a line only when a caller put it there; it would end a line
+  // in the file, so from it on the line is dropped, as in the log.
+  window_.SetProgramText("ab\rcd\nend.");
+  Run(CommandId::SaveText, PathOf("cr.kvn"));
+  EXPECT_EQ(ReadBytes(PathOf("cr.kvn")), "ab\r\nend.\r\n");
+}
+
+TEST_F(FileCommands, EmptyEditorSavesOneLineEnd) {
+  Run(CommandId::SaveText, PathOf("empty.kvn"));
+  EXPECT_EQ(ReadBytes(PathOf("empty.kvn")), "\r\n");
+}
+
+TEST(WithDefaultExtension, TheExtensionRule) {
+  struct Case {
+    std::string chosen, extension, saved;
+  };
+  const Case cases[] = {
+      {"prog", ".kvn", "prog.kvn"},                      // no dot anywhere
+      {"/home/ann/prog", ".kvn", "/home/ann/prog.kvn"},  // a path without a dot
+      {"prog.txt", ".kvn", "prog.txt"},                  // a dot in the name
+      {"my.dir/prog", ".kvn", "my.dir/prog"},            // a dot in a folder counts too
+      {"prog.", ".kvj", "prog."},                        // a dot at the end
+      {"session", ".kvj", "session.kvj"},                // the log's extension
+      {"prog", "", "prog"},                              // Open Text adds none
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WithDefaultExtension(c.chosen, c.extension), c.saved) << c.chosen;
+  }
+}
+
+TEST_F(FileCommands, TheExtensionRuleOnDisk) {
+  // Relative paths keep the test's folder (which may hold a dot) out of the rule.
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  fs::create_directory("sub.d");
+  window_.SetProgramText("end.");
+  Run(CommandId::SaveText, "prog");
+  Run(CommandId::SaveText, "sub.d/prog");
+  Run(CommandId::SaveText, "prog.txt");
+  Run(CommandId::SaveLog, "log");
+  fs::current_path(before);
+  EXPECT_EQ(ReadBytes(PathOf("prog.kvn")), "end.\r\n");
+  EXPECT_EQ(ReadBytes(PathOf("sub.d/prog")), "end.\r\n");
+  EXPECT_EQ(ReadBytes(PathOf("prog.txt")), "end.\r\n");
+  EXPECT_EQ(FolderNames(), (Lines{"log.kvj", "prog.kvn", "prog.txt", "sub.d"}));
+  const Lines log = {
+      "MESSAGE: File has been saved: prog.kvn", "MESSAGE: File has been saved: sub.d/prog",
+      "MESSAGE: File has been saved: prog.txt", "MESSAGE: Log has been saved: log.kvj"};
+  EXPECT_EQ(window_.LogLines(), log);
+  EXPECT_EQ(ReadBytes(PathOf("log.kvj")),
+            "MESSAGE: File has been saved: prog.kvn\r\nMESSAGE: File has been saved: "
+            "sub.d/prog\r\nMESSAGE: File has been saved: prog.txt\r\nMESSAGE: Log has been "
+            "saved: log.kvj\r\n");
+}
+
+TEST_F(FileCommands, SaveLogEndsWithItsOwnLine) {
+  window_.AppendLog("MESSAGE: one");
+  window_.AppendLog("ERROR#16: LINE#12 VARIABLE:_ DESCRIPTION:UNKNOWN_STRING");
+  window_.AppendLog("cut\rhere");
+  const std::string path = PathOf("run.kvj");
+  Run(CommandId::SaveLog, path);
+  EXPECT_EQ(ReadBytes(path),
+            "MESSAGE: one\r\nERROR#16: LINE#12 VARIABLE:_ DESCRIPTION:UNKNOWN_STRING\r\ncut\r\n"
+            "MESSAGE: Log has been saved: " +
+                path + "\r\n");
+
+  RunWorkbenchCommand(bench_, CommandId::NewLog);
+  Run(CommandId::SaveLog, path);
+  EXPECT_EQ(ReadBytes(path), "MESSAGE: Log has been saved: " + path + "\r\n");
+  EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: Log has been saved: " + path});
+}
+
+TEST_F(FileCommands, SavingOverAFileReplacesItAndKeepsItsPermissions) {
+  const std::string path = PathOf("old.kvn");
+  WriteBytes(path, "an older and much longer text that must not linger\r\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  window_.SetProgramText("end.");
+  Run(CommandId::SaveText, path);
+  EXPECT_EQ(ReadBytes(path), "end.\r\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(FolderNames(), Lines{"old.kvn"});
+
+  // A new file gets the permissions the process's umask allows.
+  const mode_t mask = ::umask(022);
+  Run(CommandId::SaveText, PathOf("new.kvn"));
+  ::umask(mask);
+  ASSERT_EQ(::stat(PathOf("new.kvn").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
+TEST_F(FileCommands, SavingThroughALinkReplacesTheFileItNames) {
+  fs::create_directory(dir_ / "real");
+  WriteBytes(dir_ / "real/prog.kvn", "old\r\n");
+  fs::create_symlink(dir_ / "real/prog.kvn", dir_ / "link.kvn");
+  window_.SetProgramText("new");
+  Run(CommandId::SaveText, PathOf("link.kvn"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.kvn"));
+  EXPECT_EQ(ReadBytes(dir_ / "real/prog.kvn"), "new\r\n");
+  EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: File has been saved: " + PathOf("link.kvn")});
+}
+
+TEST_F(FileCommands, NewTextAndOpenTextStopARun) {
+  window_.SetProgramText("var a;\nbegin\nend.");
+  StartRunAt(7);
+  RunWorkbenchCommand(bench_, CommandId::NewText);
+  EXPECT_EQ(window_.LogLines(),
+            (Lines{"MESSAGE: The program has been stopped on the line #07 REASON: NEW_FILE",
+                   "MESSAGE: InMemo has been unblocked"}));
+  EXPECT_FALSE(IsRunning(bench_.run));
+  EXPECT_FALSE(window_.IsInMemoBlocked());
+  EXPECT_EQ(window_.ProgramLines(), Lines{""});
+
+  // Idle: no stop lines at all.
+  RunWorkbenchCommand(bench_, CommandId::NewText);
+  EXPECT_EQ(window_.GetLogLineCount(), 2);
+
+  const std::string path = PathOf("prog.kvn");
+  WriteBytes(path, "var b;\r\nbegin\r\nend.\r\n");
+  StartRunAt(12);
+  Run(CommandId::OpenText, path);
+  EXPECT_EQ(window_.LogLines(),
+            (Lines{"MESSAGE: File has been opened: " + path,
+                   "MESSAGE: The program has been stopped on the line #12 REASON: OPEN_FILE",
+                   "MESSAGE: InMemo has been unblocked"}));
+  EXPECT_FALSE(IsRunning(bench_.run));
+  EXPECT_FALSE(window_.IsInMemoBlocked());
+  EXPECT_EQ(window_.ProgramLines(), (Lines{"var b;", "begin", "end."}));
+}
+
+TEST_F(FileCommands, SavesLeaveARunGoing) {
+  window_.SetProgramText("var a;\nbegin\nend.");
+  StartRunAt(1);
+  Run(CommandId::SaveText, PathOf("prog.kvn"));
+  Run(CommandId::SaveLog, PathOf("run.kvj"));
+  EXPECT_EQ(bench_.run.currentLine, 1);
+  EXPECT_TRUE(window_.IsInMemoBlocked());
+  EXPECT_EQ(window_.ProgramLines(), (Lines{"var a;", "begin", "end."}));
+  EXPECT_EQ(window_.LogLines(), (Lines{"MESSAGE: File has been saved: " + PathOf("prog.kvn"),
+                                       "MESSAGE: Log has been saved: " + PathOf("run.kvj")}));
+}
+
+TEST_F(FileCommands, CancelInEachChooserChangesNothing) {
+  struct Case {
+    CommandId command;
+    const char *title, *description, *pattern;
+  };
+  const Case cases[] = {
+      {CommandId::OpenText, "Open Korvane File", "Korvane File (*.kvn)", "*.kvn"},
+      {CommandId::SaveText, "Save Korvane File", "Korvane File (*.kvn)", "*.kvn"},
+      {CommandId::SaveLog, "Save Korvane Log", "Korvane Log (*.kvj)", "*.kvj"},
+  };
+  window_.SetProgramText("var a;\nbegin\nend.");
+  StartRunAt(2);
+  window_.AppendLog("MESSAGE: before");
+  for (const Case& c : cases) {
+    window_.QueueChooserAnswer(std::nullopt);
+    RunWorkbenchCommand(bench_, c.command);
+    ASSERT_FALSE(window_.ChooserOpenings().empty());
+    const HeadlessWindow::ChooserOpening& opening = window_.ChooserOpenings().back();
+    EXPECT_EQ(opening.title, c.title);
+    EXPECT_EQ(opening.filterDescription, c.description);
+    EXPECT_EQ(opening.filterPattern, c.pattern);
+  }
+  EXPECT_EQ(window_.ChooserOpenings().size(), 3u);
+  EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: before"});
+  EXPECT_EQ(window_.ProgramLines(), (Lines{"var a;", "begin", "end."}));
+  EXPECT_EQ(bench_.run.currentLine, 2);
+  EXPECT_TRUE(window_.IsInMemoBlocked());
+  EXPECT_TRUE(FolderNames().empty());
+}
+
+TEST_F(FileCommands, OpenTextThatCannotReadChangesNothing) {
+  fs::create_directory(dir_ / "folder.d");
+  std::string many;
+  for (int i = 0; i < kMaxProgramLines + 1; ++i) many += "a;\n";
+  WriteBytes(PathOf("many.kvn"), many);
+  struct Case {
+    std::string path, reason;
+  };
+  const Case cases[] = {
+      {PathOf("missing.kvn"), "no such file or folder"},
+      {PathOf("no-folder/prog.kvn"), "no such file or folder"},
+      {PathOf("folder.d"), "it is a folder, not a file"},
+      {PathOf("many.kvn"), "it has more than 32767 lines, the most a program may have"},
+  };
+  window_.SetProgramText("var a;\nbegin\nend.");
+  StartRunAt(4);
+  bench_.workText = "scratch";
+  for (const Case& c : cases) {
+    window_.ClearLog();
+    Run(CommandId::OpenText, c.path);
+    EXPECT_EQ(window_.LogLines(),
+              Lines{"MESSAGE: File has not been opened: " + c.path + " (" + c.reason + ")"});
+    EXPECT_EQ(window_.ProgramLines(), (Lines{"var a;", "begin", "end."})) << c.path;
+    EXPECT_EQ(bench_.run.currentLine, 4);
+    EXPECT_TRUE(window_.IsInMemoBlocked());
+    EXPECT_EQ(bench_.workText, "scratch");
+  }
+}
+
+TEST_F(FileCommands, OpenTextTakesTheMostLinesAProgramMayHave) {
+  std::string most;
+  for (int i = 0; i < kMaxProgramLines - 1; ++i) most += "a;\r\n";
+  most += "end.";
+  WriteBytes(PathOf("most.kvn"), most);
+  Run(CommandId::OpenText, PathOf("most.kvn"));
+  EXPECT_EQ(window_.GetProgramLineCount(), kMaxProgramLines);
+  EXPECT_EQ(window_.ProgramLines().back(), "end.");
+}
+
+TEST_F(FileCommands, SaveThatCannotCreateItsFileLogsOnlyTheFailure) {
+  fs::create_directory(dir_ / "folder.d");
+  WriteBytes(PathOf("plain"), "not a folder\r\n");
+  struct Case {
+    CommandId command;
+    std::string path;
+    std::string line;
+  };
+  const Case cases[] = {
+      {CommandId::SaveText, PathOf("missing/prog.kvn"),
+       "MESSAGE: File has not been saved: " + PathOf("missing/prog.kvn") + " (no such folder)"},
+      {CommandId::SaveLog, PathOf("missing/run.kvj"),
+       "MESSAGE: Log has not been saved: " + PathOf("missing/run.kvj") + " (no such folder)"},
+      {CommandId::SaveText, PathOf("folder.d"),
+       "MESSAGE: File has not been saved: " + PathOf("folder.d") + " (it is a folder, not a file)"},
+      {CommandId::SaveText, PathOf("plain/prog.kvn"),
+       "MESSAGE: File has not been saved: " + PathOf("plain/prog.kvn") +
+           " (a part of the path is not a folder)"},
+  };
+  window_.SetProgramText("end.");
+  for (const Case& c : cases) {
+    window_.ClearLog();
+    Run(c.command, c.path);
+    EXPECT_EQ(window_.LogLines(), Lines{c.line});
+  }
+  EXPECT_EQ(FolderNames(), (Lines{"folder.d", "plain"}));
+  EXPECT_TRUE(fs::is_empty(dir_ / "folder.d"));
+  EXPECT_EQ(ReadBytes(PathOf("plain")), "not a folder\r\n");
+}
+
+TEST_F(FileCommands, SaveToAPipeIsRefused) {
+  // Only a regular file is replaced; a pipe or a device is not taken over by a new file.
+  const std::string path = PathOf("pipe.kvj");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  Run(CommandId::SaveLog, path);
+  EXPECT_EQ(window_.LogLines(),
+            Lines{"MESSAGE: Log has not been saved: " + path + " (it is not a regular file)"});
+  EXPECT_TRUE(fs::is_fifo(path));
+  EXPECT_EQ(FolderNames(), Lines{"pipe.kvj"});
+}
+
+// A full disk, stood in for by a file-size limit: the save runs in a child process whose files
+// may not grow beyond `limit` bytes (SIGXFSZ ignored, so the write fails with EFBIG). The child
+// sends its log lines back through a pipe.
+Lines SaveUnderSizeLimit(Workbench& bench, HeadlessWindow& window, CommandId command,
+                         const std::string& path, rlim_t limit) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return {"pipe failed"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    const rlimit small{limit, limit};
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (::setrlimit(RLIMIT_FSIZE, &small) != 0) ::_exit(3);
+    window.QueueChooserAnswer(path);
+    RunWorkbenchCommand(bench, command);
+    std::string out;
+    for (const std::string& line : window.LogLines()) out += line + "\n";
+    const bool sent =
+        ::write(pipeEnds[1], out.data(), out.size()) == static_cast<ssize_t>(out.size());
+    ::_exit(sent ? 0 : 4);
+  }
+  ::close(pipeEnds[1]);
+  std::string got;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    got.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {"child failed"};
+  Lines lines;
+  std::istringstream in(got);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(FileCommands, AFullDiskLeavesTheOldFileIntact) {
+  const std::string old = "var a;\r\nbegin\r\nend.\r\n";
+  const std::string text = PathOf("prog.kvn");
+  const std::string log = PathOf("run.kvj");
+  WriteBytes(text, old);
+  WriteBytes(log, old);
+  window_.SetProgramText(std::string(5000, 'x') + "\nend.");
+
+  EXPECT_EQ(SaveUnderSizeLimit(bench_, window_, CommandId::SaveText, text, 1000),
+            (Lines{"MESSAGE: File has been saved: " + text,
+                   "MESSAGE: File has not been saved: " + text +
+                       " (write failed: the file would be too large)"}));
+  window_.AppendLog(std::string(5000, 'y'));
+  EXPECT_EQ(SaveUnderSizeLimit(bench_, window_, CommandId::SaveLog, log, 1000),
+            (Lines{std::string(5000, 'y'), "MESSAGE: Log has been saved: " + log,
+                   "MESSAGE: Log has not been saved: " + log +
+                       " (write failed: the file would be too large)"}));
+  EXPECT_EQ(ReadBytes(text), old);
+  EXPECT_EQ(ReadBytes(log), old);
+  EXPECT_EQ(FolderNames(), (Lines{"prog.kvn", "run.kvj"}));
+}
+
+// System calls that fail at one chosen step; the others are the system's own.
+struct FailingCalls {
+  enum class Step { kWrite, kShortThenFail, kSync, kClose, kRename, kFolderSync };
+  static FileCalls Make(Step step, int error) {
+    FileCalls calls = SystemFileCalls();
+    const FileCalls system = SystemFileCalls();
+    auto fail = [error] {
+      errno = error;
+      return -1;
+    };
+    switch (step) {
+      case Step::kWrite:
+        calls.write = [fail](int, const void*, std::size_t) -> ssize_t { return fail(); };
+        break;
+      case Step::kShortThenFail: {
+        auto calls_made = std::make_shared<int>(0);
+        calls.write = [fail, calls_made, system](int fd, const void* data,
+                                                 std::size_t size) -> ssize_t {
+          if ((*calls_made)++ == 0) return system.write(fd, data, std::min<std::size_t>(size, 3));
+          return fail();
+        };
+        break;
+      }
+      case Step::kSync:
+        calls.syncFile = [fail](int) { return fail(); };
+        break;
+      case Step::kClose:
+        calls.closeFile = [fail, system](int fd) {
+          system.closeFile(fd);
+          return fail();
+        };
+        break;
+      case Step::kRename:
+        calls.rename = [fail](const char*, const char*) { return fail(); };
+        break;
+      case Step::kFolderSync:
+        calls.syncFolder = [fail](const std::string&) { return fail(); };
+        break;
+    }
+    return calls;
+  }
+};
+
+TEST_F(FileCommands, EveryFailingStepIsReportedAndKeepsTheOldFile) {
+  using Step = FailingCalls::Step;
+  struct Case {
+    Step step;
+    int error;
+    std::string reason;  // in the second log line; "" for a save that succeeds
+  };
+  const Case cases[] = {
+      {Step::kWrite, ENOSPC, "write failed: no space left on the disk"},
+      {Step::kShortThenFail, EIO, "write failed: input/output error"},
+      {Step::kSync, EIO, "sync failed: input/output error"},
+      {Step::kClose, EDQUOT, "close failed: the disk quota is used up"},
+      {Step::kRename, EXDEV, "replacing the file failed: invalid cross-device link"},
+  };
+  const std::string path = PathOf("prog.kvn");
+  window_.SetProgramText("var a;\nbegin\nend.");
+  for (const Case& c : cases) {
+    WriteBytes(path, "old\r\n");
+    window_.ClearLog();
+    window_.QueueChooserAnswer(path);
+    SaveText(bench_, FailingCalls::Make(c.step, c.error));
+    EXPECT_EQ(window_.LogLines(),
+              (Lines{"MESSAGE: File has been saved: " + path,
+                     "MESSAGE: File has not been saved: " + path + " (" + c.reason + ")"}));
+    EXPECT_EQ(ReadBytes(path), "old\r\n") << c.reason;
+    EXPECT_EQ(FolderNames(), Lines{"prog.kvn"}) << c.reason;
+  }
+}
+
+TEST_F(FileCommands, AFailedFolderSyncIsToldButTheFileIsSaved) {
+  const std::string path = PathOf("run.kvj");
+  WriteBytes(path, "old\r\n");
+  window_.QueueChooserAnswer(path);
+  SaveLog(bench_, FailingCalls::Make(FailingCalls::Step::kFolderSync, EIO));
+  EXPECT_EQ(window_.LogLines(),
+            (Lines{"MESSAGE: Log has been saved: " + path,
+                   "MESSAGE: Log has been saved, but its folder has not been synced: " + path +
+                       " (folder sync failed: input/output error)"}));
+  EXPECT_EQ(ReadBytes(path), "MESSAGE: Log has been saved: " + path + "\r\n");
+
+  // A file system that cannot sync folders at all (EINVAL) saves without a word more.
+  window_.ClearLog();
+  window_.QueueChooserAnswer(path);
+  SaveLog(bench_, FailingCalls::Make(FailingCalls::Step::kFolderSync, EINVAL));
+  EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: Log has been saved: " + path});
+}
+
+TEST_F(FileCommands, ShortWritesAreCarriedOnUntilEverythingIsWritten) {
+  // A system that takes at most 1000 bytes per write: a large text still arrives whole.
+  FileCalls calls = SystemFileCalls();
+  const FileCalls system = SystemFileCalls();
+  calls.write = [system](int fd, const void* data, std::size_t size) {
+    return system.write(fd, data, std::min<std::size_t>(size, 1000));
+  };
+  std::string text;
+  std::string expected;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string line =
+        "c:=c+" + std::to_string(i) + std::string(static_cast<std::size_t>(i % 97), ' ');
+    text += line + "\n";
+    expected += line + "\r\n";
+  }
+  text += "end.";
+  expected += "end.\r\n";
+  window_.SetProgramText(text);
+  window_.QueueChooserAnswer(PathOf("big.kvn"));
+  SaveText(bench_, calls);
+  EXPECT_EQ(ReadBytes(PathOf("big.kvn")), expected);
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,112 @@
+#include "workbench/file_commands.h"
+
+#include <functional>
+#include <optional>
+
+#include "interpreter/run_state.h"
+#include "workbench/program_file.h"
+#include "workbench/workbench.h"
+
+namespace korvane {
+namespace {
+
+std::optional<std::string> Choose(Workbench& bench, const FileChooserSettings& settings) {
+  return bench.window.ChooseFile(settings.title, settings.filterDescription,
+                                 settings.filterPattern);
+}
+
+// A line as it is written to a file: everything from its first CR on, then everything from its
+// first LF on, dropped.
+std::string_view FileLine(std::string_view line) {
+  line = line.substr(0, line.find('\r'));
+  return line.substr(0, line.find('\n'));
+}
+
+// Writes the lines that `lineCount` and `lineAt` give (the count read again before every line)
+// to `path`, each followed by CR LF. `what` is "File" or "Log", the subject of the messages:
+// "WHAT has been saved: PATH" once the file is open for writing, "WHAT has not been saved: PATH
+// (REASON)" on any failure.
+void SaveLines(Workbench& bench, const FileCalls& calls, std::string_view what,
+               const std::string& path, const std::function<int()>& lineCount,
+               const std::function<std::string(int)>& lineAt) {
+  const std::string subject = "MESSAGE: " + std::string(what);
+  ReplacingFile file(calls);
+  if (!file.Open(path)) {
+    bench.window.AppendLog(subject + " has not been saved: " + path + " (" + file.Reason() + ")");
+    return;
+  }
+  bench.window.AppendLog(subject + " has been saved: " + path);
+  for (int i = 0; i < lineCount(); ++i) {
+    const std::string line = lineAt(i);
+    if (!file.Write(FileLine(line)) || !file.Write("\r\n")) break;
+  }
+  switch (file.Commit()) {
+    case ReplacingFile::Outcome::kReplaced:
+      break;
+    case ReplacingFile::Outcome::kReplacedFolderNotSynced:
+      bench.window.AppendLog(subject + " has been saved, but its folder has not been synced: " +
+                             path + " (" + file.Reason() + ")");
+      break;
+    case ReplacingFile::Outcome::kFailed:
+      bench.window.AppendLog(subject + " has not been saved: " + path + " (" + file.Reason() + ")");
+      break;
+  }
+}
+
+}  // namespace
+
+std::string WithDefaultExtension(std::string path, std::string_view extension) {
+  if (path.find('.') == std::string::npos) path += extension;
+  return path;
+}
+
+void NewText(Workbench& bench) {
+  StopProgram(bench, kReasonNewFile);
+  bench.window.SetProgramText("");
+}
+
+void OpenText(Workbench& bench) {
+  const std::optional<std::string> path = Choose(bench, kOpenTextChooser);
+  if (!path) return;
+  ProgramFileRead read = ReadProgramFile(*path, kMaxProgramLines);
+  if (!read.ok) {
+    // Nothing was opened: no "has been opened" line, no stop, the editor as it was.
+    bench.window.AppendLog("MESSAGE: File has not been opened: " + *path + " (" + read.reason +
+                           ")");
+    return;
+  }
+  bench.workText = *path;
+  bench.window.AppendLog("MESSAGE: File has been opened: " + bench.workText);
+  StopProgram(bench, kReasonOpenFile);
+  bench.window.SetProgramText(read.text);
+}
+
+void SaveText(Workbench& bench) {
+  SaveText(bench, SystemFileCalls());
+}
+
+void SaveText(Workbench& bench, const FileCalls& calls) {
+  const std::optional<std::string> chosen = Choose(bench, kSaveTextChooser);
+  if (!chosen) return;
+  WindowOperations& window = bench.window;
+  SaveLines(
+      bench, calls, "File", WithDefaultExtension(*chosen, kSaveTextChooser.extension),
+      [&window] { return window.GetProgramLineCount(); },
+      [&window](int i) { return window.GetProgramLineText(i); });
+}
+
+void SaveLog(Workbench& bench) {
+  SaveLog(bench, SystemFileCalls());
+}
+
+void SaveLog(Workbench& bench, const FileCalls& calls) {
+  const std::optional<std::string> chosen = Choose(bench, kSaveLogChooser);
+  if (!chosen) return;
+  WindowOperations& window = bench.window;
+  SaveLines(
+      bench, calls, "Log", WithDefaultExtension(*chosen, kSaveLogChooser.extension),
+      [&window] { return window.GetLogLineCount(); },
+      [&window](int i) { return window.GetLogLine(i); });
+}
+
+}  // namespace korvane

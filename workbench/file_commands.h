@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "workbench/replacing_file.h"
+
+namespace korvane {
+
+struct Workbench;
+
+// The file chooser settings of the three commands that choose a file.
+struct FileChooserSettings {
+  std::string_view title;
+  std::string_view filterDescription;
+  std::string_view filterPattern;
+  std::string_view extension;  // added when the chosen path has no "." anywhere; "" for none
+};
+
+inline constexpr FileChooserSettings kOpenTextChooser{"Open Korvane File", "Korvane File (*.kvn)",
+                                                      "*.kvn", ""};
+inline constexpr FileChooserSettings kSaveTextChooser{"Save Korvane File", "Korvane File (*.kvn)",
+                                                      "*.kvn", ".kvn"};
+inline constexpr FileChooserSettings kSaveLogChooser{"Save Korvane Log", "Korvane Log (*.kvj)",
+                                                     "*.kvj", ".kvj"};
+
+// `path` with `extension` appended when `path` contains no "." anywhere, the folders
+// included ("prog" gives "prog.kvn"; "prog.txt" and "my.dir/prog" stay as they are).
+std::string WithDefaultExtension(std::string path, std::string_view extension);
+
+// New Text: stops a run (reason NEW_FILE) and empties InMemo. Logs nothing else.
+void NewText(Workbench& bench);
+
+// Open Text: chooses a program file, reads it, stops a run (reason OPEN_FILE) and puts its text
+// into InMemo, after "MESSAGE: File has been opened: PATH". A file that cannot be read, or
+// would give more than 32767 lines, logs only "MESSAGE: File has not been opened: PATH
+// (REASON)" and changes nothing else. Cancel changes nothing.
+void OpenText(Workbench& bench);
+
+// Save Text: chooses a path (".kvn" added by the extension rule) and writes every InMemo line
+// in full, each followed by CR LF, through a temporary file that replaces the file there only
+// once everything is written. Logs "MESSAGE: File has been saved: PATH" once the temporary file
+// is open; a failure logs "MESSAGE: File has not been saved: PATH (REASON)" and leaves the file
+// that was there intact. Never stops a run. Cancel changes nothing.
+void SaveText(Workbench& bench);
+// Save Text writing through `calls` (a test's failing calls).
+void SaveText(Workbench& bench, const FileCalls& calls);
+
+// Save Log: as Save Text, for the lines of OutputMemo (".kvj"), with "MESSAGE: Log has been
+// saved: PATH" logged first so that it is the last line of the file; a failure logs "MESSAGE:
+// Log has not been saved: PATH (REASON)".
+void SaveLog(Workbench& bench);
+// Save Log writing through `calls` (a test's failing calls).
+void SaveLog(Workbench& bench, const FileCalls& calls);
+
+}  // namespace korvane
