@@ -22,13 +22,17 @@ std::string_view FileLine(std::string_view line) {
   return line.substr(0, line.find('\n'));
 }
 
-// Writes the lines that `lineCount` and `lineAt` give (the count read again before every line)
-// to `path`, each followed by CR LF. `what` is "File" or "Log", the subject of the messages:
-// "WHAT has been saved: PATH" once the file is open for writing, "WHAT has not been saved: PATH
-// (REASON)" on any failure.
-void SaveLines(Workbench& bench, const FileCalls& calls, std::string_view what,
-               const std::string& path, const std::function<int()>& lineCount,
+// Chooses a path with `settings` (its extension added by the rule) and writes the lines that
+// `lineCount` and `lineAt` give (the count read again before every line) to it, each followed
+// by CR LF; cancel writes and logs nothing. `what` is "File" or "Log", the subject of the
+// messages: "WHAT has been saved: PATH" once the file is open for writing, "WHAT has not been
+// saved: PATH (REASON)" on any failure.
+void SaveLines(Workbench& bench, const FileCalls& calls, const FileChooserSettings& settings,
+               std::string_view what, const std::function<int()>& lineCount,
                const std::function<std::string(int)>& lineAt) {
+  const std::optional<std::string> chosen = Choose(bench, settings);
+  if (!chosen) return;
+  const std::string path = WithDefaultExtension(*chosen, settings.extension);
   const std::string subject = "MESSAGE: " + std::string(what);
   ReplacingFile file(calls);
   if (!file.Open(path)) {
@@ -86,12 +90,9 @@ void SaveText(Workbench& bench) {
 }
 
 void SaveText(Workbench& bench, const FileCalls& calls) {
-  const std::optional<std::string> chosen = Choose(bench, kSaveTextChooser);
-  if (!chosen) return;
   WindowOperations& window = bench.window;
   SaveLines(
-      bench, calls, "File", WithDefaultExtension(*chosen, kSaveTextChooser.extension),
-      [&window] { return window.GetProgramLineCount(); },
+      bench, calls, kSaveTextChooser, "File", [&window] { return window.GetProgramLineCount(); },
       [&window](int i) { return window.GetProgramLineText(i); });
 }
 
@@ -100,12 +101,9 @@ void SaveLog(Workbench& bench) {
 }
 
 void SaveLog(Workbench& bench, const FileCalls& calls) {
-  const std::optional<std::string> chosen = Choose(bench, kSaveLogChooser);
-  if (!chosen) return;
   WindowOperations& window = bench.window;
   SaveLines(
-      bench, calls, "Log", WithDefaultExtension(*chosen, kSaveLogChooser.extension),
-      [&window] { return window.GetLogLineCount(); },
+      bench, calls, kSaveLogChooser, "Log", [&window] { return window.GetLogLineCount(); },
       [&window](int i) { return window.GetLogLine(i); });
 }
 
