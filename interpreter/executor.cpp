@@ -62,30 +62,18 @@ void IfStep(Workbench& bench) {
 }
 
 void CarryOut(Workbench& bench, const ProgramLine& line) {
-  switch (line.kind) {
-    case StatementKind::MST_VAR:
-      ExecuteDeclaration(bench, line.text);
-      break;
-    case StatementKind::APP_CONST:
-      ExecuteConstAssignment(bench, line.text);
-      break;
-    case StatementKind::APP_PLUS:
-    case StatementKind::APP_MINUS:
-    case StatementKind::APP_AND:
-    case StatementKind::APP_OR:
-    case StatementKind::APP_SHL:
-    case StatementKind::APP_SHR:
-      ExecuteOperatorAssignment(bench, line.kind, line.text);
-      break;
-    case StatementKind::OST_RDLN:
-      ExecuteReadln(bench, line.text);
-      break;
-    case StatementKind::OST_IF:
-      IfStep(bench);
-      break;
-    default:
-      break;  // frame lines, keywords, conditions on their own, unknown lines
+  if (IsOperatorKind(line.kind)) {
+    ExecuteOperatorAssignment(bench, line.kind, line.text);
+  } else if (line.kind == StatementKind::MST_VAR) {
+    ExecuteDeclaration(bench, line.text);
+  } else if (line.kind == StatementKind::APP_CONST) {
+    ExecuteConstAssignment(bench, line.text);
+  } else if (line.kind == StatementKind::OST_RDLN) {
+    ExecuteReadln(bench, line.text);
+  } else if (line.kind == StatementKind::OST_IF) {
+    IfStep(bench);
   }
+  // Frame lines, keywords, conditions on their own and unknown lines do nothing more.
 }
 
 // Handles the line at currentLine, which lies inside the text.

@@ -1,5 +1,7 @@
 #include "interpreter/quaternary_number.h"
 
+#include <array>
+
 namespace korvane {
 namespace {
 
@@ -133,14 +135,28 @@ NumberBytes ParseQuaternary(std::string_view text) {
   return bytes;
 }
 
-void FormatQuaternaryInto(const NumberBytes& bytes, std::string& out) {
-  out.assign(30, '.');
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    unsigned value = bytes[i];
-    for (std::size_t k = 4; k-- > 0;) {
-      out[5 * i + k] = static_cast<char>('0' + value % 4U);
-      value /= 4U;
+// The four base-4 digits of every byte value, so that a display is six copies.
+constexpr std::array<std::array<char, 4>, 256> kByteDigits = [] {
+  std::array<std::array<char, 4>, 256> table{};
+  for (unsigned value = 0; value < 256; ++value) {
+    for (unsigned k = 0; k < 4; ++k) {
+      table[value][3 - k] = static_cast<char>('0' + ((value >> (2 * k)) & 3U));
     }
+  }
+  return table;
+}();
+
+void FormatQuaternaryInto(const NumberBytes& bytes, std::string& out) {
+  out.resize(30);
+  char* at = out.data();
+  for (const std::uint8_t byte : bytes) {
+    const std::array<char, 4>& digits = kByteDigits[byte];
+    at[0] = digits[0];
+    at[1] = digits[1];
+    at[2] = digits[2];
+    at[3] = digits[3];
+    at[4] = '.';
+    at += 5;
   }
 }
 
