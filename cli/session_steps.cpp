@@ -1,5 +1,8 @@
 #include "cli/session_steps.h"
 
+#include <ostream>
+
+#include "cli/cli.h"
 #include "workbench/commands.h"
 
 namespace korvane::cli {
@@ -8,6 +11,27 @@ namespace {
 // A step that chooses a command of the window, as its menu item or button does.
 template <CommandId kCommand>
 void Press(SessionContext& context, std::string_view) {
+  RunWorkbenchCommand(context.bench, kCommand);
+}
+
+// A step that chooses a file command of the window, its file chooser answered with `path`.
+// The chooser never gives an empty path, so a step without one is a fault of the session.
+template <CommandId kCommand>
+void PressWithFile(SessionContext& context, std::string_view path) {
+  if (path.empty()) {
+    context.err << "korvane-cli: session: a file step needs a PATH after its ':'; it was not "
+                   "carried out\n";
+    context.status = kExitUsage;
+    return;
+  }
+  context.window.QueueChooserAnswer(std::string(path));
+  RunWorkbenchCommand(context.bench, kCommand);
+}
+
+// A step that chooses a file command of the window and cancels its file chooser.
+template <CommandId kCommand>
+void PressAndCancel(SessionContext& context, std::string_view) {
+  context.window.QueueChooserAnswer(std::nullopt);
   RunWorkbenchCommand(context.bench, kCommand);
 }
 
@@ -27,6 +51,19 @@ const std::vector<SessionStep>& SessionSteps() {
       {"stop", "", "press Stop", Press<CommandId::Stop>},
       {"check", "", "choose Syntax Check", Press<CommandId::SyntaxCheck>},
       {"new-log", "", "choose New Log", Press<CommandId::NewLog>},
+      {"new-text", "", "choose New Text", Press<CommandId::NewText>},
+      {"open:", "PATH", "choose Open Text; the chooser gives PATH",
+       PressWithFile<CommandId::OpenText>},
+      {"open", "", "choose Open Text; the chooser is cancelled",
+       PressAndCancel<CommandId::OpenText>},
+      {"save:", "PATH", "choose Save Text; the chooser gives PATH",
+       PressWithFile<CommandId::SaveText>},
+      {"save", "", "choose Save Text; the chooser is cancelled",
+       PressAndCancel<CommandId::SaveText>},
+      {"save-log:", "PATH", "choose Save Log; the chooser gives PATH",
+       PressWithFile<CommandId::SaveLog>},
+      {"save-log", "", "choose Save Log; the chooser is cancelled",
+       PressAndCancel<CommandId::SaveLog>},
       {"answer:", "TEXT", "the next input dialog gets TEXT typed and confirmed", Answer},
       {"escape", "", "the next input dialog is dismissed (Escape)", Escape},
   };

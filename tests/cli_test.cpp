@@ -105,6 +105,11 @@ TEST(Cli, RunAndSessionUsageErrors) {
        "korvane-cli: session: unknown step 'answer' (try korvane-cli --help)\n"},
       {{"session", "/no/such/prog.kvn", "execute"},
        "korvane-cli: /no/such/prog.kvn: no such file or folder\n"},
+      // A file step without its PATH is skipped: no chooser answer, no log line.
+      {{"session", file, "save-log:"},
+       "korvane-cli: session: a file step needs a PATH after its ':'; it was not carried out\n"},
+      {{"session", file, "open:"},
+       "korvane-cli: session: a file step needs a PATH after its ':'; it was not carried out\n"},
   };
   for (const Case& c : cases) {
     const CliResult result = RunCliWith(c.args);
@@ -118,7 +123,8 @@ TEST(Cli, HelpNamesEverySessionStep) {
   const CliResult help = RunCliWith({"--help"});
   for (const char* form :
        {"run [--watch] FILE", "session [--watch] [--program] FILE STEP...", "  execute ", "  stop ",
-        "  check ", "  new-log ", "  answer:TEXT ", "  escape "}) {
+        "  check ", "  new-log ", "  answer:TEXT ", "  escape ", "  new-text ", "  open:PATH ",
+        "  open ", "  save:PATH ", "  save ", "  save-log:PATH ", "  save-log "}) {
     EXPECT_NE(help.out.find(form), std::string::npos) << form;
   }
 }

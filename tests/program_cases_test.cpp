@@ -1,9 +1,11 @@
 // Runs every program case in tests/programs: NAME.kvn is the program, NAME.out the exact
 // standard output expected of korvane-cli, NAME.args the command line ("{}" stands for the
 // program's path; "check {}" when absent), NAME.stdin what standard input holds (empty when
-// absent) and NAME.status the exit status (0 when absent). The program's path is written
-// "{}" in NAME.out as well.
+// absent) and NAME.status the exit status (0 when absent). "{dir}" in NAME.args stands for a
+// fresh empty folder of the case's own, removed afterwards, for the files a case writes. The
+// program's path is written "{}" in NAME.out as well, and the folder's "{dir}".
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -42,6 +44,14 @@ std::vector<std::string> CaseNames() {
   return names;
 }
 
+// `text` with every `from` replaced by `to`.
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
 class ProgramCase : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ProgramCase, GivesTheExpectedOutput) {
@@ -54,7 +64,10 @@ TEST_P(ProgramCase, GivesTheExpectedOutput) {
   ASSERT_TRUE(fs::exists(outFile)) << "missing " << outFile;
 
   std::vector<std::string> args = Words(fs::exists(argsFile) ? ReadFile(argsFile) : "check {}");
+  std::string folder = (fs::temp_directory_path() / "korvane-case-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
   for (std::string& arg : args) {
+    arg = ReplaceAll(arg, "{dir}", folder);
     if (const auto at = arg.find("{}"); at != std::string::npos) arg.replace(at, 2, program.string());
   }
   std::istringstream in(fs::exists(stdinFile) ? ReadFile(stdinFile) : "");
@@ -63,12 +76,11 @@ TEST_P(ProgramCase, GivesTheExpectedOutput) {
   const int status = cli::RunCli(args, in, out, err);
   const int expectedStatus = fs::exists(statusFile) ? std::stoi(ReadFile(statusFile)) : 0;
 
-  // The program's path stands as "{}" in the expected output too.
-  std::string actual = out.str();
-  for (auto at = actual.find(program.string()); at != std::string::npos;
-       at = actual.find(program.string(), at)) {
-    actual.replace(at, program.string().size(), "{}");
-  }
+  fs::remove_all(folder);
+
+  // The program's path stands as "{}" in the expected output too, the case's folder as "{dir}".
+  const std::string actual =
+      ReplaceAll(ReplaceAll(out.str(), program.string(), "{}"), folder, "{dir}");
   EXPECT_EQ(actual, ReadFile(outFile));
   EXPECT_EQ(status, expectedStatus) << err.str();
 }
