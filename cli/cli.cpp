@@ -7,6 +7,7 @@
 
 #include "cli/check_command.h"
 #include "cli/cli_common.h"
+#include "cli/optimize_command.h"
 #include "korvane_version.h"
 
 namespace korvane::cli {
@@ -25,6 +26,10 @@ Commands:
                      before each file's lines.
                      Exit 0 when every file passed all four stages, 1 when
                      any failed, 2 on a usage error or an unreadable file.
+  optimize FILE      Optimize on FILE: the program text afterwards on standard
+                     output, each line followed by CR LF, exactly as Save Text
+                     writes a file; the log lines on standard error.
+                     Exit 0, or 2 on a usage error or an unreadable file.
 
 Options:
   --help             Show this text and exit.
@@ -44,6 +49,9 @@ const std::vector<CommandEntry>& Commands() {
       {"check",
        [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
           std::ostream& err) { return CheckCommand(args, out, err); }},
+      {"optimize",
+       [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
+          std::ostream& err) { return OptimizeCommand(args, out, err); }},
   };
   return commands;
 }

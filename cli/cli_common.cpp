@@ -24,6 +24,13 @@ void WriteLog(const HeadlessWindow& window, std::ostream& out) {
   }
 }
 
+void WriteProgramText(const HeadlessWindow& window, std::ostream& out) {
+  for (const std::string& line : window.ProgramLines()) {
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out.write("\r\n", 2);
+  }
+}
+
 void ReportUsage(std::ostream& err, std::string_view message) {
   err << "korvane-cli: " << message << '\n';
 }

@@ -2,6 +2,7 @@
 
 #include "checker/syntax_check.h"
 #include "interpreter/run_state.h"
+#include "optimizer/optimize.h"
 #include "workbench/workbench.h"
 
 namespace korvane {
@@ -12,6 +13,7 @@ bool RunWorkbenchCommand(Workbench& bench, CommandId command) {
   switch (command) {
     case CommandId::SyntaxCheck: SyntaxCheck(bench); return true;
     case CommandId::Stop: Stop(bench); return true;
+    case CommandId::Optimize: Optimize(bench); return true;
     case CommandId::NewLog: NewLog(bench); return true;
     case CommandId::Exit:
     case CommandId::About:
