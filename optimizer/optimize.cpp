@@ -131,9 +131,7 @@ bool Optimize(Workbench& bench) {
   WindowOperations& window = bench.window;
   const int lineCount = window.GetProgramLineCount();
   if (lineCount > kMaxProgramLines) {
-    window.AppendLog("MESSAGE: The text has " + std::to_string(lineCount) +
-                     " lines, more than the " + std::to_string(kMaxProgramLines) +
-                     " a program may have; it has not been optimized");
+    window.AppendLog(TextTooLongMessage(lineCount, "optimized"));
     return false;
   }
   StopProgram(bench, kReasonOptimization);

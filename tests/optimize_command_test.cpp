@@ -4,28 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "tests/cli_run.h"
 
 namespace korvane {
 namespace {
-
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliResult RunCliWith(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = cli::RunCli(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // A program file in a fresh temporary folder, removed at the end of the test.
 class OptimizeCommand : public ::testing::Test {
