@@ -71,6 +71,7 @@ std::int64_t MergePass(ExpressionTable& table, int lineCount) {
   // The groups in the order of their first lines; line 0 never belongs to one.
   std::unordered_map<ExpressionKey, std::size_t, ExpressionKeyHash> groupOf;
   std::vector<std::vector<std::size_t>> groups;
+  groupOf.reserve(count);
   for (std::size_t i = 1; i < count; ++i) {
     const ExpressionSlot& slot = table.lines[i];
     if (slot.recorded != 1) continue;
@@ -106,6 +107,9 @@ std::string RebuiltDeclaration(const ExpressionTable& table) {
 
 std::string RewritePass(const std::vector<ProgramLine>& lines, const ExpressionTable& table) {
   std::string text;
+  std::size_t length = 0;
+  for (const ProgramLine& line : lines) length += line.text.size() + 1;
+  text.reserve(length);  // the computing lines, if any, may grow it once more
   std::array<bool, 27> emitted{};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const ExpressionSlot* slot = i < table.lines.size() ? &table.lines[i] : nullptr;
