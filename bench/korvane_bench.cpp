@@ -70,6 +70,7 @@ void BM_BaselineFile(benchmark::State& state) {
   std::vector<char> buffer(64 * 1024);
   for (auto _ : state) {
     std::string bytes;
+    bytes.reserve(std::filesystem::file_size(path));
     const int fd = ::open(path.c_str(), O_RDONLY);
     for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;) {
       bytes.append(buffer.data(), static_cast<std::size_t>(got));

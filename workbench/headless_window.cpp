@@ -1,5 +1,6 @@
 #include "workbench/headless_window.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace korvane {
@@ -28,6 +29,7 @@ std::string HeadlessWindow::GetProgramLine(int index) const {
 
 void HeadlessWindow::SetProgramText(std::string_view text) {
   program_.clear();
+  program_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t start = 0;
   while (true) {
     const std::size_t lf = text.find('\n', start);
