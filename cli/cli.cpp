@@ -8,6 +8,7 @@
 
 #include "cli/check_command.h"
 #include "cli/cli_common.h"
+#include "cli/optimize_command.h"
 #include "cli/run_command.h"
 #include "cli/session_command.h"
 #include "cli/session_steps.h"
@@ -47,6 +48,10 @@ Commands:
                      "== Program" and each editor line. Every STEP is checked
                      before anything runs. Exit 0, 2 on a usage error (an
                      unknown STEP too) or a file error.
+  optimize FILE      Optimize on FILE: the program text afterwards on standard
+                     output, each line followed by CR LF, exactly as Save Text
+                     writes a file; the log lines on standard error.
+                     Exit 0, or 2 on a usage error or an unreadable file.
 
 Session steps:
 )";
@@ -87,6 +92,9 @@ const std::vector<CommandEntry>& Commands() {
       {"session",
        [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
           std::ostream& err) { return SessionCommand(args, out, err); }},
+      {"optimize",
+       [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
+          std::ostream& err) { return OptimizeCommand(args, out, err); }},
   };
   return commands;
 }

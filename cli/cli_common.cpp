@@ -23,7 +23,7 @@ void WriteLine(std::ostream& out, std::string_view line) {
 }
 
 void WriteLog(const HeadlessWindow& window, std::ostream& out) {
-  for (const std::string& line : window.LogLines()) WriteLine(out, line);
+  for (int i = 0; i < window.GetLogLineCount(); ++i) WriteLine(out, window.LogLineView(i));
 }
 
 void WriteWatch(const HeadlessWindow& window, std::ostream& out) {
@@ -35,6 +35,13 @@ void WriteWatch(const HeadlessWindow& window, std::ostream& out) {
     out.write(name.data(), static_cast<std::streamsize>(name.size()));
     out.put('\t');
     WriteLine(out, value);
+  }
+}
+
+void WriteProgramText(const HeadlessWindow& window, std::ostream& out) {
+  for (const std::string& line : window.ProgramLines()) {
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out.write("\r\n", 2);
   }
 }
 

@@ -23,8 +23,8 @@ std::optional<std::string> NextInputLine(std::istream& in) {
 }
 
 bool HasErrorLine(const HeadlessWindow& window) {
-  for (const std::string& line : window.LogLines()) {
-    if (line.starts_with("ERROR#")) return true;
+  for (int i = 0; i < window.GetLogLineCount(); ++i) {
+    if (window.LogLineView(i).starts_with("ERROR#")) return true;
   }
   return false;
 }

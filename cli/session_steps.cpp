@@ -50,6 +50,7 @@ const std::vector<SessionStep>& SessionSteps() {
       {"execute", "", "press Execute", Press<CommandId::Execute>},
       {"stop", "", "press Stop", Press<CommandId::Stop>},
       {"check", "", "choose Syntax Check", Press<CommandId::SyntaxCheck>},
+      {"optimize", "", "choose Optimize", Press<CommandId::Optimize>},
       {"new-log", "", "choose New Log", Press<CommandId::NewLog>},
       {"new-text", "", "choose New Text", Press<CommandId::NewText>},
       {"open:", "PATH", "choose Open Text; the chooser gives PATH",

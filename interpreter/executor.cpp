@@ -33,9 +33,7 @@ bool InsideText(const RunState& run) {
 void StartPress(Workbench& bench) {
   const int lines = bench.window.GetProgramLineCount();
   if (lines > kMaxProgramLines) {
-    bench.window.AppendLog("MESSAGE: The text has " + std::to_string(lines) +
-                           " lines, more than the " + std::to_string(kMaxProgramLines) +
-                           " a program may have; it has not been started");
+    bench.window.AppendLog(TextTooLongMessage(lines, "started"));
     bench.run.currentLine = -2;
     return;
   }
@@ -87,8 +85,10 @@ void LinePress(Workbench& bench) {
     if (!InsideText(run)) return;
     line = ReadProgramLine(bench.window, run.currentLine);
   }
-  std::string message =
-      WithLineNumber("MESSAGE: The line #0", "MESSAGE: The line #", run.currentLine);
+  // Built in the scratch text, whose room is kept from press to press.
+  std::string& message = bench.workText;
+  message.clear();
+  AppendWithLineNumber(message, "MESSAGE: The line #0", "MESSAGE: The line #", run.currentLine);
   message += " has been recognized: ";
   message += StatementKindText(line.kind);
   bench.window.AppendLog(message);

@@ -3,6 +3,7 @@
 #include "checker/syntax_check.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
+#include "optimizer/optimize.h"
 #include "workbench/file_commands.h"
 #include "workbench/workbench.h"
 
@@ -15,6 +16,7 @@ bool RunWorkbenchCommand(Workbench& bench, CommandId command) {
     case CommandId::SyntaxCheck: SyntaxCheck(bench); return true;
     case CommandId::Execute: Execute(bench); return true;
     case CommandId::Stop: Stop(bench); return true;
+    case CommandId::Optimize: Optimize(bench); return true;
     case CommandId::NewLog: NewLog(bench); return true;
     case CommandId::NewText: NewText(bench); return true;
     case CommandId::OpenText: OpenText(bench); return true;

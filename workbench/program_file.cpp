@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -98,6 +99,11 @@ ProgramFileRead ReadProgramFile(const std::string& path, int maxLines) {
     return result;
   }
   ProgramTextReader reader;
+  // The text is never longer than the file; a file beyond what a program may hold is read
+  // only until it is refused, so it reserves no more than that.
+  const std::size_t mostKept =
+      static_cast<std::size_t>(maxLines) * (ProgramTextReader::kPieceLength + 1);
+  reader.Reserve(std::min(static_cast<std::size_t>(info.st_size), mostKept));
   std::array<char, 64 * 1024> buffer{};
   while (true) {
     const ssize_t got = ::read(fd, buffer.data(), buffer.size());

@@ -14,6 +14,10 @@ class ProgramTextReader {
  public:
   static constexpr int kPieceLength = 254;
 
+  // Makes room for a file of about `bytes` bytes, so that a large file is read without the
+  // text being moved as it grows.
+  void Reserve(std::size_t bytes) { text_.reserve(bytes); }
+
   // Takes the next bytes of the file.
   void Feed(std::string_view bytes);
 
