@@ -22,8 +22,8 @@ FileOutcome CheckFile(HeadlessWindow& window, const std::string& path, bool json
     object["verdict"] = passed ? "passed" : "failed";
     // A refused text (too long to check) failed no stage; the loader refuses such files first.
     object["failedStage"] = verdict.failedStage > 0 ? Json(verdict.failedStage) : Json(nullptr);
-    object["errors"] = ErrorsJson(window.LogLines());
-    object["log"] = LinesJson(window.LogLines());
+    object["errors"] = ErrorsJson(window);
+    object["log"] = LogJson(window);
     WriteJsonLine(out, object);
   } else {
     WriteLog(window, out);

@@ -25,7 +25,7 @@ void WriteLine(std::ostream& out, std::string_view line) {
 }
 
 void WriteLog(const HeadlessWindow& window, std::ostream& out) {
-  for (const std::string& line : window.LogLines()) WriteLine(out, line);
+  for (int i = 0; i < window.GetLogLineCount(); ++i) WriteLine(out, window.LogLineView(i));
 }
 
 void WriteWatch(const HeadlessWindow& window, std::ostream& out) {

@@ -65,10 +65,10 @@ std::optional<ErrorLineFields> ParseErrorLine(std::string_view line) {
   return fields;
 }
 
-Json ErrorsJson(const std::vector<std::string>& logLines) {
+Json ErrorsJson(const HeadlessWindow& window) {
   Json errors = Json::array();
-  for (const std::string& logLine : logLines) {
-    const std::optional<ErrorLineFields> fields = ParseErrorLine(logLine);
+  for (int i = 0; i < window.GetLogLineCount(); ++i) {
+    const std::optional<ErrorLineFields> fields = ParseErrorLine(window.LogLineView(i));
     if (!fields) continue;
     Json error;
     error["code"] = fields->code;
@@ -83,6 +83,14 @@ Json ErrorsJson(const std::vector<std::string>& logLines) {
 Json LinesJson(const std::vector<std::string>& lines) {
   Json array = Json::array();
   for (const std::string& line : lines) array.push_back(Latin1ToUtf8(line));
+  return array;
+}
+
+Json LogJson(const HeadlessWindow& window) {
+  Json array = Json::array();
+  for (int i = 0; i < window.GetLogLineCount(); ++i) {
+    array.push_back(Latin1ToUtf8(window.LogLineView(i)));
+  }
   return array;
 }
 

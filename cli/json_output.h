@@ -33,9 +33,13 @@ struct ErrorLineFields {
 // Reads a log line as an error line; nullopt for a line not of that form (a "MESSAGE: " line).
 std::optional<ErrorLineFields> ParseErrorLine(std::string_view line);
 
-// Every error line among `logLines`, in log order, as {"code","name","line","variable"}
+// Every error line of `window`'s log, in log order, as {"code","name","line","variable"}
 // objects with null for no line and no variable.
-Json ErrorsJson(const std::vector<std::string>& logLines);
+Json ErrorsJson(const HeadlessWindow& window);
+
+// Every line of `window`'s log as an array of strings, each byte mapped to its Latin-1
+// character.
+Json LogJson(const HeadlessWindow& window);
 
 // `lines` as an array of strings, each byte mapped to its Latin-1 character.
 Json LinesJson(const std::vector<std::string>& lines);

@@ -71,8 +71,8 @@ RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long l
       return outcome;
     }
   }
-  for (const std::string& line : window.LogLines()) {
-    if (ParseErrorLine(line)) anyError = true;
+  for (int i = 0; i < window.GetLogLineCount(); ++i) {
+    if (ParseErrorLine(window.LogLineView(i))) anyError = true;
   }
   outcome.verdict = anyError ? RunVerdict::kEndedWithErrors : RunVerdict::kEnded;
   return outcome;
@@ -152,8 +152,8 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
     Json object = FileJson(path, "run");
     object["verdict"] = row.name;
     object["presses"] = outcome.presses;
-    object["errors"] = ErrorsJson(window.LogLines());
-    object["log"] = LinesJson(window.LogLines());
+    object["errors"] = ErrorsJson(window);
+    object["log"] = LogJson(window);
     object["watch"] = WatchJson(window);
     WriteJsonLine(out, object);
   } else {

@@ -25,8 +25,8 @@ Json SessionJson(const std::string& file, const std::vector<std::string>& stepWo
     object["reason"] = Latin1ToUtf8(*unreadableReason);
   }
   object["steps"] = LinesJson(stepWords);
-  object["log"] = LinesJson(window.LogLines());
-  object["errors"] = ErrorsJson(window.LogLines());
+  object["log"] = LogJson(window);
+  object["errors"] = ErrorsJson(window);
   object["watch"] = WatchJson(window);
   object["program"] = run != nullptr ? LinesJson(window.ProgramLines()) : Json::array();
   const bool running = run != nullptr && IsRunning(*run);

@@ -87,8 +87,10 @@ void LinePress(Workbench& bench) {
     if (!InsideText(run)) return;
     line = ReadProgramLine(bench.window, run.currentLine);
   }
-  std::string message =
-      WithLineNumber("MESSAGE: The line #0", "MESSAGE: The line #", run.currentLine);
+  // Built in the scratch text, whose room is kept from press to press.
+  std::string& message = bench.workText;
+  message.clear();
+  AppendWithLineNumber(message, "MESSAGE: The line #0", "MESSAGE: The line #", run.currentLine);
   message += " has been recognized: ";
   message += StatementKindText(line.kind);
   bench.window.AppendLog(message);

@@ -13,14 +13,17 @@ constexpr std::uint8_t kNegative = 255;
 // A shift moves the magnitude only for counts below its width.
 constexpr std::uint8_t kMagnitudeBits = 40;
 
-// The text without any ';'.
-std::string WithoutSemicolons(std::string_view text) {
-  std::string result;
-  result.reserve(text.size());
+// The text without any ';': a view of `text` itself when its semicolons all stand at its end
+// (as in every line the classifier accepts), else a view of the copy made in `storage`.
+std::string_view WithoutSemicolons(std::string_view text, std::string& storage) {
+  const std::size_t first = text.find(';');
+  if (first == std::string_view::npos) return text;
+  if (text.find_first_not_of(';', first) == std::string_view::npos) return text.substr(0, first);
+  storage.clear();
   for (const char c : text) {
-    if (c != ';') result.push_back(c);
+    if (c != ';') storage.push_back(c);
   }
-  return result;
+  return storage;
 }
 
 // C := A shifted by the count B: left when `left` for a non-negative count, the other way
@@ -83,7 +86,9 @@ void ExecuteDeclaration(Workbench& bench, std::string_view text) {
 
 void ExecuteConstAssignment(Workbench& bench, std::string_view text) {
   if (text.empty()) return;
-  const std::string right = WithoutSemicolons(text.substr(std::min<std::size_t>(3, text.size())));
+  std::string storage;
+  const std::string_view right =
+      WithoutSemicolons(text.substr(std::min<std::size_t>(3, text.size())), storage);
   SetVariable(bench.variables, text.front(), ReadOperand(bench.variables, right).bytes, 0, 0);
 }
 
@@ -91,8 +96,9 @@ void ExecuteOperatorAssignment(Workbench& bench, StatementKind kind, std::string
   const std::string_view separator = OperatorText(kind);
   if (separator.empty() || text.empty()) return;
   const char target = text.front();
-  std::string left(text.substr(std::min<std::size_t>(3, text.size())));
-  std::string right = WithoutSemicolons(text);
+  std::string storage;
+  std::string_view left = text.substr(std::min<std::size_t>(3, text.size()));
+  std::string_view right = WithoutSemicolons(text, storage);
   SplitAt(left, right, separator);
 
   const QuaternaryNumber a = ReadOperand(bench.variables, left);
@@ -132,8 +138,8 @@ ConditionOutcome EvaluateCondition(const VariableTable& variables, std::string_v
   const StatementKind kind = ClassifyLine(text);
   if (!IsConditionKind(kind)) return ConditionOutcome::None;
   const char separator = ConditionSeparator(kind);
-  std::string left(text);
-  std::string right(text);
+  std::string_view left = text;
+  std::string_view right = text;
   SplitAt(left, right, std::string_view(&separator, 1));
   const int r = ReadOperand(variables, left).CompareNumbers(ReadOperand(variables, right));
   const bool holds = (kind == StatementKind::CND_MORE && r == 1) ||

@@ -135,6 +135,13 @@ StatementKind ClassifyLine(std::string_view line) {
   return kind;
 }
 
+void SplitAt(std::string_view& left, std::string_view& right, std::string_view separator) {
+  if (const std::size_t at = left.find(separator); at != kNone) left = left.substr(0, at);
+  if (const std::size_t at = right.find(separator); at != kNone) {
+    right.remove_prefix(at + separator.size());
+  }
+}
+
 void SplitAt(std::string& left, std::string& right, std::string_view separator) {
   if (const std::size_t at = left.find(separator); at != std::string::npos) left.resize(at);
   if (const std::size_t at = right.find(separator); at != std::string::npos) {

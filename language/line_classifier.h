@@ -29,6 +29,9 @@ bool IsValidOperand(std::string_view operand);
 // the separator is left as it is (callers only pass texts that hold it).
 void SplitAt(std::string& left, std::string& right, std::string_view separator);
 
+// The same cut on views of the texts, for passes that keep no copy.
+void SplitAt(std::string_view& left, std::string_view& right, std::string_view separator);
+
 // True for the 26 variable letters 'a' to 'z' (lower case only).
 inline bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
 

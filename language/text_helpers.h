@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -16,7 +17,11 @@ inline std::string CharToText(char c) { return std::string(1, c); }
 // `prefix` followed by `index` in decimal, where `prefix` is given in its two variants: the
 // one ending in "#0" for an index from 0 to 9 and the one ending in "#" otherwise. This is
 // the two-digit rule of every message that names a program line.
-std::string WithLineNumber(const std::string& prefixBelowTen, const std::string& prefix,
+std::string WithLineNumber(std::string_view prefixBelowTen, std::string_view prefix,
                            std::int32_t index);
+
+// Appends to `out` the same text as WithLineNumber, without a text of its own.
+void AppendWithLineNumber(std::string& out, std::string_view prefixBelowTen,
+                          std::string_view prefix, std::int32_t index);
 
 }  // namespace korvane

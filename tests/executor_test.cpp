@@ -207,11 +207,13 @@ TEST_F(Executor, AJumpPastTheLastLineLeavesTheRunActiveUntilStop) {
 TEST_F(Executor, AnElseSkipPastTheLastLineReadsAndAnnouncesNothing) {
   Load("var a;\nbegin\nelse\na:=1;");
   for (int press = 0; press < 3; ++press) Press();
-  window.inner.SetWatchCell(1, 0, "stale");  // to see that the press still refreshes
+  // A letter set behind the run's back shows after the press: the press still refreshes.
+  SetVariable(bench.variables, 'b', ParseQuaternary("3"), 0, 0);
   EXPECT_EQ(Press(), Lines{});
   EXPECT_EQ(Line(), 4);
   EXPECT_TRUE(IsRunning(bench.run));
-  EXPECT_EQ(Cell(1, 0), "   a");
+  EXPECT_EQ(Cell(2, 0), "   b");
+  EXPECT_EQ(Cell(2, 1), "0000.0000.0000.0000.0000.0003.");
   // From the very last line the skip lands two past it.
   Load("var a;\nbegin\nelse");
   PressStop();

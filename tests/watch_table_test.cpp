@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
+#include "interpreter/quaternary_number.h"
 #include "interpreter/variable_table.h"
 #include "workbench/headless_window.h"
 #include "workbench/workbench.h"
@@ -64,6 +66,36 @@ TEST_F(Watch, NothingDeclaredEmptiesEveryRow) {
   EXPECT_EQ(window.WatchCell(1, 0), "");
   EXPECT_EQ(window.WatchCell(1, 1), "");
   EXPECT_EQ(window.WatchCell(0, 1), "  Value (in 4-based system)");
+}
+
+// A refresh writes only the cells that change; after any sequence of changes the grid must
+// still show exactly what writing every row in full would show.
+TEST_F(Watch, RefreshesInARowShowWhatAFullRefreshShows) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 400; ++round) {
+    if (random() % 5 == 0) ResetVariables(bench.variables);
+    for (int change = 0; change < 3; ++change) {
+      const auto letter = static_cast<char>('a' + random() % 26);
+      NumberBytes bytes{};
+      bytes[0] = random() % 2 == 0 ? 0 : 255;
+      bytes[5] = static_cast<std::uint8_t>(random() % 4);
+      SetVariable(bench.variables, letter, bytes, 0, 0);
+    }
+    RefreshWatch(bench);
+
+    int row = 1;
+    for (char c = 'a'; c <= 'z'; ++c) {
+      const auto k = static_cast<std::size_t>(c - 'a' + 1);
+      if (bench.variables.declared[k] != 1) continue;
+      ASSERT_EQ(window.WatchCell(row, 0), std::string("   ") + c) << "round " << round;
+      ASSERT_EQ(window.WatchCell(row, 1), FormatQuaternary(bench.variables.values[k].bytes));
+      ++row;
+    }
+    for (; row <= 26; ++row) {
+      ASSERT_EQ(window.WatchCell(row, 0), "") << "round " << round << " row " << row;
+      ASSERT_EQ(window.WatchCell(row, 1), "");
+    }
+  }
 }
 
 }  // namespace

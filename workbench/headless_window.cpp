@@ -43,15 +43,34 @@ void HeadlessWindow::SetProgramText(std::string_view text) {
 
 void HeadlessWindow::SetInMemoBlocked(bool blocked) { blocked_ = blocked; }
 
-void HeadlessWindow::AppendLog(std::string_view text) { log_.emplace_back(text); }
+void HeadlessWindow::AppendLog(std::string_view text) {
+  logText_.append(text);
+  logEnds_.push_back(logText_.size());
+}
 
-void HeadlessWindow::ClearLog() { log_.clear(); }
+void HeadlessWindow::ClearLog() {
+  logText_.clear();
+  logEnds_.clear();
+}
 
-int HeadlessWindow::GetLogLineCount() const { return static_cast<int>(log_.size()); }
+int HeadlessWindow::GetLogLineCount() const { return static_cast<int>(logEnds_.size()); }
+
+std::string_view HeadlessWindow::LogLineView(int index) const {
+  if (index < 0 || index >= GetLogLineCount()) return {};
+  const auto i = static_cast<std::size_t>(index);
+  const std::size_t start = i == 0 ? 0 : logEnds_[i - 1];
+  return std::string_view(logText_).substr(start, logEnds_[i] - start);
+}
+
+std::vector<std::string> HeadlessWindow::LogLines() const {
+  std::vector<std::string> lines;
+  lines.reserve(logEnds_.size());
+  for (int i = 0; i < GetLogLineCount(); ++i) lines.emplace_back(LogLineView(i));
+  return lines;
+}
 
 std::string HeadlessWindow::GetLogLine(int index) const {
-  if (index < 0 || index >= GetLogLineCount()) return {};
-  return log_[static_cast<std::size_t>(index)];
+  return std::string(LogLineView(index));
 }
 
 void HeadlessWindow::SetWatchColumnWidth(std::int32_t column, std::int32_t twips) {

@@ -52,7 +52,9 @@ class HeadlessWindow final : public WindowOperations {
   // What the editor holds, one entry per line, without line breaks.
   const std::vector<std::string>& ProgramLines() const { return program_; }
   // What the log holds, one entry per line.
-  const std::vector<std::string>& LogLines() const { return log_; }
+  std::vector<std::string> LogLines() const;
+  // One line of the log without a copy; valid until the log changes. Empty outside the log.
+  std::string_view LogLineView(int index) const;
   // Whether InMemo is read-only now.
   bool IsInMemoBlocked() const { return blocked_; }
   // The text of a Watch cell; empty outside the grid.
@@ -72,7 +74,10 @@ class HeadlessWindow final : public WindowOperations {
 
  private:
   std::vector<std::string> program_;
-  std::vector<std::string> log_;
+  // The log as one text with the end of each line after it: appending a line costs no
+  // allocation of its own, so a long run's log grows at the cost of its bytes.
+  std::string logText_;
+  std::vector<std::size_t> logEnds_;
   bool blocked_ = false;
   std::array<std::array<std::string, kWatchColumns>, kWatchRows> watch_{};
   std::array<std::int32_t, kWatchColumns> watchWidths_{};

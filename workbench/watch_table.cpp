@@ -13,22 +13,55 @@ void SetUpWatch(Workbench& bench) {
   window.SetWatchCell(0, 1, "  Value (in 4-based system)");
 }
 
+namespace {
+
+// Writes row `row` to show letter `letter` with `bytes` (or nothing, for letter 0); the name
+// cell only when the letter changes. Each text is built in the scratch text first.
+void ChangeRow(Workbench& bench, std::size_t row, char letter, const NumberBytes& bytes,
+               bool sameLetter) {
+  WatchShown& shown = bench.watchShown;
+  const auto r = static_cast<std::int32_t>(row);
+  if (letter == 0) {
+    bench.window.SetWatchCell(r, 0, "");
+    bench.window.SetWatchCell(r, 1, "");
+  } else {
+    if (!sameLetter) {
+      bench.workText.assign("   ");
+      bench.workText.push_back(letter);
+      bench.window.SetWatchCell(r, 0, bench.workText);
+    }
+    FormatQuaternaryInto(bytes, bench.workText);
+    bench.window.SetWatchCell(r, 1, bench.workText);
+  }
+  shown.rowLetter[row] = letter;
+  shown.rowBytes[row] = bytes;
+}
+
+// Makes row `row` show letter `letter` with `bytes` (or nothing, for letter 0), writing only
+// the cells whose text changes.
+inline void ShowRow(Workbench& bench, std::size_t row, char letter, const NumberBytes& bytes) {
+  WatchShown& shown = bench.watchShown;
+  const bool sameLetter = shown.written && shown.rowLetter[row] == letter;
+  const bool sameValue = sameLetter && (letter == 0 || shown.rowBytes[row] == bytes);
+  if (sameLetter && sameValue) return;
+  ChangeRow(bench, row, letter, bytes, sameLetter);
+}
+
+}  // namespace
+
+// Each letter k empties row k and a declared one fills the next free row, so the rows end up
+// packed: the declared letters in alphabetical order from row 1, every row below them empty.
+// That end state is written here, leaving alone the cells that show it already.
 void RefreshWatch(Workbench& bench) {
-  WindowOperations& window = bench.window;
   const VariableTable& variables = bench.variables;
-  std::int32_t nextRow = 1;
-  for (std::int32_t k = 1; k <= 26; ++k) {
-    window.SetWatchCell(k, 0, "");
-    window.SetWatchCell(k, 1, "");
-    const auto index = static_cast<std::size_t>(k);
-    if (variables.declared[index] != 1) continue;
-    bench.workText.assign("   ");
-    bench.workText.push_back(static_cast<char>(96 + k));
-    window.SetWatchCell(nextRow, 0, bench.workText);
-    FormatQuaternaryInto(variables.values[index].bytes, bench.workText);
-    window.SetWatchCell(nextRow, 1, bench.workText);
+  std::size_t nextRow = 1;
+  for (std::size_t k = 1; k <= 26; ++k) {
+    if (variables.declared[k] != 1) continue;
+    ShowRow(bench, nextRow, static_cast<char>(96 + k), variables.values[k].bytes);
     ++nextRow;
   }
+  for (; nextRow <= 26; ++nextRow) ShowRow(bench, nextRow, 0, NumberBytes{});
+  bench.watchShown.written = true;
 }
 
 }  // namespace korvane

@@ -8,9 +8,9 @@ struct Workbench;
 // header texts "Variable" and "  Value (in 4-based system)". Row 0 is not written again.
 void SetUpWatch(Workbench& bench);
 
-// Shows the declared variables, packed from row 1 in alphabetical order: row k is emptied
-// for each letter k, and a declared letter then fills the next free row with "   x" and its
-// value in display form. Each text is built in the scratch text first. Reads the variable
+// Shows the declared variables, packed from row 1 in alphabetical order: a declared letter
+// fills the next free row with "   x" and its value in display form, and every row below the
+// last of them is empty. Only the cells whose text changes are written. Reads the variable
 // table only.
 void RefreshWatch(Workbench& bench);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "interpreter/run_state.h"
@@ -9,9 +10,21 @@
 
 namespace korvane {
 
+// What Watch rows 1 to 26 show, as the refreshes wrote them: the letter of each row (0 for
+// an empty row) and the value bytes its value cell shows. It lets a refresh write only the
+// cells whose text changes, so that a press costs the same however long the program is; the
+// grid ends each refresh exactly as writing every row in full leaves it. Only the refresh
+// writes those rows, so this stays true.
+struct WatchShown {
+  bool written = false;  // false until the first refresh has written every row
+  std::array<char, 27> rowLetter{};
+  std::array<NumberBytes, 27> rowBytes{};
+};
+
 // The whole state of one workbench window: the window it reports to, the diagnostics record
-// shared by the checker and the executor, the scratch text, the variables and the run. One per
-// window, passed explicitly to every command; nothing of it lives in a process global.
+// shared by the checker and the executor, the scratch text, the variables, the run and what
+// the Watch shows. One per window, passed explicitly to every command; nothing of it lives in
+// a process global.
 struct Workbench {
   explicit Workbench(WindowOperations& w) : window(w) {}
 
@@ -20,6 +33,7 @@ struct Workbench {
   std::string workText;
   VariableTable variables;
   RunState run;
+  WatchShown watchShown;
 };
 
 }  // namespace korvane
