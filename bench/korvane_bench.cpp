@@ -17,6 +17,7 @@
 #include "checker/syntax_check.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
+#include "optimizer/optimize.h"
 #include "workbench/headless_window.h"
 #include "workbench/program_file.h"
 #include "workbench/watch_table.h"
@@ -93,6 +94,20 @@ void BM_SyntaxCheck(benchmark::State& state) {
   SetPerLine(state, lines);
 }
 
+// Optimize from the original text each time: putting the text back is part of the cost.
+void BM_Optimize(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  const std::string& text = ProgramText(lines);
+  HeadlessWindow window;
+  Workbench bench(window);
+  for (auto _ : state) {
+    window.SetProgramText(text);
+    window.ClearLog();
+    benchmark::DoNotOptimize(Optimize(bench));
+  }
+  SetPerLine(state, lines);
+}
+
 void BM_LoadFile(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   const std::string path = ProgramPath(lines);
@@ -131,6 +146,7 @@ BENCHMARK(BM_BaselineFile)->Apply(Sizes);
 BENCHMARK(BM_SyntaxCheck)->Apply(Sizes);
 BENCHMARK(BM_LoadFile)->Apply(Sizes);
 BENCHMARK(BM_Run)->Apply(Sizes);
+BENCHMARK(BM_Optimize)->Apply(Sizes);
 
 // Collects every run so that the table of ratios can be printed after the usual output.
 class TableReporter : public benchmark::ConsoleReporter {

@@ -41,9 +41,7 @@ CheckVerdict SyntaxCheck(Workbench& bench) {
   WindowOperations& window = bench.window;
   const int lineCount = window.GetProgramLineCount();
   if (lineCount > kMaxProgramLines) {
-    window.AppendLog("MESSAGE: The text has " + std::to_string(lineCount) +
-                     " lines, more than the " + std::to_string(kMaxProgramLines) +
-                     " a program may have; it has not been checked");
+    window.AppendLog(TextTooLongMessage(lineCount, "checked"));
     return {CheckVerdict::Outcome::kRefused, 0};
   }
   const std::vector<ProgramLine> lines = ReadWholeProgram(window);

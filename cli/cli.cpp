@@ -8,6 +8,7 @@
 
 #include "cli/check_command.h"
 #include "cli/cli_common.h"
+#include "cli/optimize_command.h"
 #include "cli/run_command.h"
 #include "cli/session_command.h"
 #include "cli/session_steps.h"
@@ -50,6 +51,9 @@ Commands:
                      the Watch rows as for run; with --program a line
                      "== Program" and each editor line. Every STEP is checked
                      before anything runs.
+  optimize FILE      Optimize on FILE: the program text afterwards on standard
+                     output, each line followed by CR LF, exactly as Save Text
+                     writes a file; the log lines on standard error.
 
 Session steps:
 )";
@@ -86,7 +90,8 @@ Options:
 
 Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
   0  check: every file passed all four stages; run: every run ended at its
-     last line (END_OF_PROGRAM) and wrote no error line; session: done.
+     last line (END_OF_PROGRAM) and wrote no error line; session, optimize:
+     done.
   1  check: a file failed a stage; run: a run ended so but wrote an error
      line (ERROR#...: overflow, wrong input).
   3  run: a jump or skip left a run past the last line, and Stop ended it.
@@ -128,6 +133,8 @@ const std::vector<CommandEntry>& Commands() {
       {"run", RunCommand},
       {"session", [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
                      std::ostream& err) { return SessionCommand(args, out, err); }},
+      {"optimize", [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
+                      std::ostream& err) { return OptimizeCommand(args, out, err); }},
   };
   return commands;
 }

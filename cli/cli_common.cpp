@@ -40,6 +40,13 @@ void WriteWatch(const HeadlessWindow& window, std::ostream& out) {
   }
 }
 
+void WriteProgramText(const HeadlessWindow& window, std::ostream& out) {
+  for (const std::string& line : window.ProgramLines()) {
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out.write("\r\n", 2);
+  }
+}
+
 OptionMatch MatchValueOption(const std::vector<std::string>& args, std::size_t& index,
                              std::string_view name, std::string& value) {
   const std::string_view word = args[index];

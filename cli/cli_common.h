@@ -25,6 +25,10 @@ OptionMatch MatchValueOption(const std::vector<std::string>& args, std::size_t& 
 // Writes every log line of `window` to `out`, each ended by LF, bytes unchanged.
 void WriteLog(const HeadlessWindow& window, std::ostream& out);
 
+// Writes every editor line of `window` to `out` as Save Text writes a program file: the
+// line's bytes unchanged, each line followed by CR LF (an empty editor gives one CR LF).
+void WriteProgramText(const HeadlessWindow& window, std::ostream& out);
+
 // Writes the line "== Watch" and then, for each Watch row 1..26 that is not empty, its
 // name cell, a TAB and its value cell, each row ended by LF.
 void WriteWatch(const HeadlessWindow& window, std::ostream& out);

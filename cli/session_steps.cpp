@@ -26,6 +26,7 @@ const std::vector<SessionStep>& SessionSteps() {
       {"execute", "", "press Execute", Press<CommandId::Execute>},
       {"stop", "", "press Stop", Press<CommandId::Stop>},
       {"check", "", "choose Syntax Check", Press<CommandId::SyntaxCheck>},
+      {"optimize", "", "choose Optimize", Press<CommandId::Optimize>},
       {"new-log", "", "choose New Log", Press<CommandId::NewLog>},
       {"answer:", "TEXT", "the next input dialog gets TEXT typed and confirmed", Answer},
       {"escape", "", "the next input dialog is dismissed (Escape)", Escape},

@@ -33,9 +33,7 @@ bool InsideText(const RunState& run) {
 void StartPress(Workbench& bench) {
   const int lines = bench.window.GetProgramLineCount();
   if (lines > kMaxProgramLines) {
-    bench.window.AppendLog("MESSAGE: The text has " + std::to_string(lines) +
-                           " lines, more than the " + std::to_string(kMaxProgramLines) +
-                           " a program may have; it has not been started");
+    bench.window.AppendLog(TextTooLongMessage(lines, "started"));
     bench.run.currentLine = -2;
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace korvane {
@@ -24,6 +25,11 @@ inline constexpr std::string_view kReasonOpenFile = " REASON: OPEN_FILE";
 
 // The most lines a program may have: line indexes are signed 16-bit.
 inline constexpr int kMaxProgramLines = 32767;
+
+// The one line with which a command refuses a text of `lineCount` lines, more than a program
+// may have: "MESSAGE: The text has N lines, more than the 32767 a program may have; it has
+// not been " and `notDone` ("checked", "optimized").
+std::string TextTooLongMessage(int lineCount, std::string_view notDone);
 
 // True while a run is active (currentLine -1 or more).
 bool IsRunning(const RunState& run);

@@ -8,23 +8,10 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "tests/cli_run.h"
 
 namespace korvane {
 namespace {
-
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliResult RunCliWith(const std::vector<std::string>& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = cli::RunCli(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // Runs a shell command line; its exit status and what it wrote to standard output.
 CliResult RunProcess(const std::string& command) {

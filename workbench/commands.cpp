@@ -3,6 +3,7 @@
 #include "checker/syntax_check.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
+#include "optimizer/optimize.h"
 #include "workbench/workbench.h"
 
 namespace korvane {
@@ -14,6 +15,7 @@ bool RunWorkbenchCommand(Workbench& bench, CommandId command) {
     case CommandId::SyntaxCheck: SyntaxCheck(bench); return true;
     case CommandId::Execute: Execute(bench); return true;
     case CommandId::Stop: Stop(bench); return true;
+    case CommandId::Optimize: Optimize(bench); return true;
     case CommandId::NewLog: NewLog(bench); return true;
     case CommandId::Exit:
     case CommandId::About:

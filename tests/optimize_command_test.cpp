@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/cli_run.h"
+
+namespace korvane {
+namespace {
+
+// A program file in a fresh temporary folder, removed at the end of the test.
+class OptimizeCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("korvane-optimize-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string Write(const std::string& bytes) {
+    const std::filesystem::path path = folder_ / "prog.kvn";
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(OptimizeCommand, TextOnStandardOutputLogOnStandardError) {
+  const std::string path = Write("var a,b,c,d;\nbegin\nreadln(a,b);\nc:=a+b;\nd:=b+a;\nend.\n");
+  const CliResult result = RunCliWith({"optimize", path});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out,
+            "var a,b,c,d,z;\r\nbegin\r\nreadln(a,b);\r\nz:=a+b;\r\nc:=z;\r\nd:=z;\r\nend.\r\n");
+  EXPECT_EQ(result.err, "MESSAGE: Program has been optimized\n");
+}
+
+TEST_F(OptimizeCommand, MergeErrorsGoToStandardErrorAndTheStatusStaysZero) {
+  const std::string path = Write(
+      "var a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w,x,y,z;\nbegin\nc:=a+b;\nd:=a+b;\nend.");
+  const CliResult result = RunCliWith({"optimize", path});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out,
+            "var a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w,x,y,z;\r\nbegin\r\nc:=a+b;\r\n"
+            "d:=a+b;\r\nend.\r\n");
+  EXPECT_EQ(result.err,
+            "ERROR#30: LINE#__ VARIABLE:_ DESCRIPTION:OPTIMIZATION_ERROR\n"
+            "MESSAGE: Program has been optimized\n");
+}
+
+TEST_F(OptimizeCommand, UsageAndFileErrors) {
+  const CliResult none = RunCliWith({"optimize"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "korvane-cli: optimize: no FILE given (try korvane-cli --help)\n");
+  const std::string path = Write("var ;");
+  const CliResult two = RunCliWith({"optimize", path, path});
+  EXPECT_EQ(two.status, 2);
+  EXPECT_EQ(two.out, "");
+  EXPECT_EQ(two.err, "korvane-cli: optimize: one FILE only (try korvane-cli --help)\n");
+  const CliResult missing = RunCliWith({"optimize", (folder_ / "none.kvn").string()});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err,
+            "korvane-cli: " + (folder_ / "none.kvn").string() + ": no such file or folder\n");
+  EXPECT_NE(RunCliWith({"--help"}).out.find("optimize FILE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvane
