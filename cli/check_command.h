@@ -6,9 +6,11 @@
 
 namespace korvane::cli {
 
-// korvane-cli check FILE...: Syntax Check on each file, the log lines on `out`, a "== FILE"
-// line before each file's lines when there is more than one. Exit 0 when every file passed,
-// 1 when any failed, 2 on a usage error or an unreadable file (the other files still run).
+// korvane-cli check [--json] FILE...: Syntax Check on each file (a folder gives every *.kvn
+// file below it), the log lines on `out` with a "== FILE" line before each file's lines when
+// there is more than one or a folder was named; with --json one JSON object per file instead.
+// Exit 0 when every file passed, 1 when any failed, 2 on a usage error or an unreadable file
+// (the other files still run).
 int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace korvane::cli

@@ -22,44 +22,85 @@ constexpr std::string_view kUsageCommands =
 
 The headless Korvane workbench: the same engine as the desktop window, over a
 window without a screen. A FILE is read exactly as Open Text reads a program
-file (every byte kept, lines of more than 254 characters split).
+file (every byte kept, lines of more than 254 characters split). For check and
+run a FILE may be a folder: it gives every *.kvn file below it, in every
+subfolder, in byte-wise sorted order of the paths; files and folders may be
+mixed. When a folder was named, standard error ends with the summary line
+"korvane-cli: N files, P passed, F failed, U unreadable".
 
 Commands:
-  check FILE...      Syntax Check on each FILE; the log lines on standard
-                     output. With more than one FILE a line "== FILE" comes
-                     before each file's lines.
-                     Exit 0 when every file passed all four stages, 1 when
-                     any failed, 2 on a usage error or an unreadable file.
-  run [--watch] FILE
-                     Runs FILE press by press: Execute until the run is idle
-                     again. Each input dialog gets the next line of standard
-                     input typed and confirmed; at the end of the input it is
-                     dismissed. A press that leaves the run past the last
+  check [--json] FILE...
+                     Syntax Check on each FILE; the log lines on standard
+                     output. With more than one FILE, or a folder, a line
+                     "== FILE" comes before each file's lines.
+                     Passed: all four stages passed.
+  run [--watch] [--json] [--max-presses N] [--answers FILE] FILE...
+                     Runs each FILE press by press: Execute until the run is
+                     idle again. Each input dialog gets the next answer line
+                     typed and confirmed; at the end of the answers it is
+                     dismissed. Every FILE gets the same answers, from the
+                     first line on. A press that leaves the run past the last
                      line is followed by Stop. The log lines on standard
                      output; with --watch then a line "== Watch" and one line
-                     per filled Watch row: name, a TAB, value.
-                     Exit 0 when the run ended with END_OF_PROGRAM and wrote
-                     no error line, 1 when it wrote one, 3 when Stop ended a
-                     run past the last line, 2 on a usage or file error.
-  session [--watch] [--program] FILE STEP...
+                     per filled Watch row: name, a TAB, value. With more than
+                     one FILE, or a folder, a line "== FILE" comes first.
+                     Passed: the run ended at its last line with no error.
+  session [--watch] [--program] [--json] [--answers FILE] FILE STEP...
                      Loads FILE, then carries out each STEP as the window's
                      command would. Afterwards the log lines; with --watch
                      the Watch rows as for run; with --program a line
                      "== Program" and each editor line. Every STEP is checked
-                     before anything runs. Exit 0, 2 on a usage error (an
-                     unknown STEP too) or a file error.
+                     before anything runs.
   optimize FILE      Optimize on FILE: the program text afterwards on standard
                      output, each line followed by CR LF, exactly as Save Text
                      writes a file; the log lines on standard error.
-                     Exit 0, or 2 on a usage error or an unreadable file.
 
 Session steps:
 )";
 
 constexpr std::string_view kUsageOptions = R"(
 Options:
+  --json             Instead of the log, one JSON object per file on one line
+                     of standard output (JSON Lines): "path", "command",
+                     "verdict", "errors" (each error line as "code", "name",
+                     "line", "variable"; null for LINE#__ and VARIABLE:_),
+                     "log" (every log line). check adds "failedStage" (1 to 4,
+                     null when passed); run adds "presses" (every Execute
+                     press, the start press included) and "watch" (the filled
+                     rows as "name", "base4", "decimal"). session gives
+                     "path", "command", "steps", "log", "errors", "watch",
+                     "program" (the editor lines), "running" and
+                     "currentLine" (null when idle). Verdicts: check "passed"
+                     or "failed"; run "ended", "ended-with-errors",
+                     "stopped-past-end" or "press-limit"; a file that cannot
+                     be read "unreadable", with "reason". Text is 8-bit: each
+                     byte becomes the character of the same code point
+                     (Latin-1), so any byte gives valid JSON.
+  --max-presses N    (run) When N Execute presses were made, the start press
+                     included, and the run is still active, press Stop; the
+                     verdict is "press-limit". N is at least 1; no cap when
+                     not given (a run always ends: it never goes backward).
+  --answers FILE     (run, session) Take the answers from FILE, one per line,
+                     instead of standard input (run) or besides the answer:
+                     and escape steps (session: a dialog opening for which no
+                     step answer waits takes the next line of FILE). A FILE
+                     that cannot be read is a usage error.
   --help             Show this text and exit.
   --version          Show the version and exit.
+
+Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
+  0  check: every file passed all four stages; run: every run ended at its
+     last line (END_OF_PROGRAM) and wrote no error line; session, optimize:
+     done.
+  1  check: a file failed a stage; run: a run ended so but wrote an error
+     line (ERROR#...: overflow, wrong input).
+  3  run: a jump or skip left a run past the last line, and Stop ended it.
+  4  run: a run reached --max-presses, and Stop ended it.
+  2  a usage error, or a file, folder or answers file that cannot be read
+     (a message on standard error beginning "korvane-cli: "; the other files
+     still run).
+
+See korvane-cli(1) for examples.
 )";
 
 // The usage text, with one line for each row of the session step table.
@@ -70,13 +111,15 @@ std::string UsageText() {
     form.resize(std::max<std::size_t>(form.size() + 1, 21), ' ');
     text += form + std::string(step.help) + "\n";
   }
-  text += "  An input dialog opened with no answer queued is dismissed.\n";
+  text +=
+      "  An input dialog opened with no answer queued (and, with --answers, no line\n"
+      "  of FILE left) is dismissed.\n";
   text += kUsageOptions;
   return text;
 }
 
-using Command = std::function<int(const std::vector<std::string>&, std::istream&,
-                                  std::ostream&, std::ostream&)>;
+using Command = std::function<int(const std::vector<std::string>&, std::istream&, std::ostream&,
+                                  std::ostream&)>;
 
 struct CommandEntry {
   std::string_view name;
@@ -85,16 +128,13 @@ struct CommandEntry {
 
 const std::vector<CommandEntry>& Commands() {
   static const std::vector<CommandEntry> commands = {
-      {"check",
-       [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
-          std::ostream& err) { return CheckCommand(args, out, err); }},
+      {"check", [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
+                   std::ostream& err) { return CheckCommand(args, out, err); }},
       {"run", RunCommand},
-      {"session",
-       [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
-          std::ostream& err) { return SessionCommand(args, out, err); }},
-      {"optimize",
-       [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
-          std::ostream& err) { return OptimizeCommand(args, out, err); }},
+      {"session", [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
+                     std::ostream& err) { return SessionCommand(args, out, err); }},
+      {"optimize", [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
+                      std::ostream& err) { return OptimizeCommand(args, out, err); }},
   };
   return commands;
 }

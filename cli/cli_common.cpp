@@ -7,10 +7,12 @@
 
 namespace korvane::cli {
 
-bool LoadProgram(HeadlessWindow& window, const std::string& path, std::ostream& err) {
+bool LoadProgram(HeadlessWindow& window, const std::string& path, std::ostream& err,
+                 std::string* reason) {
   ProgramFileRead read = ReadProgramFile(path, kMaxProgramLines);
   if (!read.ok) {
     err << "korvane-cli: " << path << ": " << read.reason << '\n';
+    if (reason != nullptr) *reason = read.reason;
     return false;
   }
   window.SetProgramText(read.text);
@@ -43,6 +45,21 @@ void WriteProgramText(const HeadlessWindow& window, std::ostream& out) {
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
     out.write("\r\n", 2);
   }
+}
+
+OptionMatch MatchValueOption(const std::vector<std::string>& args, std::size_t& index,
+                             std::string_view name, std::string& value) {
+  const std::string_view word = args[index];
+  if (word == name) {
+    if (index + 1 == args.size()) return OptionMatch::kMissingValue;
+    value = args[++index];
+    return OptionMatch::kMatched;
+  }
+  if (word.starts_with(name) && word.size() > name.size() && word[name.size()] == '=') {
+    value = std::string(word.substr(name.size() + 1));
+    return OptionMatch::kMatched;
+  }
+  return OptionMatch::kOther;
 }
 
 void ReportUsage(std::ostream& err, std::string_view message) {

@@ -1,9 +1,13 @@
 #include "cli/run_command.h"
 
+#include <charconv>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 
+#include "cli/answers.h"
+#include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/cli_common.h"
 #include "interpreter/executor.h"
@@ -14,64 +18,179 @@
 namespace korvane::cli {
 namespace {
 
-// The next line of `in` without its line end, or nullopt at the end of the input.
-std::optional<std::string> NextInputLine(std::istream& in) {
-  std::string line;
-  if (!std::getline(in, line)) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+// How a run of korvane-cli ended.
+enum class RunVerdict { kEnded, kEndedWithErrors, kStoppedPastEnd, kPressLimit };
+
+// The verdict's name in JSON and its exit status.
+struct RunVerdictRow {
+  RunVerdict verdict;
+  const char* name;
+  int status;
+};
+constexpr RunVerdictRow kRunVerdicts[] = {
+    {RunVerdict::kEnded, "ended", kExitOk},
+    {RunVerdict::kEndedWithErrors, "ended-with-errors", kExitFailed},
+    {RunVerdict::kStoppedPastEnd, "stopped-past-end", kExitPastEnd},
+    {RunVerdict::kPressLimit, "press-limit", kExitPressLimit},
+};
+
+const RunVerdictRow& RowOf(RunVerdict verdict) {
+  for (const RunVerdictRow& row : kRunVerdicts) {
+    if (row.verdict == verdict) return row;
+  }
+  return kRunVerdicts[0];
 }
 
-bool HasErrorLine(const HeadlessWindow& window) {
-  for (int i = 0; i < window.GetLogLineCount(); ++i) {
-    if (window.LogLineView(i).starts_with("ERROR#")) return true;
+// What the presses of one run gave.
+struct RunOutcome {
+  RunVerdict verdict = RunVerdict::kEnded;
+  long long presses = 0;  // Execute presses, the start press included
+};
+
+// Presses Execute until the run is idle again. A press that leaves the run past the last
+// line, where no press can reach the end test, is followed by Stop; so is the press that
+// makes `maxPresses` (0: no cap) while the run is still active. A run that ended at its last
+// line is "ended with errors" when `window`'s log holds an error line.
+RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long long maxPresses) {
+  RunOutcome outcome;
+  Execute(bench);  // the start press
+  ++outcome.presses;
+  // Only a text too long to run leaves the start press idle, and the loader refuses those.
+  bool anyError = !IsRunning(bench.run);
+  while (IsRunning(bench.run)) {
+    if (maxPresses > 0 && outcome.presses >= maxPresses) {
+      Stop(bench);
+      outcome.verdict = RunVerdict::kPressLimit;
+      return outcome;
+    }
+    Execute(bench);
+    ++outcome.presses;
+    if (IsRunning(bench.run) && bench.run.currentLine >= bench.run.lineCount) {
+      Stop(bench);
+      outcome.verdict = RunVerdict::kStoppedPastEnd;
+      return outcome;
+    }
   }
-  return false;
+  for (int i = 0; i < window.GetLogLineCount(); ++i) {
+    if (ParseErrorLine(window.LogLineView(i))) anyError = true;
+  }
+  outcome.verdict = anyError ? RunVerdict::kEndedWithErrors : RunVerdict::kEnded;
+  return outcome;
+}
+
+// The options of one run command line.
+struct RunOptions {
+  bool watch = false;
+  bool json = false;
+  long long maxPresses = 0;
+  std::optional<std::string> answersFile;
+  std::vector<std::string> files;
+};
+
+// A press count of at least 1 written in decimal digits; nullopt otherwise.
+std::optional<long long> ParsePressCount(const std::string& text) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
+  return value;
+}
+
+// Reads the run options; on a usage error reports it and returns nullopt.
+std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::ostream& err) {
+  RunOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string value;
+    const OptionMatch presses = MatchValueOption(args, i, "--max-presses", value);
+    if (presses != OptionMatch::kOther) {
+      const std::optional<long long> count =
+          presses == OptionMatch::kMatched ? ParsePressCount(value) : std::nullopt;
+      if (!count) {
+        ReportUsage(err,
+                    "run: --max-presses needs a number of presses of at least 1 "
+                    "(try korvane-cli --help)");
+        return std::nullopt;
+      }
+      options.maxPresses = *count;
+      continue;
+    }
+    const OptionMatch answers = MatchValueOption(args, i, "--answers", value);
+    if (answers == OptionMatch::kMissingValue) {
+      ReportUsage(err, "run: --answers needs a FILE (try korvane-cli --help)");
+      return std::nullopt;
+    }
+    if (answers == OptionMatch::kMatched) {
+      options.answersFile = value;
+    } else if (arg == "--watch") {
+      options.watch = true;
+    } else if (arg == "--json") {
+      options.json = true;
+    } else if (arg.starts_with("--")) {
+      ReportUsage(err, "run: unknown option '" + arg + "' (try korvane-cli --help)");
+      return std::nullopt;
+    } else {
+      options.files.push_back(arg);
+    }
+  }
+  if (options.files.empty()) {
+    ReportUsage(err, "run: no FILE given (try korvane-cli --help)");
+    return std::nullopt;
+  }
+  return options;
+}
+
+// Runs a loaded file; the log lines (and the Watch rows), or with --json one object.
+FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOptions& options,
+                    AnswerLines& answers, std::ostream& out) {
+  std::size_t nextAnswer = 0;
+  window.SetInputSource([&answers, &nextAnswer] { return answers.Line(nextAnswer++); });
+  Workbench bench(window);
+  SetUpWatch(bench);
+  const RunOutcome outcome = PressUntilIdle(bench, window, options.maxPresses);
+  const RunVerdictRow& row = RowOf(outcome.verdict);
+  if (options.json) {
+    Json object = FileJson(path, "run");
+    object["verdict"] = row.name;
+    object["presses"] = outcome.presses;
+    object["errors"] = ErrorsJson(window);
+    object["log"] = LogJson(window);
+    object["watch"] = WatchJson(window);
+    WriteJsonLine(out, object);
+  } else {
+    WriteLog(window, out);
+    if (options.watch) WriteWatch(window, out);
+  }
+  return {row.status, outcome.verdict == RunVerdict::kEnded};
 }
 
 }  // namespace
 
 int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                std::ostream& err) {
-  bool watch = false;
-  std::vector<std::string> files;
-  for (const std::string& arg : args) {
-    if (arg == "--watch") {
-      watch = true;
-    } else if (arg.starts_with("--")) {
-      ReportUsage(err, "run: unknown option '" + arg + "' (try korvane-cli --help)");
+  const std::optional<RunOptions> options = ParseRunOptions(args, err);
+  if (!options) return kExitUsage;
+
+  std::unique_ptr<AnswerLines> answers;
+  if (options->answersFile) {
+    AnswersFileRead read = ReadAnswersFile(*options->answersFile);
+    if (!read.ok) {
+      ReportUsage(err, "run: answers file " + *options->answersFile + ": " + read.reason);
       return kExitUsage;
-    } else {
-      files.push_back(arg);
     }
-  }
-  if (files.size() != 1) {
-    ReportUsage(err, "run: exactly one FILE is needed (try korvane-cli --help)");
-    return kExitUsage;
-  }
-
-  HeadlessWindow window;
-  if (!LoadProgram(window, files.front(), err)) return kExitUsage;
-  window.SetInputSource([&in] { return NextInputLine(in); });
-  Workbench bench(window);
-  SetUpWatch(bench);
-
-  Execute(bench);  // the start press
-  const bool started = IsRunning(bench.run);
-  bool pastEnd = false;
-  while (IsRunning(bench.run)) {
-    Execute(bench);
-    if (IsRunning(bench.run) && bench.run.currentLine >= bench.run.lineCount) {
-      Stop(bench);
-      pastEnd = true;
-    }
+    answers = std::make_unique<AnswerLines>(std::move(read.lines));
+  } else {
+    answers = std::make_unique<AnswerLines>(in);
   }
 
-  WriteLog(window, out);
-  if (watch) WriteWatch(window, out);
-  out.flush();
-  if (pastEnd) return kExitPastEnd;
-  return started && !HasErrorLine(window) ? kExitOk : kExitFailed;
+  BatchCommand command;
+  command.name = "run";
+  command.json = options->json;
+  command.unreadableFields = {
+      {"presses", 0}, {"errors", Json::array()}, {"log", Json::array()}, {"watch", Json::array()}};
+  command.runFile = [&](HeadlessWindow& window, const std::string& path) {
+    return RunFile(window, path, *options, *answers, out);
+  };
+  return RunBatch(command, ExpandFileArguments(options->files), out, err);
 }
 
 }  // namespace korvane::cli

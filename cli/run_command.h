@@ -8,12 +8,18 @@ namespace korvane::cli {
 
 // The exit status of a run that a jump or skip left past the last line, ended by Stop.
 inline constexpr int kExitPastEnd = 3;
+// The exit status of a run that was still active after --max-presses presses, ended by Stop.
+inline constexpr int kExitPressLimit = 4;
 
-// korvane-cli run [--watch] FILE: presses Execute until the run is idle again, answering each
-// input dialog with the next line of `in` (EOF dismisses it); a press that leaves the run past
-// the last line is followed by Stop. The log lines on `out`, then with --watch the Watch rows.
-// Exit 0 for END_OF_PROGRAM without an error line, 1 with one, 3 when Stop ended the run past
-// the last line, 2 on a usage error or an unreadable file.
+// korvane-cli run [--watch] [--json] [--max-presses N] [--answers FILE] FILE...: runs each
+// file (a folder gives every *.kvn file below it) by pressing Execute until the run is idle
+// again, answering each input dialog with the next answer line (standard input, or the
+// answers file), every file from the first answer on; a press that leaves the run past the
+// last line is followed by Stop, and so is the N-th press of a run still active. The log lines
+// on `out` (then with --watch the Watch rows), or with --json one JSON object per file. Exit 0
+// for END_OF_PROGRAM without an error line, 1 with one, 3 when Stop ended the run past the
+// last line, 4 at the press limit, 2 on a usage error or an unreadable file; the most severe
+// of all files wins.
 int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                std::ostream& err);
 

@@ -1,23 +1,63 @@
 #include "cli/session_command.h"
 
+#include <optional>
 #include <ostream>
 
+#include "cli/answers.h"
+#include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/cli_common.h"
+#include "cli/json_output.h"
 #include "cli/session_steps.h"
+#include "interpreter/run_state.h"
 #include "workbench/watch_table.h"
 
 namespace korvane::cli {
+namespace {
+
+// The session's JSON object after its last step, or of a file that cannot be read.
+Json SessionJson(const std::string& file, const std::vector<std::string>& stepWords,
+                 const HeadlessWindow& window, const RunState* run,
+                 const std::string* unreadableReason) {
+  Json object = FileJson(file, "session");
+  if (unreadableReason != nullptr) {
+    object["verdict"] = "unreadable";
+    object["reason"] = Latin1ToUtf8(*unreadableReason);
+  }
+  object["steps"] = LinesJson(stepWords);
+  object["log"] = LogJson(window);
+  object["errors"] = ErrorsJson(window);
+  object["watch"] = WatchJson(window);
+  object["program"] = run != nullptr ? LinesJson(window.ProgramLines()) : Json::array();
+  const bool running = run != nullptr && IsRunning(*run);
+  object["running"] = running;
+  object["currentLine"] = running ? Json(run->currentLine) : Json(nullptr);
+  return object;
+}
+
+}  // namespace
 
 int SessionCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   bool watch = false;
   bool program = false;
+  bool json = false;
+  std::optional<std::string> answersFile;
   std::size_t next = 0;
   for (; next < args.size() && args[next].starts_with("--"); ++next) {
-    if (args[next] == "--watch") {
+    std::string value;
+    const OptionMatch answers = MatchValueOption(args, next, "--answers", value);
+    if (answers == OptionMatch::kMissingValue) {
+      ReportUsage(err, "session: --answers needs a FILE (try korvane-cli --help)");
+      return kExitUsage;
+    }
+    if (answers == OptionMatch::kMatched) {
+      answersFile = value;
+    } else if (args[next] == "--watch") {
       watch = true;
     } else if (args[next] == "--program") {
       program = true;
+    } else if (args[next] == "--json") {
+      json = true;
     } else {
       ReportUsage(err, "session: unknown option '" + args[next] + "' (try korvane-cli --help)");
       return kExitUsage;
@@ -28,28 +68,52 @@ int SessionCommand(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitUsage;
   }
   const std::string& file = args[next++];
+  const std::vector<std::string> stepWords(args.begin() + static_cast<std::ptrdiff_t>(next),
+                                           args.end());
   std::vector<ParsedStep> steps;
-  for (; next < args.size(); ++next) {
-    ParsedStep step = ParseSessionStep(args[next]);
+  for (const std::string& word : stepWords) {
+    ParsedStep step = ParseSessionStep(word);
     if (step.step == nullptr) {
-      ReportUsage(err, "session: unknown step '" + args[next] + "' (try korvane-cli --help)");
+      ReportUsage(err, "session: unknown step '" + word + "' (try korvane-cli --help)");
       return kExitUsage;
     }
     steps.push_back(std::move(step));
   }
+  std::optional<AnswerLines> answers;
+  if (answersFile) {
+    AnswersFileRead read = ReadAnswersFile(*answersFile);
+    if (!read.ok) {
+      ReportUsage(err, "session: answers file " + *answersFile + ": " + read.reason);
+      return kExitUsage;
+    }
+    answers.emplace(std::move(read.lines));
+  }
 
   HeadlessWindow window;
-  if (!LoadProgram(window, file, err)) return kExitUsage;
+  std::string reason;
+  if (!LoadProgram(window, file, err, &reason)) {
+    if (json) WriteJsonLine(out, SessionJson(file, stepWords, window, nullptr, &reason));
+    return kExitUsage;
+  }
+  // The answers file answers a dialog opening for which no answer: or escape step waits.
+  std::size_t nextAnswer = 0;
+  if (answers) {
+    window.SetInputSource([&answers, &nextAnswer] { return answers->Line(nextAnswer++); });
+  }
   Workbench bench(window);
   SetUpWatch(bench);
   SessionContext context{window, bench, err};
   for (const ParsedStep& step : steps) step.step->run(context, step.argument);
 
-  WriteLog(window, out);
-  if (watch) WriteWatch(window, out);
-  if (program) {
-    out << "== Program\n";
-    for (const std::string& line : window.ProgramLines()) WriteLine(out, line);
+  if (json) {
+    WriteJsonLine(out, SessionJson(file, stepWords, window, &bench.run, nullptr));
+  } else {
+    WriteLog(window, out);
+    if (watch) WriteWatch(window, out);
+    if (program) {
+      out << "== Program\n";
+      for (const std::string& line : window.ProgramLines()) WriteLine(out, line);
+    }
   }
   out.flush();
   return context.status;

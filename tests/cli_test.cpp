@@ -39,7 +39,7 @@ TEST(Cli, UsageErrors) {
 TEST(Cli, HelpAndVersion) {
   const CliResult help = RunCliWith({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("check FILE..."), std::string::npos);
+  EXPECT_NE(help.out.find("check [--json] FILE..."), std::string::npos);
   const CliResult version = RunCliWith({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("korvane-cli ", 0), 0U);
@@ -75,9 +75,32 @@ TEST(Cli, RunAndSessionUsageErrors) {
     std::string err;
   };
   const Case cases[] = {
-      {{"run"}, "korvane-cli: run: exactly one FILE is needed (try korvane-cli --help)\n"},
-      {{"run", file, file},
-       "korvane-cli: run: exactly one FILE is needed (try korvane-cli --help)\n"},
+      {{"run"}, "korvane-cli: run: no FILE given (try korvane-cli --help)\n"},
+      {{"run", "--json"}, "korvane-cli: run: no FILE given (try korvane-cli --help)\n"},
+      {{"check", "--watch", file},
+       "korvane-cli: check: unknown option '--watch' (try korvane-cli --help)\n"},
+      // A press cap of 0 or less, or not a number, would make no run at all.
+      {{"run", "--max-presses", "0", file},
+       "korvane-cli: run: --max-presses needs a number of presses of at least 1 (try korvane-cli "
+       "--help)\n"},
+      {{"run", "--max-presses=-3", file},
+       "korvane-cli: run: --max-presses needs a number of presses of at least 1 (try korvane-cli "
+       "--help)\n"},
+      {{"run", "--max-presses", "12x", file},
+       "korvane-cli: run: --max-presses needs a number of presses of at least 1 (try korvane-cli "
+       "--help)\n"},
+      {{"run", file, "--max-presses"},
+       "korvane-cli: run: --max-presses needs a number of presses of at least 1 (try korvane-cli "
+       "--help)\n"},
+      {{"run", file, "--answers"},
+       "korvane-cli: run: --answers needs a FILE (try korvane-cli --help)\n"},
+      // An answers file that cannot be read stops the command before any program runs.
+      {{"run", "--answers", "/no/such/answers.txt", file},
+       "korvane-cli: run: answers file /no/such/answers.txt: no such file or folder\n"},
+      {{"session", "--answers=/no/such/answers.txt", file, "execute"},
+       "korvane-cli: session: answers file /no/such/answers.txt: no such file or folder\n"},
+      {{"session", "--answers"},
+       "korvane-cli: session: --answers needs a FILE (try korvane-cli --help)\n"},
       {{"run", "--fast", file},
        "korvane-cli: run: unknown option '--fast' (try korvane-cli --help)\n"},
       {{"run", "/no/such/prog.kvn"}, "korvane-cli: /no/such/prog.kvn: no such file or folder\n"},
@@ -109,9 +132,10 @@ TEST(Cli, RunAndSessionUsageErrors) {
 TEST(Cli, HelpNamesEverySessionStep) {
   const CliResult help = RunCliWith({"--help"});
   for (const char* form :
-       {"run [--watch] FILE", "session [--watch] [--program] FILE STEP...", "  execute ", "  stop ",
-        "  check ", "  new-log ", "  answer:TEXT ", "  escape ", "  new-text ", "  open:PATH ",
-        "  open ", "  save:PATH ", "  save ", "  save-log:PATH ", "  save-log "}) {
+       {"run [--watch] [--json] [--max-presses N] [--answers FILE] FILE...",
+        "session [--watch] [--program] [--json] [--answers FILE] FILE STEP...", "  execute ",
+        "  stop ", "  check ", "  new-log ", "  answer:TEXT ", "  escape ", "  new-text ",
+        "  open:PATH ", "  open ", "  save:PATH ", "  save ", "  save-log:PATH ", "  save-log "}) {
     EXPECT_NE(help.out.find(form), std::string::npos) << form;
   }
 }

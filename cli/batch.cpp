@@ -1,0 +1,53 @@
+#include "cli/batch.h"
+
+#include <ostream>
+
+#include "cli/cli.h"
+#include "cli/cli_common.h"
+
+namespace korvane::cli {
+
+Json FileJson(const std::string& path, std::string_view command) {
+  Json object;
+  object["path"] = Latin1ToUtf8(path);
+  object["command"] = command;
+  return object;
+}
+
+int RunBatch(const BatchCommand& command, const FileList& list, std::ostream& out,
+             std::ostream& err) {
+  const bool headers = !command.json && (list.files.size() > 1 || list.anyFolder);
+  int status = kExitOk;
+  BatchTally tally;
+  for (const ListedFile& file : list.files) {
+    ++tally.files;
+    if (headers) {
+      out << "== ";
+      WriteLine(out, file.path);
+    }
+    HeadlessWindow window;
+    std::string reason = file.listingError;
+    if (!reason.empty()) {
+      ReportUsage(err, file.path + ": " + reason);
+    } else if (LoadProgram(window, file.path, err, &reason)) {
+      const FileOutcome outcome = command.runFile(window, file.path);
+      outcome.passed ? ++tally.passed : ++tally.failed;
+      status = MoreSevereStatus(status, outcome.status);
+      continue;
+    }
+    ++tally.unreadable;
+    status = MoreSevereStatus(status, kExitUsage);
+    if (command.json) {
+      Json object = FileJson(file.path, command.name);
+      object["verdict"] = "unreadable";
+      object["reason"] = Latin1ToUtf8(reason);
+      for (const auto& [key, value] : command.unreadableFields.items()) object[key] = value;
+      WriteJsonLine(out, object);
+    }
+  }
+  out.flush();
+  if (list.anyFolder) WriteSummary(err, tally);
+  return status;
+}
+
+}  // namespace korvane::cli

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workbench/headless_window.h"
+
+namespace korvane::cli {
+
+// JSON objects keep their keys in the order they were written, so a reader sees "path" first.
+using Json = nlohmann::ordered_json;
+
+// 8-bit text as UTF-8, each byte taken as the character of the same code point (Latin-1, as
+// the desktop window shows it). Every byte sequence gives valid UTF-8 and can be turned back
+// byte for byte; nothing fails.
+std::string Latin1ToUtf8(std::string_view bytes);
+
+// What one error line of the log says: "ERROR#27: LINE#05 VARIABLE:a DESCRIPTION:PLUS_OVERFLOW"
+// gives code 27, line 5, variable "a" and name "PLUS_OVERFLOW"; "LINE#__" gives no line and
+// "VARIABLE:_" no variable.
+struct ErrorLineFields {
+  int code = 0;
+  std::string name;
+  std::optional<int> line;
+  std::optional<std::string> variable;
+};
+
+// Reads a log line as an error line; nullopt for a line not of that form (a "MESSAGE: " line).
+std::optional<ErrorLineFields> ParseErrorLine(std::string_view line);
+
+// Every error line of `window`'s log, in log order, as {"code","name","line","variable"}
+// objects with null for no line and no variable.
+Json ErrorsJson(const HeadlessWindow& window);
+
+// Every line of `window`'s log as an array of strings, each byte mapped to its Latin-1
+// character.
+Json LogJson(const HeadlessWindow& window);
+
+// `lines` as an array of strings, each byte mapped to its Latin-1 character.
+Json LinesJson(const std::vector<std::string>& lines);
+
+// The filled Watch rows 1..26 in row order as {"name","base4","decimal"}: the letter, the
+// value cell's text, and the value as a signed integer (a negative zero gives 0).
+Json WatchJson(const HeadlessWindow& window);
+
+// The value that a Watch value cell shows ("3333.0000.0000.0000.0000.0011." is -5), from its
+// sign group and its 40-bit magnitude.
+std::int64_t ValueOfWatchCell(std::string_view cell);
+
+// Writes `object` as one line of JSON (no line break inside) followed by LF.
+void WriteJsonLine(std::ostream& out, const Json& object);
+
+}  // namespace korvane::cli
