@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs the whole test suite: the normal build, then the
-# address and undefined-behaviour sanitizer build.
+# address and undefined-behaviour sanitizer build, and the fuzz targets for a bounded time.
 . "$(dirname "$0")/common.sh"
 korvane_install_packages
 
@@ -16,5 +16,8 @@ echo "== Build and test with address and undefined-behaviour sanitizers"
 korvane_build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$KORVANE_ROOT/build-asan" --output-on-failure -j "$KORVANE_JOBS"
+
+echo "== Fuzz targets, a bounded time each"
+"$KORVANE_ROOT/scripts/fuzz.sh" 20
 
 echo "== All tests passed"
