@@ -9,14 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/program_generator.h"
 #include "checker/syntax_check.h"
+#include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 #include "workbench/headless_window.h"
 #include "workbench/program_file.h"
+#include "workbench/watch_table.h"
 #include "workbench/workbench.h"
 
 namespace korvane::bench {
@@ -102,6 +105,22 @@ void BM_LoadFile(benchmark::State& state) {
   SetPerLine(state, lines);
 }
 
+// A whole run press by press, every input dialog answered, until the run is idle again.
+void BM_Run(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  HeadlessWindow window;
+  window.SetProgramText(ProgramText(lines));
+  window.SetInputSource([] { return std::optional<std::string>("12"); });
+  Workbench bench(window);
+  SetUpWatch(bench);
+  for (auto _ : state) {
+    window.ClearLog();
+    Execute(bench);
+    while (IsRunning(bench.run)) Execute(bench);
+  }
+  SetPerLine(state, lines);
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   for (const int lines : kSizes) b->Arg(lines);
   b->Unit(benchmark::kMicrosecond);
@@ -111,6 +130,7 @@ BENCHMARK(BM_Baseline)->Apply(Sizes);
 BENCHMARK(BM_BaselineFile)->Apply(Sizes);
 BENCHMARK(BM_SyntaxCheck)->Apply(Sizes);
 BENCHMARK(BM_LoadFile)->Apply(Sizes);
+BENCHMARK(BM_Run)->Apply(Sizes);
 
 // Collects every run so that the table of ratios can be printed after the usual output.
 class TableReporter : public benchmark::ConsoleReporter {

@@ -17,10 +17,24 @@ bool LoadProgram(HeadlessWindow& window, const std::string& path, std::ostream& 
   return true;
 }
 
+void WriteLine(std::ostream& out, std::string_view line) {
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+  out.put('\n');
+}
+
 void WriteLog(const HeadlessWindow& window, std::ostream& out) {
-  for (const std::string& line : window.LogLines()) {
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
-    out.put('\n');
+  for (const std::string& line : window.LogLines()) WriteLine(out, line);
+}
+
+void WriteWatch(const HeadlessWindow& window, std::ostream& out) {
+  out << "== Watch\n";
+  for (int row = 1; row < HeadlessWindow::kWatchRows; ++row) {
+    const std::string& name = window.WatchCell(row, 0);
+    const std::string& value = window.WatchCell(row, 1);
+    if (name.empty() && value.empty()) continue;
+    out.write(name.data(), static_cast<std::streamsize>(name.size()));
+    out.put('\t');
+    WriteLine(out, value);
   }
 }
 

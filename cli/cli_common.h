@@ -17,6 +17,13 @@ bool LoadProgram(HeadlessWindow& window, const std::string& path, std::ostream& 
 // Writes every log line of `window` to `out`, each ended by LF, bytes unchanged.
 void WriteLog(const HeadlessWindow& window, std::ostream& out);
 
+// Writes the line "== Watch" and then, for each Watch row 1..26 that is not empty, its
+// name cell, a TAB and its value cell, each row ended by LF.
+void WriteWatch(const HeadlessWindow& window, std::ostream& out);
+
+// Writes one line of 8-bit text and an LF, bytes unchanged.
+void WriteLine(std::ostream& out, std::string_view line);
+
 // Writes "korvane-cli: " and `message` and a line end to `err`.
 void ReportUsage(std::ostream& err, std::string_view message);
 

@@ -26,6 +26,19 @@ CliResult RunCliWith(const std::vector<std::string>& args, const std::string& in
   return {status, out.str(), err.str()};
 }
 
+// Runs a shell command line; its exit status and what it wrote to standard output.
+CliResult RunProcess(const std::string& command) {
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, "", "popen failed"};
+  std::string output;
+  std::array<char, 4096> buffer{};
+  for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+    output.append(buffer.data(), got);
+  }
+  const int status = ::pclose(pipe);
+  return {WEXITSTATUS(status), output, ""};
+}
+
 TEST(Cli, UsageErrors) {
   const CliResult none = RunCliWith({});
   EXPECT_EQ(none.status, 2);
@@ -54,18 +67,10 @@ TEST(Cli, UnreadableFileIsReportedOnStandardError) {
 
 // The shipped examples through the real executable: a process, its output and its status.
 TEST(Cli, EndToEndOnTheShippedExamples) {
-  const std::string command = std::string(KORVANE_CLI_PATH) + " check " + KORVANE_SOURCE_DIR +
-                              "/examples/hello.kvn 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  std::array<char, 4096> buffer{};
-  for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-    output.append(buffer.data(), got);
-  }
-  const int status = ::pclose(pipe);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(output,
+  const CliResult result = RunProcess(std::string(KORVANE_CLI_PATH) + " check " +
+                                      KORVANE_SOURCE_DIR + "/examples/hello.kvn 2>&1");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out,
             "MESSAGE: First stage of checking...\n"
             "MESSAGE: First stage of checking - SUCCESS\n"
             "MESSAGE: Second stage of checking...\n"
@@ -74,6 +79,87 @@ TEST(Cli, EndToEndOnTheShippedExamples) {
             "MESSAGE: Third stage of checking - SUCCESS\n"
             "MESSAGE: Fourth stage of checking...\n"
             "MESSAGE: Fourth stage of checking - SUCCESS\n");
+}
+
+TEST(Cli, RunAndSessionUsageErrors) {
+  const std::string file = std::string(KORVANE_SOURCE_DIR) + "/examples/hello.kvn";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"run"}, "korvane-cli: run: exactly one FILE is needed (try korvane-cli --help)\n"},
+      {{"run", file, file},
+       "korvane-cli: run: exactly one FILE is needed (try korvane-cli --help)\n"},
+      {{"run", "--fast", file},
+       "korvane-cli: run: unknown option '--fast' (try korvane-cli --help)\n"},
+      {{"run", "/no/such/prog.kvn"}, "korvane-cli: /no/such/prog.kvn: no such file or folder\n"},
+      {{"session"}, "korvane-cli: session: no FILE given (try korvane-cli --help)\n"},
+      {{"session", "--watch"}, "korvane-cli: session: no FILE given (try korvane-cli --help)\n"},
+      {{"session", "--all", file},
+       "korvane-cli: session: unknown option '--all' (try korvane-cli --help)\n"},
+      // Steps are matched before anything runs, so nothing is written to standard output.
+      {{"session", file, "execute", "Execute"},
+       "korvane-cli: session: unknown step 'Execute' (try korvane-cli --help)\n"},
+      {{"session", file, "answer"},
+       "korvane-cli: session: unknown step 'answer' (try korvane-cli --help)\n"},
+      {{"session", "/no/such/prog.kvn", "execute"},
+       "korvane-cli: /no/such/prog.kvn: no such file or folder\n"},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = RunCliWith(c.args);
+    EXPECT_EQ(result.status, 2) << c.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
+TEST(Cli, HelpNamesEverySessionStep) {
+  const CliResult help = RunCliWith({"--help"});
+  for (const char* form :
+       {"run [--watch] FILE", "session [--watch] [--program] FILE STEP...", "  execute ", "  stop ",
+        "  check ", "  new-log ", "  answer:TEXT ", "  escape "}) {
+    EXPECT_NE(help.out.find(form), std::string::npos) << form;
+  }
+}
+
+TEST(Cli, SessionWithoutStepsShowsTheProgramAsLoaded) {
+  const CliResult result = RunCliWith(
+      {"session", "--program", "--watch", std::string(KORVANE_SOURCE_DIR) + "/examples/hello.kvn"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out,
+            "== Watch\n== Program\nvar a,b,c;\nbegin\nreadln(a,b);\nc:=a+b;\nif\na>b\nthen\n"
+            "c:=a-b\nelse\nc:=b-a;\nend.\n");
+}
+
+// The real executable with its answers piped into standard input.
+TEST(Cli, EndToEndRunWithAnswersOnStandardInput) {
+  const CliResult result =
+      RunProcess("printf '3\\n1\\n' | " + std::string(KORVANE_CLI_PATH) + " run --watch " +
+                 KORVANE_SOURCE_DIR + "/examples/hello.kvn 2>&1");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out,
+            "MESSAGE: The program will be started on the line #00\n"
+            "MESSAGE: InMemo has been blocked\n"
+            "MESSAGE: The line #00 has been recognized: MST_VAR\n"
+            "MESSAGE: Variable <a> has been declared\n"
+            "MESSAGE: Variable <b> has been declared\n"
+            "MESSAGE: Variable <c> has been declared\n"
+            "MESSAGE: The line #01 has been recognized: MST_BEGIN\n"
+            "MESSAGE: The line #02 has been recognized: OST_RDLN\n"
+            "MESSAGE: Variable <a> has been inputed\n"
+            "MESSAGE: Variable <b> has been inputed\n"
+            "MESSAGE: The line #03 has been recognized: APP_PLUS\n"
+            "MESSAGE: The line #04 has been recognized: OST_IF\n"
+            "MESSAGE: Jump to THEN will be done\n"
+            "MESSAGE: The line #07 has been recognized: APP_MINUS\n"
+            "MESSAGE: The line #10 has been recognized: MST_END\n"
+            "MESSAGE: The program has been stopped on the line #10 REASON: END_OF_PROGRAM\n"
+            "MESSAGE: InMemo has been unblocked\n"
+            "== Watch\n"
+            "   a\t0000.0000.0000.0000.0000.0003.\n"
+            "   b\t0000.0000.0000.0000.0000.0001.\n"
+            "   c\t0000.0000.0000.0000.0000.0002.\n");
 }
 
 }  // namespace

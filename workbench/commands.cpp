@@ -1,6 +1,7 @@
 #include "workbench/commands.h"
 
 #include "checker/syntax_check.h"
+#include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 #include "workbench/workbench.h"
 
@@ -11,6 +12,7 @@ void NewLog(Workbench& bench) { bench.window.ClearLog(); }
 bool RunWorkbenchCommand(Workbench& bench, CommandId command) {
   switch (command) {
     case CommandId::SyntaxCheck: SyntaxCheck(bench); return true;
+    case CommandId::Execute: Execute(bench); return true;
     case CommandId::Stop: Stop(bench); return true;
     case CommandId::NewLog: NewLog(bench); return true;
     case CommandId::Exit:

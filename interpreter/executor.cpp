@@ -1,0 +1,109 @@
+#include "interpreter/executor.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "interpreter/readln.h"
+#include "interpreter/run_state.h"
+#include "interpreter/statements.h"
+#include "language/line_classifier.h"
+#include "language/text_helpers.h"
+#include "workbench/program_reader.h"
+#include "workbench/watch_table.h"
+#include "workbench/workbench.h"
+
+namespace korvane {
+namespace {
+
+// Moves the run `by` lines forward. A run past its last line keeps counting presses, so the
+// index stops at the largest line index the run state can hold instead of wrapping round to
+// the negative values that mean "started" and "idle"; it is past every text all the same.
+void Advance(RunState& run, int by) {
+  constexpr int kLargest = std::numeric_limits<std::int16_t>::max();
+  const int next = run.currentLine + by;
+  run.currentLine = static_cast<std::int16_t>(next > kLargest ? kLargest : next);
+}
+
+bool InsideText(const RunState& run) {
+  return run.currentLine >= 0 && run.currentLine < run.lineCount;
+}
+
+// The start press: a text longer than a run can address is refused and the run stays idle.
+void StartPress(Workbench& bench) {
+  const int lines = bench.window.GetProgramLineCount();
+  if (lines > kMaxProgramLines) {
+    bench.window.AppendLog("MESSAGE: The text has " + std::to_string(lines) +
+                           " lines, more than the " + std::to_string(kMaxProgramLines) +
+                           " a program may have; it has not been started");
+    bench.run.currentLine = -2;
+    return;
+  }
+  StartProgram(bench);
+}
+
+// The "if" at line i: evaluates line i + 1 and jumps to the "then" (i + 2) or the "else"
+// (i + 4) line; no move when the next line is no condition or there is none.
+void IfStep(Workbench& bench) {
+  RunState& run = bench.run;
+  const int conditionLine = run.currentLine + 1;
+  ConditionOutcome outcome = ConditionOutcome::None;
+  if (conditionLine < run.lineCount) {
+    const std::string condition = NormalizeLine(bench.window.GetProgramLine(conditionLine));
+    outcome = EvaluateCondition(bench.variables, condition);
+  }
+  if (outcome == ConditionOutcome::Then) {
+    bench.window.AppendLog("MESSAGE: Jump to THEN will be done");
+    Advance(run, 2);
+  } else if (outcome == ConditionOutcome::Else) {
+    bench.window.AppendLog("MESSAGE: Jump to ELSE will be done");
+    Advance(run, 4);
+  }
+}
+
+void CarryOut(Workbench& bench, const ProgramLine& line) {
+  if (IsOperatorKind(line.kind)) {
+    ExecuteOperatorAssignment(bench, line.kind, line.text);
+  } else if (line.kind == StatementKind::MST_VAR) {
+    ExecuteDeclaration(bench, line.text);
+  } else if (line.kind == StatementKind::APP_CONST) {
+    ExecuteConstAssignment(bench, line.text);
+  } else if (line.kind == StatementKind::OST_RDLN) {
+    ExecuteReadln(bench, line.text);
+  } else if (line.kind == StatementKind::OST_IF) {
+    IfStep(bench);
+  }
+  // Frame lines, keywords, conditions on their own and unknown lines do nothing more.
+}
+
+// Handles the line at currentLine, which lies inside the text.
+void LinePress(Workbench& bench) {
+  RunState& run = bench.run;
+  ProgramLine line = ReadProgramLine(bench.window, run.currentLine);
+  if (line.kind == StatementKind::OST_ELSE) {
+    // The ELSE branch is passed over: the line after the if-block is handled now. A skip that
+    // leaves the text finds no line to read or announce.
+    Advance(run, 2);
+    if (!InsideText(run)) return;
+    line = ReadProgramLine(bench.window, run.currentLine);
+  }
+  std::string message =
+      WithLineNumber("MESSAGE: The line #0", "MESSAGE: The line #", run.currentLine);
+  message += " has been recognized: ";
+  message += StatementKindText(line.kind);
+  bench.window.AppendLog(message);
+  CarryOut(bench, line);
+}
+
+}  // namespace
+
+void Execute(Workbench& bench) {
+  RunState& run = bench.run;
+  Advance(run, 1);
+  if (run.currentLine == -1) StartPress(bench);
+  if (InsideText(run)) LinePress(bench);
+  if (run.currentLine + 1 == run.lineCount) StopProgram(bench, kReasonEndOfProgram);
+  RefreshWatch(bench);
+}
+
+}  // namespace korvane

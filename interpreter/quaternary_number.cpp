@@ -1,0 +1,169 @@
+#include "interpreter/quaternary_number.h"
+
+#include <array>
+
+namespace korvane {
+namespace {
+
+constexpr std::uint8_t kNegative = 255;
+constexpr std::size_t kDigits = 24;
+
+bool IsNegativeZero(const QuaternaryNumber& n) {
+  return n.bytes[0] == kNegative && n.IsZero();
+}
+
+}  // namespace
+
+void QuaternaryNumber::SetNumber(const NumberBytes& newBytes, std::int16_t newCarry,
+                                 std::int16_t newShiftBit) {
+  bytes = newBytes;
+  carry = newCarry;
+  shiftBit = newShiftBit;
+}
+
+void QuaternaryNumber::ClearNumber() {
+  bytes = {};
+  carry = 0;
+  shiftBit = 0;
+}
+
+bool QuaternaryNumber::IsZero() const {
+  return (bytes[1] | bytes[2] | bytes[3] | bytes[4] | bytes[5]) == 0;
+}
+
+void QuaternaryNumber::NegateMagnitude() {
+  std::size_t i = 5;
+  while (i >= 1 && bytes[i] == 0) --i;
+  if (i == 0) return;  // a zero magnitude stays 0
+  bytes[i] = static_cast<std::uint8_t>(256 - bytes[i]);
+  for (std::size_t above = i - 1; above >= 1; --above) {
+    bytes[above] = static_cast<std::uint8_t>(255 - bytes[above]);
+  }
+}
+
+void QuaternaryNumber::AddNumbers(QuaternaryNumber a, QuaternaryNumber b) {
+  // A negative zero beside a non-zero magnitude is +0 here (see the note on the struct).
+  if (IsNegativeZero(a) && !b.IsZero()) a.bytes[0] = 0;
+  if (IsNegativeZero(b) && !a.IsZero()) b.bytes[0] = 0;
+
+  const bool aNegative = a.bytes[0] == kNegative;
+  const bool bNegative = b.bytes[0] == kNegative;
+  const bool oppositeSigns = aNegative != bNegative;
+  if (oppositeSigns) (aNegative ? a : b).NegateMagnitude();
+  if (aNegative && bNegative) bytes[0] = kNegative;
+
+  for (std::size_t i = 5; i >= 1; --i) {
+    const int sum = a.bytes[i] + b.bytes[i] + carry;
+    carry = sum > 255 ? 1 : 0;
+    bytes[i] = static_cast<std::uint8_t>(carry == 1 ? sum - 256 : sum);
+  }
+
+  if (oppositeSigns) {
+    // No carry: the negative addend had the larger magnitude.
+    if (carry == 0) {
+      NegateMagnitude();
+      bytes[0] = kNegative;
+    }
+    carry = 0;
+  }
+}
+
+void QuaternaryNumber::OrNumbers(const QuaternaryNumber& a, const QuaternaryNumber& b) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    bytes[i] = static_cast<std::uint8_t>(a.bytes[i] | b.bytes[i]);
+  }
+}
+
+void QuaternaryNumber::AndNumbers(const QuaternaryNumber& a, const QuaternaryNumber& b) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    bytes[i] = static_cast<std::uint8_t>(a.bytes[i] & b.bytes[i]);
+  }
+}
+
+void QuaternaryNumber::ShiftLeftOne() {
+  carry = 0;
+  for (std::size_t i = 5; i >= 1; --i) {
+    const int shifted = 2 * bytes[i] + carry;
+    carry = bytes[i] > 127 ? 1 : 0;
+    bytes[i] = static_cast<std::uint8_t>(carry == 1 ? shifted - 256 : shifted);
+  }
+}
+
+void QuaternaryNumber::ShiftRightOne() {
+  shiftBit = 0;
+  for (std::size_t i = 1; i <= 5; ++i) {
+    const int shifted = bytes[i] / 2 + 128 * shiftBit;
+    shiftBit = static_cast<std::int16_t>(bytes[i] & 1);
+    bytes[i] = static_cast<std::uint8_t>(shifted);
+  }
+}
+
+int QuaternaryNumber::CompareNumbers(const QuaternaryNumber& other) const {
+  if (IsZero() && other.IsZero()) return 0;
+  if (bytes[0] == 0 && other.bytes[0] == kNegative) return 1;
+  if (bytes[0] == kNegative && other.bytes[0] == 0) return -1;
+  // Equal signs: the first differing magnitude byte decides, the other way round for negatives.
+  const int direction = bytes[0] == kNegative ? -1 : 1;
+  for (std::size_t i = 1; i <= 5; ++i) {
+    if (bytes[i] != other.bytes[i]) return bytes[i] > other.bytes[i] ? direction : -direction;
+  }
+  return 0;
+}
+
+std::uint8_t DigitsToByte(std::string_view digits) {
+  unsigned value = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    const unsigned code = k < digits.size() ? static_cast<unsigned char>(digits[k]) : '0';
+    value = value * 4U + (code - static_cast<unsigned>('0'));
+  }
+  return static_cast<std::uint8_t>(value % 256U);
+}
+
+NumberBytes ParseQuaternary(std::string_view text) {
+  // Left-pad to 24 characters without building the padded text: position p of the padded
+  // text is '0' before the text starts.
+  const std::size_t padding = text.size() < kDigits ? kDigits - text.size() : 0;
+  NumberBytes bytes{};
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    char group[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+      const std::size_t p = 4 * i + k;
+      group[k] = p < padding ? '0' : text[p - padding];
+    }
+    bytes[i] = DigitsToByte(std::string_view(group, 4));
+  }
+  return bytes;
+}
+
+// The four base-4 digits of every byte value, so that a display is six copies.
+constexpr std::array<std::array<char, 4>, 256> kByteDigits = [] {
+  std::array<std::array<char, 4>, 256> table{};
+  for (unsigned value = 0; value < 256; ++value) {
+    for (unsigned k = 0; k < 4; ++k) {
+      table[value][3 - k] = static_cast<char>('0' + ((value >> (2 * k)) & 3U));
+    }
+  }
+  return table;
+}();
+
+void FormatQuaternaryInto(const NumberBytes& bytes, std::string& out) {
+  out.resize(30);
+  char* at = out.data();
+  for (const std::uint8_t byte : bytes) {
+    const std::array<char, 4>& digits = kByteDigits[byte];
+    at[0] = digits[0];
+    at[1] = digits[1];
+    at[2] = digits[2];
+    at[3] = digits[3];
+    at[4] = '.';
+    at += 5;
+  }
+}
+
+std::string FormatQuaternary(const NumberBytes& bytes) {
+  std::string text;
+  FormatQuaternaryInto(bytes, text);
+  return text;
+}
+
+}  // namespace korvane

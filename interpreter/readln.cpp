@@ -1,0 +1,37 @@
+#include "interpreter/readln.h"
+
+#include <string>
+
+#include "interpreter/statements.h"
+#include "language/line_classifier.h"
+#include "language/text_helpers.h"
+#include "workbench/workbench.h"
+
+namespace korvane {
+namespace {
+
+// A numeral the user typed: what the operand rule accepts, less the single letter (which the
+// rule lets through as a variable name, but which is no value; only pasting can give one).
+bool IsNumeralAnswer(std::string_view answer) {
+  return IsValidOperand(answer) && !IsLetter(answer.front());
+}
+
+}  // namespace
+
+void ExecuteReadln(Workbench& bench, std::string_view text) {
+  const std::string_view rest = text.substr(std::min<std::size_t>(6, text.size()));
+  std::string answer;  // held from one letter to the next within this line
+  for (const char letter : rest) {
+    if (!IsLetter(letter)) continue;
+    const std::string prompt = "Input variable <" + CharToText(letter) + "> :";
+    bench.window.ShowVarInputDialog(prompt, answer);
+    if (IsNumeralAnswer(answer)) {
+      SetVariable(bench.variables, letter, ParseQuaternary(answer), 0, 0);
+      bench.window.AppendLog("MESSAGE: Variable <" + CharToText(letter) + "> has been inputed");
+    } else {
+      ReportRunError(bench, ErrorCode::WRONG_INPUT, letter);
+    }
+  }
+}
+
+}  // namespace korvane

@@ -1,0 +1,145 @@
+#include "interpreter/statements.h"
+
+#include <string>
+
+#include "language/line_classifier.h"
+#include "language/text_helpers.h"
+#include "workbench/workbench.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::uint8_t kNegative = 255;
+// A shift moves the magnitude only for counts below its width.
+constexpr std::uint8_t kMagnitudeBits = 40;
+
+// The text without any ';'.
+std::string WithoutSemicolons(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (const char c : text) {
+    if (c != ';') result.push_back(c);
+  }
+  return result;
+}
+
+// C := A shifted by the count B: left when `left` for a non-negative count, the other way
+// for a negative one; zero for a count of 40 or more.
+QuaternaryNumber Shift(const QuaternaryNumber& a, const QuaternaryNumber& b, bool left) {
+  QuaternaryNumber c;
+  const std::uint8_t count = b.bytes[5];
+  if ((b.bytes[1] | b.bytes[2] | b.bytes[3] | b.bytes[4]) != 0 || count >= kMagnitudeBits) {
+    return c;
+  }
+  c.SetNumber(a.bytes, 0, 0);
+  if (b.bytes[0] == kNegative) left = !left;
+  for (std::uint8_t i = 0; i < count; ++i) {
+    if (left) {
+      c.ShiftLeftOne();
+    } else {
+      c.ShiftRightOne();
+    }
+  }
+  return c;
+}
+
+char ConditionSeparator(StatementKind kind) {
+  switch (kind) {
+    case StatementKind::CND_MORE:
+      return '>';
+    case StatementKind::CND_LESS:
+      return '<';
+    default:
+      return '=';
+  }
+}
+
+}  // namespace
+
+QuaternaryNumber ReadOperand(const VariableTable& variables, std::string_view text) {
+  QuaternaryNumber value;
+  if (!text.empty() && IsLetter(text.front())) {
+    value.bytes = variables.values[LetterIndex(text.front())].bytes;
+  } else {
+    value.bytes = ParseQuaternary(text);
+  }
+  return value;
+}
+
+void ReportRunError(Workbench& bench, ErrorCode code, char letter) {
+  RaiseError(bench.diagnostics, 1, code, CharToText(letter), bench.run.currentLine);
+  bench.window.AppendLog(FormatErrorLine(bench.diagnostics, bench.workText));
+  ClearError(bench.diagnostics);
+}
+
+void ExecuteDeclaration(Workbench& bench, std::string_view text) {
+  const std::string_view rest = text.substr(std::min<std::size_t>(3, text.size()));
+  for (const char c : rest) {
+    if (!IsLetter(c)) continue;
+    SetVariable(bench.variables, c, NumberBytes{}, 0, 0);
+    bench.window.AppendLog("MESSAGE: Variable <" + CharToText(c) + "> has been declared");
+  }
+}
+
+void ExecuteConstAssignment(Workbench& bench, std::string_view text) {
+  if (text.empty()) return;
+  const std::string right = WithoutSemicolons(text.substr(std::min<std::size_t>(3, text.size())));
+  SetVariable(bench.variables, text.front(), ReadOperand(bench.variables, right).bytes, 0, 0);
+}
+
+void ExecuteOperatorAssignment(Workbench& bench, StatementKind kind, std::string_view text) {
+  const std::string_view separator = OperatorText(kind);
+  if (separator.empty() || text.empty()) return;
+  const char target = text.front();
+  std::string left(text.substr(std::min<std::size_t>(3, text.size())));
+  std::string right = WithoutSemicolons(text);
+  SplitAt(left, right, separator);
+
+  const QuaternaryNumber a = ReadOperand(bench.variables, left);
+  QuaternaryNumber b = ReadOperand(bench.variables, right);
+  QuaternaryNumber c;
+  c.ClearNumber();
+  switch (kind) {
+    case StatementKind::APP_PLUS:
+      c.AddNumbers(a, b);
+      if (c.carry != 0) ReportRunError(bench, ErrorCode::PLUS_OVERFLOW, target);
+      break;
+    case StatementKind::APP_MINUS:
+      // Only a non-zero subtrahend changes sign, so that 0 is never turned into -0 here.
+      if (!b.IsZero()) b.bytes[0] = static_cast<std::uint8_t>(kNegative - b.bytes[0]);
+      c.AddNumbers(a, b);
+      if (c.carry != 0) ReportRunError(bench, ErrorCode::MINUS_OVERFLOW, target);
+      break;
+    case StatementKind::APP_AND:
+      c.AndNumbers(a, b);
+      break;
+    case StatementKind::APP_OR:
+      c.OrNumbers(a, b);
+      break;
+    case StatementKind::APP_SHL:
+      c = Shift(a, b, true);
+      break;
+    case StatementKind::APP_SHR:
+      c = Shift(a, b, false);
+      break;
+    default:
+      return;
+  }
+  SetVariable(bench.variables, target, c.bytes, c.carry, c.shiftBit);
+}
+
+ConditionOutcome EvaluateCondition(const VariableTable& variables, std::string_view text) {
+  const StatementKind kind = ClassifyLine(text);
+  if (!IsConditionKind(kind)) return ConditionOutcome::None;
+  const char separator = ConditionSeparator(kind);
+  std::string left(text);
+  std::string right(text);
+  SplitAt(left, right, std::string_view(&separator, 1));
+  const int r = ReadOperand(variables, left).CompareNumbers(ReadOperand(variables, right));
+  const bool holds = (kind == StatementKind::CND_MORE && r == 1) ||
+                     (kind == StatementKind::CND_LESS && r == -1) ||
+                     (kind == StatementKind::CND_EQUAL && r == 0);
+  return holds ? ConditionOutcome::Then : ConditionOutcome::Else;
+}
+
+}  // namespace korvane

@@ -1,0 +1,70 @@
+#include "workbench/watch_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "interpreter/variable_table.h"
+#include "workbench/headless_window.h"
+#include "workbench/workbench.h"
+
+namespace korvane {
+namespace {
+
+class Watch : public ::testing::Test {
+ protected:
+  Watch() : bench(window) {
+    SetUpWatch(bench);
+    ResetVariables(bench.variables);
+  }
+
+  HeadlessWindow window;
+  Workbench bench;
+};
+
+TEST_F(Watch, SetUpLaysOutTheColumnsAndHeaders) {
+  EXPECT_EQ(window.WatchColumnWidth(0), 1050);
+  EXPECT_EQ(window.WatchColumnWidth(1), 3700);
+  EXPECT_EQ(window.WatchCell(0, 0), "Variable");
+  EXPECT_EQ(window.WatchCell(0, 1), "  Value (in 4-based system)");
+  for (int row = 1; row <= 26; ++row) EXPECT_EQ(window.WatchCell(row, 0), "");
+}
+
+TEST_F(Watch, DeclaredLettersArePackedInAlphabeticalOrder) {
+  // Fill every row first, as a run with more letters would have left it.
+  for (char c = 'a'; c <= 'z'; ++c) SetVariable(bench.variables, c, {}, 0, 0);
+  RefreshWatch(bench);
+  EXPECT_EQ(window.WatchCell(26, 0), "   z");
+
+  ResetVariables(bench.variables);
+  SetVariable(bench.variables, 'c', {0, 0, 0, 0, 0, 5}, 0, 0);
+  SetVariable(bench.variables, 'a', {255, 0, 0, 0, 0, 1}, 1, 1);
+  SetVariable(bench.variables, 'z', {}, 0, 0);
+  RefreshWatch(bench);
+  EXPECT_EQ(window.WatchCell(1, 0), "   a");
+  EXPECT_EQ(window.WatchCell(1, 1), "3333.0000.0000.0000.0000.0001.");
+  EXPECT_EQ(window.WatchCell(2, 0), "   c");
+  EXPECT_EQ(window.WatchCell(2, 1), "0000.0000.0000.0000.0000.0011.");
+  EXPECT_EQ(window.WatchCell(3, 0), "   z");
+  EXPECT_EQ(window.WatchCell(3, 1), "0000.0000.0000.0000.0000.0000.");
+  for (int row = 4; row <= 26; ++row) {
+    EXPECT_EQ(window.WatchCell(row, 0), "") << row;
+    EXPECT_EQ(window.WatchCell(row, 1), "") << row;
+  }
+  EXPECT_EQ(window.WatchCell(0, 0), "Variable");                // the header is not touched
+  EXPECT_EQ(bench.workText, "0000.0000.0000.0000.0000.0000.");  // the last text built
+}
+
+TEST_F(Watch, NothingDeclaredEmptiesEveryRow) {
+  SetVariable(bench.variables, 'q', {}, 0, 0);
+  RefreshWatch(bench);
+  ASSERT_EQ(window.WatchCell(1, 0), "   q");
+  ResetVariables(bench.variables);
+  RefreshWatch(bench);
+  EXPECT_EQ(window.WatchCell(1, 0), "");
+  EXPECT_EQ(window.WatchCell(1, 1), "");
+  EXPECT_EQ(window.WatchCell(0, 1), "  Value (in 4-based system)");
+}
+
+}  // namespace
+}  // namespace korvane
