@@ -22,6 +22,7 @@
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
 #include "interpreter/run_state.h"
+#include "workbench/watch_table.h"
 
 namespace korvane::desktop {
 namespace {
@@ -60,6 +61,7 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   BuildMenus();
   window_ = std::make_unique<DesktopWindow>(*editor_, *log_, *watch_, boxes_.chooser, boxes_.asker);
   bench_ = std::make_unique<Workbench>(*window_);
+  SetUpWatch(*bench_);
 
   // Fixed size, centred on the screen.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -100,6 +100,12 @@ TEST_F(MainWindowTest, FixedSizeFromDialogUnitsAndFallbackFonts) {
   EXPECT_EQ(window->minimumSize(), window->maximumSize());  // no sizing border
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  // The Watch is laid out at start: 1050 and 3700 twips at 96 dpi, its two headers, no rows.
+  EXPECT_EQ(window->Watch().columnWidth(0), 70);
+  EXPECT_EQ(window->Watch().columnWidth(1), 247);
+  EXPECT_EQ(window->Watch().Cell(0, 0), "Variable");
+  EXPECT_EQ(window->Watch().Cell(0, 1), "  Value (in 4-based system)");
+  EXPECT_EQ(window->Watch().Cell(1, 0), "");
   EXPECT_FALSE(window->windowIcon().isNull());
   EXPECT_TRUE(window->windowIcon().availableSizes().contains(QSize(32, 32)));
   EXPECT_TRUE(window->windowIcon().availableSizes().contains(QSize(16, 16)));
