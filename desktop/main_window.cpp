@@ -129,6 +129,8 @@ void CKrv1Dlg::BuildPanes() {
   for (QAbstractScrollArea* pane :
        {static_cast<QAbstractScrollArea*>(editor_), static_cast<QAbstractScrollArea*>(log_),
         static_cast<QAbstractScrollArea*>(watch_)}) {
+    // The panes themselves too: a wheel over the line numbers reaches the editor so.
+    pane->installEventFilter(this);
     pane->viewport()->installEventFilter(this);
   }
   ApplyFontSize();

@@ -200,7 +200,19 @@ TEST_F(MainWindowTest, OneFontSizeForAllPanes) {
   QWheelEvent down(at, viewport->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::ControlModifier,
                    Qt::NoScrollPhase, false);
   QApplication::sendEvent(viewport, &down);
+  // A wheel over the line numbers reaches the editor itself; it too changes every pane, also
+  // while a run holds the editor read-only (where the editor would otherwise zoom alone).
+  window->Operations().SetInMemoBlocked(true);
+  ProgramEditor* editorPane = &window->InMemo();
+  QWheelEvent overGutter(at, editorPane->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
+                         Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(editorPane, &overGutter);
+  EXPECT_EQ(window->InMemo().font().pointSizeF(), editor);
+  EXPECT_EQ(window->OutputMemo().font().pointSizeF(), editor);
+  window->Operations().SetInMemoBlocked(false);
   QTest::keyClick(&window->InMemo(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(window->InMemo().font().pointSizeF(), editor - 1);
+  QTest::keyClick(&window->InMemo(), Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(window->InMemo().font().pointSizeF(), editor);
   EXPECT_EQ(window->Watch().font().pointSizeF(), watch);
   EXPECT_EQ(window->Watch().columnWidth(1), valueWidth);
