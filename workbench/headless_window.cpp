@@ -1,30 +1,21 @@
 #include "workbench/headless_window.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "workbench/editor_lines.h"
+
 namespace korvane {
-namespace {
-
-constexpr std::size_t kMaxProgramLine = 255;
-
-}  // namespace
 
 HeadlessWindow::HeadlessWindow() : program_(1) {}
 
-int HeadlessWindow::GetProgramLineCount() const { return static_cast<int>(program_.size()); }
+int HeadlessWindow::GetProgramLineCount() const {
+  return static_cast<int>(program_.size());
+}
 
 std::string HeadlessWindow::GetProgramLine(int index) const {
   if (index < 0 || index >= GetProgramLineCount()) return {};
-  const std::string& line = program_[static_cast<std::size_t>(index)];
-  const bool followed = index + 1 < GetProgramLineCount();
-  std::string result;
-  result.reserve(std::min(line.size() + 2, kMaxProgramLine));
-  result.append(line, 0, kMaxProgramLine);
-  if (followed && result.size() < kMaxProgramLine) {
-    result.append("\r\n", std::min<std::size_t>(2, kMaxProgramLine - result.size()));
-  }
-  return result;
+  return ProgramLineAsRead(program_[static_cast<std::size_t>(index)],
+                           index + 1 < GetProgramLineCount());
 }
 
 std::string HeadlessWindow::GetProgramLineText(int index) const {
@@ -33,22 +24,12 @@ std::string HeadlessWindow::GetProgramLineText(int index) const {
 }
 
 void HeadlessWindow::SetProgramText(std::string_view text) {
-  program_.clear();
-  program_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t lf = text.find('\n', start);
-    std::string_view line = text.substr(start, lf == std::string_view::npos ? lf : lf - start);
-    if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-    }
-    program_.emplace_back(line);
-    if (lf == std::string_view::npos) break;
-    start = lf + 1;
-  }
+  program_ = SplitIntoEditorLines(text);
 }
 
-void HeadlessWindow::SetInMemoBlocked(bool blocked) { blocked_ = blocked; }
+void HeadlessWindow::SetInMemoBlocked(bool blocked) {
+  blocked_ = blocked;
+}
 
 void HeadlessWindow::AppendLog(std::string_view text) {
   logText_.append(text);

@@ -1,0 +1,88 @@
+#include "desktop/about_dialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "desktop/icon_painter.h"
+#include "desktop/layout.h"
+#include "korvane_version.h"
+
+namespace korvane::desktop {
+
+QStringList CAboutDlg::InformationLines() {
+  return {
+      QStringLiteral("Korvane %1, Learner's Edition").arg(QStringLiteral(KORVANE_VERSION)),
+      QStringLiteral("Written by the Korvane team"), QStringLiteral("(c) 2025 The Korvane Project"),
+      QStringLiteral("team@korvane.example.org"), QStringLiteral("https://korvane.example.org")};
+}
+
+QString CAboutDlg::NoticeHeading() {
+  return QStringLiteral("NOTICE");
+}
+
+QStringList CAboutDlg::NoticeLines() {
+  return {QStringLiteral("This is a reduced edition."), QStringLiteral("A fuller version is"),
+          QStringLiteral("available from its makers.")};
+}
+
+QPixmap AboutLogo(int width, int height, const QFont& font) {
+  QPixmap logo(width, height);
+  logo.fill(Qt::transparent);
+  QPainter painter(&logo);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QFont nameFont = font;
+  nameFont.setBold(true);
+  nameFont.setPointSizeF(font.pointSizeF() * 1.4);
+  const int nameHeight = QFontMetrics(nameFont).height();
+  const int side = std::min(width, height - nameHeight - 4);
+  painter.translate((width - side) / 2.0, 0);
+  PaintApplicationIcon(painter, side);
+  painter.resetTransform();
+  painter.setFont(nameFont);
+  painter.setPen(QColor(0x1d, 0x4f, 0x7c));
+  painter.drawText(QRect(0, side + 4, width, nameHeight), Qt::AlignCenter,
+                   QStringLiteral("Korvane"));
+  painter.end();
+  return logo;
+}
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+  const DialogBaseUnits base = SetUpFixedDialog(*this, QStringLiteral("About"), 249, 127);
+
+  QGroupBox* logoFrame = AddFrame(this, base, QStringLiteral("Logo"), {5, 0, 75, 95});
+  auto* picture = new QLabel();
+  PlaceInFrame(picture, logoFrame, base, {10, 10, 65, 79});
+  picture->setPixmap(AboutLogo(picture->width(), picture->height(), font()));
+  picture->setAlignment(Qt::AlignCenter);
+  picture->setAccessibleName(QStringLiteral("Korvane logo"));
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setGeometry(DialogRect(base, 5, 100, 75, 19));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  QGroupBox* information = AddFrame(this, base, QStringLiteral("Information"), {90, 0, 155, 120});
+  // Lines of text, 8 units high, every 10 units from `top` on.
+  const auto addLines = [&](const QStringList& lines, int top) {
+    for (int i = 0; i < lines.size(); ++i) {
+      auto* line = new QLabel(lines[i]);
+      line->setTextFormat(Qt::PlainText);
+      line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      PlaceInFrame(line, information, base, {95, top + 10 * i, 145, 8});
+    }
+  };
+  addLines(InformationLines(), 15);
+  auto* heading = new QLabel(NoticeHeading());
+  PlaceInFrame(heading, information, base, {95, 70, 145, 8});
+  heading->setAlignment(Qt::AlignCenter);
+  QFont headingFont = font();
+  headingFont.setBold(true);
+  heading->setFont(headingFont);
+  addLines(NoticeLines(), 85);
+  ok->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace korvane::desktop

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+namespace korvane::desktop {
+
+// The About box: the logo in its frame, the lines of information about the program and a
+// short notice, closed with "OK". It has no close box.
+class CAboutDlg final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CAboutDlg(QWidget* parent = nullptr);
+
+  // The five lines of information: name and edition, author, year and rights holder,
+  // e-mail address, homepage.
+  static QStringList InformationLines();
+  // The one-word heading of the notice.
+  static QString NoticeHeading();
+  // The three lines of the notice.
+  static QStringList NoticeLines();
+};
+
+// The logo of the About box: the application icon above the program's name, `width` x
+// `height` pixels.
+QPixmap AboutLogo(int width, int height, const QFont& font);
+
+}  // namespace korvane::desktop

@@ -1,0 +1,91 @@
+#include "desktop/desktop_window.h"
+
+#include <QTextBlock>
+#include <utility>
+
+#include "desktop/latin1.h"
+#include "desktop/log_view.h"
+#include "desktop/program_editor.h"
+#include "desktop/watch_grid.h"
+#include "workbench/editor_lines.h"
+
+namespace korvane::desktop {
+
+DesktopWindow::DesktopWindow(ProgramEditor& editor, LogView& log, WatchGrid& watch,
+                             FileChooser chooser, VariableAsker asker)
+    : editor_(editor),
+      log_(log),
+      watch_(watch),
+      chooser_(std::move(chooser)),
+      asker_(std::move(asker)) {}
+
+int DesktopWindow::GetProgramLineCount() const {
+  return editor_.document()->blockCount();
+}
+
+std::string DesktopWindow::EditorLine(int index) const {
+  if (index < 0 || index >= GetProgramLineCount()) return {};
+  return BytesFromEditorLine(editor_.document()->findBlockByNumber(index).text());
+}
+
+std::string DesktopWindow::GetProgramLine(int index) const {
+  if (index < 0 || index >= GetProgramLineCount()) return {};
+  return ProgramLineAsRead(EditorLine(index), index + 1 < GetProgramLineCount());
+}
+
+std::string DesktopWindow::GetProgramLineText(int index) const {
+  return EditorLine(index);
+}
+
+void DesktopWindow::SetProgramText(std::string_view text) {
+  QString editorText;
+  bool first = true;
+  for (const std::string& line : SplitIntoEditorLines(text)) {
+    if (!first) editorText.append(QLatin1Char('\n'));
+    editorText.append(EditorLineFromBytes(line));
+    first = false;
+  }
+  editor_.setPlainText(editorText);
+}
+
+void DesktopWindow::SetInMemoBlocked(bool blocked) {
+  editor_.setReadOnly(blocked);
+}
+
+void DesktopWindow::AppendLog(std::string_view text) {
+  log_.AppendLine(text);
+}
+
+void DesktopWindow::ClearLog() {
+  log_.clear();
+}
+
+int DesktopWindow::GetLogLineCount() const {
+  return log_.LineCount();
+}
+
+std::string DesktopWindow::GetLogLine(int index) const {
+  return log_.Line(index);
+}
+
+void DesktopWindow::SetWatchColumnWidth(std::int32_t column, std::int32_t twips) {
+  watch_.SetColumnWidthTwips(column, twips);
+}
+
+void DesktopWindow::SetWatchCell(std::int32_t row, std::int32_t column, std::string_view text) {
+  watch_.SetCell(row, column, text);
+}
+
+std::optional<std::string> DesktopWindow::ChooseFile(std::string_view title,
+                                                     std::string_view filterDescription,
+                                                     std::string_view filterPattern) {
+  if (!chooser_) return std::nullopt;
+  return chooser_(title, filterDescription, filterPattern);
+}
+
+bool DesktopWindow::ShowVarInputDialog(std::string_view prompt, std::string& answer) {
+  if (!asker_) return false;
+  return asker_(prompt, answer);
+}
+
+}  // namespace korvane::desktop

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "workbench/window_operations.h"
+
+namespace korvane::desktop {
+
+class LogView;
+class ProgramEditor;
+class WatchGrid;
+
+// The modal boxes the core opens, as the window reaches them: the real dialogs in the
+// application, stand-ins in the tests, so that no test waits on a modal box.
+using FileChooser = std::function<std::optional<std::string>(
+    std::string_view title, std::string_view filterDescription, std::string_view filterPattern)>;
+using VariableAsker = std::function<bool(std::string_view prompt, std::string& answer)>;
+
+// The window operations over the desktop panes: InMemo, OutputMemo, Watch and the two
+// modal boxes. Every text crosses as Latin-1, so each byte is kept.
+class DesktopWindow final : public WindowOperations {
+ public:
+  DesktopWindow(ProgramEditor& editor, LogView& log, WatchGrid& watch, FileChooser chooser,
+                VariableAsker asker);
+
+  int GetProgramLineCount() const override;
+  std::string GetProgramLine(int index) const override;
+  std::string GetProgramLineText(int index) const override;
+  void SetProgramText(std::string_view text) override;
+  void SetInMemoBlocked(bool blocked) override;
+  void AppendLog(std::string_view text) override;
+  void ClearLog() override;
+  int GetLogLineCount() const override;
+  std::string GetLogLine(int index) const override;
+  void SetWatchColumnWidth(std::int32_t column, std::int32_t twips) override;
+  void SetWatchCell(std::int32_t row, std::int32_t column, std::string_view text) override;
+  std::optional<std::string> ChooseFile(std::string_view title, std::string_view filterDescription,
+                                        std::string_view filterPattern) override;
+  bool ShowVarInputDialog(std::string_view prompt, std::string& answer) override;
+
+  // The whole editor line `index` as its bytes, without break or cut; empty outside the text.
+  std::string EditorLine(int index) const;
+
+ private:
+  ProgramEditor& editor_;
+  LogView& log_;
+  WatchGrid& watch_;
+  FileChooser chooser_;
+  VariableAsker asker_;
+};
+
+}  // namespace korvane::desktop

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Texts the desktop window derives from what the core writes, for display only: none of them
+// is written back into the log, the program or the Watch.
+namespace korvane::desktop {
+
+// Columns between two tab stops of OutputMemo: eight characters, as a list box's default
+// tab stops fall every eight average characters of its font.
+inline constexpr int kLogTabWidth = 8;
+
+// `line` with each tab replaced by the blanks that reach the next tab stop (every
+// `tabWidth` columns); a `tabWidth` below 1 leaves the line as it is.
+std::string ExpandTabs(std::string_view line, int tabWidth);
+
+// The program line an error line of the log names ("ERROR#25: LINE#07 ..." names 7);
+// nullopt for any other log line and for an error line without a line.
+std::optional<int> LineNamedByErrorLine(std::string_view logLine);
+
+// The program line a recognition message of Execute names ("MESSAGE: The line #07 has been
+// recognized: MST_VAR" names 7); nullopt for any other log line.
+std::optional<int> LineNamedByRecognition(std::string_view logLine);
+
+// The value of a Watch value cell ("3333.0000.0000.0000.0000.0011.") in decimal ("-5"); a
+// negative zero shows as "-0". nullopt for a text that is not six dot-ended groups of four
+// base-4 digits with a sign group of 0000 or 3333.
+std::optional<std::string> WatchValueInDecimal(std::string_view cell);
+
+// The label of editor line `index` in the line-number gutter: 0-based like the log's line
+// numbers, with at least two digits ("00", "07", "12", "345").
+std::string LineNumberLabel(int index);
+
+}  // namespace korvane::desktop

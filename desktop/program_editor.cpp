@@ -1,0 +1,165 @@
+#include "desktop/program_editor.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "desktop/display_text.h"
+#include "desktop/latin1.h"
+
+namespace korvane::desktop {
+
+// The strip left of the editor's text that shows the line numbers; it paints through the
+// editor, which knows where each line lies.
+class LineNumberGutter final : public QWidget {
+ public:
+  explicit LineNumberGutter(ProgramEditor* editor) : QWidget(editor), editor_(editor) {
+    setObjectName(QStringLiteral("LineNumbers"));
+    setAccessibleName(QStringLiteral("Line numbers"));
+  }
+  QSize sizeHint() const override { return QSize(editor_->GutterWidth(), 0); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override { editor_->PaintGutter(event); }
+
+ private:
+  ProgramEditor* editor_;
+};
+
+namespace {
+
+const QColor kRunLineColour(0xff, 0xf1, 0xa8);
+const QColor kGutterColour(0xee, 0xee, 0xee);
+const QColor kGutterTextColour(0x80, 0x80, 0x80);
+
+}  // namespace
+
+ProgramEditor::ProgramEditor(QWidget* parent)
+    : QPlainTextEdit(parent), gutter_(new LineNumberGutter(this)) {
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Tab goes on to the next pane as everywhere else in the window: a tab typed at the start of
+  // a line would only make the line unknown to the language.
+  setTabChangesFocus(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateGutterWidth(); });
+  connect(this, &QPlainTextEdit::updateRequest, this, &ProgramEditor::UpdateGutter);
+  UpdateGutterWidth();
+}
+
+int ProgramEditor::GutterWidth() const {
+  const QString widest = QString::fromStdString(LineNumberLabel(std::max(0, blockCount() - 1)));
+  return fontMetrics().horizontalAdvance(widest) + 2 * fontMetrics().averageCharWidth();
+}
+
+void ProgramEditor::UpdateGutterWidth() {
+  setViewportMargins(GutterWidth(), 0, 0, 0);
+}
+
+void ProgramEditor::UpdateGutter(const QRect& rect, int dy) {
+  if (dy != 0) {
+    gutter_->scroll(0, dy);
+  } else {
+    gutter_->update(0, rect.y(), gutter_->width(), rect.height());
+  }
+  if (rect.contains(viewport()->rect())) UpdateGutterWidth();
+}
+
+void ProgramEditor::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
+  const QRect area = contentsRect();
+  gutter_->setGeometry(QRect(area.left(), area.top(), GutterWidth(), area.height()));
+}
+
+void ProgramEditor::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    gutter_->setFont(font());
+    UpdateGutterWidth();
+    const QRect area = contentsRect();
+    gutter_->setGeometry(QRect(area.left(), area.top(), GutterWidth(), area.height()));
+  }
+}
+
+void ProgramEditor::PaintGutter(QPaintEvent* event) {
+  QPainter painter(gutter_);
+  painter.fillRect(event->rect(), kGutterColour);
+  painter.setFont(font());
+  QTextBlock block = firstVisibleBlock();
+  int number = block.blockNumber();
+  int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+  int bottom = top + qRound(blockBoundingRect(block).height());
+  const int textWidth = gutter_->width() - fontMetrics().averageCharWidth();
+  while (block.isValid() && top <= event->rect().bottom()) {
+    if (block.isVisible() && bottom >= event->rect().top()) {
+      const bool onRunLine = runLine_ && *runLine_ == number;
+      QFont labelFont = font();
+      labelFont.setBold(onRunLine);
+      painter.setFont(labelFont);
+      painter.setPen(onRunLine ? palette().color(QPalette::Text) : kGutterTextColour);
+      painter.drawText(0, top, textWidth, fontMetrics().height(), Qt::AlignRight,
+                       QString::fromStdString(LineNumberLabel(number)));
+    }
+    block = block.next();
+    top = bottom;
+    bottom = top + qRound(blockBoundingRect(block).height());
+    ++number;
+  }
+}
+
+void ProgramEditor::ShowRunLine(std::optional<int> line) {
+  QList<QTextEdit::ExtraSelection> selections;
+  runLine_.reset();
+  if (line && *line >= 0 && *line < blockCount()) {
+    runLine_ = line;
+    QTextEdit::ExtraSelection selection;
+    selection.format.setBackground(kRunLineColour);
+    selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+    selection.cursor = QTextCursor(document()->findBlockByNumber(*line));
+    selections.append(selection);
+    setTextCursor(selection.cursor);
+    ensureCursorVisible();
+  }
+  setExtraSelections(selections);
+  gutter_->update();
+}
+
+bool ProgramEditor::GoToLine(int line) {
+  if (line < 0 || line >= blockCount()) return false;
+  setTextCursor(QTextCursor(document()->findBlockByNumber(line)));
+  ensureCursorVisible();
+  setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+void ProgramEditor::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text();
+  const QString kept = KeepProgramCharacters(typed);
+  if (kept == typed || isReadOnly()) {
+    QPlainTextEdit::keyPressEvent(event);
+    return;
+  }
+  insertPlainText(kept);
+  event->accept();
+}
+
+void ProgramEditor::inputMethodEvent(QInputMethodEvent* event) {
+  const QString kept = KeepProgramCharacters(event->commitString());
+  if (kept != event->commitString()) {
+    event->setCommitString(kept, event->replacementStart(), event->replacementLength());
+  }
+  QPlainTextEdit::inputMethodEvent(event);
+}
+
+void ProgramEditor::insertFromMimeData(const QMimeData* source) {
+  if (isReadOnly() || !source->hasText()) {
+    QPlainTextEdit::insertFromMimeData(source);
+    return;
+  }
+  insertPlainText(KeepProgramCharacters(source->text()));
+  ensureCursorVisible();
+}
+
+}  // namespace korvane::desktop

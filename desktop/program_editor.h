@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <optional>
+
+namespace korvane::desktop {
+
+class LineNumberGutter;
+
+// The program editor InMemo: plain text, no wrap, one program line per editor line, with a
+// gutter of 0-based line numbers beside it and the line of the run shown highlighted. Holds
+// only characters an 8-bit program can hold: a character outside Latin-1 that is typed or
+// pasted is replaced by '?' at once, so the editor shows what the program holds.
+class ProgramEditor final : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit ProgramEditor(QWidget* parent = nullptr);
+
+  // Highlights editor line `line` as the line of the run and scrolls it into view; nullopt
+  // (or a line outside the text) removes the highlight.
+  void ShowRunLine(std::optional<int> line);
+
+  // The line highlighted as the line of the run, if any.
+  std::optional<int> RunLine() const { return runLine_; }
+
+  // Puts the cursor at the start of editor line `line`, scrolls it into view and gives the
+  // editor the focus; false, with nothing changed, for a line outside the text.
+  bool GoToLine(int line);
+
+  // Width in pixels the line-number gutter needs for the current text and font.
+  int GutterWidth() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  friend class LineNumberGutter;
+
+  void PaintGutter(QPaintEvent* event);
+  void UpdateGutterWidth();
+  void UpdateGutter(const QRect& rect, int dy);
+
+  LineNumberGutter* gutter_;
+  std::optional<int> runLine_;
+};
+
+}  // namespace korvane::desktop

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QTableWidget>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace korvane::desktop {
+
+// The Watch grid: 27 rows of two columns, row 0 the fixed header (shown as the column
+// headers), rows 1 to 26 the cells, no fixed column. Cells change only through SetCell; the
+// window adds decorations that are not cell text: each value cell's tooltip gives the value in
+// decimal, and values that changed in the latest Execute press are highlighted.
+class WatchGrid final : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRows = 27;
+  static constexpr int kColumns = 2;
+
+  explicit WatchGrid(QWidget* parent = nullptr);
+
+  // Replaces the text of cell (`row`, `column`); row 0 is the header. Outside the grid: ignored.
+  void SetCell(std::int32_t row, std::int32_t column, std::string_view bytes);
+
+  // The bytes of cell (`row`, `column`); empty outside the grid.
+  std::string Cell(int row, int column) const;
+
+  // Sets the width of `column` in twips (at the font size the grid was made with; a larger
+  // font widens it in proportion). Outside the grid: ignored.
+  void SetColumnWidthTwips(std::int32_t column, std::int32_t twips);
+
+  // The value shown for each variable name, to compare after a press.
+  using Snapshot = std::map<std::string, std::string>;
+  Snapshot TakeSnapshot() const;
+
+  // Highlights the value cells whose variable is new or holds another value than in `before`,
+  // and clears the highlight of every other row.
+  void HighlightChangesSince(const Snapshot& before);
+
+  // True when the value cell of `row` is highlighted as changed.
+  bool IsHighlighted(int row) const;
+
+  // Sets the cell font's point size; the column widths follow in proportion.
+  void SetFontPoints(qreal points);
+
+ private:
+  QTableWidgetItem* ItemAt(int row, int column) const;
+  void ApplyColumnWidths();
+
+  std::array<std::int32_t, kColumns> twips_{};
+  qreal basePoints_;
+  qreal points_;
+};
+
+}  // namespace korvane::desktop

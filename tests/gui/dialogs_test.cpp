@@ -1,0 +1,149 @@
+// The modal boxes, opened without waiting on them: the variable input dialog driven by the
+// keyboard, the About box, and the file chooser as the three file commands set it up.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "desktop/about_dialog.h"
+#include "desktop/file_chooser.h"
+#include "desktop/var_input_dialog.h"
+
+namespace korvane::desktop {
+namespace {
+
+// Opens the input dialog with `prompt` and `answer` as ExecuteReadln hands them over.
+std::unique_ptr<CVarInputDlg> OpenInput(const std::string& prompt, const std::string& answer) {
+  auto dialog = std::make_unique<CVarInputDlg>();
+  dialog->prompt = prompt;
+  dialog->answer = answer;
+  dialog->Open();
+  return dialog;
+}
+
+TEST(VarInputDialog, ShowsThePromptAndTheHeldAnswer) {
+  const auto dialog = OpenInput("Input variable <a> :", "12");
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("InputMemo"));
+  const auto* frame = dialog->findChild<QGroupBox*>();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->title(), QStringLiteral("VarInput Dialog"));
+  EXPECT_EQ(dialog->PromptLabel()->text(), QStringLiteral("Input variable <a> :"));
+  // "<a>" is the letter, not markup: the label shows the text as it is
+  EXPECT_EQ(dialog->PromptLabel()->textFormat(), Qt::PlainText);
+  EXPECT_EQ(dialog->InputBox()->text(), QStringLiteral("12"));
+  EXPECT_EQ(dialog->OkButton()->text(), QStringLiteral("OK"));
+  EXPECT_EQ(dialog->focusWidget(), dialog->InputBox());
+  EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);  // no close box
+  EXPECT_FALSE(dialog->windowFlags() & Qt::WindowSystemMenuHint);
+}
+
+TEST(VarInputDialog, EnterConfirmsTheTypedDigits) {
+  const auto dialog = OpenInput("Input variable <b> :", "12");
+  // the held answer is selected on opening, so typing replaces it
+  QTest::keyClicks(dialog->InputBox(), "3x2a-1.");
+  EXPECT_EQ(dialog->InputBox()->text(), QStringLiteral("321"));  // digits only
+  QTest::keyClick(dialog->InputBox(), Qt::Key_Return);
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->answer, "321");
+}
+
+TEST(VarInputDialog, OkConfirmsAndEscapeDismisses) {
+  const auto confirmed = OpenInput("Input variable <c> :", "");
+  QTest::keyClicks(confirmed->InputBox(), "4567");  // 4 to 9 can be typed, though no base-4
+  QTest::mouseClick(confirmed->OkButton(), Qt::LeftButton);
+  EXPECT_EQ(confirmed->result(), QDialog::Accepted);
+  EXPECT_EQ(confirmed->answer, "4567");
+
+  const auto dismissed = OpenInput("Input variable <d> :", "33");
+  QTest::keyClicks(dismissed->InputBox(), "1");
+  QTest::keyClick(dismissed->InputBox(), Qt::Key_Escape);
+  EXPECT_EQ(dismissed->result(), QDialog::Rejected);
+  EXPECT_FALSE(dismissed->isVisible());
+  EXPECT_EQ(dismissed->answer, "33");  // untouched
+}
+
+TEST(VarInputDialog, TakesNoMoreDigitsThanFitItsWidth) {
+  const auto dialog = OpenInput("Input variable <a> :", "");
+  QLineEdit* box = dialog->InputBox();
+  // Courier falls back to Liberation Mono, 10 points at 96 dpi: digits of 8 pixels, a box of
+  // 100 x 12 dialog units, 200 pixels wide. Its frame and margins leave room for 24 digits
+  // and the cursor: the longest answer the box is for (24 base-4 digits) just fits.
+  ASSERT_EQ(QFontInfo(box->font()).family(), QStringLiteral("Liberation Mono"));
+  ASSERT_EQ(box->fontMetrics().horizontalAdvance(QLatin1Char('0')), 8);
+  ASSERT_EQ(box->width(), 200);
+  QTest::keyClicks(box, QString(30, QLatin1Char('1')));
+  EXPECT_EQ(box->text(), QString(24, QLatin1Char('1')));
+  // a paste is cut to what fits as well
+  box->clear();
+  box->insert(QString(30, QLatin1Char('2')));
+  EXPECT_EQ(box->text().size(), 24);
+}
+
+TEST(AboutDialog, HoldsItsRolesAndClosesWithOk) {
+  CAboutDlg about;
+  about.show();
+  EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
+  EXPECT_FALSE(about.windowFlags() & Qt::WindowCloseButtonHint);
+  QStringList shown;
+  for (const QLabel* label : about.findChildren<QLabel*>()) shown << label->text();
+  for (const QString& line : CAboutDlg::InformationLines())
+    EXPECT_TRUE(shown.contains(line)) << line.toStdString();
+  for (const QString& line : CAboutDlg::NoticeLines())
+    EXPECT_TRUE(shown.contains(line)) << line.toStdString();
+  EXPECT_TRUE(shown.contains(CAboutDlg::NoticeHeading()));
+  EXPECT_EQ(CAboutDlg::InformationLines().size(), 5);
+  EXPECT_EQ(CAboutDlg::NoticeLines().size(), 3);
+  EXPECT_FALSE(CAboutDlg::NoticeHeading().contains(QLatin1Char(' ')));  // one word
+
+  QPushButton* ok = nullptr;
+  for (QPushButton* button : about.findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("OK")) ok = button;
+  }
+  ASSERT_NE(ok, nullptr);
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_FALSE(about.isVisible());
+}
+
+TEST(FileChooser, IsSetUpAsTheFileCommandsNeedIt) {
+  const auto chooser = MakeFileChooser(nullptr, "Save Korvane Log", "Korvane Log (*.kvj)", "*.kvj");
+  EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Save Korvane Log"));
+  EXPECT_EQ(chooser->nameFilters(), QStringList{QStringLiteral("Korvane Log (*.kvj)")});
+  EXPECT_TRUE(chooser->testOption(QFileDialog::DontUseNativeDialog));
+  EXPECT_TRUE(chooser->testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(chooser->fileMode(), QFileDialog::AnyFile);  // a new name may be typed
+  EXPECT_EQ(chooser->defaultSuffix(), QString());        // nothing added to the name
+  EXPECT_EQ(chooser->selectedFiles().value(0), chooser->directory().absolutePath());  // no name
+  // A description without its pattern gets it in brackets.
+  EXPECT_EQ(ChooserFilter("Korvane File", "*.kvn"), QStringLiteral("Korvane File (*.kvn)"));
+  EXPECT_EQ(ChooserFilter("Korvane File (*.kvn)", "*.kvn"), QStringLiteral("Korvane File (*.kvn)"));
+}
+
+TEST(FileChooser, GivesATypedNewNameAsItsFullPath) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const auto chooser =
+      MakeFileChooser(nullptr, "Save Korvane File", "Korvane File (*.kvn)", "*.kvn");
+  chooser->setDirectory(folder.path());
+  chooser->open();
+  auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(name, nullptr);
+  QTest::keyClicks(name, "prog");
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_EQ(chooser->result(), QDialog::Accepted);
+  ASSERT_EQ(chooser->selectedFiles().size(), 1);
+  // The name as typed, no extension added, in the chooser's folder; it need not exist.
+  EXPECT_EQ(chooser->selectedFiles()[0], QDir(folder.path()).filePath(QStringLiteral("prog")));
+  EXPECT_EQ(PathBytes(QStringLiteral("/tmp/\u00E9t\u00E9.kvn")), "/tmp/\xC3\xA9t\xC3\xA9.kvn");
+}
+
+}  // namespace
+}  // namespace korvane::desktop

@@ -1,0 +1,148 @@
+#pragma once
+
+// A main window whose modal boxes are stand-ins: the chooser answers from a queue, the input
+// dialog is the real one driven by typing, the About box is only counted. Nothing waits.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/log_view.h"
+#include "desktop/main_window.h"
+#include "desktop/program_editor.h"
+#include "desktop/var_input_dialog.h"
+#include "desktop/watch_grid.h"
+
+namespace korvane::desktop {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  struct ChooserOpening {
+    std::string title, description, pattern;
+  };
+  struct InputOpening {
+    std::string prompt, shownAnswer;
+  };
+
+  void SetUp() override {
+    ModalBoxes boxes;
+    boxes.chooser = [this](std::string_view title, std::string_view description,
+                           std::string_view pattern) -> std::optional<std::string> {
+      chooserOpenings.push_back(
+          {std::string(title), std::string(description), std::string(pattern)});
+      if (chooserAnswers.empty()) return std::nullopt;
+      std::optional<std::string> answer = chooserAnswers.front();
+      chooserAnswers.pop_front();
+      return answer;
+    };
+    boxes.asker = [this](std::string_view prompt, std::string& answer) {
+      return AnswerByTyping(prompt, answer);
+    };
+    boxes.about = [this](QWidget*) { ++aboutOpenings; };
+    window = std::make_unique<CKrv1Dlg>(std::move(boxes));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+
+  // The real input dialog over the window; the next entry of `typing` is typed into it and
+  // confirmed with Enter, or, for nullopt (or none left), it is dismissed with Escape.
+  bool AnswerByTyping(std::string_view prompt, std::string& answer) {
+    CVarInputDlg dialog(window.get());
+    dialog.prompt = std::string(prompt);
+    dialog.answer = answer;
+    dialog.Open();
+    inputOpenings.push_back(
+        {dialog.PromptLabel()->text().toStdString(), dialog.InputBox()->text().toStdString()});
+    std::optional<std::string> typed;
+    if (!typing.empty()) {
+      typed = typing.front();
+      typing.pop_front();
+    }
+    if (typed) {
+      QTest::keyClicks(dialog.InputBox(), QString::fromStdString(*typed));
+      QTest::keyClick(dialog.InputBox(), Qt::Key_Return);
+    } else {
+      QTest::keyClick(dialog.InputBox(), Qt::Key_Escape);
+    }
+    if (dialog.result() != QDialog::Accepted) return false;
+    answer = dialog.answer;
+    return true;
+  }
+
+  static QString Plain(QString text) { return text.remove(QLatin1Char('&')); }
+
+  // The menu titled `title` (mnemonic marks aside).
+  QMenu* Menu(const QString& title) const {
+    for (QAction* action : window->menuBar()->actions()) {
+      if (Plain(action->text()) == title) return action->menu();
+    }
+    return nullptr;
+  }
+
+  // The texts of a menu's items, "-" for a separator.
+  std::vector<std::string> MenuItems(const QString& title) const {
+    std::vector<std::string> items;
+    for (QAction* action : Menu(title)->actions()) {
+      items.push_back(action->isSeparator() ? "-" : Plain(action->text()).toStdString());
+    }
+    return items;
+  }
+
+  // Chooses the item `item` of the menu `title`, as a click on it does.
+  void Choose(const QString& title, const QString& item) const {
+    QMenu* menu = Menu(title);
+    ASSERT_NE(menu, nullptr) << title.toStdString();
+    for (QAction* action : menu->actions()) {
+      if (Plain(action->text()) == item) {
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        return;
+      }
+    }
+    FAIL() << "no item " << item.toStdString();
+  }
+
+  QPushButton* Button(const QString& text) const {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+      if (button->text() == text) return button;
+    }
+    return nullptr;
+  }
+
+  void Click(const QString& text) const {
+    QPushButton* button = Button(text);
+    ASSERT_NE(button, nullptr) << text.toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  std::vector<std::string> Log() const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < window->OutputMemo().LineCount(); ++i) {
+      lines.push_back(window->OutputMemo().Line(i));
+    }
+    return lines;
+  }
+
+  void Type(const QString& text) const { QTest::keyClicks(&window->InMemo(), text); }
+
+  std::string Program() const { return window->InMemo().toPlainText().toStdString(); }
+
+  std::unique_ptr<CKrv1Dlg> window;
+  std::deque<std::optional<std::string>> chooserAnswers;
+  std::vector<ChooserOpening> chooserOpenings;
+  std::deque<std::optional<std::string>> typing;
+  std::vector<InputOpening> inputOpenings;
+  int aboutOpenings = 0;
+};
+
+}  // namespace korvane::desktop

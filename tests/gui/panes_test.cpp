@@ -1,0 +1,164 @@
+// The desktop panes as a user meets them: typing into InMemo, the log's display, the Watch's
+// sizes and tooltips, the line numbers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTextBlock>
+
+#include "desktop/desktop_window.h"
+#include "desktop/log_view.h"
+#include "desktop/program_editor.h"
+#include "desktop/watch_grid.h"
+
+namespace korvane::desktop {
+namespace {
+
+class PanesTest : public ::testing::Test {
+ protected:
+  PanesTest() : window_(editor_, log_, watch_, nullptr, nullptr) {
+    editor_.resize(400, 300);
+    editor_.show();
+    log_.show();
+  }
+  ProgramEditor editor_;
+  LogView log_;
+  WatchGrid watch_;
+  DesktopWindow window_;
+};
+
+TEST_F(PanesTest, BlockedEditorRefusesTypingAndPasting) {
+  window_.SetProgramText("var a;");
+  editor_.moveCursor(QTextCursor::End);
+  window_.SetInMemoBlocked(true);
+  QTest::keyClicks(&editor_, "bc");
+  QTest::keyClick(&editor_, Qt::Key_Backspace);
+  QTest::keyClick(&editor_, Qt::Key_Return);
+  QApplication::clipboard()->setText(QStringLiteral("pasted"));
+  editor_.paste();
+  EXPECT_EQ(window_.GetProgramLineCount(), 1);
+  EXPECT_EQ(window_.GetProgramLine(0), "var a;");
+
+  window_.SetInMemoBlocked(false);
+  QTest::keyClick(&editor_, Qt::Key_Backspace);
+  QTest::keyClicks(&editor_, "b;");
+  QTest::keyClick(&editor_, Qt::Key_Return);
+  QTest::keyClicks(&editor_, "begin");
+  ASSERT_EQ(window_.GetProgramLineCount(), 2);
+  EXPECT_EQ(window_.GetProgramLine(0), "var ab;\r\n");  // Enter ends the line
+  EXPECT_EQ(window_.GetProgramLine(1), "begin");
+}
+
+// Types `text` one character at a time, as a keyboard with those keys would.
+void TypeCharacters(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+TEST_F(PanesTest, CharactersOutsideLatin1BecomeAQuestionMark) {
+  // Typed: the euro sign and a Cyrillic letter are no bytes of an 8-bit program; é is.
+  TypeCharacters(&editor_, QString::fromUtf8("a\u20ACb\u0436\u00E9"));
+  EXPECT_EQ(window_.GetProgramLine(0), "a?b?\xE9");
+  EXPECT_EQ(editor_.toPlainText(), QString::fromUtf8("a?b?\u00E9"));  // shown as held
+
+  // Pasted: one '?' for each character, a character beyond 16 bits included; line breaks kept.
+  editor_.clear();
+  QApplication::clipboard()->setText(QString::fromUtf8("x\u2264y\n\U0001F600z"));
+  editor_.paste();
+  ASSERT_EQ(window_.GetProgramLineCount(), 2);
+  EXPECT_EQ(window_.GetProgramLine(0), "x?y\r\n");
+  EXPECT_EQ(window_.GetProgramLine(1), "?z");
+}
+
+TEST_F(PanesTest, LogShowsTabsExpandedAndCannotBeSelected) {
+  window_.AppendLog("a\tb");
+  ASSERT_EQ(log_.count(), 1);
+  EXPECT_EQ(log_.item(0)->text(), QStringLiteral("a       b"));
+  EXPECT_EQ(window_.GetLogLine(0), "a\tb");
+  QTest::mouseClick(log_.viewport(), Qt::LeftButton, {},
+                    log_.visualItemRect(log_.item(0)).center());
+  EXPECT_TRUE(log_.selectedItems().isEmpty());
+}
+
+TEST_F(PanesTest, WatchColumnWidthsAndDecimalTooltips) {
+  ASSERT_EQ(watch_.logicalDpiX(), 96);  // the offscreen screen of the tests
+  window_.SetWatchColumnWidth(0, 1050);
+  window_.SetWatchColumnWidth(1, 3700);
+  EXPECT_EQ(watch_.columnWidth(0), 70);   // 1050 / 1440 inch at 96 dpi
+  EXPECT_EQ(watch_.columnWidth(1), 247);  // 246.67
+
+  window_.SetWatchCell(0, 1, "  Value (in 4-based system)");
+  window_.SetWatchCell(1, 0, "   b");
+  window_.SetWatchCell(1, 1, "3333.0000.0000.0000.0000.0011.");
+  window_.SetWatchCell(2, 1, "0000.0000.0000.0000.0001.0000.");
+  // row 0 is the fixed header: the column's header, with its two leading blanks
+  EXPECT_EQ(watch_.horizontalHeaderItem(1)->text(), QStringLiteral("  Value (in 4-based system)"));
+  EXPECT_EQ(watch_.item(0, 1)->toolTip(), QStringLiteral("Decimal: -5"));
+  EXPECT_EQ(watch_.item(1, 1)->toolTip(), QStringLiteral("Decimal: 256"));
+  window_.SetWatchCell(2, 1, "");
+  EXPECT_EQ(watch_.item(1, 1)->toolTip(), QString());  // an emptied cell has no value
+  EXPECT_EQ(watch_.item(0, 0)->toolTip(), QString());  // names have none
+  EXPECT_EQ(watch_.rowCount() + 1, 27);                // 26 rows under the header
+  EXPECT_TRUE(watch_.verticalHeader()->isHidden());    // no fixed column
+}
+
+TEST_F(PanesTest, WatchHighlightsWhatChanged) {
+  const auto show = [this](int row, const char* name, const char* value) {
+    window_.SetWatchCell(row, 0, name);
+    window_.SetWatchCell(row, 1, value);
+  };
+  show(1, "   a", "0000.0000.0000.0000.0000.0001.");
+  show(2, "   c", "0000.0000.0000.0000.0000.0002.");
+  const WatchGrid::Snapshot before = watch_.TakeSnapshot();
+  // b comes in between: c moves down a row with its value unchanged; a keeps its value
+  show(2, "   b", "0000.0000.0000.0000.0000.0000.");
+  show(3, "   c", "0000.0000.0000.0000.0000.0002.");
+  watch_.HighlightChangesSince(before);
+  EXPECT_FALSE(watch_.IsHighlighted(1));
+  EXPECT_TRUE(watch_.IsHighlighted(2));
+  EXPECT_FALSE(watch_.IsHighlighted(3));
+  EXPECT_FALSE(watch_.IsHighlighted(4));  // an empty row
+
+  // The next press gives c another value: only c is marked now.
+  const WatchGrid::Snapshot second = watch_.TakeSnapshot();
+  show(3, "   c", "0000.0000.0000.0000.0000.0003.");
+  watch_.HighlightChangesSince(second);
+  EXPECT_FALSE(watch_.IsHighlighted(2));
+  EXPECT_TRUE(watch_.IsHighlighted(3));
+}
+
+TEST_F(PanesTest, GutterWidensForLongerTexts) {
+  window_.SetProgramText("a\nb");
+  const int twoDigits = editor_.GutterWidth();
+  EXPECT_GT(twoDigits, 0);
+  std::string text;
+  for (int i = 0; i < 150; ++i) text += "a:=1;\n";
+  window_.SetProgramText(text);
+  const int threeDigits = editor_.GutterWidth();
+  EXPECT_EQ(threeDigits - twoDigits, editor_.fontMetrics().horizontalAdvance(QLatin1Char('0')));
+  EXPECT_EQ(editor_.viewport()->geometry().left() - editor_.contentsRect().left(), threeDigits);
+}
+
+TEST_F(PanesTest, RunLineIsHighlightedAndShown) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "a:=1;\n";
+  window_.SetProgramText(text);
+  editor_.ShowRunLine(150);
+  ASSERT_EQ(editor_.extraSelections().size(), 1);
+  EXPECT_EQ(editor_.extraSelections()[0].cursor.blockNumber(), 150);
+  EXPECT_EQ(editor_.textCursor().blockNumber(), 150);
+  EXPECT_TRUE(editor_.viewport()->rect().contains(editor_.cursorRect()));  // kept in view
+  editor_.ShowRunLine(500);  // beyond the text: nothing to show
+  EXPECT_TRUE(editor_.extraSelections().isEmpty());
+  EXPECT_FALSE(editor_.RunLine().has_value());
+}
+
+}  // namespace
+}  // namespace korvane::desktop

@@ -1,0 +1,142 @@
+// Every command of the table chosen through its menu item or button gives what the core gives
+// over the headless window for the same session: the same log, the same program text, the
+// same Watch and the same files. The file chooser opens with the settings of each command.
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "gui_fixture.h"
+#include "workbench/headless_window.h"
+#include "workbench/watch_table.h"
+
+namespace korvane::desktop {
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// One step of a session: a command, and what its boxes are answered with.
+struct Step {
+  CommandId command;
+  std::optional<std::string> chooserAnswer;  // for the file commands; nullopt cancels
+  std::optional<std::string> typed;          // for each question of a readln line
+};
+
+TEST_F(MainWindowTest, EveryCommandDoesWhatTheCoreDoes) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string dir = folder.path().toStdString();
+  const std::string program = dir + "/prog.kvn";
+  {
+    std::ofstream out(program, std::ios::binary);
+    out << "var a,b,c,d;\r\nbegin\r\nreadln(a,b);\r\nc:=a+b;\r\nd:=a+b;\r\nend.\r\n";
+  }
+  const std::vector<Step> session = {
+      {CommandId::OpenText, program, {}},
+      {CommandId::SyntaxCheck, {}, {}},
+      {CommandId::Execute, {}, {}},
+      {CommandId::Execute, {}, {}},
+      {CommandId::Execute, {}, {}},
+      {CommandId::Execute, {}, "3"},
+      {CommandId::Execute, {}, {}},
+      {CommandId::SaveLog, dir + "/run", {}},         // no dot anywhere: ".kvj" is added
+      {CommandId::Optimize, {}, {}},                  // stops the run, merges a+b
+      {CommandId::SaveText, dir + "/optimized", {}},  // ".kvn" added
+      {CommandId::Stop, {}, {}},
+      {CommandId::OpenText, std::nullopt, {}},  // cancelled: nothing at all
+      {CommandId::Execute, {}, {}},
+      {CommandId::NewText, {}, {}},  // stops the run
+      {CommandId::NewLog, {}, {}},
+      {CommandId::SaveLog, dir + "/empty.kvj", {}},
+  };
+  // The workbench over the headless window, given the same answers.
+  HeadlessWindow headless;
+  Workbench bench(headless);
+  SetUpWatch(bench);  // as the window's start-up does
+  // The desktop window; the commands through the menus and buttons.
+  const std::map<CommandId, std::pair<QString, QString>> items = {
+      {CommandId::NewText, {"File", "New Text"}},
+      {CommandId::OpenText, {"File", "Open Text..."}},
+      {CommandId::SaveText, {"File", "Save Text..."}},
+      {CommandId::NewLog, {"File", "New Log"}},
+      {CommandId::SaveLog, {"File", "Save Log..."}},
+      {CommandId::SyntaxCheck, {"Tools", "Syntax Check"}},
+      {CommandId::Optimize, {"Tools", "Optimize"}},
+  };
+  std::map<std::string, std::string> savedByWindow;
+  for (const Step& step : session) {
+    const bool choosing = step.command == CommandId::OpenText ||
+                          step.command == CommandId::SaveText || step.command == CommandId::SaveLog;
+    if (choosing) chooserAnswers.push_back(step.chooserAnswer);
+    if (step.typed) typing.push_back(step.typed);
+    if (step.command == CommandId::Execute) {
+      Click("Execute");
+    } else if (step.command == CommandId::Stop) {
+      Click("Stop");
+    } else {
+      Choose(items.at(step.command).first, items.at(step.command).second);
+    }
+  }
+  for (const char* name : {"/run.kvj", "/optimized.kvn", "/empty.kvj"}) {
+    savedByWindow[name] = ReadBytes(dir + name);
+    std::filesystem::remove(dir + name);
+  }
+  for (const Step& step : session) {
+    const bool choosing = step.command == CommandId::OpenText ||
+                          step.command == CommandId::SaveText || step.command == CommandId::SaveLog;
+    if (choosing) headless.QueueChooserAnswer(step.chooserAnswer);
+    if (step.typed) headless.QueueInputAnswer(step.typed);
+    RunWorkbenchCommand(bench, step.command);
+  }
+
+  EXPECT_EQ(Log(), headless.LogLines());
+  EXPECT_EQ(Program(), "");
+  for (int row = 0; row < WatchGrid::kRows; ++row) {
+    for (int column = 0; column < WatchGrid::kColumns; ++column) {
+      EXPECT_EQ(window->Watch().Cell(row, column), headless.WatchCell(row, column)) << row;
+    }
+  }
+  for (const auto& [name, bytes] : savedByWindow) {
+    EXPECT_FALSE(bytes.empty()) << name;
+    EXPECT_EQ(bytes, ReadBytes(dir + name)) << name;
+  }
+  // The last log file holds only the line of its own save.
+  EXPECT_EQ(savedByWindow["/empty.kvj"], "MESSAGE: Log has been saved: " + dir + "/empty.kvj\r\n");
+
+  // The chooser opened five times (the cancelled one too) with each command's settings.
+  ASSERT_EQ(chooserOpenings.size(), 5u);
+  const auto opening = [this](std::size_t i) {
+    return std::vector<std::string>{chooserOpenings[i].title, chooserOpenings[i].description,
+                                    chooserOpenings[i].pattern};
+  };
+  const std::vector<std::string> open = {"Open Korvane File", "Korvane File (*.kvn)", "*.kvn"};
+  const std::vector<std::string> saveText = {"Save Korvane File", "Korvane File (*.kvn)", "*.kvn"};
+  const std::vector<std::string> saveLog = {"Save Korvane Log", "Korvane Log (*.kvj)", "*.kvj"};
+  EXPECT_EQ(opening(0), open);
+  EXPECT_EQ(opening(1), saveLog);
+  EXPECT_EQ(opening(2), saveText);
+  EXPECT_EQ(opening(3), open);
+  EXPECT_EQ(opening(4), saveLog);
+}
+
+TEST_F(MainWindowTest, SaveTextWritesWholeEditorLines) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string path = folder.path().toStdString() + "/long.kvn";
+  const std::string longLine(300, 'x');
+  Type(QString::fromStdString(longLine));
+  QTest::keyClick(&window->InMemo(), Qt::Key_Return);
+  Type("end.");
+  chooserAnswers.push_back(path);
+  QTest::keyClick(&window->InMemo(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(ReadBytes(path), longLine + "\r\nend.\r\n");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"MESSAGE: File has been saved: " + path}));
+}
+
+}  // namespace
+}  // namespace korvane::desktop
