@@ -1,0 +1,179 @@
+// Measures korvane-cli as a grader uses it, side by side with what it is compared against:
+// `check` over 1,000 small files in one call beside `wc -l` over the same files, the peak
+// memory of each command on a large file beside the file's size, and the libraries the CLI
+// links. Prints each figure with its goal. Usage: korvane_cli_bench [ROUNDS]
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/program_generator.h"
+
+extern char** environ;
+
+namespace korvane::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What one child process cost: its wall time and its peak resident memory.
+struct ChildCost {
+  double seconds = 0;
+  long peakKiB = 0;
+  int status = -1;
+};
+
+// Runs `args` (args[0] a path or a name looked up in PATH) with standard input from /dev/null
+// and standard output and error to /dev/null; status -1 when it could not be started.
+ChildCost RunChild(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  ChildCost cost;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid) {
+      cost.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      cost.peakKiB = usage.ru_maxrss;
+    }
+  }
+  cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  posix_spawn_file_actions_destroy(&actions);
+  return cost;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Writes 1,000 small programs (10 to 60 lines; every seventh one broken) into `folder`.
+std::vector<std::string> WriteSmallPrograms(const fs::path& folder) {
+  std::vector<std::string> paths;
+  for (int i = 0; i < 1000; ++i) {
+    std::string bytes = GenerateProgramFile(10 + i % 51);
+    if (i % 7 == 0) bytes.insert(0, "begin\r\n");
+    const fs::path path = folder / ("p" + std::to_string(i) + ".kvn");
+    std::ofstream(path, std::ios::binary) << bytes;
+    paths.push_back(path.string());
+  }
+  return paths;
+}
+
+// A 32767-line program whose body lines are padded with blanks to 250 characters: about
+// 8 MB, the largest file a program can come from without lines being cut.
+fs::path WriteLargeProgram(const fs::path& folder) {
+  const std::string text = GenerateProgram(32767);
+  std::string bytes;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (line.size() < 250 && line != "end." && line != "begin" && !line.starts_with("var")) {
+      line.resize(250, ' ');
+    }
+    bytes += line;
+    bytes += "\r\n";
+    start = end + 1;
+  }
+  const fs::path path = folder / "large.kvn";
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+const char* Verdict(bool met) {
+  return met ? "met" : "MISSED";
+}
+
+// (b) one check call over 1,000 files against wc -l over them, alternated round by round.
+bool CompareWithWc(const std::string& cli, const fs::path& folder, int rounds) {
+  const std::vector<std::string> files = WriteSmallPrograms(folder);
+  std::vector<std::string> check = {cli, "check"};
+  std::vector<std::string> wc = {"wc", "-l"};
+  check.insert(check.end(), files.begin(), files.end());
+  wc.insert(wc.end(), files.begin(), files.end());
+  std::vector<double> checkTimes;
+  std::vector<double> wcTimes;
+  for (int round = 0; round < rounds; ++round) {
+    checkTimes.push_back(RunChild(check).seconds);
+    wcTimes.push_back(RunChild(wc).seconds);
+  }
+  const double ratio = Median(checkTimes) / Median(wcTimes);
+  std::printf("%-34s %10.2f ms %10.2f ms %7.2fx  goal <= 3x: %s\n", "check of 1000 files vs wc -l",
+              Median(checkTimes) * 1e3, Median(wcTimes) * 1e3, ratio, Verdict(ratio <= 3.0));
+  return ratio <= 3.0;
+}
+
+// (c) peak memory of each command on the large file against 3x its size plus 6 MiB.
+bool MeasureMemory(const std::string& cli, const fs::path& folder) {
+  const fs::path large = WriteLargeProgram(folder);
+  const double sizeMiB = static_cast<double>(fs::file_size(large)) / (1024.0 * 1024.0);
+  const double goalMiB = 3 * sizeMiB + 6;
+  bool met = true;
+  for (const char* command : {"check", "run", "optimize"}) {
+    const ChildCost cost = RunChild({cli, command, large.string()});
+    const double peakMiB = static_cast<double>(cost.peakKiB) / 1024.0;
+    const bool ok = cost.status >= 0 && peakMiB <= goalMiB;
+    met = met && ok;
+    std::printf("peak memory of %-19s %10.1f MiB  file %6.1f MiB  goal <= %.1f MiB: %s\n", command,
+                peakMiB, sizeMiB, goalMiB, Verdict(ok));
+  }
+  return met;
+}
+
+// (b) the CLI links no GUI library: no Qt, X11, Wayland or OpenGL among its needed libraries.
+bool CheckLinkedLibraries(const std::string& cli) {
+  const std::string command = "ldd '" + cli + "' 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return false;
+  std::string listing;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) listing += buffer;
+  pclose(pipe);
+  bool gui = false;
+  for (const char* library : {"libQt", "libX11", "libxcb", "libwayland", "libGL", "libEGL"}) {
+    gui = gui || listing.find(library) != std::string::npos;
+  }
+  std::printf("%-34s %s  goal none: %s\n", "GUI libraries linked by the CLI", gui ? "some" : "none",
+              Verdict(!gui));
+  return !gui;
+}
+
+}  // namespace
+}  // namespace korvane::bench
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+  const std::string cli = KORVANE_CLI_PATH;
+  const fs::path folder =
+      fs::temp_directory_path() / ("korvane-cli-bench-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  std::printf("\nkorvane-cli, median of %d rounds side by side\n", rounds);
+  bool met = korvane::bench::CompareWithWc(cli, folder, rounds);
+  met = korvane::bench::MeasureMemory(cli, folder) && met;
+  met = korvane::bench::CheckLinkedLibraries(cli) && met;
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  std::printf("%s\n", met ? "all korvane-cli goals met" : "some korvane-cli goal MISSED");
+  return 0;
+}
