@@ -701,8 +701,11 @@ TEST(CliJson, ManualPageDocumentsEverything) {
                                     "program",
                                     "korvane-cli check --json submissions/",
                                     "korvane-cli run --json --answers in.txt prog.kvn"};
+  // Each step as the heading of its entry: ".B execute", ".BI open: PATH".
   for (const cli::SessionStep& step : cli::SessionSteps()) {
-    words.push_back(std::string(step.name) + std::string(step.argumentName));
+    words.push_back(step.argumentName.empty() ? "\n.B " + std::string(step.name) + "\n"
+                                              : "\n.BI " + std::string(step.name) + " " +
+                                                    std::string(step.argumentName) + "\n");
   }
   for (const std::string& word : words) EXPECT_NE(page.find(word), std::string::npos) << word;
   for (const char* status : {"\n.B 0\n", "\n.B 1\n", "\n.B 2\n", "\n.B 3\n", "\n.B 4\n"}) {
