@@ -73,9 +73,13 @@ Options:
                      "currentLine" (null when idle). Verdicts: check "passed"
                      or "failed"; run "ended", "ended-with-errors",
                      "stopped-past-end" or "press-limit"; a file that cannot
-                     be read "unreadable", with "reason". Text is 8-bit: each
-                     byte becomes the character of the same code point
-                     (Latin-1), so any byte gives valid JSON.
+                     be read "unreadable", with "reason", and every other
+                     field of its command empty or null. The object always
+                     holds the Watch (and for session the program), so
+                     --watch and --program change nothing. Text is 8-bit:
+                     each byte becomes the character of the same code point
+                     (Latin-1: byte 0xE9 is U+00E9), so any byte gives valid
+                     JSON.
   --max-presses N    (run) When N Execute presses were made, the start press
                      included, and the run is still active, press Stop; the
                      verdict is "press-limit". N is at least 1; no cap when
@@ -94,11 +98,11 @@ Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
      done.
   1  check: a file failed a stage; run: a run ended so but wrote an error
      line (ERROR#...: overflow, wrong input).
-  3  run: a jump or skip left a run past the last line, and Stop ended it.
-  4  run: a run reached --max-presses, and Stop ended it.
   2  a usage error, or a file, folder or answers file that cannot be read
      (a message on standard error beginning "korvane-cli: "; the other files
-     still run).
+     still run); session: also a file step without its PATH.
+  3  run: a jump or skip left a run past the last line, and Stop ended it.
+  4  run: a run reached --max-presses, and Stop ended it.
 
 See korvane-cli(1) for examples.
 )";

@@ -34,7 +34,11 @@ void CollectPrograms(const fs::path& folder, std::vector<ListedFile>& found) {
     if (entry.is_directory(kindError) && !entry.is_symlink(kindError)) {
       CollectPrograms(entry.path(), found);
     } else if (entry.path().extension() == ".kvn" && !entry.is_directory(kindError)) {
-      found.push_back({entry.path().string(), ""});
+      // Opening a pipe or a device would wait for a writer or read without end, and one
+      // such entry in a folder of submissions would hold up the whole batch.
+      const fs::file_status status = entry.status(kindError);
+      const bool special = fs::exists(status) && !fs::is_regular_file(status);
+      found.push_back({entry.path().string(), special ? "it is not a regular file" : ""});
     }
   }
   if (error) found.push_back({folder.string(), ListingReason(error)});
