@@ -57,6 +57,9 @@ FileList ExpandFileArguments(const std::vector<std::string>& args) {
     list.anyFolder = true;
     std::vector<ListedFile> found;
     CollectPrograms(arg, found);
+    // A folder without a single program is most likely the wrong folder: say so, as for a
+    // file that cannot be read, rather than report an empty batch as a success.
+    if (found.empty()) found.push_back({arg, "there is no .kvn file in the folder"});
     // std::string compares its characters as unsigned bytes, so this order is byte-wise.
     std::sort(found.begin(), found.end(),
               [](const ListedFile& a, const ListedFile& b) { return a.path < b.path; });

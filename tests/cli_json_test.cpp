@@ -535,6 +535,17 @@ TEST(CliJson, FolderGivesSortedProgramsAndASummary) {
 
   // Files alone give no summary line.
   EXPECT_EQ(RunCliWith({"check", root + "/a.kvn", root + "/z.kvn"}).err, "");
+
+  // A folder without any program (a wrong folder, most likely) is not an empty success.
+  fs::create_directories(scratch / "empty/sub");
+  scratch.Write("empty/sub/notes.txt", good);
+  const CliResult empty = RunCliWith({"check", "--json", scratch / "empty"});
+  EXPECT_EQ(empty.status, 2);
+  const json emptyObject = OnlyJsonLine(empty.out);
+  EXPECT_EQ(emptyObject.at("verdict"), "unreadable");
+  EXPECT_EQ(emptyObject.at("reason"), "there is no .kvn file in the folder");
+  EXPECT_TRUE(empty.err.ends_with("korvane-cli: 1 files, 0 passed, 0 failed, 1 unreadable\n"))
+      << empty.err;
 }
 
 TEST(CliJson, AnswersComeFromTheAnswersFile) {

@@ -331,6 +331,7 @@ TEST_F(FileCommands, OpenTextThatCannotReadChangesNothing) {
   std::string many;
   for (int i = 0; i < kMaxProgramLines + 1; ++i) many += "a;\n";
   WriteBytes(PathOf("many.kvn"), many);
+  ASSERT_EQ(::mkfifo(PathOf("pipe.kvn").c_str(), 0600), 0);  // nobody writes it: must not wait
   struct Case {
     std::string path, reason;
   };
@@ -339,6 +340,7 @@ TEST_F(FileCommands, OpenTextThatCannotReadChangesNothing) {
       {PathOf("no-folder/prog.kvn"), "no such file or folder"},
       {PathOf("folder.d"), "it is a folder, not a file"},
       {PathOf("many.kvn"), "it has more than 32767 lines, the most a program may have"},
+      {PathOf("pipe.kvn"), "it is not a regular file"},
   };
   window_.SetProgramText("var a;\nbegin\nend.");
   StartRunAt(4);

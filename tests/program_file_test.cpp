@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -90,6 +92,30 @@ TEST_F(ProgramFileOnDisk, RefusesWhatCannotBeRead) {
   const ProgramFileRead folder = ReadProgramFile(dir_.string(), 32767);
   EXPECT_FALSE(folder.ok);
   EXPECT_EQ(folder.reason, "it is a folder, not a file");
+}
+
+// A pipe is read as the command line is given it, but opening one never waits for a writer,
+// and the window's Open Text takes regular files only.
+TEST_F(ProgramFileOnDisk, PipesNeverWaitForAWriter) {
+  const std::string pipe = (dir_ / "pipe.kvn").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const ProgramFileRead any = ReadProgramFile(pipe, 32767);
+  ASSERT_TRUE(any.ok) << any.reason;
+  EXPECT_EQ(any.text, "");
+  const ProgramFileRead regular = ReadProgramFile(pipe, 32767, FileKinds::RegularOnly);
+  EXPECT_FALSE(regular.ok);
+  EXPECT_EQ(regular.reason, "it is not a regular file");
+
+  // With a writer, the pipe's bytes are the program.
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string bytes = "var a;\r\nbegin\r\nend.\r\n";
+  ASSERT_EQ(::write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ::close(ends[1]);
+  const ProgramFileRead written = ReadProgramFile("/dev/fd/" + std::to_string(ends[0]), 32767);
+  ::close(ends[0]);
+  ASSERT_TRUE(written.ok) << written.reason;
+  EXPECT_EQ(written.text, "var a;\nbegin\nend.");
 }
 
 TEST_F(ProgramFileOnDisk, RefusesMoreLinesThanAllowed) {

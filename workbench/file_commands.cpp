@@ -72,7 +72,7 @@ void NewText(Workbench& bench) {
 void OpenText(Workbench& bench) {
   const std::optional<std::string> path = Choose(bench, kOpenTextChooser);
   if (!path) return;
-  ProgramFileRead read = ReadProgramFile(*path, kMaxProgramLines);
+  ProgramFileRead read = ReadProgramFile(*path, kMaxProgramLines, FileKinds::RegularOnly);
   if (!read.ok) {
     // Nothing was opened: no "has been opened" line, no stop, the editor as it was.
     bench.window.AppendLog("MESSAGE: File has not been opened: " + *path + " (" + read.reason +

@@ -64,19 +64,31 @@ std::string ProgramTextFromBytes(std::string_view bytes) {
 
 std::string FileErrorReason(int error) {
   switch (error) {
-    case ENOENT: return "no such file or folder";
+    case ENOENT:
+      return "no such file or folder";
     case EACCES:
-    case EPERM: return "permission denied";
-    case EISDIR: return "it is a folder, not a file";
-    case ENOTDIR: return "a part of the path is not a folder";
-    case ENOSPC: return "no space left on the disk";
-    case EDQUOT: return "the disk quota is used up";
-    case EFBIG: return "the file would be too large";
-    case EROFS: return "the disk is read-only";
-    case ENAMETOOLONG: return "the name is too long";
-    case ELOOP: return "too many symbolic links";
-    case EIO: return "input/output error";
-    default: break;
+    case EPERM:
+      return "permission denied";
+    case EISDIR:
+      return "it is a folder, not a file";
+    case ENOTDIR:
+      return "a part of the path is not a folder";
+    case ENOSPC:
+      return "no space left on the disk";
+    case EDQUOT:
+      return "the disk quota is used up";
+    case EFBIG:
+      return "the file would be too large";
+    case EROFS:
+      return "the disk is read-only";
+    case ENAMETOOLONG:
+      return "the name is too long";
+    case ELOOP:
+      return "too many symbolic links";
+    case EIO:
+      return "input/output error";
+    default:
+      break;
   }
   std::string text = std::strerror(error);
   if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') {
@@ -85,9 +97,10 @@ std::string FileErrorReason(int error) {
   return text;
 }
 
-ProgramFileRead ReadProgramFile(const std::string& path, int maxLines) {
+ProgramFileRead ReadProgramFile(const std::string& path, int maxLines, FileKinds kinds) {
   ProgramFileRead result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK so that opening a pipe does not wait for a writer; reads block again below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     result.reason = FileErrorReason(errno);
     return result;
@@ -97,6 +110,14 @@ ProgramFileRead ReadProgramFile(const std::string& path, int maxLines) {
     result.reason = FileErrorReason(S_ISDIR(info.st_mode) ? EISDIR : errno);
     ::close(fd);
     return result;
+  }
+  if (kinds == FileKinds::RegularOnly && !S_ISREG(info.st_mode)) {
+    result.reason = "it is not a regular file";
+    ::close(fd);
+    return result;
+  }
+  if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) {
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   }
   ProgramTextReader reader;
   // The text is never longer than the file; a file beyond what a program may hold is read
@@ -121,8 +142,8 @@ ProgramFileRead ReadProgramFile(const std::string& path, int maxLines) {
   std::string text = reader.Finish();
   const int lines = reader.PieceCount() == 0 ? 1 : reader.PieceCount();
   if (lines > maxLines) {
-    result.reason = "it has more than " + std::to_string(maxLines) +
-                    " lines, the most a program may have";
+    result.reason =
+        "it has more than " + std::to_string(maxLines) + " lines, the most a program may have";
     return result;
   }
   result.ok = true;
