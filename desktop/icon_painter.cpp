@@ -1,9 +1,12 @@
 #include "desktop/icon_painter.h"
 
 #include <QColor>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
+#include <algorithm>
+#include <map>
 
 namespace korvane::desktop {
 namespace {
@@ -11,9 +14,52 @@ namespace {
 // The drawing is laid out on a 32 x 32 grid; the same shapes are in korvane.svg.
 constexpr qreal kGrid = 32.0;
 
+// The sizes of the icon files, and those the icon offers a desktop.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 QPolygonF Polygon(std::initializer_list<QPointF> points) {
   return QPolygonF(points);
 }
+
+// Draws the icon only when a size of it is asked for, and keeps each size drawn: drawing every
+// size in advance took a good part of the window's start-up, and on most platforms nothing
+// asks for the window icon before the window is on the screen. Every mode and state shows
+// the same drawing; a window icon is never shown disabled or selected.
+class ApplicationIconEngine final : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    const int size = std::min(rect.width(), rect.height());
+    painter->save();
+    painter->translate(rect.topLeft());
+    PaintApplicationIcon(*painter, size);
+    painter->restore();
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return QSize(side, side);
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    if (side <= 0) return QPixmap();
+    QPixmap& drawn = drawn_[side];
+    if (drawn.isNull()) drawn = QPixmap::fromImage(ApplicationIconImage(side));
+    return drawn;
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const int size : kIconSizes) sizes.append(QSize(size, size));
+    return sizes;
+  }
+
+  QString key() const override { return QStringLiteral("korvane-application-icon"); }
+  QIconEngine* clone() const override { return new ApplicationIconEngine(*this); }
+
+ private:
+  std::map<int, QPixmap> drawn_;
+};
 
 }  // namespace
 
@@ -53,11 +99,7 @@ QImage ApplicationIconImage(int size) {
 }
 
 QIcon ApplicationIcon() {
-  QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-    icon.addPixmap(QPixmap::fromImage(ApplicationIconImage(size)));
-  }
-  return icon;
+  return QIcon(new ApplicationIconEngine);
 }
 
 }  // namespace korvane::desktop

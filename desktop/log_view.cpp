@@ -1,6 +1,9 @@
 #include "desktop/log_view.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "desktop/display_text.h"
 #include "desktop/latin1.h"
@@ -21,6 +24,7 @@ LogView::LogView(QWidget* parent) : QListWidget(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   setUniformItemSizes(true);
   setTextElideMode(Qt::ElideNone);
   connect(this, &QListWidget::itemDoubleClicked, this,
@@ -39,6 +43,174 @@ std::string LogView::Line(int index) const {
   if (index < 0 || line == nullptr) return {};
   const QByteArray bytes = line->data(kBytesRole).toByteArray();
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+int LogView::LineHeight() const {
+  if (lineHeight_ <= 0 && count() > 0) {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    lineHeight_ = itemDelegate()->sizeHint(option, model()->index(0, 0)).height();
+  }
+  return lineHeight_ > 0 ? lineHeight_ : fontMetrics().height();
+}
+
+int LogView::LineWidth(int row) const {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  return itemDelegate()->sizeHint(option, model()->index(row, 0)).width();
+}
+
+void LogView::MeasureAllLines() {
+  lineHeight_ = 0;
+  widestLine_ = 0;
+  for (int row = 0; row < count(); ++row) widestLine_ = std::max(widestLine_, LineWidth(row));
+  updateGeometries();
+  viewport()->update();
+}
+
+QRect LogView::visualRect(const QModelIndex& index) const {
+  if (!index.isValid() || index.model() != model()) return {};
+  const int height = LineHeight();
+  return QRect(-horizontalOffset(), index.row() * height - verticalOffset(),
+               std::max(widestLine_, viewport()->width()), height);
+}
+
+QModelIndex LogView::indexAt(const QPoint& point) const {
+  const int y = point.y() + verticalOffset();
+  if (y < 0 || point.x() + horizontalOffset() >= std::max(widestLine_, viewport()->width())) {
+    return {};
+  }
+  const int row = y / LineHeight();
+  return row < count() ? model()->index(row, 0) : QModelIndex();
+}
+
+void LogView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (!index.isValid()) return;
+  const int height = LineHeight();
+  const int top = index.row() * height;
+  const int shown = viewport()->height();
+  QScrollBar* bar = verticalScrollBar();
+  int value = bar->value();
+  if (hint == PositionAtTop) {
+    value = top;
+  } else if (hint == PositionAtBottom) {
+    value = top + height - shown;
+  } else if (hint == PositionAtCenter) {
+    value = top + height / 2 - shown / 2;
+  } else if (top < value) {
+    value = top;
+  } else if (top + height > value + shown) {
+    value = top + height - shown;
+  }
+  bar->setValue(value);
+}
+
+void LogView::rowsInserted(const QModelIndex& parent, int start, int end) {
+  // Only the new lines are measured and placed; the lines above them stay where they are.
+  QAbstractItemView::rowsInserted(parent, start, end);
+  for (int row = start; row <= end; ++row) widestLine_ = std::max(widestLine_, LineWidth(row));
+  updateGeometries();
+  viewport()->update();
+}
+
+void LogView::reset() {
+  lineHeight_ = 0;
+  widestLine_ = 0;
+  QListWidget::reset();
+}
+
+void LogView::doItemsLayout() {
+  // Nothing to lay out: every line's place follows from its row.
+  QAbstractItemView::doItemsLayout();
+}
+
+void LogView::updateGeometries() {
+  const int height = LineHeight();
+  QScrollBar* vertical = verticalScrollBar();
+  vertical->setSingleStep(height);
+  vertical->setPageStep(viewport()->height());
+  vertical->setRange(0, std::max(0, count() * height - viewport()->height()));
+  QScrollBar* horizontal = horizontalScrollBar();
+  horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
+  horizontal->setPageStep(viewport()->width());
+  horizontal->setRange(0, std::max(0, widestLine_ - viewport()->width()));
+  QAbstractItemView::updateGeometries();
+}
+
+void LogView::scrollContentsBy(int dx, int dy) {
+  QAbstractItemView::scrollContentsBy(dx, dy);
+}
+
+int LogView::horizontalOffset() const {
+  return horizontalScrollBar()->value();
+}
+
+int LogView::verticalOffset() const {
+  return verticalScrollBar()->value();
+}
+
+QModelIndex LogView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
+  if (count() == 0) return {};
+  const QModelIndex current = currentIndex();
+  const int perPage = std::max(1, viewport()->height() / LineHeight());
+  int row = current.isValid() ? current.row() : 0;
+  switch (action) {
+    case MoveUp:
+    case MovePrevious:
+      row -= current.isValid() ? 1 : 0;
+      break;
+    case MoveDown:
+    case MoveNext:
+      row += current.isValid() ? 1 : 0;
+      break;
+    case MovePageUp:
+      row -= perPage;
+      break;
+    case MovePageDown:
+      row += perPage;
+      break;
+    case MoveHome:
+      row = 0;
+      break;
+    case MoveEnd:
+      row = count() - 1;
+      break;
+    case MoveLeft:
+    case MoveRight:
+      break;
+  }
+  return model()->index(std::clamp(row, 0, count() - 1), 0);
+}
+
+void LogView::setSelection(const QRect&, QItemSelectionModel::SelectionFlags) {
+  // Lines cannot be selected.
+}
+
+void LogView::paintEvent(QPaintEvent* event) {
+  if (count() == 0) return;
+  QPainter painter(viewport());
+  const int height = LineHeight();
+  const QRect area = event->rect();
+  const int first = std::max(0, (area.top() + verticalOffset()) / height);
+  const int last = std::min(count() - 1, (area.bottom() + verticalOffset()) / height);
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QModelIndex current = currentIndex();
+  for (int row = first; row <= last; ++row) {
+    const QModelIndex index = model()->index(row, 0);
+    QStyleOptionViewItem line = option;
+    line.rect = visualRect(index);
+    line.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    if (index == current && hasFocus()) line.state |= QStyle::State_HasFocus;
+    itemDelegateForIndex(index)->paint(&painter, line, index);
+  }
+}
+
+void LogView::changeEvent(QEvent* event) {
+  QListWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    MeasureAllLines();
+  }
 }
 
 void LogView::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,10 @@ namespace korvane::desktop {
 // The message log OutputMemo: lines in the order appended, which cannot be selected, each
 // shown with its tabs expanded to tab stops and kept as the exact bytes it was given.
 // Double-click or Enter on a line reports it with lineActivated.
+//
+// Every line has the same height, so the log places its lines itself: line i lies at i times
+// that height. A list view would lay out every line again on each append, and a run appends
+// a line per press, so a press late in a long run would cost in proportion to the log.
 class LogView final : public QListWidget {
   Q_OBJECT
 
@@ -24,12 +28,43 @@ class LogView final : public QListWidget {
   // Number of lines.
   int LineCount() const { return count(); }
 
+  // Where the line of `index` is shown, in viewport coordinates; empty for no line.
+  QRect visualRect(const QModelIndex& index) const override;
+
+  // The line shown at `point` of the viewport; invalid below the last line.
+  QModelIndex indexAt(const QPoint& point) const override;
+
+  // Scrolls just enough (or as `hint` asks) to show the line of `index` whole.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
  signals:
   // The user asked for line `index` (double-click, or Enter on the current line).
   void lineActivated(int index);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void rowsInserted(const QModelIndex& parent, int start, int end) override;
+  void reset() override;
+  void doItemsLayout() override;
+  void updateGeometries() override;
+  void scrollContentsBy(int dx, int dy) override;
+  int horizontalOffset() const override;
+  int verticalOffset() const override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+
+ private:
+  // The height of every line; measured on the first line, again after a font or style change.
+  int LineHeight() const;
+  // The width the line `row` needs.
+  int LineWidth(int row) const;
+  // Measures every line again, after a font or style change.
+  void MeasureAllLines();
+
+  mutable int lineHeight_ = 0;
+  int widestLine_ = 0;
 };
 
 }  // namespace korvane::desktop
