@@ -65,22 +65,27 @@ std::string ExpectedSavedFile(std::string_view bytes) {
   return saved.empty() ? "\r\n" : saved;
 }
 
-// A folder of the process's own for the two files of each input; removed at exit.
-const std::filesystem::path& WorkFolder() {
-  static const std::filesystem::path folder = [] {
+// A fresh folder for the two files of one input, removed with everything in it when the
+// input is done (libFuzzer may end the process without running exit handlers).
+struct WorkFolder {
+  WorkFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "korvane-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    std::atexit([] { std::filesystem::remove_all(WorkFolder()); });
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
-}
+    path = pattern;
+  }
+  ~WorkFolder() { std::filesystem::remove_all(path); }
+  WorkFolder(const WorkFolder&) = delete;
+  WorkFolder& operator=(const WorkFolder&) = delete;
+
+  std::filesystem::path path;
+};
 
 // Loads `bytes` from a file with Open Text and writes the editor back with Save Text (without
 // waiting for the disk: syncing adds nothing to the bytes); gives the saved file's bytes.
 std::string OpenAndSave(std::string_view bytes) {
-  const std::string in = (WorkFolder() / "in.kvn").string();
-  const std::string out = (WorkFolder() / "out.kvn").string();
+  const WorkFolder folder;
+  const std::string in = (folder.path / "in.kvn").string();
+  const std::string out = (folder.path / "out.kvn").string();
   std::ofstream(in, std::ios::binary | std::ios::trunc)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   korvane::HeadlessWindow window;
