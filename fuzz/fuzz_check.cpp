@@ -1,14 +1,17 @@
 // Runs Syntax Check over an arbitrary program text. Properties: every log line is a stage
-// message or an error line of the known form with a known name, the stages come in order,
-// and the log ends with the verdict of the stage it stopped at.
+// message or an error line of the exact form with a code the checker raises (1 to 26), its own
+// name, a line inside the text (or "__") and a letter or '_' as its variable; the stages come
+// in order, every stage that reports an error line fails, and the log ends with the verdict of
+// the stage it stopped at. The check reads only: the text is unchanged afterwards.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "checker/syntax_check.h"
-#include "language/diagnostics.h"
+#include "fuzz/log_forms.h"
 #include "workbench/headless_window.h"
 #include "workbench/workbench.h"
 
@@ -16,18 +19,10 @@ namespace {
 
 constexpr std::string_view kStageNames[] = {"First", "Second", "Third", "Fourth"};
 
-bool IsErrorLine(std::string_view line) {
-  // ERROR#NN: LINE#NN VARIABLE:x DESCRIPTION:NAME
-  if (!line.starts_with("ERROR#")) return false;
-  const std::size_t colon = line.find(": LINE#");
-  if (colon == std::string_view::npos) return false;
-  const int code = std::atoi(std::string(line.substr(6, colon - 6)).c_str());
-  if (code < 1 || code > 26) return false;  // the checker raises codes 1 to 26 only
-  const std::size_t variable = line.find(" VARIABLE:", colon);
-  const std::size_t description = line.find(" DESCRIPTION:", colon);
-  if (variable == std::string_view::npos || description == std::string_view::npos) return false;
-  if (description - variable != 11) return false;  // one letter or '_'
-  return line.substr(description + 13) == korvane::ErrorName(code);
+// True when `line` is an error line the checker may write about a text of `lineCount` lines.
+bool IsCheckerErrorLine(std::string_view line, int lineCount) {
+  const auto parts = korvane::fuzz::ParseErrorLine(line);
+  return parts && parts->code >= 1 && parts->code <= 26 && parts->line < lineCount;
 }
 
 }  // namespace
@@ -35,8 +30,11 @@ bool IsErrorLine(std::string_view line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   korvane::HeadlessWindow window;
   window.SetProgramText(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::vector<std::string> before = window.ProgramLines();
+  const int lineCount = window.GetProgramLineCount();
   korvane::Workbench bench(window);
   const korvane::CheckVerdict verdict = korvane::SyntaxCheck(bench);
+  if (window.ProgramLines() != before) std::abort();
 
   const auto& log = window.LogLines();
   std::size_t at = 0;
@@ -44,14 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name(kStageNames[stage]);
     if (at >= log.size() || log[at] != "MESSAGE: " + name + " stage of checking...") std::abort();
     ++at;
-    while (at < log.size() && IsErrorLine(log[at])) ++at;
+    const std::size_t firstError = at;
+    while (at < log.size() && IsCheckerErrorLine(log[at], lineCount)) ++at;
+    const bool reported = at > firstError;
     if (at >= log.size()) std::abort();
     if (log[at] == "MESSAGE: " + name + " stage of checking - FAILURE") {
+      if (!reported) std::abort();  // a stage fails only through an error it reports
       if (at + 2 != log.size() || log[at + 1] != "MESSAGE: Checking has been stopped") std::abort();
+      if (verdict.outcome != korvane::CheckVerdict::Outcome::kFailed) std::abort();
       if (verdict.failedStage != static_cast<int>(stage) + 1) std::abort();
       return 0;
     }
-    if (log[at] != "MESSAGE: " + name + " stage of checking - SUCCESS") std::abort();
+    if (reported || log[at] != "MESSAGE: " + name + " stage of checking - SUCCESS") std::abort();
     ++at;
   }
   if (at != log.size() || verdict.outcome != korvane::CheckVerdict::Outcome::kPassed) std::abort();

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes, as one raw editor line, to the normaliser and the classifier.
 // Properties: the normalised line holds no line break, no blank at either end and no two
-// blanks in a row; the kind of a line does not change when one ';' is added to a line that
-// has none at its end; every kind has its tag text.
+// blanks in a row; the kind of a raw and of a normalised line is one of the known kinds, and
+// an operator or condition kind names a line that holds its operator; the kind of a line does
+// not change when one ';' is added to a line that has none at its end.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,7 +13,28 @@
 
 using korvane::ClassifyLine;
 using korvane::NormalizeLine;
-using korvane::StatementKindText;
+using korvane::StatementKind;
+
+namespace {
+
+// Aborts unless `kind` is one of the enumerators, from MST_BEGIN to UNKNOWN_STRING, and an
+// operator or condition kind stands for a line that holds its operator.
+void CheckKind(StatementKind kind, std::string_view line) {
+  const int value = static_cast<int>(kind);
+  if (value < static_cast<int>(StatementKind::MST_BEGIN) ||
+      value > static_cast<int>(StatementKind::UNKNOWN_STRING)) {
+    std::abort();
+  }
+  if (korvane::IsOperatorKind(kind) &&
+      line.find(korvane::OperatorText(kind)) == std::string_view::npos) {
+    std::abort();
+  }
+  if (korvane::IsConditionKind(kind) && line.find_first_of("<>=") == std::string_view::npos) {
+    std::abort();
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string raw(reinterpret_cast<const char*>(data), size);
@@ -22,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (line.find("  ") != std::string::npos) std::abort();
 
   const auto kind = ClassifyLine(raw);
-  if (StatementKindText(kind).empty()) std::abort();
+  CheckKind(kind, raw);
   if (raw.empty() || raw.back() != ';') {
     if (ClassifyLine(raw + ";") != kind) std::abort();
   }
-  (void)ClassifyLine(line);
+  CheckKind(ClassifyLine(line), line);
   return 0;
 }

@@ -1,22 +1,61 @@
-// Runs Optimize over an arbitrary program text. Properties: the log is at most 1000
-// OPTIMIZATION_ERROR lines, then the count of the rest only when 1000 were shown, then
-// "MESSAGE: Program has been optimized"; the new line 0 is a declaration of sorted letters;
-// every line is in normalised form; the text grows by at most one line per letter.
+// Runs Optimize over an arbitrary program text (the sanitizers and the library's checked
+// containers catch any read outside the optimizer's tables). Properties: the log is at most
+// 1000 OPTIMIZATION_ERROR lines, then the count of the rest only when 1000 were shown, then
+// "MESSAGE: Program has been optimized"; the new line 0 is a declaration of sorted letters that
+// keeps every letter the old line 0 declared; the text grows by exactly one line per spare
+// letter taken, so by at most 26 minus the letters declared; every line is in normalised form;
+// and a text that passed all four stages of Syntax Check still passes them.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "checker/syntax_check.h"
 #include "language/line_classifier.h"
 #include "optimizer/optimize.h"
 #include "workbench/headless_window.h"
 #include "workbench/workbench.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+using Letters = std::array<bool, 27>;
+
+// The letters line 0 of `window` declares: every letter after its first four characters, as
+// the optimizer reads the declaration.
+Letters DeclaredLetters(const korvane::HeadlessWindow& window) {
+  const std::string line = korvane::NormalizeLine(window.GetProgramLine(0));
+  Letters letters{};
+  for (std::size_t at = 4; at < line.size(); ++at) {
+    if (korvane::IsLetter(line[at])) letters[korvane::LetterIndex(line[at])] = true;
+  }
+  return letters;
+}
+
+int CountOf(const Letters& letters) {
+  int count = 0;
+  for (const bool taken : letters) count += taken ? 1 : 0;
+  return count;
+}
+
+// True when `text` passes all four stages of Syntax Check.
+bool PassesCheck(std::string_view text) {
   korvane::HeadlessWindow window;
-  window.SetProgramText(std::string_view(reinterpret_cast<const char*>(data), size));
+  window.SetProgramText(text);
+  korvane::Workbench bench(window);
+  return korvane::SyntaxCheck(bench).outcome == korvane::CheckVerdict::Outcome::kPassed;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const bool passedBefore = PassesCheck(input);
+  korvane::HeadlessWindow window;
+  window.SetProgramText(input);
   const int before = window.GetProgramLineCount();
+  const Letters declaredBefore = DeclaredLetters(window);
   korvane::Workbench bench(window);
   if (!korvane::Optimize(bench)) std::abort();
 
@@ -41,14 +80,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto& lines = window.ProgramLines();
   const int after = static_cast<int>(lines.size());
-  if (after < before || after > before + 26) std::abort();
   if (korvane::ClassifyLine(lines[0]) != korvane::StatementKind::MST_VAR) std::abort();
   for (std::size_t at = 6; at + 1 < lines[0].size(); at += 2) {
     if (lines[0][at] <= lines[0][at - 2]) std::abort();  // strictly ascending letters
   }
+  const Letters declaredAfter = DeclaredLetters(window);
+  for (std::size_t k = 1; k <= 26; ++k) {
+    if (declaredBefore[k] && !declaredAfter[k]) std::abort();
+  }
+  // One computing line per spare letter taken, and no more spare letters than were free.
+  const int taken = CountOf(declaredAfter) - CountOf(declaredBefore);
+  if (after != before + taken || taken > 26 - CountOf(declaredBefore)) std::abort();
+  // Pairs left unmerged are reported only when no letter was left to take.
+  if (errors > 0 && CountOf(declaredAfter) != 26) std::abort();
   for (const std::string& line : lines) {
     // A normalised line comes back unchanged (the break keeps one- and two-character lines).
     if (korvane::NormalizeLine(line + "\r\n") != line) std::abort();
+  }
+  if (passedBefore) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    text.pop_back();
+    if (!PassesCheck(text)) std::abort();
   }
   return 0;
 }

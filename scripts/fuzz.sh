@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the libFuzzer targets (clang, address + undefined sanitizers) and runs each one for
-# a bounded time, seeded with the example programs and the test programs. Fails on the first
-# finding. Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 20)
+# a bounded time, seeded with the example programs and the test programs (fuzz_run also with
+# each program followed by its answers). The inputs kept in fuzz/regressions/TARGET/ are run
+# first. Fails on the first finding. Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 20)
 . "$(dirname "$0")/common.sh"
 seconds="${1:-20}"
 CC=clang CXX=clang++ korvane_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -13,6 +14,24 @@ for target in "$KORVANE_ROOT"/build-fuzz/fuzz/fuzz_*; do
   name="$(basename "$target")"
   mkdir -p "$work/$name"
   cp "$KORVANE_ROOT"/examples/*.kvn "$KORVANE_ROOT"/tests/programs/*.kvn "$work/$name/"
+  if [ "$name" = fuzz_run ]; then
+    # PROGRAM NUL ANSWERS NUL SCHEDULE: the answers of the test cases, or a few of every kind.
+    for program in "$KORVANE_ROOT"/examples/*.kvn "$KORVANE_ROOT"/tests/programs/*.kvn; do
+      answers="${program%.kvn}.stdin"
+      seed="$work/$name/answered-$(basename "$program")"
+      cat "$program" > "$seed"
+      printf '\000' >> "$seed"
+      if [ -f "$answers" ]; then cat "$answers" >> "$seed"; else
+        printf '3\n21\n\033\n333333333333333333333333\n5\n\n' >> "$seed"; fi
+      printf '\000\000\000\002\000\003\000\001' >> "$seed"
+    done
+  fi
+  regressions="$KORVANE_ROOT/fuzz/regressions/$name"
+  if [ -d "$regressions" ] && [ -n "$(ls -A "$regressions")" ]; then
+    echo "== $name over $(ls "$regressions" | wc -l) kept inputs"
+    (cd "$work" && "$target" "$regressions"/* > "$work/$name.regressions.log" 2>&1) ||
+      { tail -60 "$work/$name.regressions.log"; echo "$name: REGRESSION" >&2; exit 1; }
+  fi
   echo "== $name for ${seconds}s"
   (cd "$work" && "$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 \
     -dict="$KORVANE_ROOT/fuzz/korvane.dict" -print_final_stats=1 "$work/$name" \
