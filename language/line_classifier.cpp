@@ -7,12 +7,6 @@ namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
 
-// True when `text` has a first occurrence of `needle` and it stands at `from` or later.
-bool FirstOccurrenceFrom(std::string_view text, std::string_view needle, std::size_t from) {
-  const std::size_t at = text.find(needle);
-  return at != kNone && at >= from;
-}
-
 // The letter list of a declaration or input line: letters at the positions whose parity is
 // `letterParity`, single commas between them, no comma at `lastCommaForbidden`.
 bool IsLetterList(std::string_view line, std::size_t first, std::size_t last,
@@ -27,21 +21,92 @@ bool IsLetterList(std::string_view line, std::size_t first, std::size_t last,
   return ok;
 }
 
+// Where the characters and operator words the classifier asks about first occur in a line;
+// kNone for one that does not occur.
+struct FirstPositions {
+  std::size_t colon = kNone;
+  std::size_t more = kNone;
+  std::size_t less = kNone;
+  std::size_t equal = kNone;
+  std::size_t plus = kNone;
+  std::size_t minus = kNone;
+  std::size_t andWord = kNone;
+  std::size_t orWord = kNone;
+  std::size_t shlWord = kNone;
+  std::size_t shrWord = kNone;
+};
+
+// Sets `slot` to `at` unless an earlier occurrence was found.
+inline void NoteFirst(std::size_t& slot, std::size_t at) {
+  if (slot == kNone) slot = at;
+}
+
+// Every first occurrence in one walk over the line instead of one search per needle; the
+// operator words are looked for at each space, where they begin.
+FirstPositions FindFirstPositions(std::string_view line) {
+  FirstPositions first;
+  const std::size_t n = line.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    switch (line[i]) {
+      case ':':
+        NoteFirst(first.colon, i);
+        break;
+      case '>':
+        NoteFirst(first.more, i);
+        break;
+      case '<':
+        NoteFirst(first.less, i);
+        break;
+      case '=':
+        NoteFirst(first.equal, i);
+        break;
+      case '+':
+        NoteFirst(first.plus, i);
+        break;
+      case '-':
+        NoteFirst(first.minus, i);
+        break;
+      case ' ': {
+        const std::string_view rest = line.substr(i);
+        if (rest.starts_with(" and ")) NoteFirst(first.andWord, i);
+        if (rest.starts_with(" or ")) NoteFirst(first.orWord, i);
+        if (rest.starts_with(" shl ")) NoteFirst(first.shlWord, i);
+        if (rest.starts_with(" shr ")) NoteFirst(first.shrWord, i);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return first;
+}
+
 }  // namespace
 
-std::string NormalizeLine(std::string_view text) {
-  if (text.size() <= 2) return {};
-  if (const std::size_t cr = text.find('\r'); cr != kNone) text = text.substr(0, cr);
-  if (const std::size_t lf = text.find('\n'); lf != kNone) text = text.substr(0, lf);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  // Removing one space of the first pair, again and again, leaves every run as one space.
-  std::string result;
-  result.reserve(text.size());
+void NormalizeLineInto(std::string_view text, std::string& out) {
+  out.clear();
+  if (text.size() <= 2) return;
+  // Cutting at the first CR and then at the first LF is cutting at the first of the two.
+  // Leading spaces are skipped, every run of spaces is written as one and a last space left
+  // at the end is taken back, all in one walk.
+  out.resize(text.size());
+  char* const begin = out.data();
+  char* at = begin;
+  bool lastWasSpace = true;  // so that leading spaces are skipped
   for (const char c : text) {
-    if (c == ' ' && !result.empty() && result.back() == ' ') continue;
-    result.push_back(c);
+    if (c == '\r' || c == '\n') break;
+    const bool space = c == ' ';
+    if (space && lastWasSpace) continue;
+    *at++ = c;
+    lastWasSpace = space;
   }
+  if (at != begin && at[-1] == ' ') --at;
+  out.resize(static_cast<std::size_t>(at - begin));
+}
+
+std::string NormalizeLine(std::string_view text) {
+  std::string result;
+  NormalizeLineInto(text, result);
   return result;
 }
 
@@ -72,6 +137,7 @@ StatementKind ClassifyLine(std::string_view line) {
   if (line.size() < 2) return kind;
   if (line.back() == ';') line.remove_suffix(1);
   const std::size_t n = line.size();
+  const FirstPositions first = FindFirstPositions(line);
 
   // begin | end. | if | then | else
   if (line == "begin") kind = StatementKind::MST_BEGIN;
@@ -92,43 +158,50 @@ StatementKind ClassifyLine(std::string_view line) {
     if (!IsLetterList(line, 4, n, 0, n - 1)) kind = StatementKind::UNKNOWN_STRING;
   }
 
-  // x:=operand | x:=operand OP operand  with OP one of + - and or shl shr
-  if (line.find(":=") == 1 && IsLetter(line[0])) {
-    static constexpr std::array<StatementKind, 6> kOperatorKinds = {
-        StatementKind::APP_PLUS, StatementKind::APP_MINUS, StatementKind::APP_AND,
-        StatementKind::APP_OR,   StatementKind::APP_SHL,   StatementKind::APP_SHR};
-    std::string_view op;
-    for (const StatementKind opKind : kOperatorKinds) {
-      if (FirstOccurrenceFrom(line, OperatorText(opKind), 4)) {
-        kind = opKind;
-        op = OperatorText(opKind);
-      }
+  // x:=operand | x:=operand OP operand  with OP one of + - and or shl shr. The first ":="
+  // stands at 1 exactly when characters 1 and 2 are ":=" (one at 0 would need a ':' at 1
+  // followed by '=' at 1).
+  if (n >= 3 && line[1] == ':' && line[2] == '=' && IsLetter(line[0])) {
+    // The operator is the last of the six, in this order, whose first occurrence stands at
+    // 4 or later.
+    struct Candidate {
+      StatementKind kind;
+      std::size_t at;
+      std::size_t size;
+    };
+    const std::array<Candidate, 6> candidates = {{{StatementKind::APP_PLUS, first.plus, 1},
+                                                  {StatementKind::APP_MINUS, first.minus, 1},
+                                                  {StatementKind::APP_AND, first.andWord, 5},
+                                                  {StatementKind::APP_OR, first.orWord, 4},
+                                                  {StatementKind::APP_SHL, first.shlWord, 5},
+                                                  {StatementKind::APP_SHR, first.shrWord, 5}}};
+    const Candidate* op = nullptr;
+    for (const Candidate& candidate : candidates) {
+      if (candidate.at != kNone && candidate.at >= 4) op = &candidate;
     }
-    if (op.empty()) {
+    if (op == nullptr) {
       kind = CheckOperand(StatementKind::APP_CONST, line.substr(3));
     } else {
-      const std::size_t at = line.find(op);
-      kind = CheckOperand(kind, line.substr(3, at - 3));
-      kind = CheckOperand(kind, line.substr(at + op.size()));
+      kind = CheckOperand(op->kind, line.substr(3, op->at - 3));
+      kind = CheckOperand(kind, line.substr(op->at + op->size));
     }
   }
 
   // operand>operand | operand<operand | operand=operand  (no ':' anywhere for '=')
-  const bool hasMore = FirstOccurrenceFrom(line, ">", 1);
-  const bool hasLess = FirstOccurrenceFrom(line, "<", 1);
-  const bool hasEqual = FirstOccurrenceFrom(line, "=", 1);
-  if (hasMore || hasLess || (hasEqual && line.find(':') == kNone)) {
-    char op = '>';
+  const bool hasMore = first.more != kNone && first.more >= 1;
+  const bool hasLess = first.less != kNone && first.less >= 1;
+  const bool hasEqual = first.equal != kNone && first.equal >= 1;
+  if (hasMore || hasLess || (hasEqual && first.colon == kNone)) {
+    std::size_t at = first.more;
     if (hasMore) kind = StatementKind::CND_MORE;
     if (hasLess) {
       kind = StatementKind::CND_LESS;
-      op = '<';
+      at = first.less;
     }
     if (hasEqual) {
       kind = StatementKind::CND_EQUAL;
-      op = '=';
+      at = first.equal;
     }
-    const std::size_t at = line.find(op);
     kind = CheckOperand(kind, line.substr(0, at));
     kind = CheckOperand(kind, line.substr(at + 1));
   }

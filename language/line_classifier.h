@@ -13,6 +13,10 @@ namespace korvane {
 // counts as blank; tabs stay. Never fails.
 std::string NormalizeLine(std::string_view text);
 
+// The same canonical form written into `out` (its old content replaced), reusing its room so
+// that a pass reading line after line allocates nothing. Never fails.
+void NormalizeLineInto(std::string_view text, std::string& out);
+
 // Names the kind of one normalised line; anything the grammar does not know, the empty line
 // included, is StatementKind::UNKNOWN_STRING. One trailing ';' is set aside first.
 StatementKind ClassifyLine(std::string_view line);
@@ -33,7 +37,9 @@ void SplitAt(std::string& left, std::string& right, std::string_view separator);
 void SplitAt(std::string_view& left, std::string_view& right, std::string_view separator);
 
 // True for the 26 variable letters 'a' to 'z' (lower case only).
-inline bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
+inline bool IsLetter(char c) {
+  return c >= 'a' && c <= 'z';
+}
 
 // The table index of a letter 'a'..'z': 1 to 26 (the letter's code minus 96).
 inline std::size_t LetterIndex(char letter) {
@@ -41,6 +47,8 @@ inline std::size_t LetterIndex(char letter) {
 }
 
 // True for the base-4 digits '0' to '3'.
-inline bool IsQuaternaryDigit(char c) { return c >= '0' && c <= '3'; }
+inline bool IsQuaternaryDigit(char c) {
+  return c >= '0' && c <= '3';
+}
 
 }  // namespace korvane

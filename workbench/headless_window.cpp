@@ -18,6 +18,15 @@ std::string HeadlessWindow::GetProgramLine(int index) const {
                            index + 1 < GetProgramLineCount());
 }
 
+void HeadlessWindow::GetProgramLineInto(int index, std::string& out) const {
+  if (index < 0 || index >= GetProgramLineCount()) {
+    out.clear();
+    return;
+  }
+  ProgramLineAsReadInto(program_[static_cast<std::size_t>(index)],
+                        index + 1 < GetProgramLineCount(), out);
+}
+
 std::string HeadlessWindow::GetProgramLineText(int index) const {
   if (index < 0 || index >= GetProgramLineCount()) return {};
   return program_[static_cast<std::size_t>(index)];
@@ -41,7 +50,9 @@ void HeadlessWindow::ClearLog() {
   logEnds_.clear();
 }
 
-int HeadlessWindow::GetLogLineCount() const { return static_cast<int>(logEnds_.size()); }
+int HeadlessWindow::GetLogLineCount() const {
+  return static_cast<int>(logEnds_.size());
+}
 
 std::string_view HeadlessWindow::LogLineView(int index) const {
   if (index < 0 || index >= GetLogLineCount()) return {};

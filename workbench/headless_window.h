@@ -23,6 +23,7 @@ class HeadlessWindow final : public WindowOperations {
 
   int GetProgramLineCount() const override;
   std::string GetProgramLine(int index) const override;
+  void GetProgramLineInto(int index, std::string& out) const override;
   std::string GetProgramLineText(int index) const override;
   void SetProgramText(std::string_view text) override;
   void SetInMemoBlocked(bool blocked) override;
@@ -32,8 +33,7 @@ class HeadlessWindow final : public WindowOperations {
   std::string GetLogLine(int index) const override;
   void SetWatchColumnWidth(std::int32_t column, std::int32_t twips) override;
   void SetWatchCell(std::int32_t row, std::int32_t column, std::string_view text) override;
-  std::optional<std::string> ChooseFile(std::string_view title,
-                                        std::string_view filterDescription,
+  std::optional<std::string> ChooseFile(std::string_view title, std::string_view filterDescription,
                                         std::string_view filterPattern) override;
   bool ShowVarInputDialog(std::string_view prompt, std::string& answer) override;
 
