@@ -21,24 +21,30 @@ bool IsLetterList(std::string_view line, std::size_t first, std::size_t last,
   return ok;
 }
 
-// Where the characters and operator words the classifier asks about first occur in a line;
-// kNone for one that does not occur.
+// Where the characters and operator words the classifier asks about first occur in a line,
+// each kept as its position plus one so that 0, the value a cleared record starts with,
+// means it does not occur.
 struct FirstPositions {
-  std::size_t colon = kNone;
-  std::size_t more = kNone;
-  std::size_t less = kNone;
-  std::size_t equal = kNone;
-  std::size_t plus = kNone;
-  std::size_t minus = kNone;
-  std::size_t andWord = kNone;
-  std::size_t orWord = kNone;
-  std::size_t shlWord = kNone;
-  std::size_t shrWord = kNone;
+  std::size_t colon = 0;
+  std::size_t more = 0;
+  std::size_t less = 0;
+  std::size_t equal = 0;
+  std::size_t plus = 0;
+  std::size_t minus = 0;
+  std::size_t andWord = 0;
+  std::size_t orWord = 0;
+  std::size_t shlWord = 0;
+  std::size_t shrWord = 0;
 };
 
-// Sets `slot` to `at` unless an earlier occurrence was found.
+// True when the needle recorded in `slot` occurs at `from` or later.
+inline bool OccursFrom(std::size_t slot, std::size_t from) {
+  return slot > from;
+}
+
+// Records position `at` in `slot` unless an earlier occurrence was found.
 inline void NoteFirst(std::size_t& slot, std::size_t at) {
-  if (slot == kNone) slot = at;
+  if (slot == 0) slot = at + 1;
 }
 
 // Every first occurrence in one walk over the line instead of one search per needle; the
@@ -86,6 +92,19 @@ FirstPositions FindFirstPositions(std::string_view line) {
 void NormalizeLineInto(std::string_view text, std::string& out) {
   out.clear();
   if (text.size() <= 2) return;
+  // Most lines need no change but the cut: no space at either end, no two in a row.
+  std::size_t end = 0;
+  bool plain = text.front() != ' ';
+  for (char previous = 0; end < text.size(); ++end) {
+    const char c = text[end];
+    if (c == '\r' || c == '\n') break;
+    if (c == ' ' && previous == ' ') plain = false;
+    previous = c;
+  }
+  if (plain && (end == 0 || text[end - 1] != ' ')) {
+    out.assign(text.data(), end);
+    return;
+  }
   // Cutting at the first CR and then at the first LF is cutting at the first of the two.
   // Leading spaces are skipped, every run of spaces is written as one and a last space left
   // at the end is taken back, all in one walk.
@@ -140,20 +159,30 @@ StatementKind ClassifyLine(std::string_view line) {
   const FirstPositions first = FindFirstPositions(line);
 
   // begin | end. | if | then | else
-  if (line == "begin") kind = StatementKind::MST_BEGIN;
-  if (line == "end.") kind = StatementKind::MST_END;
-  if (line == "if") kind = StatementKind::OST_IF;
-  if (line == "then") kind = StatementKind::OST_THEN;
-  if (line == "else") kind = StatementKind::OST_ELSE;
+  switch (n) {
+    case 2:
+      if (line == "if") kind = StatementKind::OST_IF;
+      break;
+    case 4:
+      if (line == "end.") kind = StatementKind::MST_END;
+      if (line == "then") kind = StatementKind::OST_THEN;
+      if (line == "else") kind = StatementKind::OST_ELSE;
+      break;
+    case 5:
+      if (line == "begin") kind = StatementKind::MST_BEGIN;
+      break;
+    default:
+      break;
+  }
 
   // readln(x,y,...)  with letters at the odd positions 7, 9, ... and an empty list allowed
-  if (line.starts_with("readln(") && line.back() == ')') {
+  if (line[0] == 'r' && line.starts_with("readln(") && line.back() == ')') {
     kind = StatementKind::OST_RDLN;
     if (!IsLetterList(line, 7, n - 1, 1, n - 2)) kind = StatementKind::UNKNOWN_STRING;
   }
 
   // var x,y,...  with letters at the even positions 4, 6, ... and no letter at all allowed
-  if (line.starts_with("var ")) {
+  if (line[0] == 'v' && line.starts_with("var ")) {
     kind = StatementKind::MST_VAR;
     if (!IsLetterList(line, 4, n, 0, n - 1)) kind = StatementKind::UNKNOWN_STRING;
   }
@@ -164,34 +193,35 @@ StatementKind ClassifyLine(std::string_view line) {
   if (n >= 3 && line[1] == ':' && line[2] == '=' && IsLetter(line[0])) {
     // The operator is the last of the six, in this order, whose first occurrence stands at
     // 4 or later.
-    struct Candidate {
-      StatementKind kind;
-      std::size_t at;
-      std::size_t size;
+    StatementKind opKind = StatementKind::UNKNOWN_STRING;
+    std::size_t opAt = 0;  // position plus one, 0 for no operator
+    std::size_t opSize = 0;
+    const auto consider = [&](StatementKind candidate, std::size_t slot, std::size_t size) {
+      if (!OccursFrom(slot, 4)) return;
+      opKind = candidate;
+      opAt = slot;
+      opSize = size;
     };
-    const std::array<Candidate, 6> candidates = {{{StatementKind::APP_PLUS, first.plus, 1},
-                                                  {StatementKind::APP_MINUS, first.minus, 1},
-                                                  {StatementKind::APP_AND, first.andWord, 5},
-                                                  {StatementKind::APP_OR, first.orWord, 4},
-                                                  {StatementKind::APP_SHL, first.shlWord, 5},
-                                                  {StatementKind::APP_SHR, first.shrWord, 5}}};
-    const Candidate* op = nullptr;
-    for (const Candidate& candidate : candidates) {
-      if (candidate.at != kNone && candidate.at >= 4) op = &candidate;
-    }
-    if (op == nullptr) {
+    consider(StatementKind::APP_PLUS, first.plus, 1);
+    consider(StatementKind::APP_MINUS, first.minus, 1);
+    consider(StatementKind::APP_AND, first.andWord, 5);
+    consider(StatementKind::APP_OR, first.orWord, 4);
+    consider(StatementKind::APP_SHL, first.shlWord, 5);
+    consider(StatementKind::APP_SHR, first.shrWord, 5);
+    if (opAt == 0) {
       kind = CheckOperand(StatementKind::APP_CONST, line.substr(3));
     } else {
-      kind = CheckOperand(op->kind, line.substr(3, op->at - 3));
-      kind = CheckOperand(kind, line.substr(op->at + op->size));
+      const std::size_t at = opAt - 1;
+      kind = CheckOperand(opKind, line.substr(3, at - 3));
+      kind = CheckOperand(kind, line.substr(at + opSize));
     }
   }
 
   // operand>operand | operand<operand | operand=operand  (no ':' anywhere for '=')
-  const bool hasMore = first.more != kNone && first.more >= 1;
-  const bool hasLess = first.less != kNone && first.less >= 1;
-  const bool hasEqual = first.equal != kNone && first.equal >= 1;
-  if (hasMore || hasLess || (hasEqual && first.colon == kNone)) {
+  const bool hasMore = OccursFrom(first.more, 1);
+  const bool hasLess = OccursFrom(first.less, 1);
+  const bool hasEqual = OccursFrom(first.equal, 1);
+  if (hasMore || hasLess || (hasEqual && first.colon == 0)) {
     std::size_t at = first.more;
     if (hasMore) kind = StatementKind::CND_MORE;
     if (hasLess) {
@@ -202,8 +232,8 @@ StatementKind ClassifyLine(std::string_view line) {
       kind = StatementKind::CND_EQUAL;
       at = first.equal;
     }
-    kind = CheckOperand(kind, line.substr(0, at));
-    kind = CheckOperand(kind, line.substr(at + 1));
+    kind = CheckOperand(kind, line.substr(0, at - 1));
+    kind = CheckOperand(kind, line.substr(at));
   }
   return kind;
 }
