@@ -80,7 +80,11 @@ void ExecuteDeclaration(Workbench& bench, std::string_view text) {
   for (const char c : rest) {
     if (!IsLetter(c)) continue;
     SetVariable(bench.variables, c, NumberBytes{}, 0, 0);
-    bench.window.AppendLog("MESSAGE: Variable <" + CharToText(c) + "> has been declared");
+    std::string& message = bench.workText;  // built where its room is kept
+    message.assign("MESSAGE: Variable <");
+    message.push_back(c);
+    message.append("> has been declared");
+    bench.window.AppendLog(message);
   }
 }
 
