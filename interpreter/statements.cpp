@@ -16,9 +16,12 @@ constexpr std::uint8_t kMagnitudeBits = 40;
 // The text without any ';': a view of `text` itself when its semicolons all stand at its end
 // (as in every line the classifier accepts), else a view of the copy made in `storage`.
 std::string_view WithoutSemicolons(std::string_view text, std::string& storage) {
-  const std::size_t first = text.find(';');
-  if (first == std::string_view::npos) return text;
-  if (text.find_first_not_of(';', first) == std::string_view::npos) return text.substr(0, first);
+  // Lines are short: plain loops rather than library searches.
+  std::size_t end = text.size();
+  while (end > 0 && text[end - 1] == ';') --end;
+  bool inside = false;
+  for (std::size_t i = 0; i < end; ++i) inside |= text[i] == ';';
+  if (!inside) return text.substr(0, end);
   storage.clear();
   for (const char c : text) {
     if (c != ';') storage.push_back(c);
@@ -103,7 +106,16 @@ void ExecuteOperatorAssignment(Workbench& bench, StatementKind kind, std::string
   std::string storage;
   std::string_view left = text.substr(std::min<std::size_t>(3, text.size()));
   std::string_view right = WithoutSemicolons(text, storage);
-  SplitAt(left, right, separator);
+  // When the first separator of the whole text stands at 3 or later it is also the first
+  // one after "x:=" (no separator holds a ';', so the semicolons dropped change nothing
+  // before it): one search cuts both operands.
+  if (const std::size_t at = right.find(separator);
+      right.data() == text.data() && at != std::string_view::npos && at >= 3) {
+    left = text.substr(3, at - 3);
+    right.remove_prefix(at + separator.size());
+  } else {
+    SplitAt(left, right, separator);
+  }
 
   const QuaternaryNumber a = ReadOperand(bench.variables, left);
   QuaternaryNumber b = ReadOperand(bench.variables, right);

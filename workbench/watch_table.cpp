@@ -55,14 +55,8 @@ inline void ShowRow(Workbench& bench, std::size_t row, char letter, const Number
 void RefreshWatch(Workbench& bench) {
   const VariableTable& variables = bench.variables;
   WatchShown& shown = bench.watchShown;
-  if (shown.written && shown.seenDeclared == variables.declared) {
-    bool sameBytes = true;
-    for (std::size_t k = 1; k <= 26; ++k)
-      sameBytes &= shown.seenBytes[k] == variables.values[k].bytes;
-    if (sameBytes) return;
-  }
-  shown.seenDeclared = variables.declared;
-  for (std::size_t k = 1; k <= 26; ++k) shown.seenBytes[k] = variables.values[k].bytes;
+  if (shown.written && SameVariables(shown.seen, variables)) return;
+  shown.seen = variables;
   std::size_t nextRow = 1;
   for (std::size_t k = 1; k <= 26; ++k) {
     if (variables.declared[k] != 1) continue;
