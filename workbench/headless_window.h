@@ -71,7 +71,8 @@ class HeadlessWindow final : public WindowOperations {
     std::string prompt, shownAnswer;
   };
   const std::vector<ChooserOpening>& ChooserOpenings() const { return chooserOpenings_; }
-  const std::vector<InputOpening>& InputOpenings() const { return inputOpenings_; }
+  // Every input dialog opening so far, in order, built from the record when asked.
+  std::vector<InputOpening> InputOpenings() const;
 
  private:
   std::vector<std::string> program_;
@@ -86,7 +87,10 @@ class HeadlessWindow final : public WindowOperations {
   std::deque<std::optional<std::string>> inputAnswers_;
   std::function<std::optional<std::string>()> inputSource_;
   std::vector<ChooserOpening> chooserOpenings_;
-  std::vector<InputOpening> inputOpenings_;
+  // The input dialog openings as one text, each prompt and then its shown answer, with the
+  // end of each part after it: a run asking many times records at the cost of its bytes.
+  std::string inputOpeningText_;
+  std::vector<std::size_t> inputOpeningEnds_;
 };
 
 }  // namespace korvane
