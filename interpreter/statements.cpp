@@ -13,22 +13,6 @@ constexpr std::uint8_t kNegative = 255;
 // A shift moves the magnitude only for counts below its width.
 constexpr std::uint8_t kMagnitudeBits = 40;
 
-// The text without any ';': a view of `text` itself when its semicolons all stand at its end
-// (as in every line the classifier accepts), else a view of the copy made in `storage`.
-std::string_view WithoutSemicolons(std::string_view text, std::string& storage) {
-  // Lines are short: plain loops rather than library searches.
-  std::size_t end = text.size();
-  while (end > 0 && text[end - 1] == ';') --end;
-  bool inside = false;
-  for (std::size_t i = 0; i < end; ++i) inside |= text[i] == ';';
-  if (!inside) return text.substr(0, end);
-  storage.clear();
-  for (const char c : text) {
-    if (c != ';') storage.push_back(c);
-  }
-  return storage;
-}
-
 // C := A shifted by the count B: left when `left` for a non-negative count, the other way
 // for a negative one; zero for a count of 40 or more.
 QuaternaryNumber Shift(const QuaternaryNumber& a, const QuaternaryNumber& b, bool left) {
@@ -104,18 +88,9 @@ void ExecuteOperatorAssignment(Workbench& bench, StatementKind kind, std::string
   if (separator.empty() || text.empty()) return;
   const char target = text.front();
   std::string storage;
-  std::string_view left = text.substr(std::min<std::size_t>(3, text.size()));
-  std::string_view right = WithoutSemicolons(text, storage);
-  // When the first separator of the whole text stands at 3 or later it is also the first
-  // one after "x:=" (no separator holds a ';', so the semicolons dropped change nothing
-  // before it): one search cuts both operands.
-  if (const std::size_t at = right.find(separator);
-      right.data() == text.data() && at != std::string_view::npos && at >= 3) {
-    left = text.substr(3, at - 3);
-    right.remove_prefix(at + separator.size());
-  } else {
-    SplitAt(left, right, separator);
-  }
+  std::string_view left;
+  std::string_view right;
+  SplitOperands(text, separator, storage, left, right);
 
   const QuaternaryNumber a = ReadOperand(bench.variables, left);
   QuaternaryNumber b = ReadOperand(bench.variables, right);

@@ -309,6 +309,36 @@ StatementKind ClassifyLine(std::string_view line) {
   return kind;
 }
 
+std::string_view WithoutSemicolons(std::string_view text, std::string& storage) {
+  // Lines are short: plain loops rather than library searches.
+  std::size_t end = text.size();
+  while (end > 0 && text[end - 1] == ';') --end;
+  bool inside = false;
+  for (std::size_t i = 0; i < end; ++i) inside |= text[i] == ';';
+  if (!inside) return text.substr(0, end);
+  storage.clear();
+  for (const char c : text) {
+    if (c != ';') storage.push_back(c);
+  }
+  return storage;
+}
+
+void SplitOperands(std::string_view text, std::string_view separator, std::string& storage,
+                   std::string_view& left, std::string_view& right) {
+  left = text.substr(std::min<std::size_t>(3, text.size()));
+  right = WithoutSemicolons(text, storage);
+  // When the first separator of the whole text stands at 3 or later it is also the first
+  // one after "x:=" (no separator holds a ';', so the semicolons dropped change nothing
+  // before it): one search cuts both operands.
+  if (const std::size_t at = right.find(separator);
+      right.data() == text.data() && at != kNone && at >= 3) {
+    left = text.substr(3, at - 3);
+    right.remove_prefix(at + separator.size());
+  } else {
+    SplitAt(left, right, separator);
+  }
+}
+
 void SplitAt(std::string_view& left, std::string_view& right, std::string_view separator) {
   if (const std::size_t at = left.find(separator); at != kNone) left = left.substr(0, at);
   if (const std::size_t at = right.find(separator); at != kNone) {

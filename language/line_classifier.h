@@ -36,6 +36,17 @@ void SplitAt(std::string& left, std::string& right, std::string_view separator);
 // The same cut on views of the texts, for passes that keep no copy.
 void SplitAt(std::string_view& left, std::string_view& right, std::string_view separator);
 
+// The text without any ';': a view of `text` itself when its semicolons all stand at its end
+// (as in every line the classifier accepts), else a view of the copy made in `storage`.
+std::string_view WithoutSemicolons(std::string_view text, std::string& storage);
+
+// The operands of an operator line "x:=A op B" as SplitAt cuts them: `left` what stands
+// after "x:=" up to its first `separator`, `right` what follows the first separator of the
+// whole text once every ';' is removed (`storage` holding that copy where one is needed).
+// A text without the separator keeps the uncut parts, as SplitAt does.
+void SplitOperands(std::string_view text, std::string_view separator, std::string& storage,
+                   std::string_view& left, std::string_view& right);
+
 // True for the 26 variable letters 'a' to 'z' (lower case only).
 inline bool IsLetter(char c) {
   return c >= 'a' && c <= 'z';

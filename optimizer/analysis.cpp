@@ -19,17 +19,6 @@ void StripLeadingZeros(std::string_view& operand) {
   operand.remove_prefix(keep);
 }
 
-// The text without any ';': a view of `text` itself when its semicolons all stand at its end
-// (as in every line the classifier accepts), else a view of the copy made in `storage`.
-std::string_view WithoutSemicolons(std::string_view text, std::string& storage) {
-  const std::size_t first = text.find(';');
-  if (first == std::string_view::npos) return text;
-  if (text.find_first_not_of(';', first) == std::string_view::npos) return text.substr(0, first);
-  storage.assign(text);
-  std::erase(storage, ';');
-  return storage;
-}
-
 // The operators whose operands may be exchanged without changing the value.
 bool IsCommutative(std::string_view operatorText) {
   return operatorText == "+" || operatorText == " and " || operatorText == " or ";
@@ -72,9 +61,9 @@ void AnalysisPass(const std::vector<ProgramLine>& lines, ExpressionTable& table)
     // A recorded two-operand assignment, operands in canonical form.
     if (IsOperatorKind(kind) && !branch) {
       const std::string_view operatorText = OperatorText(kind);
-      std::string_view left = std::string_view(text).substr(3);
-      std::string_view right = WithoutSemicolons(text, storage);
-      SplitAt(left, right, operatorText);
+      std::string_view left;
+      std::string_view right;
+      SplitOperands(text, operatorText, storage, left, right);
       StripLeadingZeros(left);
       StripLeadingZeros(right);
       if (IsCommutative(operatorText) && right < left) std::swap(left, right);
