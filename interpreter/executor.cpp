@@ -29,6 +29,14 @@ bool InsideText(const RunState& run) {
   return run.currentLine >= 0 && run.currentLine < run.lineCount;
 }
 
+// Reads line `index` of InMemo into `line` (normalised and classified), its raw text going
+// through the scratch text so that a press allocates nothing for it.
+void ReadLineAt(Workbench& bench, int index, ProgramLine& line) {
+  bench.window.GetProgramLineInto(index, bench.workText);
+  NormalizeLineInto(bench.workText, line.text);
+  line.kind = ClassifyLine(line.text);
+}
+
 // The start press: a text longer than a run can address is refused and the run stays idle.
 void StartPress(Workbench& bench) {
   const int lines = bench.window.GetProgramLineCount();
@@ -47,7 +55,10 @@ void IfStep(Workbench& bench) {
   const int conditionLine = run.currentLine + 1;
   ConditionOutcome outcome = ConditionOutcome::None;
   if (conditionLine < run.lineCount) {
-    const std::string condition = NormalizeLine(bench.window.GetProgramLine(conditionLine));
+    // Classified once, by the evaluation.
+    std::string condition;
+    bench.window.GetProgramLineInto(conditionLine, bench.workText);
+    NormalizeLineInto(bench.workText, condition);
     outcome = EvaluateCondition(bench.variables, condition);
   }
   if (outcome == ConditionOutcome::Then) {
@@ -77,13 +88,14 @@ void CarryOut(Workbench& bench, const ProgramLine& line) {
 // Handles the line at currentLine, which lies inside the text.
 void LinePress(Workbench& bench) {
   RunState& run = bench.run;
-  ProgramLine line = ReadProgramLine(bench.window, run.currentLine);
+  ProgramLine line;
+  ReadLineAt(bench, run.currentLine, line);
   if (line.kind == StatementKind::OST_ELSE) {
     // The ELSE branch is passed over: the line after the if-block is handled now. A skip that
     // leaves the text finds no line to read or announce.
     Advance(run, 2);
     if (!InsideText(run)) return;
-    line = ReadProgramLine(bench.window, run.currentLine);
+    ReadLineAt(bench, run.currentLine, line);
   }
   // Built in the scratch text, whose room is kept from press to press.
   std::string& message = bench.workText;

@@ -121,16 +121,16 @@ std::uint8_t DigitsToByte(std::string_view digits) {
 
 NumberBytes ParseQuaternary(std::string_view text) {
   // Left-pad to 24 characters without building the padded text: position p of the padded
-  // text is '0' before the text starts.
+  // text is '0' before the text starts. A padding digit adds 0 to its byte, and the bytes
+  // are shifted left by two bits per digit, so only the digits of the text itself need a
+  // step; the arithmetic wraps modulo 256 as DigitsToByte's does.
   const std::size_t padding = text.size() < kDigits ? kDigits - text.size() : 0;
   NumberBytes bytes{};
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    char group[4];
-    for (std::size_t k = 0; k < 4; ++k) {
-      const std::size_t p = 4 * i + k;
-      group[k] = p < padding ? '0' : text[p - padding];
-    }
-    bytes[i] = DigitsToByte(std::string_view(group, 4));
+  for (std::size_t p = padding; p < kDigits; ++p) {
+    std::uint8_t& byte = bytes[p / 4];
+    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[p - padding])) -
+                       static_cast<unsigned>('0');
+    byte = static_cast<std::uint8_t>((byte * 4U + digit) % 256U);
   }
   return bytes;
 }

@@ -23,11 +23,18 @@ void ExecuteReadln(Workbench& bench, std::string_view text) {
   std::string answer;  // held from one letter to the next within this line
   for (const char letter : rest) {
     if (!IsLetter(letter)) continue;
-    const std::string prompt = "Input variable <" + CharToText(letter) + "> :";
-    bench.window.ShowVarInputDialog(prompt, answer);
+    // The prompt and the message are built in the scratch text, whose room is kept.
+    std::string& scratch = bench.workText;
+    scratch.assign("Input variable <");
+    scratch.push_back(letter);
+    scratch.append("> :");
+    bench.window.ShowVarInputDialog(scratch, answer);
     if (IsNumeralAnswer(answer)) {
       SetVariable(bench.variables, letter, ParseQuaternary(answer), 0, 0);
-      bench.window.AppendLog("MESSAGE: Variable <" + CharToText(letter) + "> has been inputed");
+      scratch.assign("MESSAGE: Variable <");
+      scratch.push_back(letter);
+      scratch.append("> has been inputed");
+      bench.window.AppendLog(scratch);
     } else {
       ReportRunError(bench, ErrorCode::WRONG_INPUT, letter);
     }

@@ -13,7 +13,9 @@ std::string TextTooLongMessage(int lineCount, std::string_view notDone) {
          std::string(notDone);
 }
 
-bool IsRunning(const RunState& run) { return run.currentLine >= -1; }
+bool IsRunning(const RunState& run) {
+  return run.currentLine >= -1;
+}
 
 void StartProgram(Workbench& bench) {
   bench.window.SetInMemoBlocked(true);
@@ -42,6 +44,8 @@ void StopProgram(Workbench& bench, std::string_view reason) {
   bench.window.SetInMemoBlocked(false);
 }
 
-void Stop(Workbench& bench) { StopProgram(bench, kReasonUserInterruption); }
+void Stop(Workbench& bench) {
+  StopProgram(bench, kReasonUserInterruption);
+}
 
 }  // namespace korvane

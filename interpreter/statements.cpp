@@ -13,19 +13,6 @@ constexpr std::uint8_t kNegative = 255;
 // A shift moves the magnitude only for counts below its width.
 constexpr std::uint8_t kMagnitudeBits = 40;
 
-// The text without any ';': a view of `text` itself when its semicolons all stand at its end
-// (as in every line the classifier accepts), else a view of the copy made in `storage`.
-std::string_view WithoutSemicolons(std::string_view text, std::string& storage) {
-  const std::size_t first = text.find(';');
-  if (first == std::string_view::npos) return text;
-  if (text.find_first_not_of(';', first) == std::string_view::npos) return text.substr(0, first);
-  storage.clear();
-  for (const char c : text) {
-    if (c != ';') storage.push_back(c);
-  }
-  return storage;
-}
-
 // C := A shifted by the count B: left when `left` for a non-negative count, the other way
 // for a negative one; zero for a count of 40 or more.
 QuaternaryNumber Shift(const QuaternaryNumber& a, const QuaternaryNumber& b, bool left) {
@@ -80,7 +67,11 @@ void ExecuteDeclaration(Workbench& bench, std::string_view text) {
   for (const char c : rest) {
     if (!IsLetter(c)) continue;
     SetVariable(bench.variables, c, NumberBytes{}, 0, 0);
-    bench.window.AppendLog("MESSAGE: Variable <" + CharToText(c) + "> has been declared");
+    std::string& message = bench.workText;  // built where its room is kept
+    message.assign("MESSAGE: Variable <");
+    message.push_back(c);
+    message.append("> has been declared");
+    bench.window.AppendLog(message);
   }
 }
 
@@ -97,9 +88,9 @@ void ExecuteOperatorAssignment(Workbench& bench, StatementKind kind, std::string
   if (separator.empty() || text.empty()) return;
   const char target = text.front();
   std::string storage;
-  std::string_view left = text.substr(std::min<std::size_t>(3, text.size()));
-  std::string_view right = WithoutSemicolons(text, storage);
-  SplitAt(left, right, separator);
+  std::string_view left;
+  std::string_view right;
+  SplitOperands(text, separator, storage, left, right);
 
   const QuaternaryNumber a = ReadOperand(bench.variables, left);
   QuaternaryNumber b = ReadOperand(bench.variables, right);

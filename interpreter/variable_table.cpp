@@ -1,8 +1,19 @@
 #include "interpreter/variable_table.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include "language/line_classifier.h"
 
 namespace korvane {
+
+// Compared as bytes: a value has no padding whose content could differ.
+static_assert(std::has_unique_object_representations_v<QuaternaryNumber>);
+
+bool SameVariables(const VariableTable& a, const VariableTable& b) {
+  return std::memcmp(a.declared.data(), b.declared.data(), sizeof a.declared) == 0 &&
+         std::memcmp(a.values.data(), b.values.data(), sizeof a.values) == 0;
+}
 
 void ResetVariables(VariableTable& table) {
   for (std::size_t i = 1; i <= 26; ++i) {

@@ -15,6 +15,10 @@ struct VariableTable {
   std::array<std::uint8_t, 27> declared{};
 };
 
+// True when both tables declare the same letters and hold the same values with the same flag
+// words (the names are not compared). Never fails.
+bool SameVariables(const VariableTable& a, const VariableTable& b);
+
 // Fills the names, undeclares every letter and sets every value (bytes and flags) to zero.
 void ResetVariables(VariableTable& table);
 

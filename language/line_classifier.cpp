@@ -1,17 +1,15 @@
 #include "language/line_classifier.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace korvane {
 namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
-
-// True when `text` has a first occurrence of `needle` and it stands at `from` or later.
-bool FirstOccurrenceFrom(std::string_view text, std::string_view needle, std::size_t from) {
-  const std::size_t at = text.find(needle);
-  return at != kNone && at >= from;
-}
 
 // The letter list of a declaration or input line: letters at the positions whose parity is
 // `letterParity`, single commas between them, no comma at `lastCommaForbidden`.
@@ -27,21 +25,178 @@ bool IsLetterList(std::string_view line, std::size_t first, std::size_t last,
   return ok;
 }
 
+// Where the characters and operator words the classifier asks about first occur in a line,
+// each kept as its position plus one so that 0, the value a cleared record starts with,
+// means it does not occur.
+struct FirstPositions {
+  std::size_t colon = 0;
+  std::size_t more = 0;
+  std::size_t less = 0;
+  std::size_t equal = 0;
+  std::size_t plus = 0;
+  std::size_t minus = 0;
+  std::size_t andWord = 0;
+  std::size_t orWord = 0;
+  std::size_t shlWord = 0;
+  std::size_t shrWord = 0;
+};
+
+// True when the needle recorded in `slot` occurs at `from` or later.
+inline bool OccursFrom(std::size_t slot, std::size_t from) {
+  return slot > from;
+}
+
+// Records position `at` in `slot` unless an earlier occurrence was found.
+inline void NoteFirst(std::size_t& slot, std::size_t at) {
+  if (slot == 0) slot = at + 1;
+}
+
+// Every first occurrence in one walk over the line instead of one search per needle; the
+// operator words are looked for at each space, where they begin.
+FirstPositions FindFirstPositions(std::string_view line) {
+  FirstPositions first;
+  const std::size_t n = line.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    switch (line[i]) {
+      case ':':
+        NoteFirst(first.colon, i);
+        break;
+      case '>':
+        NoteFirst(first.more, i);
+        break;
+      case '<':
+        NoteFirst(first.less, i);
+        break;
+      case '=':
+        NoteFirst(first.equal, i);
+        break;
+      case '+':
+        NoteFirst(first.plus, i);
+        break;
+      case '-':
+        NoteFirst(first.minus, i);
+        break;
+      case ' ': {
+        const std::string_view rest = line.substr(i);
+        if (rest.starts_with(" and ")) NoteFirst(first.andWord, i);
+        if (rest.starts_with(" or ")) NoteFirst(first.orWord, i);
+        if (rest.starts_with(" shl ")) NoteFirst(first.shlWord, i);
+        if (rest.starts_with(" shr ")) NoteFirst(first.shrWord, i);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return first;
+}
+
+// Where a raw line is cut (its first CR or LF, else its end) and whether no two spaces stand
+// in a row before the cut.
+struct PlainCut {
+  std::size_t end = 0;
+  bool noDoubleSpace = true;
+};
+
+// A 0x80 bit in each byte of `word` that equals `c` and no other bit: no carry crosses a
+// byte, so the answer is exact.
+inline std::uint64_t BytesEqual(std::uint64_t word, unsigned char c) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t x = word ^ (0x0101010101010101ULL * c);
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// The `k` (1 to 8) characters of `text` from `at` as the low bytes of a word, its bytes past
+// them 0 (no CR, LF or space). Loaded whole where the text allows (a short tail as the last
+// eight characters shifted down) so that the load does not wait on byte stores.
+inline std::uint64_t LoadWord(std::string_view text, std::size_t at, std::size_t k) {
+  std::uint64_t word = 0;
+  if (k == 8) {
+    std::memcpy(&word, text.data() + at, 8);
+  } else if (text.size() >= 8) {
+    std::memcpy(&word, text.data() + text.size() - 8, 8);
+    word >>= 8 * (8 - k);
+  } else {
+    for (std::size_t j = 0; j < k; ++j) {
+      word |= std::uint64_t{static_cast<unsigned char>(text[at + j])} << (8 * j);
+    }
+  }
+  return word;
+}
+
+// Looks at eight characters at a time where the bytes of a word are in text order
+// (little-endian), one at a time elsewhere.
+PlainCut FindPlainCut(std::string_view text) {
+  PlainCut cut;
+  const std::size_t n = text.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t spaceBefore = 0;  // 0x80 when the last character looked at was a space
+    for (std::size_t i = 0; i < n; i += 8) {
+      const std::size_t k = std::min<std::size_t>(8, n - i);
+      const std::uint64_t word = LoadWord(text, i, k);
+      const std::uint64_t breaks = BytesEqual(word, '\r') | BytesEqual(word, '\n');
+      std::uint64_t spaces = BytesEqual(word, ' ');
+      std::size_t stop = 8;
+      if (breaks != 0) {
+        stop = static_cast<std::size_t>(std::countr_zero(breaks)) / 8;
+        spaces &= stop == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * stop);
+      }
+      if ((spaces & (spaces >> 8)) != 0 || (spaceBefore & spaces & 0x80U) != 0) {
+        cut.noDoubleSpace = false;
+      }
+      spaceBefore = spaces >> 56;
+      if (breaks != 0) {
+        cut.end = i + stop;
+        return cut;
+      }
+    }
+    cut.end = n;
+    return cut;
+  } else {
+    char previous = 0;
+    for (; cut.end < n; ++cut.end) {
+      const char c = text[cut.end];
+      if (c == '\r' || c == '\n') break;
+      if (c == ' ' && previous == ' ') cut.noDoubleSpace = false;
+      previous = c;
+    }
+    return cut;
+  }
+}
+
 }  // namespace
 
-std::string NormalizeLine(std::string_view text) {
-  if (text.size() <= 2) return {};
-  if (const std::size_t cr = text.find('\r'); cr != kNone) text = text.substr(0, cr);
-  if (const std::size_t lf = text.find('\n'); lf != kNone) text = text.substr(0, lf);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  // Removing one space of the first pair, again and again, leaves every run as one space.
-  std::string result;
-  result.reserve(text.size());
-  for (const char c : text) {
-    if (c == ' ' && !result.empty() && result.back() == ' ') continue;
-    result.push_back(c);
+void NormalizeLineInto(std::string_view text, std::string& out) {
+  out.clear();
+  if (text.size() <= 2) return;
+  // Most lines need no change but the cut: no space at either end, no two in a row.
+  const PlainCut cut = FindPlainCut(text);
+  const std::size_t end = cut.end;
+  if (cut.noDoubleSpace && text.front() != ' ' && (end == 0 || text[end - 1] != ' ')) {
+    out.assign(text.data(), end);
+    return;
   }
+  // Cutting at the first CR and then at the first LF is cutting at the first of the two.
+  // Leading spaces are skipped, every run of spaces is written as one and a last space left
+  // at the end is taken back, all in one walk.
+  out.resize(text.size());
+  char* const begin = out.data();
+  char* at = begin;
+  bool lastWasSpace = true;  // so that leading spaces are skipped
+  for (const char c : text) {
+    if (c == '\r' || c == '\n') break;
+    const bool space = c == ' ';
+    if (space && lastWasSpace) continue;
+    *at++ = c;
+    lastWasSpace = space;
+  }
+  if (at != begin && at[-1] == ' ') --at;
+  out.resize(static_cast<std::size_t>(at - begin));
+}
+
+std::string NormalizeLine(std::string_view text) {
+  std::string result;
+  NormalizeLineInto(text, result);
   return result;
 }
 
@@ -72,67 +227,116 @@ StatementKind ClassifyLine(std::string_view line) {
   if (line.size() < 2) return kind;
   if (line.back() == ';') line.remove_suffix(1);
   const std::size_t n = line.size();
+  const FirstPositions first = FindFirstPositions(line);
 
   // begin | end. | if | then | else
-  if (line == "begin") kind = StatementKind::MST_BEGIN;
-  if (line == "end.") kind = StatementKind::MST_END;
-  if (line == "if") kind = StatementKind::OST_IF;
-  if (line == "then") kind = StatementKind::OST_THEN;
-  if (line == "else") kind = StatementKind::OST_ELSE;
+  switch (n) {
+    case 2:
+      if (line == "if") kind = StatementKind::OST_IF;
+      break;
+    case 4:
+      if (line == "end.") kind = StatementKind::MST_END;
+      if (line == "then") kind = StatementKind::OST_THEN;
+      if (line == "else") kind = StatementKind::OST_ELSE;
+      break;
+    case 5:
+      if (line == "begin") kind = StatementKind::MST_BEGIN;
+      break;
+    default:
+      break;
+  }
 
   // readln(x,y,...)  with letters at the odd positions 7, 9, ... and an empty list allowed
-  if (line.starts_with("readln(") && line.back() == ')') {
+  if (line[0] == 'r' && line.starts_with("readln(") && line.back() == ')') {
     kind = StatementKind::OST_RDLN;
     if (!IsLetterList(line, 7, n - 1, 1, n - 2)) kind = StatementKind::UNKNOWN_STRING;
   }
 
   // var x,y,...  with letters at the even positions 4, 6, ... and no letter at all allowed
-  if (line.starts_with("var ")) {
+  if (line[0] == 'v' && line.starts_with("var ")) {
     kind = StatementKind::MST_VAR;
     if (!IsLetterList(line, 4, n, 0, n - 1)) kind = StatementKind::UNKNOWN_STRING;
   }
 
-  // x:=operand | x:=operand OP operand  with OP one of + - and or shl shr
-  if (line.find(":=") == 1 && IsLetter(line[0])) {
-    static constexpr std::array<StatementKind, 6> kOperatorKinds = {
-        StatementKind::APP_PLUS, StatementKind::APP_MINUS, StatementKind::APP_AND,
-        StatementKind::APP_OR,   StatementKind::APP_SHL,   StatementKind::APP_SHR};
-    std::string_view op;
-    for (const StatementKind opKind : kOperatorKinds) {
-      if (FirstOccurrenceFrom(line, OperatorText(opKind), 4)) {
-        kind = opKind;
-        op = OperatorText(opKind);
-      }
-    }
-    if (op.empty()) {
+  // x:=operand | x:=operand OP operand  with OP one of + - and or shl shr. The first ":="
+  // stands at 1 exactly when characters 1 and 2 are ":=" (one at 0 would need a ':' at 1
+  // followed by '=' at 1).
+  if (n >= 3 && line[1] == ':' && line[2] == '=' && IsLetter(line[0])) {
+    // The operator is the last of the six, in this order, whose first occurrence stands at
+    // 4 or later.
+    StatementKind opKind = StatementKind::UNKNOWN_STRING;
+    std::size_t opAt = 0;  // position plus one, 0 for no operator
+    std::size_t opSize = 0;
+    const auto consider = [&](StatementKind candidate, std::size_t slot, std::size_t size) {
+      if (!OccursFrom(slot, 4)) return;
+      opKind = candidate;
+      opAt = slot;
+      opSize = size;
+    };
+    consider(StatementKind::APP_PLUS, first.plus, 1);
+    consider(StatementKind::APP_MINUS, first.minus, 1);
+    consider(StatementKind::APP_AND, first.andWord, 5);
+    consider(StatementKind::APP_OR, first.orWord, 4);
+    consider(StatementKind::APP_SHL, first.shlWord, 5);
+    consider(StatementKind::APP_SHR, first.shrWord, 5);
+    if (opAt == 0) {
       kind = CheckOperand(StatementKind::APP_CONST, line.substr(3));
     } else {
-      const std::size_t at = line.find(op);
-      kind = CheckOperand(kind, line.substr(3, at - 3));
-      kind = CheckOperand(kind, line.substr(at + op.size()));
+      const std::size_t at = opAt - 1;
+      kind = CheckOperand(opKind, line.substr(3, at - 3));
+      kind = CheckOperand(kind, line.substr(at + opSize));
     }
   }
 
   // operand>operand | operand<operand | operand=operand  (no ':' anywhere for '=')
-  const bool hasMore = FirstOccurrenceFrom(line, ">", 1);
-  const bool hasLess = FirstOccurrenceFrom(line, "<", 1);
-  const bool hasEqual = FirstOccurrenceFrom(line, "=", 1);
-  if (hasMore || hasLess || (hasEqual && line.find(':') == kNone)) {
-    char op = '>';
+  const bool hasMore = OccursFrom(first.more, 1);
+  const bool hasLess = OccursFrom(first.less, 1);
+  const bool hasEqual = OccursFrom(first.equal, 1);
+  if (hasMore || hasLess || (hasEqual && first.colon == 0)) {
+    std::size_t at = first.more;
     if (hasMore) kind = StatementKind::CND_MORE;
     if (hasLess) {
       kind = StatementKind::CND_LESS;
-      op = '<';
+      at = first.less;
     }
     if (hasEqual) {
       kind = StatementKind::CND_EQUAL;
-      op = '=';
+      at = first.equal;
     }
-    const std::size_t at = line.find(op);
-    kind = CheckOperand(kind, line.substr(0, at));
-    kind = CheckOperand(kind, line.substr(at + 1));
+    kind = CheckOperand(kind, line.substr(0, at - 1));
+    kind = CheckOperand(kind, line.substr(at));
   }
   return kind;
+}
+
+std::string_view WithoutSemicolons(std::string_view text, std::string& storage) {
+  // Lines are short: plain loops rather than library searches.
+  std::size_t end = text.size();
+  while (end > 0 && text[end - 1] == ';') --end;
+  bool inside = false;
+  for (std::size_t i = 0; i < end; ++i) inside |= text[i] == ';';
+  if (!inside) return text.substr(0, end);
+  storage.clear();
+  for (const char c : text) {
+    if (c != ';') storage.push_back(c);
+  }
+  return storage;
+}
+
+void SplitOperands(std::string_view text, std::string_view separator, std::string& storage,
+                   std::string_view& left, std::string_view& right) {
+  left = text.substr(std::min<std::size_t>(3, text.size()));
+  right = WithoutSemicolons(text, storage);
+  // When the first separator of the whole text stands at 3 or later it is also the first
+  // one after "x:=" (no separator holds a ';', so the semicolons dropped change nothing
+  // before it): one search cuts both operands.
+  if (const std::size_t at = right.find(separator);
+      right.data() == text.data() && at != kNone && at >= 3) {
+    left = text.substr(3, at - 3);
+    right.remove_prefix(at + separator.size());
+  } else {
+    SplitAt(left, right, separator);
+  }
 }
 
 void SplitAt(std::string_view& left, std::string_view& right, std::string_view separator) {

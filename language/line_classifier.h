@@ -13,6 +13,10 @@ namespace korvane {
 // counts as blank; tabs stay. Never fails.
 std::string NormalizeLine(std::string_view text);
 
+// The same canonical form written into `out` (its old content replaced), reusing its room so
+// that a pass reading line after line allocates nothing. Never fails.
+void NormalizeLineInto(std::string_view text, std::string& out);
+
 // Names the kind of one normalised line; anything the grammar does not know, the empty line
 // included, is StatementKind::UNKNOWN_STRING. One trailing ';' is set aside first.
 StatementKind ClassifyLine(std::string_view line);
@@ -32,8 +36,21 @@ void SplitAt(std::string& left, std::string& right, std::string_view separator);
 // The same cut on views of the texts, for passes that keep no copy.
 void SplitAt(std::string_view& left, std::string_view& right, std::string_view separator);
 
+// The text without any ';': a view of `text` itself when its semicolons all stand at its end
+// (as in every line the classifier accepts), else a view of the copy made in `storage`.
+std::string_view WithoutSemicolons(std::string_view text, std::string& storage);
+
+// The operands of an operator line "x:=A op B" as SplitAt cuts them: `left` what stands
+// after "x:=" up to its first `separator`, `right` what follows the first separator of the
+// whole text once every ';' is removed (`storage` holding that copy where one is needed).
+// A text without the separator keeps the uncut parts, as SplitAt does.
+void SplitOperands(std::string_view text, std::string_view separator, std::string& storage,
+                   std::string_view& left, std::string_view& right);
+
 // True for the 26 variable letters 'a' to 'z' (lower case only).
-inline bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
+inline bool IsLetter(char c) {
+  return c >= 'a' && c <= 'z';
+}
 
 // The table index of a letter 'a'..'z': 1 to 26 (the letter's code minus 96).
 inline std::size_t LetterIndex(char letter) {
@@ -41,6 +58,8 @@ inline std::size_t LetterIndex(char letter) {
 }
 
 // True for the base-4 digits '0' to '3'.
-inline bool IsQuaternaryDigit(char c) { return c >= '0' && c <= '3'; }
+inline bool IsQuaternaryDigit(char c) {
+  return c >= '0' && c <= '3';
+}
 
 }  // namespace korvane

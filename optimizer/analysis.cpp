@@ -11,11 +11,12 @@ namespace {
 
 // Strips the leading zeros of a base-4 constant, keeping at least one digit ("000" gives
 // "0"); a letter operand stays as it is.
-void StripLeadingZeros(std::string& operand) {
+void StripLeadingZeros(std::string_view& operand) {
   if (operand.empty() || !IsQuaternaryDigit(operand.front())) return;
   const std::size_t firstNonZero = operand.find_first_not_of('0');
-  const std::size_t keep = firstNonZero == std::string::npos ? operand.size() - 1 : firstNonZero;
-  operand.erase(0, keep);
+  const std::size_t keep =
+      firstNonZero == std::string_view::npos ? operand.size() - 1 : firstNonZero;
+  operand.remove_prefix(keep);
 }
 
 // The operators whose operands may be exchanged without changing the value.
@@ -33,6 +34,7 @@ void Define(ExpressionTable& table, char c, std::int16_t line) {
 void AnalysisPass(const std::vector<ProgramLine>& lines, ExpressionTable& table) {
   const int count = std::min(static_cast<int>(lines.size()), kMaxProgramLines);
   int ifLine = -1;
+  std::string storage;  // a line's text without its semicolons, where it needs a copy
   for (int i = 0; i < count; ++i) {
     const std::string& text = lines[static_cast<std::size_t>(i)].text;
     const StatementKind kind = lines[static_cast<std::size_t>(i)].kind;
@@ -59,10 +61,9 @@ void AnalysisPass(const std::vector<ProgramLine>& lines, ExpressionTable& table)
     // A recorded two-operand assignment, operands in canonical form.
     if (IsOperatorKind(kind) && !branch) {
       const std::string_view operatorText = OperatorText(kind);
-      std::string left = text.substr(3);
-      std::string right = text;
-      std::erase(right, ';');
-      SplitAt(left, right, operatorText);
+      std::string_view left;
+      std::string_view right;
+      SplitOperands(text, operatorText, storage, left, right);
       StripLeadingZeros(left);
       StripLeadingZeros(right);
       if (IsCommutative(operatorText) && right < left) std::swap(left, right);

@@ -18,10 +18,10 @@ void RecordAssignment(ExpressionTable& table, std::string_view left, std::string
   const auto index = static_cast<std::size_t>(line);
   if (index >= table.lines.size()) table.lines.resize(index + 1);
   ExpressionSlot& slot = table.lines[index];
-  slot.leftOperand = std::string(left);
-  slot.rightOperand = std::string(right);
+  slot.leftOperand.assign(left);
+  slot.rightOperand.assign(right);
   slot.target = target;
-  slot.operatorText = std::string(operatorText);
+  slot.operatorText.assign(operatorText);
   slot.stamp = -1;
   slot.recorded = 1;
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <string_view>
-#include <unordered_map>
 
 #include "interpreter/run_state.h"
 #include "language/diagnostics.h"
@@ -16,26 +14,31 @@
 namespace korvane {
 namespace {
 
-// What makes two recorded lines compute the same value: operands, operator and stamp. The
-// views point into the table's slots, which do not move during the merge pass.
-struct ExpressionKey {
-  std::string_view left;
-  std::string_view operatorText;
-  std::string_view right;
-  std::int16_t stamp;
+// What makes two recorded lines compute the same value: operands, operator and stamp.
+bool SameExpression(const ExpressionSlot& a, const ExpressionSlot& b) {
+  return a.stamp == b.stamp && a.leftOperand == b.leftOperand && a.rightOperand == b.rightOperand &&
+         a.operatorText == b.operatorText;
+}
 
-  bool operator==(const ExpressionKey&) const = default;
-};
-
-struct ExpressionKeyHash {
-  std::size_t operator()(const ExpressionKey& key) const {
-    const std::hash<std::string_view> text;
-    std::size_t h = text(key.left);
-    h = h * 31U + text(key.operatorText);
-    h = h * 31U + text(key.right);
-    return h * 31U + std::hash<std::int16_t>()(key.stamp);
-  }
-};
+// A hash of the texts and the stamp that SameExpression compares (FNV-1a over their bytes,
+// each text closed by a byte no operand holds so that "ab"+"c" and "a"+"bc" differ).
+std::uint64_t ExpressionHash(const ExpressionSlot& slot) {
+  std::uint64_t h = 14695981039346656037ULL;
+  const auto mix = [&h](std::string_view text) {
+    for (const char c : text) {
+      h ^= static_cast<unsigned char>(c);
+      h *= 1099511628211ULL;
+    }
+    h ^= 0xFFU;
+    h *= 1099511628211ULL;
+  };
+  mix(slot.leftOperand);
+  mix(slot.operatorText);
+  mix(slot.rightOperand);
+  h ^= static_cast<std::uint16_t>(slot.stamp);
+  h *= 1099511628211ULL;
+  return h ^ (h >> 29);
+}
 
 // The highest free letter, taken (no longer free); 0 when every letter is declared or taken.
 char TakeSpareLetter(ExpressionTable& table) {
@@ -68,29 +71,46 @@ void ReportFailedMerges(Workbench& bench, DiagnosticState& diagnostics, std::int
 std::int64_t MergePass(ExpressionTable& table, int lineCount) {
   const std::size_t count =
       std::min(table.lines.size(), static_cast<std::size_t>(std::max(lineCount, 0)));
-  // The groups in the order of their first lines; line 0 never belongs to one.
-  std::unordered_map<ExpressionKey, std::size_t, ExpressionKeyHash> groupOf;
-  std::vector<std::vector<std::size_t>> groups;
-  groupOf.reserve(count);
+  // The groups are numbered in the order of their first lines; line 0 never belongs to one.
+  // An open-addressing table of group numbers, at most half full, finds a line's group by
+  // its expression; each group keeps its first line, to compare with, and its size.
+  constexpr std::uint32_t kEmpty = 0xFFFFFFFFU;
+  std::size_t capacity = 16;
+  while (capacity < 2 * count) capacity *= 2;
+  std::vector<std::uint32_t> buckets(capacity, kEmpty);
+  std::vector<std::uint32_t> groupOfLine(count, kEmpty);
+  std::vector<std::size_t> groupFirst;
+  std::vector<std::size_t> groupSize;
   for (std::size_t i = 1; i < count; ++i) {
     const ExpressionSlot& slot = table.lines[i];
     if (slot.recorded != 1) continue;
-    const ExpressionKey key{slot.leftOperand, slot.operatorText, slot.rightOperand, slot.stamp};
-    const auto [it, added] = groupOf.try_emplace(key, groups.size());
-    if (added) groups.emplace_back();
-    groups[it->second].push_back(i);
+    std::size_t at = static_cast<std::size_t>(ExpressionHash(slot)) & (capacity - 1);
+    while (buckets[at] != kEmpty && !SameExpression(table.lines[groupFirst[buckets[at]]], slot)) {
+      at = (at + 1) & (capacity - 1);
+    }
+    if (buckets[at] == kEmpty) {
+      buckets[at] = static_cast<std::uint32_t>(groupFirst.size());
+      groupFirst.push_back(i);
+      groupSize.push_back(0);
+    }
+    groupOfLine[i] = buckets[at];
+    ++groupSize[buckets[at]];
   }
 
   std::int64_t failedPairs = 0;
-  for (const std::vector<std::size_t>& group : groups) {
-    if (group.size() < 2) continue;
-    const char spare = TakeSpareLetter(table);
-    if (spare == 0) {
-      const auto m = static_cast<std::int64_t>(group.size());
+  std::vector<char> groupSpare(groupFirst.size(), 0);
+  for (std::size_t g = 0; g < groupFirst.size(); ++g) {
+    if (groupSize[g] < 2) continue;
+    groupSpare[g] = TakeSpareLetter(table);
+    if (groupSpare[g] == 0) {
+      const auto m = static_cast<std::int64_t>(groupSize[g]);
       failedPairs += m * (m - 1) / 2;
-      continue;
     }
-    for (const std::size_t line : group) table.lines[line].tempLetter = spare;
+  }
+  for (std::size_t i = 1; i < count; ++i) {
+    if (groupOfLine[i] != kEmpty && groupSpare[groupOfLine[i]] != 0) {
+      table.lines[i].tempLetter = groupSpare[groupOfLine[i]];
+    }
   }
   return failedPairs;
 }

@@ -35,9 +35,20 @@ TEST(NormalizeLine, Cases) {
       {"a:=b    and c;", "a:=b and c;"},
       // spaces before the break are trailing spaces
       {"then   \r\n", "then"},
+      // a double space across the eighth and ninth characters, which are read in two words
+      {"abcdefg  h;\r\n", "abcdefg h;"},
+      // a CR past the eighth character, then more text
+      {"c:=a and b;\rzz", "c:=a and b;"},
+      // a space as the last character of a long line without a break
+      {"x:=1111111111 ", "x:=1111111111"},
+      // single spaces in a long line stay as they are
+      {"k:=abc shl 1111111111;\r\n", "k:=abc shl 1111111111;"},
   };
+  std::string reused = "old content that is longer than any line here";
   for (const auto& c : cases) {
     EXPECT_EQ(NormalizeLine(c.input), c.expected) << "input: " << c.input;
+    NormalizeLineInto(c.input, reused);
+    EXPECT_EQ(reused, c.expected) << "into a used buffer, input: " << c.input;
   }
 }
 
@@ -51,22 +62,22 @@ TEST(ClassifyLine, Cases) {
   const std::string d20(20, '1');
   const ClassifyCase cases[] = {
       {"begin", K::MST_BEGIN},
-      {"begin;", K::MST_BEGIN},          // one ';' is set aside
-      {"begin;;", K::UNKNOWN_STRING},    // a second one is not
-      {"Begin", K::UNKNOWN_STRING},      // case-sensitive
+      {"begin;", K::MST_BEGIN},        // one ';' is set aside
+      {"begin;;", K::UNKNOWN_STRING},  // a second one is not
+      {"Begin", K::UNKNOWN_STRING},    // case-sensitive
       {"end.", K::MST_END},
       {"end.;", K::MST_END},
       {"end", K::UNKNOWN_STRING},
       {"if", K::OST_IF},
       {"then", K::OST_THEN},
       {"else", K::OST_ELSE},
-      {"else ;", K::UNKNOWN_STRING},     // a space before the ';'
+      {"else ;", K::UNKNOWN_STRING},  // a space before the ';'
       {"var a,b,c;", K::MST_VAR},
-      {"var ;", K::MST_VAR},             // no letter at all
+      {"var ;", K::MST_VAR},  // no letter at all
       {"var a,,b", K::UNKNOWN_STRING},
-      {"var a,b,", K::UNKNOWN_STRING},   // a comma last
-      {"var ab", K::UNKNOWN_STRING},     // a letter at an odd position
-      {"var A", K::UNKNOWN_STRING},      // capitals are not variables
+      {"var a,b,", K::UNKNOWN_STRING},  // a comma last
+      {"var ab", K::UNKNOWN_STRING},    // a letter at an odd position
+      {"var A", K::UNKNOWN_STRING},     // capitals are not variables
       {"var", K::UNKNOWN_STRING},
       {"readln(a,b);", K::OST_RDLN},
       {"readln()", K::OST_RDLN},
@@ -76,20 +87,20 @@ TEST(ClassifyLine, Cases) {
       {"readln(a", K::UNKNOWN_STRING},
       {"a:=1230;", K::APP_CONST},
       {"a:=b", K::APP_CONST},
-      {"a:=-1", K::UNKNOWN_STRING},      // '-' at position 3: a constant "-1"
-      {"a :=1", K::UNKNOWN_STRING},      // no space before ":="
+      {"a:=-1", K::UNKNOWN_STRING},  // '-' at position 3: a constant "-1"
+      {"a :=1", K::UNKNOWN_STRING},  // no space before ":="
       {"a:=b+1;", K::APP_PLUS},
       {"a:=b-1", K::APP_MINUS},
       {"a:=b and c;", K::APP_AND},
       {"a:=b or 3;", K::APP_OR},
       {"a:=b shl 2;", K::APP_SHL},
-      {"a:=b shl c", K::APP_SHL},        // the count may be a variable
+      {"a:=b shl c", K::APP_SHL},  // the count may be a variable
       {"a:=b shr 2;", K::APP_SHR},
-      {"a:=b + c", K::UNKNOWN_STRING},   // '+' takes no spaces
+      {"a:=b + c", K::UNKNOWN_STRING},  // '+' takes no spaces
       {"a:=b and  c", K::UNKNOWN_STRING},
-      {"a:=b+c-d", K::UNKNOWN_STRING},   // two operators
+      {"a:=b+c-d", K::UNKNOWN_STRING},  // two operators
       {"a:=bc", K::UNKNOWN_STRING},
-      {"a:=4", K::UNKNOWN_STRING},       // not a base-4 digit
+      {"a:=4", K::UNKNOWN_STRING},  // not a base-4 digit
       {"a:=b>c", K::UNKNOWN_STRING},
       {"a>b", K::CND_MORE},
       {"a<10", K::CND_LESS},
@@ -99,8 +110,8 @@ TEST(ClassifyLine, Cases) {
       {"a<>b", K::UNKNOWN_STRING},
       {"a>=b", K::UNKNOWN_STRING},
       {"=a", K::UNKNOWN_STRING},
-      {"a > b", K::UNKNOWN_STRING},      // a condition holds no spaces
-      {"a>b;", K::CND_MORE},             // the ';' is set aside (the checker rejects it)
+      {"a > b", K::UNKNOWN_STRING},  // a condition holds no spaces
+      {"a>b;", K::CND_MORE},         // the ';' is set aside (the checker rejects it)
       {"a", K::UNKNOWN_STRING},
       {"", K::UNKNOWN_STRING},
       {"a;", K::UNKNOWN_STRING},
@@ -144,6 +155,36 @@ TEST(SplitAt, CutsBothSidesAtTheFirstSeparator) {
   SplitAt(left, right, " and ");
   EXPECT_EQ(left, "b");
   EXPECT_EQ(right, "d");
+}
+
+struct OperandsCase {
+  const char* text;
+  const char* separator;
+  const char* left;
+  const char* right;
+};
+
+TEST(SplitOperands, CutsAsSplitAtDoes) {
+  const OperandsCase cases[] = {
+      // the usual line: one trailing semicolon
+      {"c:=a+b;", "+", "a", "b"},
+      // a word operator and two trailing semicolons
+      {"x:=1 or 2;;", " or ", "1", "2"},
+      // a semicolon inside: the right side comes from the text without any ';'
+      {"a:=b;+c;", "+", "b;", "c"},
+      // no separator: both sides uncut
+      {"a:=12", "+", "12", "a:=12"},
+      // the first separator stands before "x:=" ends: each side is cut at its own first one
+      {"a-:=b-c", "-", "=b", ":=b-c"},
+  };
+  for (const auto& c : cases) {
+    std::string storage;
+    std::string_view left;
+    std::string_view right;
+    SplitOperands(c.text, c.separator, storage, left, right);
+    EXPECT_EQ(left, c.left) << "text: " << c.text;
+    EXPECT_EQ(right, c.right) << "text: " << c.text;
+  }
 }
 
 TEST(IntToText, Radixes) {

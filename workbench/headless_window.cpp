@@ -18,6 +18,15 @@ std::string HeadlessWindow::GetProgramLine(int index) const {
                            index + 1 < GetProgramLineCount());
 }
 
+void HeadlessWindow::GetProgramLineInto(int index, std::string& out) const {
+  if (index < 0 || index >= GetProgramLineCount()) {
+    out.clear();
+    return;
+  }
+  ProgramLineAsReadInto(program_[static_cast<std::size_t>(index)],
+                        index + 1 < GetProgramLineCount(), out);
+}
+
 std::string HeadlessWindow::GetProgramLineText(int index) const {
   if (index < 0 || index >= GetProgramLineCount()) return {};
   return program_[static_cast<std::size_t>(index)];
@@ -41,7 +50,9 @@ void HeadlessWindow::ClearLog() {
   logEnds_.clear();
 }
 
-int HeadlessWindow::GetLogLineCount() const { return static_cast<int>(logEnds_.size()); }
+int HeadlessWindow::GetLogLineCount() const {
+  return static_cast<int>(logEnds_.size());
+}
 
 std::string_view HeadlessWindow::LogLineView(int index) const {
   if (index < 0 || index >= GetLogLineCount()) return {};
@@ -94,7 +105,10 @@ std::optional<std::string> HeadlessWindow::ChooseFile(std::string_view title,
 }
 
 bool HeadlessWindow::ShowVarInputDialog(std::string_view prompt, std::string& answer) {
-  inputOpenings_.push_back({std::string(prompt), answer});
+  inputOpeningText_.append(prompt);
+  inputOpeningEnds_.push_back(inputOpeningText_.size());
+  inputOpeningText_.append(answer);
+  inputOpeningEnds_.push_back(inputOpeningText_.size());
   std::optional<std::string> typed;
   if (!inputAnswers_.empty()) {
     typed = std::move(inputAnswers_.front());
@@ -105,6 +119,21 @@ bool HeadlessWindow::ShowVarInputDialog(std::string_view prompt, std::string& an
   if (!typed) return false;
   answer = std::move(*typed);
   return true;
+}
+
+std::vector<HeadlessWindow::InputOpening> HeadlessWindow::InputOpenings() const {
+  std::vector<InputOpening> openings;
+  openings.reserve(inputOpeningEnds_.size() / 2);
+  const std::string_view text = inputOpeningText_;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i + 1 < inputOpeningEnds_.size(); i += 2) {
+    const std::size_t promptEnd = inputOpeningEnds_[i];
+    const std::size_t answerEnd = inputOpeningEnds_[i + 1];
+    openings.push_back({std::string(text.substr(start, promptEnd - start)),
+                        std::string(text.substr(promptEnd, answerEnd - promptEnd))});
+    start = answerEnd;
+  }
+  return openings;
 }
 
 void HeadlessWindow::QueueChooserAnswer(std::optional<std::string> path) {

@@ -23,6 +23,7 @@ class HeadlessWindow final : public WindowOperations {
 
   int GetProgramLineCount() const override;
   std::string GetProgramLine(int index) const override;
+  void GetProgramLineInto(int index, std::string& out) const override;
   std::string GetProgramLineText(int index) const override;
   void SetProgramText(std::string_view text) override;
   void SetInMemoBlocked(bool blocked) override;
@@ -32,8 +33,7 @@ class HeadlessWindow final : public WindowOperations {
   std::string GetLogLine(int index) const override;
   void SetWatchColumnWidth(std::int32_t column, std::int32_t twips) override;
   void SetWatchCell(std::int32_t row, std::int32_t column, std::string_view text) override;
-  std::optional<std::string> ChooseFile(std::string_view title,
-                                        std::string_view filterDescription,
+  std::optional<std::string> ChooseFile(std::string_view title, std::string_view filterDescription,
                                         std::string_view filterPattern) override;
   bool ShowVarInputDialog(std::string_view prompt, std::string& answer) override;
 
@@ -71,7 +71,8 @@ class HeadlessWindow final : public WindowOperations {
     std::string prompt, shownAnswer;
   };
   const std::vector<ChooserOpening>& ChooserOpenings() const { return chooserOpenings_; }
-  const std::vector<InputOpening>& InputOpenings() const { return inputOpenings_; }
+  // Every input dialog opening so far, in order, built from the record when asked.
+  std::vector<InputOpening> InputOpenings() const;
 
  private:
   std::vector<std::string> program_;
@@ -86,7 +87,10 @@ class HeadlessWindow final : public WindowOperations {
   std::deque<std::optional<std::string>> inputAnswers_;
   std::function<std::optional<std::string>()> inputSource_;
   std::vector<ChooserOpening> chooserOpenings_;
-  std::vector<InputOpening> inputOpenings_;
+  // The input dialog openings as one text, each prompt and then its shown answer, with the
+  // end of each part after it: a run asking many times records at the cost of its bytes.
+  std::string inputOpeningText_;
+  std::vector<std::size_t> inputOpeningEnds_;
 };
 
 }  // namespace korvane

@@ -4,10 +4,21 @@
 
 namespace korvane {
 
+namespace {
+
+// Reads line `index` into `line` through the raw text buffer `raw`, whose room is reused.
+void ReadInto(const WindowOperations& window, int index, std::string& raw, ProgramLine& line) {
+  window.GetProgramLineInto(index, raw);
+  NormalizeLineInto(raw, line.text);
+  line.kind = ClassifyLine(line.text);
+}
+
+}  // namespace
+
 ProgramLine ReadProgramLine(const WindowOperations& window, int index) {
   ProgramLine line;
-  line.text = NormalizeLine(window.GetProgramLine(index));
-  line.kind = ClassifyLine(line.text);
+  std::string raw;
+  ReadInto(window, index, raw, line);
   return line;
 }
 
@@ -15,7 +26,8 @@ std::vector<ProgramLine> ReadWholeProgram(const WindowOperations& window) {
   const int count = window.GetProgramLineCount();
   std::vector<ProgramLine> lines;
   lines.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) lines.push_back(ReadProgramLine(window, i));
+  std::string raw;
+  for (int i = 0; i < count; ++i) ReadInto(window, i, raw, lines.emplace_back());
   return lines;
 }
 

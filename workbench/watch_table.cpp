@@ -54,6 +54,9 @@ inline void ShowRow(Workbench& bench, std::size_t row, char letter, const Number
 // That end state is written here, leaving alone the cells that show it already.
 void RefreshWatch(Workbench& bench) {
   const VariableTable& variables = bench.variables;
+  WatchShown& shown = bench.watchShown;
+  if (shown.written && SameVariables(shown.seen, variables)) return;
+  shown.seen = variables;
   std::size_t nextRow = 1;
   for (std::size_t k = 1; k <= 26; ++k) {
     if (variables.declared[k] != 1) continue;

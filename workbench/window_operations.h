@@ -24,6 +24,13 @@ class WindowOperations {
   // outside the text.
   virtual std::string GetProgramLine(int index) const = 0;
 
+  // The same text as GetProgramLine written into `out` (its old content replaced), so that a
+  // pass reading line after line can keep one buffer; a window holding its lines overrides it
+  // to copy without allocating. Empty for an index outside the text.
+  virtual void GetProgramLineInto(int index, std::string& out) const {
+    out = GetProgramLine(index);
+  }
+
   // The whole of line `index` of InMemo, however long, without its line break and without
   // any cut. Empty for an index outside the text. Save Text writes lines through it, so no
   // character the user typed beyond the 255th is lost.

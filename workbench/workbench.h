@@ -19,6 +19,9 @@ struct WatchShown {
   bool written = false;  // false until the first refresh has written every row
   std::array<char, 27> rowLetter{};
   std::array<NumberBytes, 27> rowBytes{};
+  // The variable table as the latest refresh saw it: a refresh over an unchanged table would
+  // write nothing, so it stops after comparing.
+  VariableTable seen;
 };
 
 // The whole state of one workbench window: the window it reports to, the diagnostics record

@@ -97,6 +97,19 @@ TEST_P(WindowOperationsTest, LongLinesAreCutTo255WithTheBreak) {
   EXPECT_EQ(ops().GetProgramLine(4), std::string(255, 'x'));
 }
 
+// Reading into a buffer that still holds an earlier, longer line gives exactly what
+// GetProgramLine gives, for every line and for indexes outside the text.
+TEST_P(WindowOperationsTest, ReadingIntoABufferGivesTheSameLine) {
+  const std::string l300(300, 'x');
+  const std::string l254(254, 'y');
+  ops().SetProgramText(l300 + "\n" + l254 + "\nab\r\n\na\rb\nlast");
+  std::string buffer(400, '#');
+  for (int index = -1; index <= ops().GetProgramLineCount(); ++index) {
+    ops().GetProgramLineInto(index, buffer);
+    EXPECT_EQ(buffer, ops().GetProgramLine(index)) << "line " << index;
+  }
+}
+
 TEST_P(WindowOperationsTest, EveryByteOfTheProgramIsKept) {
   // Every byte but LF, a CR inside a line included, split over two lines of at most 254.
   std::string low = "x\ry";
