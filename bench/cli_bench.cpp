@@ -69,8 +69,8 @@ double Median(std::vector<double> values) {
 std::vector<std::string> WriteSmallPrograms(const fs::path& folder) {
   std::vector<std::string> paths;
   for (int i = 0; i < 1000; ++i) {
-    std::string bytes = GenerateProgramFile(10 + i % 51);
-    if (i % 7 == 0) bytes.insert(0, "begin\r\n");
+    std::string bytes = i % 7 == 0 ? "begin\r\n" : "";  // a second "begin" line
+    bytes.append(GenerateProgramFile(10 + i % 51));
     const fs::path path = folder / ("p" + std::to_string(i) + ".kvn");
     std::ofstream(path, std::ios::binary) << bytes;
     paths.push_back(path.string());
