@@ -29,11 +29,22 @@ bool InsideText(const RunState& run) {
   return run.currentLine >= 0 && run.currentLine < run.lineCount;
 }
 
-// Reads line `index` of InMemo into `line` (normalised and classified), its raw text going
-// through the scratch text so that a press allocates nothing for it.
-void ReadLineAt(Workbench& bench, int index, ProgramLine& line) {
-  bench.window.GetProgramLineInto(index, bench.workText);
-  NormalizeLineInto(bench.workText, line.text);
+// A line of InMemo as a press takes it: its normalised text, seen without a copy where it
+// needs none (valid until the next read), and its kind.
+struct PressLine {
+  std::string_view text;
+  StatementKind kind = StatementKind::UNKNOWN_STRING;
+};
+
+// Reads line `index` of InMemo, normalised, through the workbench's line buffers.
+std::string_view ReadTextAt(Workbench& bench, int index) {
+  return ReadNormalizedLine(bench.window, index, bench.window.GetProgramLineCount(),
+                            bench.lineBuffer, bench.lineStorage);
+}
+
+// Reads line `index` of InMemo into `line` (normalised and classified).
+void ReadLineAt(Workbench& bench, int index, PressLine& line) {
+  line.text = ReadTextAt(bench, index);
   line.kind = ClassifyLine(line.text);
 }
 
@@ -56,10 +67,7 @@ void IfStep(Workbench& bench) {
   ConditionOutcome outcome = ConditionOutcome::None;
   if (conditionLine < run.lineCount) {
     // Classified once, by the evaluation.
-    std::string condition;
-    bench.window.GetProgramLineInto(conditionLine, bench.workText);
-    NormalizeLineInto(bench.workText, condition);
-    outcome = EvaluateCondition(bench.variables, condition);
+    outcome = EvaluateCondition(bench.variables, ReadTextAt(bench, conditionLine));
   }
   if (outcome == ConditionOutcome::Then) {
     bench.window.AppendLog("MESSAGE: Jump to THEN will be done");
@@ -70,7 +78,7 @@ void IfStep(Workbench& bench) {
   }
 }
 
-void CarryOut(Workbench& bench, const ProgramLine& line) {
+void CarryOut(Workbench& bench, const PressLine& line) {
   if (IsOperatorKind(line.kind)) {
     ExecuteOperatorAssignment(bench, line.kind, line.text);
   } else if (line.kind == StatementKind::MST_VAR) {
@@ -88,7 +96,7 @@ void CarryOut(Workbench& bench, const ProgramLine& line) {
 // Handles the line at currentLine, which lies inside the text.
 void LinePress(Workbench& bench) {
   RunState& run = bench.run;
-  ProgramLine line;
+  PressLine line;
   ReadLineAt(bench, run.currentLine, line);
   if (line.kind == StatementKind::OST_ELSE) {
     // The ELSE branch is passed over: the line after the if-block is handled now. A skip that

@@ -164,18 +164,20 @@ PlainCut FindPlainCut(std::string_view text) {
   }
 }
 
-}  // namespace
-
-void NormalizeLineInto(std::string_view text, std::string& out) {
-  out.clear();
-  if (text.size() <= 2) return;
-  // Most lines need no change but the cut: no space at either end, no two in a row.
+// The text up to its first CR or LF when that is already normalised (no space at either
+// end, no two in a row), else npos.
+std::size_t PlainEnd(std::string_view text) {
   const PlainCut cut = FindPlainCut(text);
   const std::size_t end = cut.end;
   if (cut.noDoubleSpace && text.front() != ' ' && (end == 0 || text[end - 1] != ' ')) {
-    out.assign(text.data(), end);
-    return;
+    return end;
   }
+  return kNone;
+}
+
+// The normalised form of `text` (more than two characters) written into `out` one character
+// at a time: for lines that need more than the cut.
+void NormalizeSlowly(std::string_view text, std::string& out) {
   // Cutting at the first CR and then at the first LF is cutting at the first of the two.
   // Leading spaces are skipped, every run of spaces is written as one and a last space left
   // at the end is taken back, all in one walk.
@@ -192,6 +194,28 @@ void NormalizeLineInto(std::string_view text, std::string& out) {
   }
   if (at != begin && at[-1] == ' ') --at;
   out.resize(static_cast<std::size_t>(at - begin));
+}
+
+}  // namespace
+
+void NormalizeLineInto(std::string_view text, std::string& out) {
+  out.clear();
+  if (text.size() <= 2) return;
+  // Most lines need no change but the cut.
+  if (const std::size_t end = PlainEnd(text); end != kNone) {
+    out.assign(text.data(), end);
+    return;
+  }
+  NormalizeSlowly(text, out);
+}
+
+std::string_view NormalizeLineView(std::string_view line, bool followed, std::string& storage) {
+  // The break the read adds counts towards the shortest line kept, and is cut off with
+  // whatever follows the first CR or LF of the line itself.
+  if (line.size() + (followed ? 2 : 0) <= 2) return {};
+  if (const std::size_t end = PlainEnd(line); end != kNone) return line.substr(0, end);
+  NormalizeSlowly(line, storage);
+  return storage;
 }
 
 std::string NormalizeLine(std::string_view text) {

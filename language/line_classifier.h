@@ -13,6 +13,11 @@ namespace korvane {
 // counts as blank; tabs stay. Never fails.
 std::string NormalizeLine(std::string_view text);
 
+// NormalizeLine of an editor line as GetProgramLine gives it, taking `line` without the CR LF
+// that read adds when another line follows (`followed`): a view of `line` itself when only
+// the cut is needed, else of `storage`, which then holds the text. Never fails.
+std::string_view NormalizeLineView(std::string_view line, bool followed, std::string& storage);
+
 // The same canonical form written into `out` (its old content replaced), reusing its room so
 // that a pass reading line after line allocates nothing. Never fails.
 void NormalizeLineInto(std::string_view text, std::string& out);

@@ -9,19 +9,39 @@
 
 namespace korvane {
 
-void NewLog(Workbench& bench) { bench.window.ClearLog(); }
+void NewLog(Workbench& bench) {
+  bench.window.ClearLog();
+}
 
 bool RunWorkbenchCommand(Workbench& bench, CommandId command) {
   switch (command) {
-    case CommandId::SyntaxCheck: SyntaxCheck(bench); return true;
-    case CommandId::Execute: Execute(bench); return true;
-    case CommandId::Stop: Stop(bench); return true;
-    case CommandId::Optimize: Optimize(bench); return true;
-    case CommandId::NewLog: NewLog(bench); return true;
-    case CommandId::NewText: NewText(bench); return true;
-    case CommandId::OpenText: OpenText(bench); return true;
-    case CommandId::SaveText: SaveText(bench); return true;
-    case CommandId::SaveLog: SaveLog(bench); return true;
+    case CommandId::SyntaxCheck:
+      SyntaxCheck(bench);
+      return true;
+    case CommandId::Execute:
+      Execute(bench);
+      return true;
+    case CommandId::Stop:
+      Stop(bench);
+      return true;
+    case CommandId::Optimize:
+      Optimize(bench);
+      return true;
+    case CommandId::NewLog:
+      NewLog(bench);
+      return true;
+    case CommandId::NewText:
+      NewText(bench);
+      return true;
+    case CommandId::OpenText:
+      OpenText(bench);
+      return true;
+    case CommandId::SaveText:
+      SaveText(bench);
+      return true;
+    case CommandId::SaveLog:
+      SaveLog(bench);
+      return true;
     case CommandId::Exit:
     case CommandId::About:
       return false;

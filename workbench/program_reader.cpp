@@ -15,6 +15,11 @@ void ReadInto(const WindowOperations& window, int index, std::string& raw, Progr
 
 }  // namespace
 
+std::string_view ReadNormalizedLine(const WindowOperations& window, int index, int count,
+                                    std::string& buffer, std::string& storage) {
+  return NormalizeLineView(window.GetProgramLineView(index, buffer), index + 1 < count, storage);
+}
+
 ProgramLine ReadProgramLine(const WindowOperations& window, int index) {
   ProgramLine line;
   std::string raw;

@@ -17,6 +17,14 @@ struct ProgramLine {
 // Reads line `index` of InMemo: NormalizeLine of GetProgramLine, then ClassifyLine.
 ProgramLine ReadProgramLine(const WindowOperations& window, int index);
 
+// Line `index` of InMemo normalised as ReadProgramLine does, of `count` lines (what
+// GetProgramLineCount gives), without copying a line that needs only its cut: a view of the
+// window's own copy, of `buffer` (where the window writes the line) or of `storage` (where
+// the normalised text is written when it differs). Valid while the text and both strings
+// are left alone. Empty for an index outside the text.
+std::string_view ReadNormalizedLine(const WindowOperations& window, int index, int count,
+                                    std::string& buffer, std::string& storage);
+
 // Reads every line of InMemo once, for a pass that walks the text several times while it
 // cannot change (the text is not edited while a command runs).
 std::vector<ProgramLine> ReadWholeProgram(const WindowOperations& window);

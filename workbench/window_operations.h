@@ -31,6 +31,16 @@ class WindowOperations {
     out = GetProgramLine(index);
   }
 
+  // Line `index` of InMemo as GetProgramLineText gives it, cut to its first 255 characters
+  // (no line break): a view of the window's own copy where it keeps one, valid until the
+  // text changes, else of `buffer`, which then holds it. Empty for an index outside the text.
+  // A pass that only needs the text up to its first break reads it without any copy.
+  virtual std::string_view GetProgramLineView(int index, std::string& buffer) const {
+    buffer = GetProgramLineText(index);
+    if (buffer.size() > 255) buffer.resize(255);
+    return buffer;
+  }
+
   // The whole of line `index` of InMemo, however long, without its line break and without
   // any cut. Empty for an index outside the text. Save Text writes lines through it, so no
   // character the user typed beyond the 255th is lost.
