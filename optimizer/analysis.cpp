@@ -32,11 +32,15 @@ void Define(ExpressionTable& table, char c, std::int16_t line) {
 }  // namespace
 
 void AnalysisPass(const std::vector<ProgramLine>& lines, ExpressionTable& table) {
+  AnalysisPass(ViewsOf(lines), table);
+}
+
+void AnalysisPass(const std::vector<LineView>& lines, ExpressionTable& table) {
   const int count = std::min(static_cast<int>(lines.size()), kMaxProgramLines);
   int ifLine = -1;
   std::string storage;  // a line's text without its semicolons, where it needs a copy
   for (int i = 0; i < count; ++i) {
-    const std::string& text = lines[static_cast<std::size_t>(i)].text;
+    const std::string_view text = lines[static_cast<std::size_t>(i)].text;
     const StatementKind kind = lines[static_cast<std::size_t>(i)].kind;
     const auto line = static_cast<std::int16_t>(i);
     if (kind == StatementKind::OST_IF) ifLine = i;

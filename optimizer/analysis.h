@@ -12,6 +12,9 @@ namespace korvane {
 // that is not the then- or else-statement of an if-block with canonical operands and its
 // stamp, and moves lastDefinition for constant assignments, branch statements and readln
 // lines. `table` must have been reset; lines beyond 32767 are not looked at. Reports nothing.
+void AnalysisPass(const std::vector<LineView>& lines, ExpressionTable& table);
+
+// The same pass over lines read into texts of their own.
 void AnalysisPass(const std::vector<ProgramLine>& lines, ExpressionTable& table);
 
 }  // namespace korvane

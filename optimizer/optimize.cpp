@@ -126,9 +126,13 @@ std::string RebuiltDeclaration(const ExpressionTable& table) {
 }
 
 std::string RewritePass(const std::vector<ProgramLine>& lines, const ExpressionTable& table) {
+  return RewritePass(ViewsOf(lines), table);
+}
+
+std::string RewritePass(const std::vector<LineView>& lines, const ExpressionTable& table) {
   std::string text;
   std::size_t length = 0;
-  for (const ProgramLine& line : lines) length += line.text.size() + 1;
+  for (const LineView& line : lines) length += line.text.size() + 1;
   text.reserve(length);  // the computing lines, if any, may grow it once more
   std::array<bool, 27> emitted{};
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -166,7 +170,8 @@ bool Optimize(Workbench& bench) {
   LoadErrorNames(diagnostics);
   ResetDiagnostics(diagnostics);
 
-  const std::vector<ProgramLine> lines = ReadWholeProgram(window);
+  std::deque<std::string> storage;  // the lines the window does not hold normalised
+  const std::vector<LineView> lines = ReadWholeProgramViews(window, storage);
   AnalysisPass(lines, table);
   ReportFailedMerges(bench, diagnostics, MergePass(table, lineCount));
 

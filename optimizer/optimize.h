@@ -32,6 +32,9 @@ std::string RebuiltDeclaration(const ExpressionTable& table);
 // declaration; a line of a merged group becomes "target:=spare;", the first of its group
 // preceded by the spare letter's computing line; every other line is kept in its normalised
 // form.
+std::string RewritePass(const std::vector<LineView>& lines, const ExpressionTable& table);
+
+// The same pass over lines read into texts of their own.
 std::string RewritePass(const std::vector<ProgramLine>& lines, const ExpressionTable& table);
 
 // The Optimize command: ends an active run, merges equal two-operand expressions into spare

@@ -36,4 +36,30 @@ std::vector<ProgramLine> ReadWholeProgram(const WindowOperations& window) {
   return lines;
 }
 
+std::vector<LineView> ViewsOf(const std::vector<ProgramLine>& lines) {
+  std::vector<LineView> views;
+  views.reserve(lines.size());
+  for (const ProgramLine& line : lines) views.push_back({line.text, line.kind});
+  return views;
+}
+
+std::vector<LineView> ReadWholeProgramViews(const WindowOperations& window,
+                                            std::deque<std::string>& storage) {
+  const int count = window.GetProgramLineCount();
+  std::vector<LineView> lines;
+  lines.reserve(static_cast<std::size_t>(count));
+  std::string buffer;
+  std::string normalised;
+  for (int i = 0; i < count; ++i) {
+    std::string_view text = ReadNormalizedLine(window, i, count, buffer, normalised);
+    // A text in one of the two strings is overwritten by the next line: it is kept.
+    const auto inside = [&text](const std::string& s) {
+      return !text.empty() && text.data() >= s.data() && text.data() < s.data() + s.size();
+    };
+    if (inside(buffer) || inside(normalised)) text = storage.emplace_back(text);
+    lines.push_back({text, ClassifyLine(text)});
+  }
+  return lines;
+}
+
 }  // namespace korvane

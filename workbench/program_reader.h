@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "language/statement_kind.h"
@@ -13,6 +15,15 @@ struct ProgramLine {
   std::string text;
   StatementKind kind = StatementKind::UNKNOWN_STRING;
 };
+
+// One program line seen without a copy: its normalised text and its kind.
+struct LineView {
+  std::string_view text;
+  StatementKind kind = StatementKind::UNKNOWN_STRING;
+};
+
+// The views of `lines`, for a pass that takes views.
+std::vector<LineView> ViewsOf(const std::vector<ProgramLine>& lines);
 
 // Reads line `index` of InMemo: NormalizeLine of GetProgramLine, then ClassifyLine.
 ProgramLine ReadProgramLine(const WindowOperations& window, int index);
@@ -28,5 +39,11 @@ std::string_view ReadNormalizedLine(const WindowOperations& window, int index, i
 // Reads every line of InMemo once, for a pass that walks the text several times while it
 // cannot change (the text is not edited while a command runs).
 std::vector<ProgramLine> ReadWholeProgram(const WindowOperations& window);
+
+// The same lines as ReadWholeProgram, as views of the window's own copy where it keeps the
+// normalised text, else of a text kept in `storage`. Valid while the text and `storage` are
+// left alone.
+std::vector<LineView> ReadWholeProgramViews(const WindowOperations& window,
+                                            std::deque<std::string>& storage);
 
 }  // namespace korvane

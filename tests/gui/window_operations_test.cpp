@@ -2,6 +2,7 @@
 // window and on the desktop panes alike: both must give the core the same answers.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,7 +11,9 @@
 #include "desktop/log_view.h"
 #include "desktop/program_editor.h"
 #include "desktop/watch_grid.h"
+#include "language/line_classifier.h"
 #include "workbench/headless_window.h"
+#include "workbench/program_reader.h"
 
 namespace korvane::desktop {
 namespace {
@@ -107,6 +110,33 @@ TEST_P(WindowOperationsTest, ReadingIntoABufferGivesTheSameLine) {
   for (int index = -1; index <= ops().GetProgramLineCount(); ++index) {
     ops().GetProgramLineInto(index, buffer);
     EXPECT_EQ(buffer, ops().GetProgramLine(index)) << "line " << index;
+  }
+}
+
+// A line read as a view and normalised is the normalised GetProgramLine, through buffers
+// that still hold earlier lines: lines of one or two characters (whose added break keeps
+// them), spaces to squeeze, a CR inside a line, the cuts at 254 and 255 characters, an empty
+// line, the last line without a break. The whole program read as views gives the texts and
+// kinds of ReadWholeProgram.
+TEST_P(WindowOperationsTest, ReadingALineAsAViewGivesItsNormalisedText) {
+  const std::string l300 = std::string(300, 'x') + " ";
+  const std::string l254 = "a:=" + std::string(251, '1');
+  ops().SetProgramText("a\nab\n  b:=1 +  2 \n\nc:=2\rx\n" + l300 + "\n" + l254 + "\n" + l254 +
+                       " \n x\nend. \nab");
+  const int count = ops().GetProgramLineCount();
+  std::string buffer(400, '#');
+  std::string storage(400, '#');
+  for (int index = -1; index <= count; ++index) {
+    const std::string_view text = ReadNormalizedLine(ops(), index, count, buffer, storage);
+    EXPECT_EQ(text, NormalizeLine(ops().GetProgramLine(index))) << "line " << index;
+  }
+  std::deque<std::string> kept;
+  const std::vector<LineView> views = ReadWholeProgramViews(ops(), kept);
+  const std::vector<ProgramLine> lines = ReadWholeProgram(ops());
+  ASSERT_EQ(views.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(views[i].text, lines[i].text) << "line " << i;
+    EXPECT_EQ(views[i].kind, lines[i].kind) << "line " << i;
   }
 }
 
