@@ -71,7 +71,10 @@ std::vector<std::string> WriteSmallPrograms(const fs::path& folder) {
   for (int i = 0; i < 1000; ++i) {
     std::string bytes = i % 7 == 0 ? "begin\r\n" : "";  // a second "begin" line
     bytes.append(GenerateProgramFile(10 + i % 51));
-    const fs::path path = folder / ("p" + std::to_string(i) + ".kvn");
+    // Built by appends: GCC 12 warns (-Wrestrict) wrongly on "p" + std::to_string(i) here.
+    std::string name = "p";
+    name.append(std::to_string(i)).append(".kvn");
+    const fs::path path = folder / name;
     std::ofstream(path, std::ios::binary) << bytes;
     paths.push_back(path.string());
   }
