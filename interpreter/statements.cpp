@@ -90,7 +90,7 @@ void ExecuteOperatorAssignment(Workbench& bench, StatementKind kind, std::string
   std::string storage;
   std::string_view left;
   std::string_view right;
-  SplitOperands(text, separator, storage, left, right);
+  ClassifiedOperands(text, separator, storage, left, right);
 
   const QuaternaryNumber a = ReadOperand(bench.variables, left);
   QuaternaryNumber b = ReadOperand(bench.variables, right);

@@ -363,6 +363,29 @@ void SplitOperands(std::string_view text, std::string_view separator, std::strin
   }
 }
 
+void ClassifiedOperands(std::string_view text, std::string_view separator, std::string& storage,
+                        std::string_view& left, std::string_view& right) {
+  // After "x:=" a valid left operand is one letter or a run of base-4 digits, so it ends at
+  // the first character that is neither; no separator can begin before that point.
+  const bool assignment = text.size() > 3 && IsLetter(text[0]) && text[1] == ':' && text[2] == '=';
+  std::size_t end = 3;
+  if (assignment && IsLetter(text[end])) {
+    ++end;
+  } else {
+    while (end < text.size() && IsQuaternaryDigit(text[end])) ++end;
+  }
+  if (assignment && end > 3 && text.substr(end).starts_with(separator)) {
+    std::string_view after = text.substr(end + separator.size());
+    if (!after.empty() && after.back() == ';') after.remove_suffix(1);
+    if (after.find(';') == kNone) {
+      left = text.substr(3, end - 3);
+      right = after;
+      return;
+    }
+  }
+  SplitOperands(text, separator, storage, left, right);
+}
+
 void SplitAt(std::string_view& left, std::string_view& right, std::string_view separator) {
   if (const std::size_t at = left.find(separator); at != kNone) left = left.substr(0, at);
   if (const std::size_t at = right.find(separator); at != kNone) {

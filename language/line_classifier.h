@@ -52,6 +52,13 @@ std::string_view WithoutSemicolons(std::string_view text, std::string& storage);
 void SplitOperands(std::string_view text, std::string_view separator, std::string& storage,
                    std::string_view& left, std::string_view& right);
 
+// SplitOperands without its search for a line shaped as the classifier accepts an operator
+// line ("x:=" then one letter or base-4 digits, the separator, the right operand and at most
+// one ';' at the end): the cut is where the left operand ends. Any other text is cut by
+// SplitOperands itself, so the result is always SplitOperands'. Never fails.
+void ClassifiedOperands(std::string_view text, std::string_view separator, std::string& storage,
+                        std::string_view& left, std::string_view& right);
+
 // True for the 26 variable letters 'a' to 'z' (lower case only).
 inline bool IsLetter(char c) {
   return c >= 'a' && c <= 'z';

@@ -67,7 +67,7 @@ void AnalysisPass(const std::vector<LineView>& lines, ExpressionTable& table) {
       const std::string_view operatorText = OperatorText(kind);
       std::string_view left;
       std::string_view right;
-      SplitOperands(text, operatorText, storage, left, right);
+      ClassifiedOperands(text, operatorText, storage, left, right);
       StripLeadingZeros(left);
       StripLeadingZeros(right);
       if (IsCommutative(operatorText) && right < left) std::swap(left, right);
