@@ -1,6 +1,9 @@
 #include "interpreter/executor.h"
 
+#include <array>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -46,6 +49,29 @@ std::string_view ReadTextAt(Workbench& bench, int index) {
 void ReadLineAt(Workbench& bench, int index, PressLine& line) {
   line.text = ReadTextAt(bench, index);
   line.kind = ClassifyLine(line.text);
+}
+
+// Room for the longest recognition message: its fixed parts, five digits and the longest tag.
+constexpr std::size_t kRecognitionRoom = 64;
+
+// "MESSAGE: The line #<index> has been recognized: <tag>" written into `room` (an index below
+// ten with a leading 0), returned as a view of it. `index` is a line of the text: 0 to
+// 32766. Built from fixed parts with known sizes, as the message of every press is.
+std::string_view RecognitionMessage(std::array<char, kRecognitionRoom>& room, int index,
+                                    StatementKind kind) {
+  constexpr std::string_view kPrefix = "MESSAGE: The line #";
+  constexpr std::string_view kMiddle = " has been recognized: ";
+  const std::string_view tag = StatementKindText(kind);
+  char* at = room.data();
+  std::memcpy(at, kPrefix.data(), kPrefix.size());
+  at += kPrefix.size();
+  if (index < 10) *at++ = '0';
+  at = std::to_chars(at, room.data() + room.size(), index).ptr;
+  std::memcpy(at, kMiddle.data(), kMiddle.size());
+  at += kMiddle.size();
+  std::memcpy(at, tag.data(), tag.size());
+  at += tag.size();
+  return {room.data(), static_cast<std::size_t>(at - room.data())};
 }
 
 // The start press: a text longer than a run can address is refused and the run stays idle.
@@ -105,13 +131,8 @@ void LinePress(Workbench& bench) {
     if (!InsideText(run)) return;
     ReadLineAt(bench, run.currentLine, line);
   }
-  // Built in the scratch text, whose room is kept from press to press.
-  std::string& message = bench.workText;
-  message.clear();
-  AppendWithLineNumber(message, "MESSAGE: The line #0", "MESSAGE: The line #", run.currentLine);
-  message += " has been recognized: ";
-  message += StatementKindText(line.kind);
-  bench.window.AppendLog(message);
+  std::array<char, kRecognitionRoom> room;
+  bench.window.AppendLog(RecognitionMessage(room, run.currentLine, line.kind));
   CarryOut(bench, line);
 }
 
