@@ -1,6 +1,11 @@
 #include "interpreter/quaternary_number.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 namespace korvane {
 namespace {
@@ -133,6 +138,32 @@ NumberBytes ParseQuaternary(std::string_view text) {
     byte = static_cast<std::uint8_t>((byte * 4U + digit) % 256U);
   }
   return bytes;
+}
+
+QuaternaryNumber ParseQuaternaryNumber(std::string_view text) {
+  QuaternaryNumber value;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Each byte is worked out in a register, as ParseQuaternary's steps do it, and the six of
+    // them with the zero carry after them are stored as one word.
+    static_assert(std::is_trivially_copyable_v<QuaternaryNumber> &&
+                  offsetof(QuaternaryNumber, carry) == sizeof(NumberBytes) &&
+                  sizeof(NumberBytes) + sizeof(std::int16_t) == sizeof(std::uint64_t));
+    const std::size_t padding = text.size() < kDigits ? kDigits - text.size() : 0;
+    std::uint64_t word = 0;
+    for (std::size_t b = 0; b < value.bytes.size(); ++b) {
+      unsigned byte = 0;
+      for (std::size_t p = std::max(4 * b, padding); p < 4 * b + 4; ++p) {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[p - padding])) -
+                           static_cast<unsigned>('0');
+        byte = (byte * 4U + digit) % 256U;
+      }
+      word |= std::uint64_t{byte} << (8 * b);
+    }
+    std::memcpy(static_cast<void*>(&value), &word, sizeof word);
+  } else {
+    value.bytes = ParseQuaternary(text);
+  }
+  return value;
 }
 
 // The four base-4 digits of every byte value, so that a display is six copies.

@@ -76,6 +76,10 @@ std::uint8_t DigitsToByte(std::string_view digits);
 // characters per byte; characters beyond the 24th are ignored and the empty text is zero.
 NumberBytes ParseQuaternary(std::string_view text);
 
+// ParseQuaternary's bytes as a whole value with both flag words 0, built in registers so that
+// a caller may read it whole at once. Never fails.
+QuaternaryNumber ParseQuaternaryNumber(std::string_view text);
+
 // The display form: each byte as four base-4 digits followed by '.', 30 characters, such as
 // "3333.0000.0000.0000.0000.0001." for minus one.
 std::string FormatQuaternary(const NumberBytes& bytes);

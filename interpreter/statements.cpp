@@ -1,6 +1,10 @@
 #include "interpreter/statements.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
@@ -47,11 +51,22 @@ char ConditionSeparator(StatementKind kind) {
 }  // namespace
 
 QuaternaryNumber ReadOperand(const VariableTable& variables, std::string_view text) {
+  if (text.empty() || !IsLetter(text.front())) return ParseQuaternaryNumber(text);
+  const QuaternaryNumber& stored = variables.values[LetterIndex(text.front())];
   QuaternaryNumber value;
-  if (!text.empty() && IsLetter(text.front())) {
-    value.bytes = variables.values[LetterIndex(text.front())].bytes;
+  if constexpr (std::endian::native == std::endian::little) {
+    // The six bytes are read with the carry after them as one word, the carry's bytes then
+    // cleared, and stored as one word: a value copied in parts and then read whole (as the
+    // operations take it) would wait for every part.
+    static_assert(std::is_trivially_copyable_v<QuaternaryNumber> &&
+                  offsetof(QuaternaryNumber, carry) == sizeof(NumberBytes) &&
+                  sizeof(NumberBytes) + sizeof(std::int16_t) == sizeof(std::uint64_t));
+    std::uint64_t word = 0;
+    std::memcpy(&word, static_cast<const void*>(&stored), sizeof word);
+    word &= (std::uint64_t{1} << (8 * sizeof(NumberBytes))) - 1;
+    std::memcpy(static_cast<void*>(&value), &word, sizeof word);
   } else {
-    value.bytes = ParseQuaternary(text);
+    value.bytes = stored.bytes;
   }
   return value;
 }

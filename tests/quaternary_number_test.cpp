@@ -332,5 +332,26 @@ TEST(QuaternaryNumber, AgreesWithA64BitModelOnRandomValues) {
   }
 }
 
+// The whole value built in registers holds ParseQuaternary's bytes and zero flags, for
+// texts of every length and characters beyond the digits.
+TEST(QuaternaryNumber, ParseQuaternaryNumberHoldsParseQuaternarysBytes) {
+  const char* const texts[] = {
+      "",                              // empty: zero
+      "3",                             // one digit
+      "10203",                         // padding that ends inside a byte
+      "33333333333333333333",          // twenty digits
+      "333300000000000000000001",      // twenty-four, the sign group set
+      "1111222233330000111122223333",  // beyond twenty-four: the rest ignored
+      "9z",                            // characters past '3' wrap modulo 256
+      "/ ",                            // characters below '0' wrap as well
+  };
+  for (const char* text : texts) {
+    const QuaternaryNumber value = ParseQuaternaryNumber(text);
+    EXPECT_EQ(value.bytes, ParseQuaternary(text)) << "text: " << text;
+    EXPECT_EQ(value.carry, 0) << "text: " << text;
+    EXPECT_EQ(value.shiftBit, 0) << "text: " << text;
+  }
+}
+
 }  // namespace
 }  // namespace korvane

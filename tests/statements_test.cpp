@@ -235,6 +235,15 @@ TEST_F(Statements, ReadOperand) {
   EXPECT_EQ(ReadOperand(bench.variables, "").bytes, NumberBytes{});
 }
 
+// A letter's value is read without the flag words it was stored with.
+TEST_F(Statements, ReadOperandLeavesTheStoredFlagsBehind) {
+  SetVariable(bench.variables, 'd', {255, 1, 2, 3, 4, 5}, 1, 1);
+  const QuaternaryNumber d = ReadOperand(bench.variables, "d");
+  EXPECT_EQ(d.bytes, (NumberBytes{255, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(d.carry, 0);
+  EXPECT_EQ(d.shiftBit, 0);
+}
+
 TEST_F(Statements, Conditions) {
   struct Case {
     const char* text;
