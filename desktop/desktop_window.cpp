@@ -33,14 +33,6 @@ std::string DesktopWindow::GetProgramLine(int index) const {
   return ProgramLineAsRead(EditorLine(index), index + 1 < GetProgramLineCount());
 }
 
-void DesktopWindow::GetProgramLineInto(int index, std::string& out) const {
-  if (index < 0 || index >= GetProgramLineCount()) {
-    out.clear();
-    return;
-  }
-  ProgramLineAsReadInto(EditorLine(index), index + 1 < GetProgramLineCount(), out);
-}
-
 std::string DesktopWindow::GetProgramLineText(int index) const {
   return EditorLine(index);
 }

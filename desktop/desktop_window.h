@@ -28,7 +28,6 @@ class DesktopWindow final : public WindowOperations {
 
   int GetProgramLineCount() const override;
   std::string GetProgramLine(int index) const override;
-  void GetProgramLineInto(int index, std::string& out) const override;
   std::string GetProgramLineText(int index) const override;
   void SetProgramText(std::string_view text) override;
   void SetInMemoBlocked(bool blocked) override;

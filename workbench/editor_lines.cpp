@@ -4,17 +4,13 @@
 
 namespace korvane {
 
-void ProgramLineAsReadInto(std::string_view line, bool followed, std::string& out) {
-  out.assign(line.substr(0, kMaxProgramLineRead));
-  if (followed && out.size() < kMaxProgramLineRead) {
-    out.append("\r\n", std::min<std::size_t>(2, kMaxProgramLineRead - out.size()));
-  }
-}
-
 std::string ProgramLineAsRead(std::string_view line, bool followed) {
   std::string result;
   result.reserve(std::min(line.size() + 2, kMaxProgramLineRead));
-  ProgramLineAsReadInto(line, followed, result);
+  result.assign(line.substr(0, kMaxProgramLineRead));
+  if (followed && result.size() < kMaxProgramLineRead) {
+    result.append("\r\n", std::min<std::size_t>(2, kMaxProgramLineRead - result.size()));
+  }
   return result;
 }
 

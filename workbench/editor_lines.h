@@ -14,9 +14,6 @@ inline constexpr std::size_t kMaxProgramLineRead = 255;
 // characters, so a line of 254 keeps only the CR of its break.
 std::string ProgramLineAsRead(std::string_view line, bool followed);
 
-// The same text written into `out` (its old content replaced), reusing its room.
-void ProgramLineAsReadInto(std::string_view line, bool followed, std::string& out);
-
 // The editor lines that SetProgramText makes of `text`: each LF, with or without a CR just
 // before it, ends a line; any other CR stays in its line. Never empty: "" is one empty line.
 std::vector<std::string> SplitIntoEditorLines(std::string_view text);

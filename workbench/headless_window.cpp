@@ -18,15 +18,6 @@ std::string HeadlessWindow::GetProgramLine(int index) const {
                            index + 1 < GetProgramLineCount());
 }
 
-void HeadlessWindow::GetProgramLineInto(int index, std::string& out) const {
-  if (index < 0 || index >= GetProgramLineCount()) {
-    out.clear();
-    return;
-  }
-  ProgramLineAsReadInto(program_[static_cast<std::size_t>(index)],
-                        index + 1 < GetProgramLineCount(), out);
-}
-
 std::string_view HeadlessWindow::GetProgramLineView(int index, std::string& buffer) const {
   (void)buffer;  // every line is held as it is
   if (index < 0 || index >= GetProgramLineCount()) return {};

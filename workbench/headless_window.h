@@ -23,7 +23,6 @@ class HeadlessWindow final : public WindowOperations {
 
   int GetProgramLineCount() const override;
   std::string GetProgramLine(int index) const override;
-  void GetProgramLineInto(int index, std::string& out) const override;
   std::string_view GetProgramLineView(int index, std::string& buffer) const override;
   std::string GetProgramLineText(int index) const override;
   void SetProgramText(std::string_view text) override;

@@ -24,13 +24,6 @@ class WindowOperations {
   // outside the text.
   virtual std::string GetProgramLine(int index) const = 0;
 
-  // The same text as GetProgramLine written into `out` (its old content replaced), so that a
-  // pass reading line after line can keep one buffer; a window holding its lines overrides it
-  // to copy without allocating. Empty for an index outside the text.
-  virtual void GetProgramLineInto(int index, std::string& out) const {
-    out = GetProgramLine(index);
-  }
-
   // Line `index` of InMemo as GetProgramLineText gives it, cut to its first 255 characters
   // (no line break): a view of the window's own copy where it keeps one, valid until the
   // text changes, else of `buffer`, which then holds it. Empty for an index outside the text.

@@ -100,16 +100,17 @@ TEST_P(WindowOperationsTest, LongLinesAreCutTo255WithTheBreak) {
   EXPECT_EQ(ops().GetProgramLine(4), std::string(255, 'x'));
 }
 
-// Reading into a buffer that still holds an earlier, longer line gives exactly what
-// GetProgramLine gives, for every line and for indexes outside the text.
+// Reading a line as a view, through a buffer that still holds an earlier, longer line, gives
+// exactly the line's text cut to 255 characters, for every line and for indexes outside the
+// text.
 TEST_P(WindowOperationsTest, ReadingIntoABufferGivesTheSameLine) {
   const std::string l300(300, 'x');
   const std::string l254(254, 'y');
   ops().SetProgramText(l300 + "\n" + l254 + "\nab\r\n\na\rb\nlast");
   std::string buffer(400, '#');
   for (int index = -1; index <= ops().GetProgramLineCount(); ++index) {
-    ops().GetProgramLineInto(index, buffer);
-    EXPECT_EQ(buffer, ops().GetProgramLine(index)) << "line " << index;
+    const std::string_view line = ops().GetProgramLineView(index, buffer);
+    EXPECT_EQ(line, ops().GetProgramLineText(index).substr(0, 255)) << "line " << index;
   }
 }
 
