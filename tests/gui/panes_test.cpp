@@ -142,7 +142,10 @@ TEST_F(PanesTest, GutterWidensForLongerTexts) {
   for (int i = 0; i < 150; ++i) text += "a:=1;\n";
   window_.SetProgramText(text);
   const int threeDigits = editor_.GutterWidth();
-  EXPECT_EQ(threeDigits - twoDigits, editor_.fontMetrics().horizontalAdvance(QLatin1Char('0')));
+  // One digit wider: a digit's advance may be fractional, and a label's width is rounded as a
+  // whole, so the step is that advance to within a pixel.
+  EXPECT_NEAR(threeDigits - twoDigits,
+              QFontMetricsF(editor_.font()).horizontalAdvance(QLatin1Char('0')), 1.0);
   EXPECT_EQ(editor_.viewport()->geometry().left() - editor_.contentsRect().left(), threeDigits);
 }
 
