@@ -74,7 +74,10 @@ TEST_F(Watch, RefreshesInARowShowWhatAFullRefreshShows) {
   std::mt19937 random(7);
   for (int round = 0; round < 400; ++round) {
     if (random() % 5 == 0) ResetVariables(bench.variables);
-    for (int change = 0; change < 3; ++change) {
+    // Up to three writes: none (nothing to look at), only letters shown already (their rows
+    // alone), or a newly declared letter (the rows packed again).
+    const auto changes = static_cast<int>(random() % 4);
+    for (int change = 0; change < changes; ++change) {
       const auto letter = static_cast<char>('a' + random() % 26);
       NumberBytes bytes{};
       bytes[0] = random() % 2 == 0 ? 0 : 255;

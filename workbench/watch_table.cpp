@@ -1,5 +1,8 @@
 #include "workbench/watch_table.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "interpreter/quaternary_number.h"
 #include "workbench/workbench.h"
 
@@ -52,19 +55,33 @@ inline void ShowRow(Workbench& bench, std::size_t row, char letter, const Number
 // Each letter k empties row k and a declared one fills the next free row, so the rows end up
 // packed: the declared letters in alphabetical order from row 1, every row below them empty.
 // That end state is written here, leaving alone the cells that show it already.
+// Letters are undeclared only by a reset (which marks the whole table changed) and declared
+// only by a write (which marks the letter), so while every letter written since the last
+// refresh is one the rows show, the rows keep their letters and only those rows need a look.
 void RefreshWatch(Workbench& bench) {
-  const VariableTable& variables = bench.variables;
+  VariableTable& variables = bench.variables;
   WatchShown& shown = bench.watchShown;
-  if (shown.written && SameVariables(shown.seen, variables)) return;
-  shown.seen = variables;
+  const std::uint32_t changed = variables.changed;
+  if (shown.written && changed == 0) return;
+  variables.changed = 0;
+  if (shown.written && (changed & ~shown.shownLetters) == 0) {
+    for (std::uint32_t letters = changed; letters != 0; letters &= letters - 1) {
+      const auto k = static_cast<std::size_t>(std::countr_zero(letters));
+      ShowRow(bench, shown.rowOfLetter[k], static_cast<char>(96 + k), variables.values[k].bytes);
+    }
+    return;
+  }
+  shown.shownLetters = 0;
   std::size_t nextRow = 1;
   for (std::size_t k = 1; k <= 26; ++k) {
     if (variables.declared[k] != 1) continue;
     ShowRow(bench, nextRow, static_cast<char>(96 + k), variables.values[k].bytes);
+    shown.shownLetters |= std::uint32_t{1} << k;
+    shown.rowOfLetter[k] = static_cast<std::uint8_t>(nextRow);
     ++nextRow;
   }
   for (; nextRow <= 26; ++nextRow) ShowRow(bench, nextRow, 0, NumberBytes{});
-  bench.watchShown.written = true;
+  shown.written = true;
 }
 
 }  // namespace korvane

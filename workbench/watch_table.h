@@ -11,7 +11,7 @@ void SetUpWatch(Workbench& bench);
 // Shows the declared variables, packed from row 1 in alphabetical order: a declared letter
 // fills the next free row with "   x" and its value in display form, and every row below the
 // last of them is empty. Only the cells whose text changes are written. Reads the variable
-// table only.
+// table and clears its record of changed letters; changes no value.
 void RefreshWatch(Workbench& bench);
 
 }  // namespace korvane
