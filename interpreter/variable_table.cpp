@@ -1,10 +1,8 @@
 #include "interpreter/variable_table.h"
 
-
 #include "language/line_classifier.h"
 
 namespace korvane {
-
 
 void ResetVariables(VariableTable& table) {
   for (std::size_t i = 1; i <= 26; ++i) {
