@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QtMath>
 
 #include "desktop/display_text.h"
 #include "desktop/latin1.h"
@@ -18,6 +19,8 @@ class LineNumberGutter final : public QWidget {
   explicit LineNumberGutter(ProgramEditor* editor) : QWidget(editor), editor_(editor) {
     setObjectName(QStringLiteral("LineNumbers"));
     setAccessibleName(QStringLiteral("Line numbers"));
+    // It fills every pixel it is asked to paint, so nothing behind it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
   }
   QSize sizeHint() const override { return QSize(editor_->GutterWidth(), 0); }
 
@@ -55,7 +58,10 @@ int ProgramEditor::GutterWidth() const {
 }
 
 void ProgramEditor::UpdateGutterWidth() {
-  setViewportMargins(GutterWidth(), 0, 0, 0);
+  // Setting the margins lays out the scroll bars again, so only a new width is set.
+  const int width = GutterWidth();
+  if (width == viewportMargins().left()) return;
+  setViewportMargins(width, 0, 0, 0);
 }
 
 void ProgramEditor::UpdateGutter(const QRect& rect, int dy) {
@@ -109,8 +115,17 @@ void ProgramEditor::PaintGutter(QPaintEvent* event) {
   }
 }
 
+void ProgramEditor::UpdateGutterLabel(std::optional<int> line) {
+  if (!line) return;
+  const QTextBlock block = document()->findBlockByNumber(*line);
+  if (!block.isValid()) return;
+  const QRectF place = blockBoundingGeometry(block).translated(contentOffset());
+  gutter_->update(0, qFloor(place.top()), gutter_->width(), qCeil(place.height()) + 1);
+}
+
 void ProgramEditor::ShowRunLine(std::optional<int> line) {
   QList<QTextEdit::ExtraSelection> selections;
+  const std::optional<int> before = runLine_;
   runLine_.reset();
   if (line && *line >= 0 && *line < blockCount()) {
     runLine_ = line;
@@ -123,7 +138,9 @@ void ProgramEditor::ShowRunLine(std::optional<int> line) {
     ensureCursorVisible();
   }
   setExtraSelections(selections);
-  gutter_->update();
+  // Only the labels of the line left and of the line reached change (a scroll moves the rest).
+  UpdateGutterLabel(before);
+  UpdateGutterLabel(runLine_);
 }
 
 bool ProgramEditor::GoToLine(int line) {

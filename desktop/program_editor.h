@@ -44,6 +44,8 @@ class ProgramEditor final : public QPlainTextEdit {
   void PaintGutter(QPaintEvent* event);
   void UpdateGutterWidth();
   void UpdateGutter(const QRect& rect, int dy);
+  // Repaints the gutter's label of `line`, if any: the run line's label is bold.
+  void UpdateGutterLabel(std::optional<int> line);
 
   LineNumberGutter* gutter_;
   std::optional<int> runLine_;
