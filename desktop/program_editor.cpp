@@ -3,9 +3,11 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QtMath>
+#include <algorithm>
 
 #include "desktop/display_text.h"
 #include "desktop/latin1.h"
@@ -123,6 +125,19 @@ void ProgramEditor::UpdateGutterLabel(std::optional<int> line) {
   gutter_->update(0, qFloor(place.top()), gutter_->width(), qCeil(place.height()) + 1);
 }
 
+void ProgramEditor::KeepInView(const QTextBlock& block) {
+  // Lines do not wrap, so the editor scrolls by whole lines and the scroll bar's value is the
+  // first line shown.
+  QScrollBar* bar = verticalScrollBar();
+  const int first = bar->value();
+  const int lineHeight = std::max(1, qRound(blockBoundingRect(block).height()));
+  const int shown = std::max(1, viewport()->height() / lineHeight);
+  const int number = block.blockNumber();
+  // A line that has left the view is brought to its middle, so that the lines the run comes
+  // to next are in view too and the view moves once in half a pane of presses, not on each.
+  if (number < first || number >= first + shown) bar->setValue(number - (shown - 1) / 2);
+}
+
 void ProgramEditor::ShowRunLine(std::optional<int> line) {
   QList<QTextEdit::ExtraSelection> selections;
   const std::optional<int> before = runLine_;
@@ -132,10 +147,10 @@ void ProgramEditor::ShowRunLine(std::optional<int> line) {
     QTextEdit::ExtraSelection selection;
     selection.format.setBackground(kRunLineColour);
     selection.format.setProperty(QTextFormat::FullWidthSelection, true);
-    selection.cursor = QTextCursor(document()->findBlockByNumber(*line));
+    const QTextBlock block = document()->findBlockByNumber(*line);
+    selection.cursor = QTextCursor(block);
     selections.append(selection);
-    setTextCursor(selection.cursor);
-    ensureCursorVisible();
+    KeepInView(block);
   }
   setExtraSelections(selections);
   // Only the labels of the line left and of the line reached change (a scroll moves the rest).

@@ -17,8 +17,9 @@ class ProgramEditor final : public QPlainTextEdit {
  public:
   explicit ProgramEditor(QWidget* parent = nullptr);
 
-  // Highlights editor line `line` as the line of the run and scrolls it into view; nullopt
-  // (or a line outside the text) removes the highlight.
+  // Highlights editor line `line` as the line of the run and scrolls it into view, leaving the
+  // text cursor where the user put it; nullopt (or a line outside the text) removes the
+  // highlight.
   void ShowRunLine(std::optional<int> line);
 
   // The line highlighted as the line of the run, if any.
@@ -44,6 +45,9 @@ class ProgramEditor final : public QPlainTextEdit {
   void PaintGutter(QPaintEvent* event);
   void UpdateGutterWidth();
   void UpdateGutter(const QRect& rect, int dy);
+  // Shows `block`: a line outside the view is scrolled to its middle (as near as the text
+  // allows); a line in view does not move. The text cursor stays where it is.
+  void KeepInView(const QTextBlock& block);
   // Repaints the gutter's label of `line`, if any: the run line's label is bold.
   void UpdateGutterLabel(std::optional<int> line);
 

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -156,8 +157,24 @@ TEST_F(PanesTest, RunLineIsHighlightedAndShown) {
   editor_.ShowRunLine(150);
   ASSERT_EQ(editor_.extraSelections().size(), 1);
   EXPECT_EQ(editor_.extraSelections()[0].cursor.blockNumber(), 150);
-  EXPECT_EQ(editor_.textCursor().blockNumber(), 150);
-  EXPECT_TRUE(editor_.viewport()->rect().contains(editor_.cursorRect()));  // kept in view
+  const auto shown = [this](int line) {
+    const QTextCursor start(editor_.document()->findBlockByNumber(line));
+    return editor_.viewport()->rect().contains(editor_.cursorRect(start));
+  };
+
+  EXPECT_TRUE(shown(150));  // scrolled into view, to the middle: the lines after it show too
+  EXPECT_TRUE(
+      shown(150 + editor_.viewport()->height() / editor_.fontMetrics().lineSpacing() / 2 - 1));
+  EXPECT_EQ(editor_.textCursor().blockNumber(), 0);  // the cursor stays where it was
+  const int first = editor_.verticalScrollBar()->value();
+  editor_.ShowRunLine(149);  // a line in view: no scrolling
+  EXPECT_EQ(editor_.verticalScrollBar()->value(), first);
+  EXPECT_TRUE(shown(149));
+  editor_.ShowRunLine(3);  // a jump back scrolls up to it
+  EXPECT_TRUE(shown(3));
+  EXPECT_LT(editor_.verticalScrollBar()->value(), first);
+  editor_.ShowRunLine(199);  // and the last line down
+  EXPECT_TRUE(shown(199));
   editor_.ShowRunLine(500);  // beyond the text: nothing to show
   EXPECT_TRUE(editor_.extraSelections().isEmpty());
   EXPECT_FALSE(editor_.RunLine().has_value());
