@@ -6,7 +6,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QtMath>
 #include <algorithm>
 
 #include "desktop/display_text.h"
@@ -117,14 +116,6 @@ void ProgramEditor::PaintGutter(QPaintEvent* event) {
   }
 }
 
-void ProgramEditor::UpdateGutterLabel(std::optional<int> line) {
-  if (!line) return;
-  const QTextBlock block = document()->findBlockByNumber(*line);
-  if (!block.isValid()) return;
-  const QRectF place = blockBoundingGeometry(block).translated(contentOffset());
-  gutter_->update(0, qFloor(place.top()), gutter_->width(), qCeil(place.height()) + 1);
-}
-
 void ProgramEditor::KeepInView(const QTextBlock& block) {
   // Lines do not wrap, so the editor scrolls by whole lines and the scroll bar's value is the
   // first line shown.
@@ -140,7 +131,6 @@ void ProgramEditor::KeepInView(const QTextBlock& block) {
 
 void ProgramEditor::ShowRunLine(std::optional<int> line) {
   QList<QTextEdit::ExtraSelection> selections;
-  const std::optional<int> before = runLine_;
   runLine_.reset();
   if (line && *line >= 0 && *line < blockCount()) {
     runLine_ = line;
@@ -152,10 +142,9 @@ void ProgramEditor::ShowRunLine(std::optional<int> line) {
     selections.append(selection);
     KeepInView(block);
   }
+  // The highlight's repaint of the line left and of the line reached asks the gutter to repaint
+  // their labels too (UpdateGutter), so the bold label follows the run line.
   setExtraSelections(selections);
-  // Only the labels of the line left and of the line reached change (a scroll moves the rest).
-  UpdateGutterLabel(before);
-  UpdateGutterLabel(runLine_);
 }
 
 bool ProgramEditor::GoToLine(int line) {

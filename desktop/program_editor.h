@@ -48,8 +48,6 @@ class ProgramEditor final : public QPlainTextEdit {
   // Shows `block`: a line outside the view is scrolled to its middle (as near as the text
   // allows); a line in view does not move. The text cursor stays where it is.
   void KeepInView(const QTextBlock& block);
-  // Repaints the gutter's label of `line`, if any: the run line's label is bold.
-  void UpdateGutterLabel(std::optional<int> line);
 
   LineNumberGutter* gutter_;
   std::optional<int> runLine_;
