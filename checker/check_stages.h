@@ -14,17 +14,16 @@ namespace korvane {
 // program lines read once at the start, and the check record.
 struct CheckContext {
   Workbench& bench;
-  const std::vector<ProgramLine>& lines;
+  const std::vector<LineView>& lines;
   CheckState state;
 
   int LineCount() const { return static_cast<int>(lines.size()); }
-  const ProgramLine& Line(int index) const { return lines[static_cast<std::size_t>(index)]; }
+  const LineView& Line(int index) const { return lines[static_cast<std::size_t>(index)]; }
 };
 
 // Raises the fault, writes its error line to the log at once and clears it; `variable` is
 // empty and `line` -1 where the fault names none.
-void ReportCheckError(CheckContext& context, ErrorCode code, std::string_view variable,
-                      int line);
+void ReportCheckError(CheckContext& context, ErrorCode code, std::string_view variable, int line);
 
 // First stage: exactly one declaration, "begin" and "end." line, at line 0, 1 and the last.
 void CheckFrame(CheckContext& context);

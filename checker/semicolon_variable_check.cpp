@@ -28,7 +28,7 @@ std::string_view OperatorWord(StatementKind kind) {
 bool EndsWithSemicolon(std::string_view text) { return !text.empty() && text.back() == ';'; }
 
 void CheckDeclarationLine(CheckContext& context, LetterFlags& declared) {
-  const std::string& text = context.Line(context.state.varLine).text;
+  const std::string_view text = context.Line(context.state.varLine).text;
   if (!EndsWithSemicolon(text)) ReportCheckError(context, ErrorCode::SEMICOLON_EXPECTED, "", 0);
   for (std::size_t i = 4; i < text.size(); ++i) {
     const char c = text[i];
@@ -50,7 +50,7 @@ void CheckSemicolonsAndVariables(CheckContext& context) {
 
   const CheckState& s = context.state;
   for (int i = s.beginLine; i <= s.endLine; ++i) {
-    const ProgramLine& line = context.Line(i);
+    const LineView& line = context.Line(i);
     std::string_view text = line.text;
     if (!IsStatementKind(line.kind)) {
       if (EndsWithSemicolon(text)) {

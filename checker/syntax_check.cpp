@@ -1,6 +1,7 @@
 #include "checker/syntax_check.h"
 
 #include <array>
+#include <deque>
 #include <string>
 
 #include "checker/check_stages.h"
@@ -29,8 +30,7 @@ constexpr std::array<Stage, 4> kStages = {{
 
 }  // namespace
 
-void ReportCheckError(CheckContext& context, ErrorCode code, std::string_view variable,
-                      int line) {
+void ReportCheckError(CheckContext& context, ErrorCode code, std::string_view variable, int line) {
   DiagnosticState& diagnostics = context.bench.diagnostics;
   RaiseError(diagnostics, 1, code, variable, static_cast<std::int16_t>(line));
   context.bench.window.AppendLog(FormatErrorLine(diagnostics, context.bench.workText));
@@ -44,7 +44,8 @@ CheckVerdict SyntaxCheck(Workbench& bench) {
     window.AppendLog(TextTooLongMessage(lineCount, "checked"));
     return {CheckVerdict::Outcome::kRefused, 0};
   }
-  const std::vector<ProgramLine> lines = ReadWholeProgram(window);
+  std::deque<std::string> kept;
+  const std::vector<LineView> lines = ReadWholeProgramViews(window, kept);
   CheckContext context{bench, lines, CheckState{}};
 
   LoadErrorNames(bench.diagnostics);

@@ -17,19 +17,6 @@ ProgramLine ReadProgramLine(const WindowOperations& window, int index) {
   return {std::string(text), ClassifyLine(text)};
 }
 
-std::vector<ProgramLine> ReadWholeProgram(const WindowOperations& window) {
-  const int count = window.GetProgramLineCount();
-  std::vector<ProgramLine> lines;
-  lines.reserve(static_cast<std::size_t>(count));
-  std::string buffer;
-  std::string storage;
-  for (int i = 0; i < count; ++i) {
-    const std::string_view text = ReadNormalizedLine(window, i, count, buffer, storage);
-    lines.push_back({std::string(text), ClassifyLine(text)});
-  }
-  return lines;
-}
-
 std::vector<LineView> ViewsOf(const std::vector<ProgramLine>& lines) {
   std::vector<LineView> views;
   views.reserve(lines.size());
@@ -53,6 +40,15 @@ std::vector<LineView> ReadWholeProgramViews(const WindowOperations& window,
     if (inside(buffer) || inside(normalised)) text = storage.emplace_back(text);
     lines.push_back({text, ClassifyLine(text)});
   }
+  return lines;
+}
+
+std::vector<ProgramLine> ReadWholeProgram(const WindowOperations& window) {
+  std::deque<std::string> kept;
+  const std::vector<LineView> views = ReadWholeProgramViews(window, kept);
+  std::vector<ProgramLine> lines;
+  lines.reserve(views.size());
+  for (const LineView& view : views) lines.push_back({std::string(view.text), view.kind});
   return lines;
 }
 

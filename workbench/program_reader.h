@@ -36,14 +36,15 @@ ProgramLine ReadProgramLine(const WindowOperations& window, int index);
 std::string_view ReadNormalizedLine(const WindowOperations& window, int index, int count,
                                     std::string& buffer, std::string& storage);
 
-// Reads every line of InMemo once, for a pass that walks the text several times while it
-// cannot change (the text is not edited while a command runs).
-std::vector<ProgramLine> ReadWholeProgram(const WindowOperations& window);
-
-// The same lines as ReadWholeProgram, as views of the window's own copy where it keeps the
-// normalised text, else of a text kept in `storage`. Valid while the text and `storage` are
-// left alone.
+// Every line of InMemo read once, normalised and classified, for a pass that walks the text
+// several times while it cannot change (the text is not edited while a command runs): views
+// of the window's own copy where it keeps the normalised text, else of a text kept in
+// `storage`. Valid while the text and `storage` are left alone. Syntax Check and Optimize
+// read the text this way.
 std::vector<LineView> ReadWholeProgramViews(const WindowOperations& window,
                                             std::deque<std::string>& storage);
+
+// The same lines as ReadWholeProgramViews, each with its own copy of its text.
+std::vector<ProgramLine> ReadWholeProgram(const WindowOperations& window);
 
 }  // namespace korvane

@@ -1,5 +1,7 @@
 #include "workbench/watch_table.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -50,11 +52,27 @@ inline void ShowRow(Workbench& bench, std::size_t row, char letter, const Number
   ChangeRow(bench, row, letter, bytes, sameLetter);
 }
 
-}  // namespace
-
 // Each letter k empties row k and a declared one fills the next free row, so the rows end up
 // packed: the declared letters in alphabetical order from row 1, every row below them empty.
 // That end state is written here, leaving alone the cells that show it already.
+// Shows the new values of the letters in `changed` in the rows that show those letters
+// already; false as soon as one of them is in no row (a letter declared since, or bit 0: the
+// table was reset), when the rows must be packed again.
+bool ShowChangedValues(Workbench& bench, std::uint32_t changed) {
+  const std::array<char, 27>& rowLetter = bench.watchShown.rowLetter;
+  for (std::uint32_t letters = changed; letters != 0; letters &= letters - 1) {
+    const auto k = static_cast<std::size_t>(std::countr_zero(letters));
+    const char letter = static_cast<char>(96 + k);
+    const auto row = std::find(rowLetter.begin() + 1, rowLetter.end(), letter);
+    if (row == rowLetter.end()) return false;
+    ShowRow(bench, static_cast<std::size_t>(row - rowLetter.begin()), letter,
+            bench.variables.values[k].bytes);
+  }
+  return true;
+}
+
+}  // namespace
+
 // Letters are undeclared only by a reset (which marks the whole table changed) and declared
 // only by a write (which marks the letter), so while every letter written since the last
 // refresh is one the rows show, the rows keep their letters and only those rows need a look.
@@ -64,20 +82,11 @@ void RefreshWatch(Workbench& bench) {
   const std::uint32_t changed = variables.changed;
   if (shown.written && changed == 0) return;
   variables.changed = 0;
-  if (shown.written && (changed & ~shown.shownLetters) == 0) {
-    for (std::uint32_t letters = changed; letters != 0; letters &= letters - 1) {
-      const auto k = static_cast<std::size_t>(std::countr_zero(letters));
-      ShowRow(bench, shown.rowOfLetter[k], static_cast<char>(96 + k), variables.values[k].bytes);
-    }
-    return;
-  }
-  shown.shownLetters = 0;
+  if (shown.written && ShowChangedValues(bench, changed)) return;
   std::size_t nextRow = 1;
   for (std::size_t k = 1; k <= 26; ++k) {
     if (variables.declared[k] != 1) continue;
     ShowRow(bench, nextRow, static_cast<char>(96 + k), variables.values[k].bytes);
-    shown.shownLetters |= std::uint32_t{1} << k;
-    shown.rowOfLetter[k] = static_cast<std::uint8_t>(nextRow);
     ++nextRow;
   }
   for (; nextRow <= 26; ++nextRow) ShowRow(bench, nextRow, 0, NumberBytes{});

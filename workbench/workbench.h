@@ -19,11 +19,6 @@ struct WatchShown {
   bool written = false;  // false until the first refresh has written every row
   std::array<char, 27> rowLetter{};
   std::array<NumberBytes, 27> rowBytes{};
-  // The letters the rows show (bit k for letter index k) and the row of each: while no other
-  // letter is declared, each keeps its row and a refresh rewrites only the rows of the letters
-  // written since.
-  std::uint32_t shownLetters = 0;
-  std::array<std::uint8_t, 27> rowOfLetter{};
 };
 
 // The whole state of one workbench window: the window it reports to, the diagnostics record
