@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::uint8_t kNegative = 255;
 constexpr std::size_t kDigits = 24;
+// The bytes of a value, six of four digits each.
+constexpr std::size_t kBytes = std::tuple_size_v<NumberBytes>;
 
 bool IsNegativeZero(const QuaternaryNumber& n) {
   return n.bytes[0] == kNegative && n.IsZero();
@@ -124,46 +126,41 @@ std::uint8_t DigitsToByte(std::string_view digits) {
   return static_cast<std::uint8_t>(value % 256U);
 }
 
-NumberBytes ParseQuaternary(std::string_view text) {
+QuaternaryNumber ParseQuaternaryNumber(std::string_view text) {
   // Left-pad to 24 characters without building the padded text: position p of the padded
   // text is '0' before the text starts. A padding digit adds 0 to its byte, and the bytes
   // are shifted left by two bits per digit, so only the digits of the text itself need a
-  // step; the arithmetic wraps modulo 256 as DigitsToByte's does.
+  // step; the arithmetic wraps modulo 256 as DigitsToByte's does. Each byte is worked out in
+  // a register and the six go into one word, byte b at bit 8b.
   const std::size_t padding = text.size() < kDigits ? kDigits - text.size() : 0;
-  NumberBytes bytes{};
-  for (std::size_t p = padding; p < kDigits; ++p) {
-    std::uint8_t& byte = bytes[p / 4];
-    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[p - padding])) -
-                       static_cast<unsigned>('0');
-    byte = static_cast<std::uint8_t>((byte * 4U + digit) % 256U);
+  std::uint64_t word = 0;
+  for (std::size_t b = 0; b < kBytes; ++b) {
+    unsigned byte = 0;
+    for (std::size_t p = std::max(4 * b, padding); p < 4 * b + 4; ++p) {
+      const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[p - padding])) -
+                         static_cast<unsigned>('0');
+      byte = (byte * 4U + digit) % 256U;
+    }
+    word |= std::uint64_t{byte} << (8 * b);
   }
-  return bytes;
-}
-
-QuaternaryNumber ParseQuaternaryNumber(std::string_view text) {
   QuaternaryNumber value;
   if constexpr (std::endian::native == std::endian::little) {
-    // Each byte is worked out in a register, as ParseQuaternary's steps do it, and the six of
-    // them with the zero carry after them are stored as one word.
+    // Stored as one word, the zero carry after the six bytes, so that a caller may read the
+    // value whole at once.
     static_assert(std::is_trivially_copyable_v<QuaternaryNumber> &&
                   offsetof(QuaternaryNumber, carry) == sizeof(NumberBytes) &&
                   sizeof(NumberBytes) + sizeof(std::int16_t) == sizeof(std::uint64_t));
-    const std::size_t padding = text.size() < kDigits ? kDigits - text.size() : 0;
-    std::uint64_t word = 0;
-    for (std::size_t b = 0; b < value.bytes.size(); ++b) {
-      unsigned byte = 0;
-      for (std::size_t p = std::max(4 * b, padding); p < 4 * b + 4; ++p) {
-        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[p - padding])) -
-                           static_cast<unsigned>('0');
-        byte = (byte * 4U + digit) % 256U;
-      }
-      word |= std::uint64_t{byte} << (8 * b);
-    }
     std::memcpy(static_cast<void*>(&value), &word, sizeof word);
   } else {
-    value.bytes = ParseQuaternary(text);
+    for (std::size_t b = 0; b < kBytes; ++b) {
+      value.bytes[b] = static_cast<std::uint8_t>(word >> (8 * b));
+    }
   }
   return value;
+}
+
+NumberBytes ParseQuaternary(std::string_view text) {
+  return ParseQuaternaryNumber(text).bytes;
 }
 
 // The four base-4 digits of every byte value, so that a display is six copies.
