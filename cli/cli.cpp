@@ -25,7 +25,8 @@ window without a screen. A FILE is read exactly as Open Text reads a program
 file (every byte kept, lines of more than 254 characters split). For check and
 run a FILE may be a folder: it gives every *.kvn file below it, in every
 subfolder, in byte-wise sorted order of the paths (a folder with none is
-reported as unreadable); files and folders may be mixed. When a folder was named, standard error ends with the summary line
+reported as unreadable); files and folders may be mixed. When a folder was
+named, standard error ends with the summary line
 "korvane-cli: N files, P passed, F failed, U unreadable".
 
 Commands:
