@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
+#include <QTextBlock>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -16,12 +18,15 @@
 #include "desktop/file_chooser.h"
 #include "desktop/fonts.h"
 #include "desktop/icon_painter.h"
+#include "desktop/latin1.h"
 #include "desktop/layout.h"
 #include "desktop/log_view.h"
 #include "desktop/program_editor.h"
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
 #include "interpreter/run_state.h"
+#include "language/line_classifier.h"
+#include "workbench/program_reader.h"
 #include "workbench/watch_table.h"
 
 namespace korvane::desktop {
@@ -30,6 +35,20 @@ namespace {
 // How far the font size of the panes may move from where it starts, in points.
 constexpr int kSmallestFontStep = -4;
 constexpr int kLargestFontStep = 24;
+
+// The line the next Execute press will handle: the line after the latest one, or the line
+// after the ELSE assignment when that is an "else"; nullopt while idle (the press starts a
+// run) and past the last line.
+std::optional<int> NextPressLine(Workbench& bench) {
+  if (!IsRunning(bench.run)) return std::nullopt;
+  int next = bench.run.currentLine + 1;
+  if (next >= bench.run.lineCount) return std::nullopt;
+  const std::string_view text = ReadNormalizedLine(bench.window, next, bench.run.lineCount,
+                                                   bench.lineBuffer, bench.lineStorage);
+  if (ClassifyLine(text) == StatementKind::OST_ELSE) next += 2;
+  if (next >= bench.run.lineCount) return std::nullopt;
+  return next;
+}
 
 }  // namespace
 
@@ -172,8 +191,13 @@ void CKrv1Dlg::BuildMenus() {
   AddAction(tools, QStringLiteral("&Execute"), QKeySequence(Qt::Key_F8),
             [this] { RunCommand(CommandId::Execute); });
   AddAction(tools, QStringLiteral("&Run to End"), QKeySequence(Qt::Key_F9), [this] { RunToEnd(); });
+  AddAction(tools, QStringLiteral("Run to C&ursor"), QKeySequence(Qt::Key_F4),
+            [this] { RunToCursor(); });
   AddAction(tools, QStringLiteral("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_F2),
             [this] { RunCommand(CommandId::Stop); });
+  tools->addSeparator();
+  AddAction(tools, QStringLiteral("Toggle &Breakpoint"), QKeySequence(Qt::Key_F2),
+            [this] { ToggleBreakpointAtCursor(); });
   tools->addSeparator();
   QAction* larger = AddAction(tools, QStringLiteral("&Larger Font"), QKeySequence::ZoomIn,
                               [this] { ChangeFontSize(1); });
@@ -206,7 +230,10 @@ void CKrv1Dlg::RunCommand(CommandId command) {
       return;
     default: {
       const int firstNew = window_->GetLogLineCount();
+      // A check marks the lines of its own error lines only.
+      if (command == CommandId::SyntaxCheck) editor_->ClearErrorMarks();
       RunWorkbenchCommand(*bench_, command);
+      if (command == CommandId::SyntaxCheck) MarkErrorLines(firstNew);
       AfterCommand(firstNew);
       return;
     }
@@ -216,6 +243,8 @@ void CKrv1Dlg::RunCommand(CommandId command) {
 void CKrv1Dlg::PressExecute() {
   const WatchGrid::Snapshot before = watch_->TakeSnapshot();
   const int firstNew = window_->GetLogLineCount();
+  // A new run reports its errors afresh.
+  if (!IsRunning(bench_->run)) editor_->ClearErrorMarks();
   RunWorkbenchCommand(*bench_, CommandId::Execute);
   watch_->HighlightChangesSince(before);
   // The line this press handled is the one its recognition message names.
@@ -225,19 +254,66 @@ void CKrv1Dlg::PressExecute() {
       handled = line;
     }
   }
-  editor_->ShowRunLine(IsRunning(bench_->run) ? handled : std::nullopt);
+  ShowRunPosition(handled);
+  MarkErrorLines(firstNew);
   AfterCommand(firstNew);
 }
 
+void CKrv1Dlg::ShowRunPosition(std::optional<int> handled) {
+  const bool running = IsRunning(bench_->run);
+  editor_->ShowRunLine(running ? handled : std::nullopt);
+  const std::optional<int> next = NextPressLine(*bench_);
+  editor_->ShowNextLine(next);
+  if (running && !next) {
+    ShowStatus(QStringLiteral("The run is past the last line: the next press handles no line"));
+  }
+}
+
 void CKrv1Dlg::AfterCommand(int firstNewLogLine) {
-  if (!IsRunning(bench_->run)) editor_->ShowRunLine(std::nullopt);
+  if (!IsRunning(bench_->run)) {
+    editor_->ShowRunLine(std::nullopt);
+    editor_->ShowNextLine(std::nullopt);
+  }
   if (window_->GetLogLineCount() > firstNewLogLine) log_->scrollToBottom();
 }
 
+void CKrv1Dlg::MarkErrorLines(int firstNewLogLine) {
+  for (int i = firstNewLogLine; i < window_->GetLogLineCount(); ++i) {
+    const std::string line = window_->GetLogLine(i);
+    if (const std::optional<int> named = LineNamedByErrorLine(line)) {
+      editor_->AddErrorMark(*named, FromBytes(line));
+    }
+  }
+}
+
 void CKrv1Dlg::RunToEnd() {
+  RunUntil(std::nullopt);
+}
+
+void CKrv1Dlg::RunToCursor() {
+  RunUntil(editor_->textCursor().blockNumber());
+}
+
+void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
+  const auto stopsBefore = [this, oneOff](std::optional<int> next) {
+    return next && (editor_->HasBreakpoint(*next) || next == oneOff);
+  };
   do {
     PressExecute();
-  } while (IsRunning(bench_->run) && bench_->run.currentLine < bench_->run.lineCount);
+  } while (IsRunning(bench_->run) && bench_->run.currentLine < bench_->run.lineCount &&
+           !stopsBefore(editor_->NextLine()));
+}
+
+void CKrv1Dlg::ToggleBreakpointAtCursor() {
+  editor_->ToggleBreakpoint(editor_->textCursor().blockNumber());
+}
+
+void CKrv1Dlg::ShowStatus(const QString& message) {
+  statusBar()->showMessage(message);
+}
+
+QString CKrv1Dlg::StatusText() const {
+  return statusBar() != nullptr ? statusBar()->currentMessage() : QString();
 }
 
 void CKrv1Dlg::JumpToLineOfLog(int logIndex) {

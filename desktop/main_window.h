@@ -41,10 +41,20 @@ class CKrv1Dlg final : public QMainWindow {
   // Carries out one command of the table, as its menu item or button does.
   void RunCommand(CommandId command);
 
-  // Presses Execute until the run is idle or a press leaves the run at or beyond the end
-  // of the text (a jump past the last line), so it always ends; one press when idle starts
-  // the run and the pressing goes on from there.
+  // Presses Execute until the run is idle, a press leaves the run at or beyond the end of
+  // the text (a jump past the last line), or the next press would handle a line with a
+  // breakpoint, so it always ends; the first press is always made (one press when idle starts
+  // the run and the pressing goes on from there).
   void RunToEnd();
+
+  // Run to End that also stops before the press that would handle the cursor's line.
+  void RunToCursor();
+
+  // Toggles the breakpoint of the cursor's line.
+  void ToggleBreakpointAtCursor();
+
+  // The text the status line shows now.
+  QString StatusText() const;
 
   // Changes the font size of all panes by `steps` points (within limits); 0 restores it.
   void ChangeFontSize(int steps);
@@ -68,6 +78,14 @@ class CKrv1Dlg final : public QMainWindow {
   void BuildMenus();
   void PressExecute();
   void AfterCommand(int firstNewLogLine);
+  // Presses Execute as Run to End does, stopping also before `oneOff` when it is given.
+  void RunUntil(std::optional<int> oneOff);
+  // Shows where the run stands: the line of the latest press and the next-line arrow.
+  void ShowRunPosition(std::optional<int> handled);
+  // Marks the lines that the error lines from log line `firstNewLogLine` on name.
+  void MarkErrorLines(int firstNewLogLine);
+  // Shows `message` in the status line.
+  void ShowStatus(const QString& message);
   void JumpToLineOfLog(int logIndex);
   void ApplyFontSize();
   QAction* AddCommand(QMenu* menu, const QString& text, CommandId command,

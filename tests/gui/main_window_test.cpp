@@ -23,10 +23,12 @@ TEST_F(MainWindowTest, MenusAndButtonsOfTheCommandTable) {
   EXPECT_EQ(MenuItems("File"),
             (std::vector<std::string>{"New Text", "Open Text...", "Save Text...", "-", "New Log",
                                       "Save Log...", "-", "Exit"}));
-  // The table's two tools first; then the buttons, Run to End and the font sizes.
+  // The table's two tools first; then the buttons with the ways to run, breakpoints and the
+  // font sizes.
   EXPECT_EQ(MenuItems("Tools"),
             (std::vector<std::string>{"Syntax Check", "Optimize", "-", "Execute", "Run to End",
-                                      "Stop", "-", "Larger Font", "Smaller Font", "Normal Font"}));
+                                      "Run to Cursor", "Stop", "-", "Toggle Breakpoint", "-",
+                                      "Larger Font", "Smaller Font", "Normal Font"}));
   EXPECT_EQ(MenuItems("Help"), (std::vector<std::string>{"About..."}));
   for (const QString& title :
        {QStringLiteral("File"), QStringLiteral("Tools"), QStringLiteral("Help")}) {
