@@ -14,6 +14,9 @@ namespace {
 // Where each line keeps its bytes; the shown text has its tabs expanded.
 constexpr int kBytesRole = Qt::UserRole;
 
+// The colour of the error lines, which stand out among the messages.
+const QColor kErrorLineColour(0xc0, 0x00, 0x00);
+
 }  // namespace
 
 LogView::LogView(QWidget* parent) : QListWidget(parent) {
@@ -35,6 +38,7 @@ void LogView::AppendLine(std::string_view bytes) {
   auto* item = new QListWidgetItem(FromBytes(ExpandTabs(bytes, kLogTabWidth)));
   item->setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   item->setFlags(Qt::ItemIsEnabled);
+  if (CodeOfErrorLine(bytes)) item->setForeground(kErrorLineColour);
   addItem(item);
 }
 
