@@ -93,6 +93,12 @@ const LineMarks::Mark* LineMarks::AtPosition(int position) const {
   return at != marks_.end() && at->position == position ? &*at : nullptr;
 }
 
+void LineMarks::DropIfEmpty(const Mark& mark) {
+  if (!mark.breakpoint && mark.errorText.isEmpty()) {
+    marks_.erase(marks_.begin() + (&mark - marks_.data()));
+  }
+}
+
 void LineMarks::DropEmpty() {
   std::erase_if(marks_,
                 [](const Mark& mark) { return !mark.breakpoint && mark.errorText.isEmpty(); });
@@ -103,7 +109,7 @@ bool LineMarks::ToggleBreakpoint(int line) {
   if (start < 0) return false;
   Mark* mark = AtPosition(start, true);
   mark->breakpoint = !mark->breakpoint;
-  DropEmpty();
+  DropIfEmpty(*mark);
   return true;
 }
 
@@ -128,8 +134,9 @@ std::vector<int> LineMarks::Breakpoints() const {
 bool LineMarks::SetErrorText(int line, const QString& errorText) {
   const int start = StartOf(line);
   if (start < 0) return false;
-  AtPosition(start, true)->errorText = errorText;
-  DropEmpty();
+  Mark* mark = AtPosition(start, true);
+  mark->errorText = errorText;
+  DropIfEmpty(*mark);
   return true;
 }
 

@@ -43,6 +43,8 @@ class LineMarks {
   bool HasBreakpointAtPosition(int position) const;
   // The lines with error text, in order.
   std::vector<int> ErrorLines() const;
+  // True when no line has a mark.
+  bool Empty() const { return marks_.empty(); }
 
  private:
   struct Mark {
@@ -56,6 +58,8 @@ class LineMarks {
   const Mark* AtPosition(int position) const;
   // Drops marks that hold nothing.
   void DropEmpty();
+  // Drops `mark`, one of marks_, if it holds nothing.
+  void DropIfEmpty(const Mark& mark);
   // Line number of `position`'s line.
   int LineOf(int position) const;
   // Start position of editor line `line`; -1 outside the text.

@@ -278,12 +278,14 @@ void CKrv1Dlg::AfterCommand(int firstNewLogLine) {
 }
 
 void CKrv1Dlg::MarkErrorLines(int firstNewLogLine) {
+  std::vector<std::pair<int, QString>> marks;
   for (int i = firstNewLogLine; i < window_->GetLogLineCount(); ++i) {
     const std::string line = window_->GetLogLine(i);
     if (const std::optional<int> named = LineNamedByErrorLine(line)) {
-      editor_->AddErrorMark(*named, FromBytes(line));
+      marks.emplace_back(*named, FromBytes(line));
     }
   }
+  if (!marks.empty()) editor_->AddErrorMarks(marks);
 }
 
 void CKrv1Dlg::RunToEnd() {

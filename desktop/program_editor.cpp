@@ -71,6 +71,10 @@ const QColor kNextLineOutline(0x60, 0x48, 0x00);
 const QColor kErrorLabelColour(0xb0, 0x00, 0x00);
 const QColor kErrorLabelBackground(0xff, 0xd0, 0xd0);
 
+// Up to how many lines whose marks changed are formatted again one by one; more are
+// formatted in one pass over the whole text.
+constexpr std::size_t kLinesFormattedOneByOne = 64;
+
 // What separates the error texts of one line in its tooltip.
 const QString kErrorSeparator = QStringLiteral("\n\n");
 
@@ -107,17 +111,34 @@ bool ProgramEditor::ToggleBreakpoint(int line) {
 }
 
 bool ProgramEditor::AddErrorMark(int line, const QString& text) {
-  QString joined = marks_.ErrorText(line);
-  if (!joined.isEmpty()) joined.append(kErrorSeparator);
-  joined.append(text);
-  if (!marks_.SetErrorText(line, joined)) return false;
-  highlighter_->rehighlightBlock(document()->findBlockByNumber(line));
-  UpdateGutterLine(line);
+  if (line < 0 || line >= blockCount()) return false;
+  AddErrorMarks({{line, text}});
   return true;
 }
 
+void ProgramEditor::AddErrorMarks(const std::vector<std::pair<int, QString>>& marks) {
+  std::vector<int> lines;
+  for (const auto& [line, text] : marks) {
+    QString joined = marks_.ErrorText(line);
+    if (!joined.isEmpty()) joined.append(kErrorSeparator);
+    joined.append(text);
+    if (marks_.SetErrorText(line, joined)) lines.push_back(line);
+  }
+  ShowMarksOf(lines);
+}
+
 void ProgramEditor::ClearErrorMarks() {
-  for (const int line : marks_.ClearErrors()) {
+  ShowMarksOf(marks_.ClearErrors());
+}
+
+void ProgramEditor::ShowMarksOf(const std::vector<int>& lines) {
+  // Formatting a line on its own lays it out anew, so many lines are formatted in one pass.
+  if (lines.size() > kLinesFormattedOneByOne) {
+    highlighter_->rehighlight();
+    gutter_->update();
+    return;
+  }
+  for (const int line : lines) {
     highlighter_->rehighlightBlock(document()->findBlockByNumber(line));
     UpdateGutterLine(line);
   }

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "desktop/line_marks.h"
@@ -49,6 +50,8 @@ class ProgramEditor final : public QPlainTextEdit {
   // Adds `text` (error lines and their explanation) to the error mark of editor line `line`;
   // false for a line outside the text.
   bool AddErrorMark(int line, const QString& text);
+  // AddErrorMark for each line and text of `marks`; lines outside the text are left out.
+  void AddErrorMarks(const std::vector<std::pair<int, QString>>& marks);
   // Removes every error mark.
   void ClearErrorMarks();
   // The error text of editor line `line`; empty when it carries no mark.
@@ -82,6 +85,8 @@ class ProgramEditor final : public QPlainTextEdit {
   friend class LineNumberGutter;
 
   void PaintGutter(QPaintEvent* event);
+  // Formats and repaints `lines` again after their marks changed.
+  void ShowMarksOf(const std::vector<int>& lines);
   // Repaints the gutter beside editor line `line`.
   void UpdateGutterLine(int line);
   // Paints the breakpoint and the next-line arrow of one line into `cell` of the gutter.

@@ -17,7 +17,12 @@ const QColor kErrorUnderline(0xe0, 0x00, 0x00);
 }  // namespace
 
 ProgramHighlighter::ProgramHighlighter(QTextDocument* document, const LineMarks& marks)
-    : QSyntaxHighlighter(document), marks_(marks) {}
+    : QSyntaxHighlighter(document), marks_(marks) {
+  for (const TextRole role : {TextRole::Keyword, TextRole::Variable, TextRole::Operator,
+                              TextRole::Constant, TextRole::Invalid}) {
+    formats_[static_cast<std::size_t>(role)] = FormatOf(role);
+  }
+}
 
 QTextCharFormat ProgramHighlighter::FormatOf(TextRole role) {
   QTextCharFormat format;
@@ -46,9 +51,12 @@ void ProgramHighlighter::highlightBlock(const QString& text) {
   // Each character of an editor line is one byte of the program line.
   ColourLine(BytesFromEditorLine(text), spans_);
   for (const RoleSpan& span : spans_) {
-    setFormat(static_cast<int>(span.start), static_cast<int>(span.length), FormatOf(span.role));
+    setFormat(static_cast<int>(span.start), static_cast<int>(span.length),
+              formats_[static_cast<std::size_t>(span.role)]);
   }
-  if (marks_.ErrorTextAtPosition(currentBlock().position()).isEmpty()) return;
+  if (marks_.Empty() || marks_.ErrorTextAtPosition(currentBlock().position()).isEmpty()) {
+    return;
+  }
   for (int i = 0; i < text.size(); ++i) {
     QTextCharFormat underlined = format(i);
     underlined.setUnderlineStyle(QTextCharFormat::WaveUnderline);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSyntaxHighlighter>
+#include <array>
 #include <vector>
 
 #include "language/line_colours.h"
@@ -25,6 +26,8 @@ class ProgramHighlighter final : public QSyntaxHighlighter {
  private:
   const LineMarks& marks_;
   std::vector<RoleSpan> spans_;
+  // FormatOf of each role, made once.
+  std::array<QTextCharFormat, static_cast<std::size_t>(TextRole::Invalid) + 1> formats_;
 };
 
 }  // namespace korvane::desktop

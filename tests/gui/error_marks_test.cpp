@@ -67,6 +67,29 @@ TEST_F(MainWindowTest, AFailingCheckMarksUnderlinesAndExplainsTheLinesItNames) {
   EXPECT_FALSE(IsUnderlined(editor, 1));
 }
 
+TEST_F(MainWindowTest, ACheckOfManyFaultyLinesMarksThemAll) {
+  // More lines than are formatted one by one: the marks are shown in one pass.
+  constexpr int kFaulty = 100;
+  std::string text = "var a;\nbegin\n";
+  for (int i = 0; i < kFaulty; ++i) text += "a:=B;\n";
+  text += "end.";
+  window->Operations().SetProgramText(text);
+  Choose("Tools", "Syntax Check");
+  ProgramEditor& editor = window->InMemo();
+  std::vector<int> faulty;
+  for (int line = 2; line < 2 + kFaulty; ++line) faulty.push_back(line);
+  EXPECT_EQ(editor.ErrorMarkLines(), faulty);
+  for (const int line : faulty) ASSERT_TRUE(IsUnderlined(editor, line)) << line;
+  EXPECT_FALSE(IsUnderlined(editor, 0));
+  // Two error lines on one line are both shown; the next check of a mended text clears all.
+  window->Operations().SetProgramText("var a;\nbegin\na:=1;\nend.");
+  for (int line = 0; line < 4; ++line) editor.AddErrorMark(line, QStringLiteral("old"));
+  editor.AddErrorMarks({{1, QStringLiteral("again")}, {7, QStringLiteral("outside the text")}});
+  EXPECT_EQ(editor.ErrorMark(1), QStringLiteral("old\n\nagain"));
+  Choose("Tools", "Syntax Check");
+  EXPECT_TRUE(editor.ErrorMarkLines().empty());
+}
+
 TEST_F(MainWindowTest, ARunsErrorLinesMarkTheirLines) {
   // An escaped question is a WRONG_INPUT for a on line 2; the run goes on.
   window->Operations().SetProgramText("var a;\nbegin\nreadln(a);\nend.");
