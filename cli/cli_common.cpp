@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "interpreter/run_state.h"
+#include "language/limits.h"
 #include "workbench/program_file.h"
 
 namespace korvane::cli {
