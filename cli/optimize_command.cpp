@@ -6,6 +6,7 @@
 #include "cli/cli_common.h"
 #include "optimizer/optimize.h"
 #include "window/workbench.h"
+#include "workbench/system_files.h"
 
 namespace korvane::cli {
 
@@ -17,7 +18,8 @@ int OptimizeCommand(const std::vector<std::string>& args, std::ostream& out, std
   }
   HeadlessWindow window;
   if (!LoadProgram(window, args[0], err)) return kExitUsage;
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   Optimize(bench);
   WriteProgramText(window, out);
   WriteLog(window, err);

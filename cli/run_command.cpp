@@ -14,6 +14,7 @@
 #include "interpreter/run_state.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
+#include "workbench/system_files.h"
 
 namespace korvane::cli {
 namespace {
@@ -144,7 +145,8 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
                     AnswerLines& answers, std::ostream& out) {
   std::size_t nextAnswer = 0;
   window.SetInputSource([&answers, &nextAnswer] { return answers.Line(nextAnswer++); });
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   SetUpWatch(bench);
   const RunOutcome outcome = PressUntilIdle(bench, window, options.maxPresses);
   const RunVerdictRow& row = RowOf(outcome.verdict);
