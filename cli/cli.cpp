@@ -147,7 +147,8 @@ using CommandRunner = int (*)(const ParsedArguments& args, std::istream& in, std
 // One command of korvane-cli: its name, its usage, the options it takes and what runs it.
 struct CommandEntry {
   std::string_view name;
-  std::string_view synopsis;
+  std::string_view synopsis;  // with every option, as the list of commands shows it
+  std::string_view usage;     // the first line of the command's own --help
   std::string_view help;
   std::span<const OptionSpec> options;
   CommandRunner run;
@@ -166,12 +167,13 @@ constexpr OptionSpec kSessionOptions[] = {{"watch", false, ""},
                                           {"answers", true, kNeedsFile}};
 
 constexpr CommandEntry kCommands[] = {
-    {"check", "check [--json] FILE...", kCheckHelp, kCheckOptions, CheckCommand},
-    {"run", "run [--watch] [--json] [--max-presses N] [--answers FILE] FILE...", kRunHelp,
-     kRunOptions, RunCommand},
+    {"check", "check [--json] FILE...", "check [--json] FILE...", kCheckHelp, kCheckOptions,
+     CheckCommand},
+    {"run", "run [--watch] [--json] [--max-presses N] [--answers FILE] FILE...",
+     "run [OPTIONS] FILE...", kRunHelp, kRunOptions, RunCommand},
     {"session", "session [--watch] [--program] [--json] [--answers FILE] FILE STEP...",
-     kSessionHelp, kSessionOptions, SessionCommand},
-    {"optimize", "optimize FILE", kOptimizeHelp, {}, OptimizeCommand},
+     "session [OPTIONS] FILE STEP...", kSessionHelp, kSessionOptions, SessionCommand},
+    {"optimize", "optimize FILE", "optimize FILE", kOptimizeHelp, {}, OptimizeCommand},
 };
 
 // The usage of `command` as the list of commands shows it: the synopsis on a line of its own
@@ -222,7 +224,7 @@ std::string UsageText() {
 // The usage text of one command: its usage, its steps (session), its options.
 std::string CommandUsageText(const CommandEntry& command) {
   std::string text =
-      "Usage: korvane-cli " + std::string(command.synopsis) + "\n\n" + std::string(command.help);
+      "Usage: korvane-cli " + std::string(command.usage) + "\n\n" + std::string(command.help);
   if (command.run == SessionCommand) text += "\n" + StepsUsage();
   text += "\nOptions:\n";
   for (const OptionSpec& option : command.options) text += OptionText(option.name);

@@ -750,7 +750,14 @@ TEST(CliJson, HelpDocumentsEverything) {
                                     "\"variable\"",
                                     "\"log\"",
                                     "korvane-cli: N files, P passed, F failed, U unreadable",
-                                    "Latin-1"};
+                                    "Latin-1",
+                                    "\"format\"",
+                                    "\"summary\"",
+                                    "\"verdicts\"",
+                                    "\"done\"",
+                                    "\"step-skipped\"",
+                                    "\"--\" ends the options",
+                                    "korvane-cli COMMAND --help"};
   for (const char* status : {"  0  ", "  1  ", "  2  ", "  3  ", "  4  "}) words.push_back(status);
   for (const cli::SessionStep& step : cli::SessionSteps()) {
     words.push_back("  " + std::string(step.name) + std::string(step.argumentName) + " ");
@@ -789,6 +796,11 @@ TEST(CliJson, ManualPageDocumentsEverything) {
                                     "running",
                                     "steps",
                                     "program",
+                                    "format",
+                                    "summary",
+                                    "verdicts",
+                                    "done",
+                                    "step-skipped",
                                     "korvane-cli check --json submissions/",
                                     "korvane-cli run --json --answers in.txt prog.kvn"};
   // Each step as the heading of its entry: ".B execute", ".BI open: PATH".
