@@ -48,6 +48,9 @@ std::string ProgramTextFromBytes(std::string_view bytes);
 // disk". An error without a text of its own gives the system's text with a lower-case start.
 std::string FileErrorReason(int error);
 
+// The reason a read gives for a file that would have more than `maxLines` editor lines.
+std::string TooManyLinesReason(int maxLines);
+
 // Which files a read takes: the window's Open Text takes regular files only (a pipe or a
 // device chosen by mistake must not hang the window); the command line also reads a pipe or
 // a device it is given (`korvane-cli check /dev/stdin`).
