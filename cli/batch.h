@@ -9,7 +9,7 @@
 
 #include "cli/file_list.h"
 #include "cli/json_output.h"
-#include "workbench/headless_window.h"
+#include "window/headless_window.h"
 
 namespace korvane::cli {
 

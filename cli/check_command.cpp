@@ -6,7 +6,7 @@
 #include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/cli_common.h"
-#include "workbench/workbench.h"
+#include "window/workbench.h"
 
 namespace korvane::cli {
 namespace {

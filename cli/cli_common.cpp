@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "cli/options.h"
-#include "interpreter/run_state.h"
+#include "language/limits.h"
 #include "workbench/program_file.h"
 
 namespace korvane::cli {

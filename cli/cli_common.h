@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "workbench/headless_window.h"
+#include "window/headless_window.h"
 
 namespace korvane::cli {
 

@@ -5,7 +5,7 @@
 #include "cli/cli.h"
 #include "cli/cli_common.h"
 #include "optimizer/optimize.h"
-#include "workbench/workbench.h"
+#include "window/workbench.h"
 
 namespace korvane::cli {
 

@@ -12,8 +12,8 @@
 #include "cli/cli_common.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
-#include "workbench/watch_table.h"
-#include "workbench/workbench.h"
+#include "window/watch_table.h"
+#include "window/workbench.h"
 
 namespace korvane::cli {
 namespace {

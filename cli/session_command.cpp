@@ -10,7 +10,7 @@
 #include "cli/json_output.h"
 #include "cli/session_steps.h"
 #include "interpreter/run_state.h"
-#include "workbench/watch_table.h"
+#include "window/watch_table.h"
 
 namespace korvane::cli {
 namespace {
