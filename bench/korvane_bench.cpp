@@ -15,13 +15,15 @@
 
 #include "bench/program_generator.h"
 #include "checker/syntax_check.h"
+#include "language/limits.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 #include "optimizer/optimize.h"
-#include "workbench/headless_window.h"
+#include "window/headless_window.h"
 #include "workbench/program_file.h"
-#include "workbench/watch_table.h"
-#include "workbench/workbench.h"
+#include "window/watch_table.h"
+#include "window/workbench.h"
+#include "workbench/system_files.h"
 
 namespace korvane::bench {
 namespace {
@@ -87,7 +89,8 @@ void BM_SyntaxCheck(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   HeadlessWindow window;
   window.SetProgramText(ProgramText(lines));
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   for (auto _ : state) {
     window.ClearLog();
     benchmark::DoNotOptimize(SyntaxCheck(bench));
@@ -101,7 +104,8 @@ void BM_Optimize(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   const std::string& text = ProgramText(lines);
   HeadlessWindow window;
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   for (auto _ : state) {
     state.PauseTiming();
     window.SetProgramText(text);
@@ -130,7 +134,8 @@ void BM_Run(benchmark::State& state) {
   HeadlessWindow window;
   window.SetProgramText(ProgramText(lines));
   window.SetInputSource([] { return std::optional<std::string>("12"); });
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   SetUpWatch(bench);
   for (auto _ : state) {
     window.ClearLog();

@@ -26,8 +26,8 @@
 #include "desktop/watch_grid.h"
 #include "interpreter/run_state.h"
 #include "language/line_classifier.h"
-#include "workbench/program_reader.h"
-#include "workbench/watch_table.h"
+#include "window/program_reader.h"
+#include "window/watch_table.h"
 
 namespace korvane::desktop {
 namespace {
@@ -79,7 +79,7 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   BuildPanes();
   BuildMenus();
   window_ = std::make_unique<DesktopWindow>(*editor_, *log_, *watch_, boxes_.chooser, boxes_.asker);
-  bench_ = std::make_unique<Workbench>(*window_);
+  bench_ = std::make_unique<Workbench>(*window_, files_);
   SetUpWatch(*bench_);
 
   // Fixed size, centred on the screen.

@@ -27,13 +27,14 @@
 #include "checker/syntax_check.h"
 #include "fuzz/log_forms.h"
 #include "interpreter/executor.h"
-#include "interpreter/quaternary_number.h"
 #include "interpreter/run_state.h"
+#include "language/quaternary_number.h"
 #include "optimizer/optimize.h"
+#include "window/headless_window.h"
+#include "window/watch_table.h"
+#include "window/workbench.h"
 #include "workbench/commands.h"
-#include "workbench/headless_window.h"
-#include "workbench/watch_table.h"
-#include "workbench/workbench.h"
+#include "workbench/system_files.h"
 
 namespace {
 
@@ -158,7 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   HeadlessWindow window;
   window.SetProgramText(program);
   QueueAnswers(window, answers);
-  Workbench bench(window);
+  korvane::SystemFiles files;
+  Workbench bench(window, files);
   korvane::SetUpWatch(bench);
 
   const int presses = window.GetProgramLineCount() + kExtraPresses;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "interpreter/run_state.h"
+#include "language/limits.h"
 #include "language/line_classifier.h"
 
 namespace korvane {
@@ -30,10 +30,6 @@ void Define(ExpressionTable& table, char c, std::int16_t line) {
 }
 
 }  // namespace
-
-void AnalysisPass(const std::vector<ProgramLine>& lines, ExpressionTable& table) {
-  AnalysisPass(ViewsOf(lines), table);
-}
 
 void AnalysisPass(const std::vector<LineView>& lines, ExpressionTable& table) {
   const int count = std::min(static_cast<int>(lines.size()), kMaxProgramLines);

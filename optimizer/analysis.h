@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "optimizer/expression_table.h"
-#include "workbench/program_reader.h"
+#include "window/program_reader.h"
 
 namespace korvane {
 
@@ -13,8 +13,5 @@ namespace korvane {
 // stamp, and moves lastDefinition for constant assignments, branch statements and readln
 // lines. `table` must have been reset; lines beyond 32767 are not looked at. Reports nothing.
 void AnalysisPass(const std::vector<LineView>& lines, ExpressionTable& table);
-
-// The same pass over lines read into texts of their own.
-void AnalysisPass(const std::vector<ProgramLine>& lines, ExpressionTable& table);
 
 }  // namespace korvane

@@ -6,10 +6,11 @@
 
 #include "interpreter/run_state.h"
 #include "language/diagnostics.h"
+#include "language/limits.h"
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
 #include "optimizer/analysis.h"
-#include "workbench/workbench.h"
+#include "window/workbench.h"
 
 namespace korvane {
 namespace {
@@ -123,10 +124,6 @@ std::string RebuiltDeclaration(const ExpressionTable& table) {
     declaration += static_cast<char>(k + 0x60);
   }
   return declaration + ";";
-}
-
-std::string RewritePass(const std::vector<ProgramLine>& lines, const ExpressionTable& table) {
-  return RewritePass(ViewsOf(lines), table);
 }
 
 std::string RewritePass(const std::vector<LineView>& lines, const ExpressionTable& table) {

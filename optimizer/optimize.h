@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "optimizer/expression_table.h"
-#include "workbench/program_reader.h"
+#include "window/program_reader.h"
 
 namespace korvane {
 
@@ -33,9 +33,6 @@ std::string RebuiltDeclaration(const ExpressionTable& table);
 // preceded by the spare letter's computing line; every other line is kept in its normalised
 // form.
 std::string RewritePass(const std::vector<LineView>& lines, const ExpressionTable& table);
-
-// The same pass over lines read into texts of their own.
-std::string RewritePass(const std::vector<ProgramLine>& lines, const ExpressionTable& table);
 
 // The Optimize command: ends an active run, merges equal two-operand expressions into spare
 // letters, rewrites InMemo and logs "MESSAGE: Program has been optimized" (after one

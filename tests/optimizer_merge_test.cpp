@@ -8,8 +8,9 @@
 
 #include "optimizer/analysis.h"
 #include "optimizer/optimize.h"
-#include "workbench/headless_window.h"
-#include "workbench/program_reader.h"
+#include "tests/test_support.h"
+#include "window/headless_window.h"
+#include "window/program_reader.h"
 
 namespace korvane {
 namespace {
@@ -118,7 +119,7 @@ TEST(OptimizerMerge, GroupsExactlyAsThePairwiseWalk) {
     const int lineCount = window.GetProgramLineCount();
     ExpressionTable hashed;
     ResetExpressionTable(hashed, lineCount);
-    AnalysisPass(ReadWholeProgram(window), hashed);
+    AnalysisPass(ViewsOf(ReadWholeProgram(window)), hashed);
     ExpressionTable pairwise = hashed;
 
     const std::int64_t hashedErrors = MergePass(hashed, lineCount);

@@ -1,26 +1,28 @@
-#include "workbench/watch_table.h"
+#include "window/watch_table.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "interpreter/quaternary_number.h"
-#include "interpreter/variable_table.h"
-#include "workbench/headless_window.h"
-#include "workbench/workbench.h"
+#include "language/quaternary_number.h"
+#include "tests/test_support.h"
+#include "window/headless_window.h"
+#include "window/variable_table.h"
+#include "window/workbench.h"
 
 namespace korvane {
 namespace {
 
 class Watch : public ::testing::Test {
  protected:
-  Watch() : bench(window) {
+  Watch() : bench(window, files) {
     SetUpWatch(bench);
     ResetVariables(bench.variables);
   }
 
   HeadlessWindow window;
+  MemoryFiles files;
   Workbench bench;
 };
 

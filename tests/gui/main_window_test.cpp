@@ -9,7 +9,8 @@
 #include "desktop/fonts.h"
 #include "desktop/layout.h"
 #include "gui_fixture.h"
-#include "workbench/headless_window.h"
+#include "window/headless_window.h"
+#include "workbench/system_files.h"
 
 namespace korvane::desktop {
 namespace {
@@ -59,7 +60,8 @@ TEST_F(MainWindowTest, ShortcutsAreTheStandardOnesAndF8) {
   window->InMemo().setFocus();
   QTest::keyClick(&window->InMemo(), Qt::Key_F9, Qt::ControlModifier);  // Syntax Check
   HeadlessWindow headless;
-  Workbench bench(headless);
+  SystemFiles files;
+  Workbench bench(headless, files);
   headless.SetProgramText("var a;\nbegin\nend.");
   RunWorkbenchCommand(bench, CommandId::SyntaxCheck);
   EXPECT_FALSE(Log().empty());
