@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "interpreter/quaternary_number.h"
+#include "language/error_explanations.h"
 
 namespace korvane::cli {
 namespace {
@@ -75,6 +76,8 @@ Json ErrorsJson(const HeadlessWindow& window) {
     error["name"] = Latin1ToUtf8(fields->name);
     error["line"] = fields->line ? Json(*fields->line) : Json(nullptr);
     error["variable"] = fields->variable ? Json(Latin1ToUtf8(*fields->variable)) : Json(nullptr);
+    const ErrorExplanation* explained = ExplainError(fields->code);
+    error["hint"] = explained != nullptr ? Json(explained->explanation) : Json(nullptr);
     errors.push_back(std::move(error));
   }
   return errors;

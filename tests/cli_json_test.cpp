@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/session_steps.h"
+#include "language/error_explanations.h"
 #include "tests/cli_run.h"
 
 namespace korvane {
@@ -145,11 +146,12 @@ void ExpectErrors(const json& errors, const std::vector<ExpectedError>& expected
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const json& error = errors[i];
     const ExpectedError& want = expected[i];
-    EXPECT_EQ(KeysOf(error), (std::set<std::string>{"code", "name", "line", "variable"}));
+    EXPECT_EQ(KeysOf(error), (std::set<std::string>{"code", "name", "line", "variable", "hint"}));
     EXPECT_EQ(error.at("code"), want.code) << i;
     EXPECT_EQ(error.at("name"), want.name) << i;
     EXPECT_EQ(error.at("line"), want.line ? json(*want.line) : json(nullptr)) << i;
     EXPECT_EQ(error.at("variable"), want.variable ? json(*want.variable) : json(nullptr)) << i;
+    EXPECT_EQ(error.at("hint"), ExplainError(want.code)->explanation) << i;
   }
 }
 
@@ -710,6 +712,7 @@ TEST(CliJson, ManualPageDocumentsEverything) {
                                     "running",
                                     "steps",
                                     "program",
+                                    "hint",
                                     "korvane-cli check --json submissions/",
                                     "korvane-cli run --json --answers in.txt prog.kvn"};
   // Each step as the heading of its entry: ".B execute", ".BI open: PATH".
@@ -717,6 +720,13 @@ TEST(CliJson, ManualPageDocumentsEverything) {
     words.push_back(step.argumentName.empty() ? "\n.B " + std::string(step.name) + "\n"
                                               : "\n.BI " + std::string(step.name) + " " +
                                                     std::string(step.argumentName) + "\n");
+  }
+  // Each error code as the heading of its entry, followed by its explanation.
+  for (const ErrorExplanation& explained : ErrorExplanations()) {
+    const int code = static_cast<int>(explained.code);
+    words.push_back(std::string(code < 10 ? "\n.B 0" : "\n.B ") + std::to_string(code) + " " +
+                    std::string(ErrorName(code)) + "\n" + std::string(explained.explanation) +
+                    "\n");
   }
   for (const std::string& word : words) EXPECT_NE(page.find(word), std::string::npos) << word;
   for (const char* status : {"\n.B 0\n", "\n.B 1\n", "\n.B 2\n", "\n.B 3\n", "\n.B 4\n"}) {
