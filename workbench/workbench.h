@@ -6,6 +6,7 @@
 #include "interpreter/run_state.h"
 #include "interpreter/variable_table.h"
 #include "language/diagnostics.h"
+#include "workbench/press_history.h"
 #include "workbench/window_operations.h"
 
 namespace korvane {
@@ -22,9 +23,9 @@ struct WatchShown {
 };
 
 // The whole state of one workbench window: the window it reports to, the diagnostics record
-// shared by the checker and the executor, the scratch text, the variables, the run and what
-// the Watch shows. One per window, passed explicitly to every command; nothing of it lives in
-// a process global.
+// shared by the checker and the executor, the scratch text, the variables, the run, what
+// the Watch shows and the presses Step Back can undo. One per window, passed explicitly to every
+// command; nothing of it lives in a process global.
 struct Workbench {
   explicit Workbench(WindowOperations& w) : window(w) {}
 
@@ -38,6 +39,7 @@ struct Workbench {
   VariableTable variables;
   RunState run;
   WatchShown watchShown;
+  PressHistory history;
 };
 
 }  // namespace korvane

@@ -173,6 +173,21 @@ TEST_P(WindowOperationsTest, LogKeepsItsLinesAsGiven) {
   EXPECT_EQ(ops().GetLogLineCount(), 0);
 }
 
+TEST_P(WindowOperationsTest, TruncatingTheLogKeepsItsFirstLines) {
+  for (const char* line : {"one", "two, the widest line of all", "three"}) ops().AppendLog(line);
+  ops().TruncateLog(3);  // no more lines than that: nothing goes
+  EXPECT_EQ(ops().GetLogLineCount(), 3);
+  ops().TruncateLog(1);
+  ASSERT_EQ(ops().GetLogLineCount(), 1);
+  EXPECT_EQ(ops().GetLogLine(0), "one");
+  EXPECT_EQ(ops().GetLogLine(1), "");
+  ops().AppendLog("four");  // appending goes on after the kept lines
+  ASSERT_EQ(ops().GetLogLineCount(), 2);
+  EXPECT_EQ(ops().GetLogLine(1), "four");
+  ops().TruncateLog(-1);
+  EXPECT_EQ(ops().GetLogLineCount(), 0);
+}
+
 TEST_P(WindowOperationsTest, BlockingAndTheWatchCells) {
   EXPECT_FALSE(window_->IsBlocked());
   ops().SetInMemoBlocked(true);
