@@ -3,8 +3,8 @@
 #include <charconv>
 #include <ostream>
 
-#include "interpreter/quaternary_number.h"
 #include "language/error_explanations.h"
+#include "language/quaternary_number.h"
 
 namespace korvane::cli {
 namespace {

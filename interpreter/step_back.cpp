@@ -1,8 +1,8 @@
 #include "interpreter/step_back.h"
 
 #include "interpreter/run_state.h"
-#include "workbench/watch_table.h"
-#include "workbench/workbench.h"
+#include "window/watch_table.h"
+#include "window/workbench.h"
 
 namespace korvane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "workbench/headless_window.h"
-#include "workbench/workbench.h"
+#include "window/headless_window.h"
+#include "window/workbench.h"
 
 namespace korvane {
 

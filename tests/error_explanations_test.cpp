@@ -8,9 +8,9 @@
 #include "interpreter/run_state.h"
 #include "language/error_explanations.h"
 #include "optimizer/optimize.h"
-#include "workbench/headless_window.h"
-#include "workbench/program_reader.h"
-#include "workbench/workbench.h"
+#include "window/headless_window.h"
+#include "window/program_reader.h"
+#include "window/workbench.h"
 
 namespace korvane {
 namespace {

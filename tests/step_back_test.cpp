@@ -7,10 +7,10 @@
 #include "interpreter/step_back.h"
 #include "tests/bench_state.h"
 #include "tests/cli_run.h"
+#include "window/headless_window.h"
+#include "window/watch_table.h"
+#include "window/workbench.h"
 #include "workbench/commands.h"
-#include "workbench/headless_window.h"
-#include "workbench/watch_table.h"
-#include "workbench/workbench.h"
 
 namespace korvane {
 namespace {

@@ -5,8 +5,8 @@
 #include "interpreter/run_state.h"
 #include "interpreter/step_back.h"
 #include "optimizer/optimize.h"
+#include "window/workbench.h"
 #include "workbench/file_commands.h"
-#include "workbench/workbench.h"
 
 namespace korvane {
 

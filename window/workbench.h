@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "interpreter/run_state.h"
-#include "interpreter/variable_table.h"
 #include "language/diagnostics.h"
-#include "workbench/press_history.h"
-#include "workbench/window_operations.h"
+#include "window/press_history.h"
+#include "window/run_record.h"
+#include "window/variable_table.h"
+#include "window/window_operations.h"
 
 namespace korvane {
 

@@ -1,9 +1,9 @@
-#include "workbench/headless_window.h"
+#include "window/headless_window.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "workbench/editor_lines.h"
+#include "window/editor_lines.h"
 
 namespace korvane {
 

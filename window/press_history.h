@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "interpreter/quaternary_number.h"
-#include "interpreter/run_state.h"
+#include "language/quaternary_number.h"
+#include "window/run_record.h"
 
 namespace korvane {
 
