@@ -834,8 +834,7 @@ TEST(CliJson, ManualPageDocumentsEverything) {
                     "\n");
   }
   for (const std::string& word : words) {
-    EXPECT_TRUE(page.find(word) != std::string::npos ||
-                unwrapped.find(word) != std::string::npos)
+    EXPECT_TRUE(page.find(word) != std::string::npos || unwrapped.find(word) != std::string::npos)
         << word;
   }
   for (const char* status : {"\n.B 0\n", "\n.B 1\n", "\n.B 2\n", "\n.B 3\n", "\n.B 4\n"}) {
