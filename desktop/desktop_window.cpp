@@ -58,6 +58,10 @@ void DesktopWindow::ClearLog() {
   log_.clear();
 }
 
+void DesktopWindow::TruncateLog(int lineCount) {
+  log_.RemoveLinesFrom(lineCount);
+}
+
 int DesktopWindow::GetLogLineCount() const {
   return log_.LineCount();
 }

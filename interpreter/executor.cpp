@@ -1,6 +1,7 @@
 #include "interpreter/executor.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -120,8 +121,8 @@ void CarryOut(Workbench& bench, const PressLine& line) {
   // Frame lines, keywords, conditions on their own and unknown lines do nothing more.
 }
 
-// Handles the line at currentLine, which lies inside the text.
-void LinePress(Workbench& bench) {
+// Handles the line at currentLine, which lies inside the text, and notes it in `record`.
+void LinePress(Workbench& bench, PressRecord& record) {
   RunState& run = bench.run;
   PressLine line;
   ReadLineAt(bench, run.currentLine, line);
@@ -132,20 +133,39 @@ void LinePress(Workbench& bench) {
     if (!InsideText(run)) return;
     ReadLineAt(bench, run.currentLine, line);
   }
+  record.handledLine = run.currentLine;
+  record.kind = line.kind;
   std::array<char, kRecognitionRoom> room;
   bench.window.AppendLog(RecognitionMessage(room, run.currentLine, line.kind));
   CarryOut(bench, line);
 }
 
+// Notes in `record` the letters written since the variable table's record of changed letters
+// stood at `changedBefore`, with their values now; a reset (bit 0) is no letter.
+void NoteAssigned(const VariableTable& variables, std::uint32_t changedBefore,
+                  PressRecord& record) {
+  record.assigned = variables.changed & ~changedBefore & ~std::uint32_t{1};
+  for (std::uint32_t letters = record.assigned; letters != 0; letters &= letters - 1) {
+    const auto k = static_cast<std::size_t>(std::countr_zero(letters));
+    record.values[k] = variables.values[k].bytes;
+  }
+}
+
 }  // namespace
 
-void Execute(Workbench& bench) {
+PressRecord Execute(Workbench& bench) {
+  PressRecord record;
+  record.firstLogLine = bench.window.GetLogLineCount();
+  const std::uint32_t changedBefore = bench.variables.changed;
   RunState& run = bench.run;
   Advance(run, 1);
   if (run.currentLine == -1) StartPress(bench);
-  if (InsideText(run)) LinePress(bench);
+  if (InsideText(run)) LinePress(bench, record);
   if (run.currentLine + 1 == run.lineCount) StopProgram(bench, kReasonEndOfProgram);
+  if (record.handledLine >= 0) NoteAssigned(bench.variables, changedBefore, record);
   RefreshWatch(bench);
+  record.logLineEnd = bench.window.GetLogLineCount();
+  return record;
 }
 
 }  // namespace korvane

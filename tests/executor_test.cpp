@@ -36,6 +36,7 @@ class GuardedWindow final : public WindowOperations {
   void SetInMemoBlocked(bool blocked) override { inner.SetInMemoBlocked(blocked); }
   void AppendLog(std::string_view text) override { inner.AppendLog(text); }
   void ClearLog() override { inner.ClearLog(); }
+  void TruncateLog(int lineCount) override { inner.TruncateLog(lineCount); }
   int GetLogLineCount() const override { return inner.GetLogLineCount(); }
   std::string GetLogLine(int index) const override { return inner.GetLogLine(index); }
   void SetWatchColumnWidth(std::int32_t column, std::int32_t twips) override {
