@@ -7,6 +7,7 @@
 
 #include "desktop/display_text.h"
 #include "desktop/latin1.h"
+#include "language/error_explanations.h"
 
 namespace korvane::desktop {
 namespace {
@@ -38,7 +39,12 @@ void LogView::AppendLine(std::string_view bytes) {
   auto* item = new QListWidgetItem(FromBytes(ExpandTabs(bytes, kLogTabWidth)));
   item->setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   item->setFlags(Qt::ItemIsEnabled);
-  if (CodeOfErrorLine(bytes)) item->setForeground(kErrorLineColour);
+  if (const std::optional<int> code = CodeOfErrorLine(bytes)) {
+    item->setForeground(kErrorLineColour);
+    if (const ErrorExplanation* explanation = ExplainError(*code)) {
+      item->setToolTip(FromBytes(explanation->explanation));
+    }
+  }
   addItem(item);
 }
 

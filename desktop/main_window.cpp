@@ -15,6 +15,7 @@
 
 #include "desktop/about_dialog.h"
 #include "desktop/display_text.h"
+#include "desktop/error_codes_dialog.h"
 #include "desktop/file_chooser.h"
 #include "desktop/fonts.h"
 #include "desktop/icon_painter.h"
@@ -25,6 +26,8 @@
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
 #include "interpreter/run_state.h"
+#include "interpreter/step_back.h"
+#include "language/error_explanations.h"
 #include "language/line_classifier.h"
 #include "window/program_reader.h"
 #include "window/watch_table.h"
@@ -50,6 +53,17 @@ std::optional<int> NextPressLine(Workbench& bench) {
   return next;
 }
 
+// An error line followed by the plain words that explain its code, as its line's tooltip
+// shows it.
+QString ErrorLineWithExplanation(const std::string& logLine) {
+  QString text = FromBytes(logLine);
+  const std::optional<int> code = CodeOfErrorLine(logLine);
+  if (const ErrorExplanation* explanation = code ? ExplainError(*code) : nullptr) {
+    text.append(QLatin1Char('\n')).append(FromBytes(explanation->explanation));
+  }
+  return text;
+}
+
 }  // namespace
 
 CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
@@ -70,6 +84,12 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
       return AskForVariable(this, prompt, answer);
     };
   }
+  if (!boxes_.errorCodes) {
+    boxes_.errorCodes = [](QWidget* parent) {
+      CErrorCodesDlg codes(parent);
+      codes.exec();
+    };
+  }
   if (!boxes_.about) {
     boxes_.about = [](QWidget* parent) {
       CAboutDlg about(parent);
@@ -78,6 +98,8 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   }
   BuildPanes();
   BuildMenus();
+  // The status line is there from the start, so the window keeps its size.
+  statusBar()->setSizeGripEnabled(false);
   window_ = std::make_unique<DesktopWindow>(*editor_, *log_, *watch_, boxes_.chooser, boxes_.asker);
   bench_ = std::make_unique<Workbench>(*window_, files_);
   SetUpWatch(*bench_);
@@ -190,6 +212,8 @@ void CKrv1Dlg::BuildMenus() {
   // The buttons, and the presses of Execute up to the end of the run.
   AddAction(tools, QStringLiteral("&Execute"), QKeySequence(Qt::Key_F8),
             [this] { RunCommand(CommandId::Execute); });
+  AddCommand(tools, QStringLiteral("Step &Back"), CommandId::StepBack,
+             QKeySequence(Qt::SHIFT | Qt::Key_F8));
   AddAction(tools, QStringLiteral("&Run to End"), QKeySequence(Qt::Key_F9), [this] { RunToEnd(); });
   AddAction(tools, QStringLiteral("Run to C&ursor"), QKeySequence(Qt::Key_F4),
             [this] { RunToCursor(); });
@@ -208,6 +232,7 @@ void CKrv1Dlg::BuildMenus() {
             [this] { ResetFontSize(); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  AddAction(help, QStringLiteral("&Error Codes..."), {}, [this] { boxes_.errorCodes(this); });
   AddCommand(help, QStringLiteral("&About..."), CommandId::About);
 }
 
@@ -217,6 +242,8 @@ QAction* CKrv1Dlg::ActionFor(CommandId command) const {
 }
 
 void CKrv1Dlg::RunCommand(CommandId command) {
+  // The status line speaks of the latest command only.
+  ShowStatus(QString());
   switch (command) {
     case CommandId::Exit:
       // No question, no saving, nothing logged: the window goes and the application ends.
@@ -227,6 +254,9 @@ void CKrv1Dlg::RunCommand(CommandId command) {
       return;
     case CommandId::Execute:
       PressExecute();
+      return;
+    case CommandId::StepBack:
+      StepBack();
       return;
     default: {
       const int firstNew = window_->GetLogLineCount();
@@ -244,19 +274,29 @@ void CKrv1Dlg::PressExecute() {
   const WatchGrid::Snapshot before = watch_->TakeSnapshot();
   const int firstNew = window_->GetLogLineCount();
   // A new run reports its errors afresh.
-  if (!IsRunning(bench_->run)) editor_->ClearErrorMarks();
+  if (!IsRunning(bench_->run)) {
+    editor_->ClearErrorMarks();
+    runFirstLogLine_ = firstNew;
+  }
   RunWorkbenchCommand(*bench_, CommandId::Execute);
   watch_->HighlightChangesSince(before);
-  // The line this press handled is the one its recognition message names.
-  std::optional<int> handled;
-  for (int i = firstNew; i < window_->GetLogLineCount(); ++i) {
-    if (const std::optional<int> line = LineNamedByRecognition(window_->GetLogLine(i))) {
-      handled = line;
-    }
-  }
-  ShowRunPosition(handled);
+  ShowRunPosition(LatestHandledLine(*bench_));
   MarkErrorLines(firstNew);
   AfterCommand(firstNew);
+}
+
+void CKrv1Dlg::StepBack() {
+  const StepBackOutcome outcome = korvane::StepBack(*bench_);
+  if (outcome != StepBackOutcome::kSteppedBack) {
+    ShowStatus(FromBytes(StepBackStatusText(outcome)));
+    return;
+  }
+  watch_->HighlightLetters(LatestWatchMarks(*bench_));
+  ShowRunPosition(LatestHandledLine(*bench_));
+  // The error marks of the run as far as its log goes now.
+  editor_->ClearErrorMarks();
+  MarkErrorLines(runFirstLogLine_);
+  AfterCommand(window_->GetLogLineCount());
 }
 
 void CKrv1Dlg::ShowRunPosition(std::optional<int> handled) {
@@ -282,17 +322,19 @@ void CKrv1Dlg::MarkErrorLines(int firstNewLogLine) {
   for (int i = firstNewLogLine; i < window_->GetLogLineCount(); ++i) {
     const std::string line = window_->GetLogLine(i);
     if (const std::optional<int> named = LineNamedByErrorLine(line)) {
-      marks.emplace_back(*named, FromBytes(line));
+      marks.emplace_back(*named, ErrorLineWithExplanation(line));
     }
   }
   if (!marks.empty()) editor_->AddErrorMarks(marks);
 }
 
 void CKrv1Dlg::RunToEnd() {
+  ShowStatus(QString());
   RunUntil(std::nullopt);
 }
 
 void CKrv1Dlg::RunToCursor() {
+  ShowStatus(QString());
   RunUntil(editor_->textCursor().blockNumber());
 }
 
@@ -311,7 +353,11 @@ void CKrv1Dlg::ToggleBreakpointAtCursor() {
 }
 
 void CKrv1Dlg::ShowStatus(const QString& message) {
-  statusBar()->showMessage(message);
+  if (message.isEmpty()) {
+    statusBar()->clearMessage();
+  } else {
+    statusBar()->showMessage(message);
+  }
 }
 
 QString CKrv1Dlg::StatusText() const {
@@ -319,9 +365,24 @@ QString CKrv1Dlg::StatusText() const {
 }
 
 void CKrv1Dlg::JumpToLineOfLog(int logIndex) {
-  if (const std::optional<int> line = LineNamedByErrorLine(window_->GetLogLine(logIndex))) {
+  const std::string logLine = window_->GetLogLine(logIndex);
+  const std::optional<int> code = CodeOfErrorLine(logLine);
+  if (!code) return;
+  if (const std::optional<int> line = LineNamedByErrorLine(logLine)) {
     editor_->GoToLine(*line);
+  } else if (const std::optional<int> likely = LikelyLineOf(*code)) {
+    editor_->GoToLine(*likely);
+  } else {
+    ShowStatus(QStringLiteral("This error names no line"));
   }
+}
+
+std::optional<int> CKrv1Dlg::LikelyLineOf(int code) {
+  const int lines = window_->GetProgramLineCount();
+  return LikelyFaultLine(code, lines, [this, lines](int index) {
+    return ClassifyLine(
+        ReadNormalizedLine(*window_, index, lines, bench_->lineBuffer, bench_->lineStorage));
+  });
 }
 
 void CKrv1Dlg::ChangeFontSize(int steps) {

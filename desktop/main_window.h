@@ -25,6 +25,7 @@ struct ModalBoxes {
   FileChooser chooser;
   VariableAsker asker;
   std::function<void(QWidget* parent)> about;
+  std::function<void(QWidget* parent)> errorCodes;
 };
 
 // The main window "Korvane": InMemo, Watch, the buttons Execute and Stop and OutputMemo in
@@ -50,6 +51,10 @@ class CKrv1Dlg final : public QMainWindow {
 
   // Run to End that also stops before the press that would handle the cursor's line.
   void RunToCursor();
+
+  // Step Back: undoes the latest Execute press, its highlighted line, next-line arrow, Watch
+  // marks and error marks included; with no press to undo, the status line says why.
+  void StepBack();
 
   // Toggles the breakpoint of the cursor's line.
   void ToggleBreakpointAtCursor();
@@ -85,6 +90,8 @@ class CKrv1Dlg final : public QMainWindow {
   void ShowRunPosition(std::optional<int> handled);
   // Marks the lines that the error lines from log line `firstNewLogLine` on name.
   void MarkErrorLines(int firstNewLogLine);
+  // The line that most likely holds the fault of an error line that names no line.
+  std::optional<int> LikelyLineOf(int code);
   // Shows `message` in the status line.
   void ShowStatus(const QString& message);
   void JumpToLineOfLog(int logIndex);
@@ -105,6 +112,9 @@ class CKrv1Dlg final : public QMainWindow {
   SystemFiles files_;
   std::unique_ptr<Workbench> bench_;
   int fontStep_ = 0;
+  // The first log line of the run in progress (or of the latest one), whose error lines mark
+  // the program.
+  int runFirstLogLine_ = 0;
 };
 
 }  // namespace korvane::desktop

@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "gui_fixture.h"
+#include "language/error_explanations.h"
 
 namespace korvane::desktop {
 namespace {
@@ -115,6 +116,35 @@ TEST_F(MainWindowTest, ErrorLinesOfTheLogStandOutInTheirOwnColour) {
   for (const int i : {0, 2, 3}) EXPECT_EQ(log.item(i)->foreground(), plain) << i;
   // The shown text is the line itself.
   EXPECT_EQ(log.item(1)->text().toStdString(), log.Line(1));
+}
+
+// A double-click on a log line, as the platform delivers it.
+void DoubleClick(LogView& log, int row) {
+  const QPoint at = log.visualItemRect(log.item(row)).center();
+  QTest::mouseClick(log.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(log.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(log.viewport(), Qt::LeftButton, {}, at);
+}
+
+TEST_F(MainWindowTest, AnErrorThatNamesNoLineLeadsToItsLikelyLine) {
+  // No end. line: the fault most likely lies on the last line.
+  window->Operations().SetProgramText("var a;\nbegin\na:=1;");
+  Choose("Tools", "Syntax Check");
+  LogView& log = window->OutputMemo();
+  ASSERT_EQ(log.Line(1), "ERROR#06: LINE#__ VARIABLE:_ DESCRIPTION:END_EXPECTED");
+  DoubleClick(log, 1);
+  EXPECT_EQ(window->InMemo().textCursor().blockNumber(), 2);
+  EXPECT_TRUE(window->StatusText().isEmpty());
+  // The error line's tooltip explains it; a message has none.
+  EXPECT_EQ(log.item(1)->toolTip().toStdString(), ExplainError(6)->explanation);
+  EXPECT_TRUE(log.item(0)->toolTip().isEmpty());
+
+  // An Optimize error points at no line: the cursor stays, the status line says so.
+  window->InMemo().moveCursor(QTextCursor::Start);
+  window->Operations().AppendLog("ERROR#30: LINE#__ VARIABLE:_ DESCRIPTION:OPTIMIZATION_ERROR");
+  DoubleClick(log, log.LineCount() - 1);
+  EXPECT_EQ(window->InMemo().textCursor().blockNumber(), 0);
+  EXPECT_FALSE(window->StatusText().isEmpty());
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ class MainWindowTest : public ::testing::Test {
       return AnswerByTyping(prompt, answer);
     };
     boxes.about = [this](QWidget*) { ++aboutOpenings; };
+    boxes.errorCodes = [this](QWidget*) { ++errorCodesOpenings; };
     window = std::make_unique<CKrv1Dlg>(std::move(boxes));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -143,6 +144,7 @@ class MainWindowTest : public ::testing::Test {
   std::deque<std::optional<std::string>> typing;
   std::vector<InputOpening> inputOpenings;
   int aboutOpenings = 0;
+  int errorCodesOpenings = 0;
 };
 
 }  // namespace korvane::desktop

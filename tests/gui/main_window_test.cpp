@@ -26,11 +26,11 @@ TEST_F(MainWindowTest, MenusAndButtonsOfTheCommandTable) {
                                       "Save Log...", "-", "Exit"}));
   // The table's two tools first; then the buttons with the ways to run, breakpoints and the
   // font sizes.
-  EXPECT_EQ(MenuItems("Tools"),
-            (std::vector<std::string>{"Syntax Check", "Optimize", "-", "Execute", "Run to End",
-                                      "Run to Cursor", "Stop", "-", "Toggle Breakpoint", "-",
-                                      "Larger Font", "Smaller Font", "Normal Font"}));
-  EXPECT_EQ(MenuItems("Help"), (std::vector<std::string>{"About..."}));
+  EXPECT_EQ(MenuItems("Tools"), (std::vector<std::string>{
+                                    "Syntax Check", "Optimize", "-", "Execute", "Step Back",
+                                    "Run to End", "Run to Cursor", "Stop", "-", "Toggle Breakpoint",
+                                    "-", "Larger Font", "Smaller Font", "Normal Font"}));
+  EXPECT_EQ(MenuItems("Help"), (std::vector<std::string>{"Error Codes...", "About..."}));
   for (const QString& title :
        {QStringLiteral("File"), QStringLiteral("Tools"), QStringLiteral("Help")}) {
     for (QAction* action : Menu(title)->actions()) EXPECT_TRUE(action->isEnabled());

@@ -167,6 +167,72 @@ TEST_F(SteppingTest, MarksOfADeletedLineGo) {
   EXPECT_EQ(editor.Breakpoints(), (std::vector<int>{3}));
 }
 
+TEST_F(SteppingTest, StepBackPutsTheWindowAsItWasBeforeThePress) {
+  window->Operations().SetProgramText(kTenLines);
+  ProgramEditor& editor = window->InMemo();
+  typing = {"2", "2", "2"};
+  // What the window shows after each press: the log, the run line, the arrow, the marked
+  // Watch rows and whether the editor is blocked.
+  struct Shown {
+    std::vector<std::string> log;
+    std::optional<int> runLine, nextLine;
+    std::vector<bool> marked;
+    bool blocked;
+    bool operator==(const Shown&) const = default;
+  };
+  const auto shown = [&] {
+    std::vector<bool> marked;
+    for (int row = 1; row <= 3; ++row) marked.push_back(window->Watch().IsHighlighted(row));
+    return Shown{Log(), editor.RunLine(), editor.NextLine(), marked, editor.isReadOnly()};
+  };
+  std::vector<Shown> afterPress = {shown()};
+  for (int press = 0; press < 7; ++press) {  // the whole run, to its end
+    Click("Execute");
+    afterPress.push_back(shown());
+  }
+  ASSERT_FALSE(editor.isReadOnly());
+  // Back press by press, Shift+F8 and the menu in turn, to before the start press.
+  for (std::size_t press = 7; press > 0; --press) {
+    if (press % 2 == 0) {
+      QTest::keyClick(window.get(), Qt::Key_F8, Qt::ShiftModifier);
+    } else {
+      Choose("Tools", "Step Back");
+    }
+    EXPECT_EQ(shown(), afterPress[press - 1]) << "back to after press " << press - 1;
+    EXPECT_TRUE(window->StatusText().isEmpty());
+  }
+  // Nothing more to undo: nothing changes and the status line says why.
+  Choose("Tools", "Step Back");
+  EXPECT_EQ(shown(), afterPress[0]);
+  EXPECT_FALSE(window->StatusText().isEmpty());
+
+  // Pressing again after stepping back asks the readln again.
+  for (int press = 0; press < 4; ++press) Click("Execute");
+  Choose("Tools", "Step Back");
+  Click("Execute");
+  ASSERT_EQ(inputOpenings.size(), 3u);
+  EXPECT_EQ(Log(), afterPress[4].log);
+  // Another command ends the history: Step Back does nothing and says why.
+  Choose("Tools", "Syntax Check");
+  const std::vector<std::string> checked = Log();
+  Choose("Tools", "Step Back");
+  EXPECT_EQ(Log(), checked);
+  EXPECT_EQ(editor.RunLine(), 2);
+  EXPECT_FALSE(window->StatusText().isEmpty());
+}
+
+TEST_F(SteppingTest, StepBackTakesThePresssErrorMarksAway) {
+  // The escaped question is a WRONG_INPUT for a on line 2.
+  window->Operations().SetProgramText("var a;\nbegin\nreadln(a);\nend.");
+  for (int press = 0; press < 5; ++press) Click("Execute");  // to the end of the run
+  EXPECT_EQ(window->InMemo().ErrorMarkLines(), (std::vector<int>{2}));
+  Choose("Tools", "Step Back");
+  EXPECT_EQ(window->InMemo().ErrorMarkLines(), (std::vector<int>{2}));  // the end press
+  Choose("Tools", "Step Back");
+  EXPECT_TRUE(window->InMemo().ErrorMarkLines().empty());
+  EXPECT_EQ(window->InMemo().NextLine(), 2);
+}
+
 // The program of the arrow: an if-block whose THEN branch is taken (a is 0), and an else on
 // the last-but-one line, whose skip leaves the text.
 constexpr const char* kElseNearTheEnd = "var a;\nbegin\nif\na=0\nthen\na:=1\nelse\na:=2";
