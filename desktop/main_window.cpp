@@ -32,9 +32,9 @@
 #include "desktop/watch_grid.h"
 #include "interpreter/run_state.h"
 #include "language/statement_kind.h"
+#include "window/program_reader.h"
+#include "window/watch_table.h"
 #include "workbench/file_commands.h"
-#include "workbench/program_reader.h"
-#include "workbench/watch_table.h"
 
 namespace korvane::desktop {
 namespace {

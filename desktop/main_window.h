@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "desktop/desktop_window.h"
+#include "window/workbench.h"
 #include "workbench/commands.h"
-#include "workbench/workbench.h"
 
 class QAction;
 class QGroupBox;
