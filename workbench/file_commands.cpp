@@ -27,8 +27,8 @@ std::string_view FileLine(std::string_view line) {
 // by CR LF; cancel writes and logs nothing. `what` is "File" or "Log", the subject of the
 // messages: "WHAT has been saved: PATH" once the file is open for writing, "WHAT has not been
 // saved: PATH (REASON)" on any failure.
-FileOutcome SaveLines(Workbench& bench, const FileChooserSettings& settings,
-                      std::string_view what, const std::function<int()>& lineCount,
+FileOutcome SaveLines(Workbench& bench, const FileChooserSettings& settings, std::string_view what,
+                      const std::function<int()>& lineCount,
                       const std::function<std::string(int)>& lineAt) {
   const std::optional<std::string> chosen = Choose(bench, settings);
   if (!chosen) return {};
