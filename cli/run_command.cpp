@@ -15,6 +15,7 @@
 #include "interpreter/run_state.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
+#include "workbench/system_files.h"
 
 namespace korvane::cli {
 namespace {
@@ -141,7 +142,8 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
                     AnswerLines& answers, std::ostream& out) {
   std::size_t nextAnswer = 0;
   window.SetInputSource([&answers, &nextAnswer] { return answers.Line(nextAnswer++); });
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   SetUpWatch(bench);
   std::optional<RunTrace> trace;
   if (options.trace) trace.emplace(out, path, window);

@@ -27,8 +27,7 @@ class DesktopWindow final : public WindowOperations {
                 VariableAsker asker);
 
   int GetProgramLineCount() const override;
-  std::string GetProgramLine(int index) const override;
-  std::string GetProgramLineText(int index) const override;
+  std::string_view GetProgramLineView(int index, std::string& buffer) const override;
   void SetProgramText(std::string_view text) override;
   void SetInMemoBlocked(bool blocked) override;
   void AppendLog(std::string_view text) override;

@@ -60,7 +60,7 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   BuildPanes();
   BuildMenus();
   window_ = std::make_unique<DesktopWindow>(*editor_, *log_, *watch_, boxes_.chooser, boxes_.asker);
-  bench_ = std::make_unique<Workbench>(*window_);
+  bench_ = std::make_unique<Workbench>(*window_, files_);
   SetUpWatch(*bench_);
 
   // Fixed size, centred on the screen.

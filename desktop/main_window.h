@@ -8,6 +8,7 @@
 #include "desktop/desktop_window.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
+#include "workbench/system_files.h"
 
 class QAction;
 class QPushButton;
@@ -83,6 +84,7 @@ class CKrv1Dlg final : public QMainWindow {
   QPushButton* stop_ = nullptr;
   std::map<CommandId, QAction*> actions_;
   std::unique_ptr<DesktopWindow> window_;
+  SystemFiles files_;
   std::unique_ptr<Workbench> bench_;
   int fontStep_ = 0;
 };

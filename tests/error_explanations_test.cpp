@@ -8,6 +8,7 @@
 #include "interpreter/run_state.h"
 #include "language/error_explanations.h"
 #include "optimizer/optimize.h"
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "window/program_reader.h"
 #include "window/workbench.h"
@@ -51,7 +52,8 @@ bool RaisesCode(const ExampleCase& c, std::string_view excerpt) {
     program.replace(program.find('@'), 1, excerpt);
   }
   HeadlessWindow window;
-  Workbench bench(window);
+  MemoryFiles files;
+  Workbench bench(window, files);
   window.SetProgramText(program);
   switch (c.trial) {
     case Trial::kCheck:
@@ -158,7 +160,8 @@ TEST(LikelyFaultLine, PointsAtTheLineBehindAnErrorWithoutOne) {
   for (const Case& c : cases) {
     HeadlessWindow window;
     window.SetProgramText(c.program);
-    const auto kindOf = [&window](int i) { return ReadProgramLine(window, i).kind; };
+    const std::vector<ProgramLine> lines = ReadWholeProgram(window);
+    const auto kindOf = [&lines](int i) { return lines[static_cast<std::size_t>(i)].kind; };
     EXPECT_EQ(LikelyFaultLine(static_cast<int>(c.code), window.GetProgramLineCount(), kindOf),
               c.expected)
         << c.program;

@@ -7,6 +7,7 @@
 #include "interpreter/step_back.h"
 #include "tests/bench_state.h"
 #include "tests/cli_run.h"
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
@@ -24,7 +25,7 @@ constexpr const char* kProgram =
 
 class StepBack : public ::testing::Test {
  protected:
-  StepBack() : bench(window) {
+  StepBack() : bench(window, files) {
     SetUpWatch(bench);
     window.SetProgramText(kProgram);
   }
@@ -47,6 +48,7 @@ class StepBack : public ::testing::Test {
   }
 
   HeadlessWindow window;
+  MemoryFiles files;
   Workbench bench;
 };
 

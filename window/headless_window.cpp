@@ -13,19 +13,8 @@ int HeadlessWindow::GetProgramLineCount() const {
   return static_cast<int>(program_.size());
 }
 
-std::string HeadlessWindow::GetProgramLine(int index) const {
-  if (index < 0 || index >= GetProgramLineCount()) return {};
-  return ProgramLineAsRead(program_[static_cast<std::size_t>(index)],
-                           index + 1 < GetProgramLineCount());
-}
-
 std::string_view HeadlessWindow::GetProgramLineView(int index, std::string& buffer) const {
   (void)buffer;  // every line is held as it is
-  if (index < 0 || index >= GetProgramLineCount()) return {};
-  return std::string_view(program_[static_cast<std::size_t>(index)]).substr(0, kMaxProgramLineRead);
-}
-
-std::string HeadlessWindow::GetProgramLineText(int index) const {
   if (index < 0 || index >= GetProgramLineCount()) return {};
   return program_[static_cast<std::size_t>(index)];
 }
