@@ -43,11 +43,11 @@ void DesktopWindow::SetProgramText(std::string_view text) {
   }
   // A new text: the marks of the old one mean nothing in it.
   editor_.ClearMarks();
-  editor_.setPlainText(editorText);
+  editor_.ReplaceText(editorText);
 }
 
 void DesktopWindow::SetInMemoBlocked(bool blocked) {
-  editor_.setReadOnly(blocked);
+  editor_.SetBlocked(blocked);
 }
 
 void DesktopWindow::AppendLog(std::string_view text) {

@@ -29,7 +29,8 @@ PressRecord ExecuteRemembered(Workbench& bench) {
   undo.watchWritten = bench.watchShown.written;
   const VariableTable before = bench.variables;
 
-  const PressRecord record = Execute(bench);
+  PressRecord record;
+  Execute(bench, &record);
 
   const VariableTable& after = bench.variables;
   undo.namesFilled = before.names != after.names;

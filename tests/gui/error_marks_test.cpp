@@ -132,9 +132,10 @@ TEST_F(MainWindowTest, AnErrorThatNamesNoLineLeadsToItsLikelyLine) {
   Choose("Tools", "Syntax Check");
   LogView& log = window->OutputMemo();
   ASSERT_EQ(log.Line(1), "ERROR#06: LINE#__ VARIABLE:_ DESCRIPTION:END_EXPECTED");
+  const QString status = window->StatusLine().text();
   DoubleClick(log, 1);
   EXPECT_EQ(window->InMemo().textCursor().blockNumber(), 2);
-  EXPECT_TRUE(window->StatusText().isEmpty());
+  EXPECT_EQ(window->StatusLine().text(), status);
   // The error line's tooltip explains it; a message has none.
   EXPECT_EQ(log.item(1)->toolTip().toStdString(), ExplainError(6)->explanation);
   EXPECT_TRUE(log.item(0)->toolTip().isEmpty());
@@ -144,7 +145,7 @@ TEST_F(MainWindowTest, AnErrorThatNamesNoLineLeadsToItsLikelyLine) {
   window->Operations().AppendLog("ERROR#30: LINE#__ VARIABLE:_ DESCRIPTION:OPTIMIZATION_ERROR");
   DoubleClick(log, log.LineCount() - 1);
   EXPECT_EQ(window->InMemo().textCursor().blockNumber(), 0);
-  EXPECT_FALSE(window->StatusText().isEmpty());
+  EXPECT_EQ(window->StatusLine().text(), QStringLiteral("This error names no line"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QTextBlock>
 
 #include "gui_fixture.h"
+#include "interpreter/step_back.h"
 
 namespace korvane::desktop {
 namespace {
@@ -83,6 +84,7 @@ TEST_F(SteppingTest, F2AndAClickInTheGutterToggleABreakpoint) {
   EXPECT_TRUE(editor.Breakpoints().empty());
   // New Text and Open Text start a text without marks.
   editor.ToggleBreakpoint(1);
+  saveAnswers = {SaveAnswer::kDiscard};  // the text was never saved
   Choose("File", "New Text");
   EXPECT_TRUE(editor.Breakpoints().empty());
 }
@@ -172,18 +174,24 @@ TEST_F(SteppingTest, StepBackPutsTheWindowAsItWasBeforeThePress) {
   ProgramEditor& editor = window->InMemo();
   typing = {"2", "2", "2"};
   // What the window shows after each press: the log, the run line, the arrow, the marked
-  // Watch rows and whether the editor is blocked.
+  // Watch rows, whether the editor is blocked and the status line.
   struct Shown {
     std::vector<std::string> log;
     std::optional<int> runLine, nextLine;
     std::vector<bool> marked;
     bool blocked;
+    QString status;
     bool operator==(const Shown&) const = default;
   };
   const auto shown = [&] {
     std::vector<bool> marked;
     for (int row = 1; row <= 3; ++row) marked.push_back(window->Watch().IsHighlighted(row));
-    return Shown{Log(), editor.RunLine(), editor.NextLine(), marked, editor.isReadOnly()};
+    return Shown{Log(),  editor.RunLine(),    editor.NextLine(),
+                 marked, editor.isReadOnly(), window->StatusLine().text()};
+  };
+  const auto reason = [](StepBackOutcome outcome) {
+    const std::string_view text = StepBackStatusText(outcome);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
   };
   std::vector<Shown> afterPress = {shown()};
   for (int press = 0; press < 7; ++press) {  // the whole run, to its end
@@ -199,12 +207,13 @@ TEST_F(SteppingTest, StepBackPutsTheWindowAsItWasBeforeThePress) {
       Choose("Tools", "Step Back");
     }
     EXPECT_EQ(shown(), afterPress[press - 1]) << "back to after press " << press - 1;
-    EXPECT_TRUE(window->StatusText().isEmpty());
   }
   // Nothing more to undo: nothing changes and the status line says why.
   Choose("Tools", "Step Back");
-  EXPECT_EQ(shown(), afterPress[0]);
-  EXPECT_FALSE(window->StatusText().isEmpty());
+  Shown unchanged = afterPress[0];
+  unchanged.status = reason(StepBackOutcome::kNoPress);
+  EXPECT_EQ(shown(), unchanged);
+  EXPECT_FALSE(unchanged.status.isEmpty());
 
   // Pressing again after stepping back asks the readln again.
   for (int press = 0; press < 4; ++press) Click("Execute");
@@ -218,7 +227,7 @@ TEST_F(SteppingTest, StepBackPutsTheWindowAsItWasBeforeThePress) {
   Choose("Tools", "Step Back");
   EXPECT_EQ(Log(), checked);
   EXPECT_EQ(editor.RunLine(), 2);
-  EXPECT_FALSE(window->StatusText().isEmpty());
+  EXPECT_EQ(window->StatusLine().text(), reason(StepBackOutcome::kForgotten));
 }
 
 TEST_F(SteppingTest, StepBackTakesThePresssErrorMarksAway) {
@@ -266,7 +275,7 @@ TEST_F(SteppingTest, TheNextLineArrowFollowsJumpsAndSkips) {
   EXPECT_EQ(window->InMemo().RunLine(), 5);
   EXPECT_TRUE(window->InMemo().isReadOnly());
   EXPECT_EQ(window->InMemo().NextLine(), std::nullopt);
-  EXPECT_FALSE(window->StatusText().isEmpty());
+  EXPECT_EQ(window->StatusLine().text(), QStringLiteral("Past the last line: press Stop"));
 }
 
 }  // namespace
