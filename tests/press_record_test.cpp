@@ -5,6 +5,7 @@
 
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
@@ -16,7 +17,8 @@ namespace {
 std::vector<PressRecord> PressToTheEnd(const char* program, int pressLimit = 40) {
   HeadlessWindow window;
   window.SetProgramText(program);
-  Workbench bench(window);
+  MemoryFiles files;
+  Workbench bench(window, files);
   SetUpWatch(bench);
   std::vector<PressRecord> records;
   do {
@@ -83,7 +85,8 @@ TEST(NextLine, FollowsTheJumpsAndSkipsOfThePress) {
 TEST(NextLine, IdleRunHasNoneAndAskingChangesNothing) {
   HeadlessWindow window;
   window.SetProgramText("var a;\nbegin\na:=1;\nend.");
-  Workbench bench(window);
+  MemoryFiles files;
+  Workbench bench(window, files);
   SetUpWatch(bench);
   EXPECT_EQ(NextLine(bench), kNoLine);
   PressRecord record;
@@ -99,7 +102,8 @@ TEST(NextLine, IdleRunHasNoneAndAskingChangesNothing) {
 TEST(PressRecord, NamesTheLettersWrittenAndTheLogLinesWritten) {
   HeadlessWindow window;
   window.SetProgramText("var a,b;\nbegin\nreadln(a,b);\nb:=0;\na:=a+1;\nend.");
-  Workbench bench(window);
+  MemoryFiles files;
+  Workbench bench(window, files);
   SetUpWatch(bench);
   window.QueueInputAnswer("3");
   window.QueueInputAnswer("7");  // wrong input: b is not written
