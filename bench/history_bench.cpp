@@ -36,12 +36,19 @@ struct RunCost {
   std::size_t logBytes = 0;
 };
 
-// Presses Execute from the start press until the run is idle again, every answer "12";
+// Presses Execute from the start press until the run is idle again, each answer a new value;
 // through the command table (remembered) or straight to the executor (no history).
 RunCost RunOnce(const std::string& program, bool remembered) {
   HeadlessWindow window;
   window.SetProgramText(program);
-  window.SetInputSource([] { return std::optional<std::string>("12"); });
+  // Each answer another value (1, 2, 3, 10, 11 ... in base 4), so that the letters change.
+  int answers = 0;
+  window.SetInputSource([&answers] {
+    std::string digits;
+    for (int n = ++answers; n > 0; n /= 4)
+      digits.insert(digits.begin(), static_cast<char>('0' + n % 4));
+    return std::optional<std::string>(digits);
+  });
   SystemFiles files;
   Workbench bench(window, files);
   SetUpWatch(bench);
