@@ -82,7 +82,8 @@ class FileCommands : public ::testing::Test {
   fs::path dir_;
   HeadlessWindow window_;
   // Runs `command` on the window with its files written through `calls`.
-  void WithCalls(void (*command)(Workbench&), const FileCalls& calls) {
+  template <typename Command>
+  void WithCalls(Command command, const FileCalls& calls) {
     SystemFiles files(calls);
     Workbench bench(window_, files);
     command(bench);
