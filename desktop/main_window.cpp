@@ -155,9 +155,13 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   }
   ApplyZoom();
   ShowRunState();
+  execute_->setFocus(Qt::OtherFocusReason);
+}
+
+void CKrv1Dlg::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
   // The focus shows from the start, not only once the keyboard has moved it.
   setAttribute(Qt::WA_KeyboardFocusChange);
-  execute_->setFocus(Qt::OtherFocusReason);
 }
 
 CKrv1Dlg::~CKrv1Dlg() = default;
