@@ -1,6 +1,5 @@
 #include "desktop/main_window.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
