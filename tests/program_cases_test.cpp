@@ -37,8 +37,7 @@ std::vector<std::string> Words(const std::string& line) {
 
 std::vector<std::string> CaseNames() {
   std::vector<std::string> names;
-  for (const auto& entry :
-       fs::directory_iterator(fs::path(KORVANE_SOURCE_DIR) / "tests/programs")) {
+  for (const auto& entry : fs::directory_iterator(fs::path(KORVANE_SOURCE_DIR) / "tests/programs")) {
     if (entry.path().extension() == ".kvn") names.push_back(entry.path().stem().string());
   }
   std::sort(names.begin(), names.end());
@@ -69,8 +68,7 @@ TEST_P(ProgramCase, GivesTheExpectedOutput) {
   ASSERT_NE(::mkdtemp(folder.data()), nullptr);
   for (std::string& arg : args) {
     arg = ReplaceAll(arg, "{dir}", folder);
-    if (const auto at = arg.find("{}"); at != std::string::npos)
-      arg.replace(at, 2, program.string());
+    if (const auto at = arg.find("{}"); at != std::string::npos) arg.replace(at, 2, program.string());
   }
   std::istringstream in(fs::exists(stdinFile) ? ReadFile(stdinFile) : "");
   std::ostringstream out;
@@ -90,10 +88,8 @@ TEST_P(ProgramCase, GivesTheExpectedOutput) {
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramCase, ::testing::ValuesIn(CaseNames()),
                          [](const auto& param) {
                            std::string name = param.param;
-                           std::replace_if(
-                               name.begin(), name.end(),
-                               [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-                               '_');
+                           std::replace_if(name.begin(), name.end(),
+                                           [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                            return name;
                          });
 
