@@ -38,6 +38,23 @@ void LogView::AppendLine(std::string_view bytes) {
   addItem(item);
 }
 
+void LogView::RemoveLinesFrom(int lineCount) {
+  const int kept = std::max(lineCount, 0);
+  if (kept >= count()) return;
+  // The widest line is measured again only when it may have been among those removed.
+  bool widestRemoved = false;
+  for (int row = kept; row < count() && !widestRemoved; ++row) {
+    widestRemoved = LineWidth(row) >= widestLine_;
+  }
+  model()->removeRows(kept, count() - kept);
+  if (widestRemoved) {
+    MeasureAllLines();
+  } else {
+    updateGeometries();
+    viewport()->update();
+  }
+}
+
 std::string LogView::Line(int index) const {
   const QListWidgetItem* line = item(index);
   if (index < 0 || line == nullptr) return {};

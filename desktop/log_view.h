@@ -29,6 +29,9 @@ class LogView final : public QListWidget {
   // Number of lines.
   int LineCount() const { return count(); }
 
+  // Removes the lines from line `lineCount` on; nothing when there are no more than that.
+  void RemoveLinesFrom(int lineCount);
+
   // Where the line of `index` is shown, in viewport coordinates; empty for no line.
   QRect visualRect(const QModelIndex& index) const override;
 

@@ -30,6 +30,7 @@
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
 #include "interpreter/run_state.h"
+#include "language/line_classifier.h"
 #include "language/statement_kind.h"
 #include "window/program_reader.h"
 #include "window/watch_table.h"
@@ -70,7 +71,10 @@ QString FileNameOf(const std::string& bytes) {
 int NextRunLine(const Workbench& bench) {
   const int next = bench.run.currentLine + 1;
   if (next < 0 || next >= bench.run.lineCount) return next;
-  const bool isElse = ReadProgramLine(bench.window, next).kind == StatementKind::OST_ELSE;
+  std::string buffer, storage;
+  const std::string_view text =
+      ReadNormalizedLine(bench.window, next, bench.window.GetProgramLineCount(), buffer, storage);
+  const bool isElse = ClassifyLine(text) == StatementKind::OST_ELSE;
   return isElse ? next + 2 : next;
 }
 
@@ -144,7 +148,7 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   };
   window_ =
       std::make_unique<DesktopWindow>(*editor_, *log_, *watch_, boxes_.chooser, std::move(asker));
-  bench_ = std::make_unique<Workbench>(*window_);
+  bench_ = std::make_unique<Workbench>(*window_, files_);
   SetUpWatch(*bench_);
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);

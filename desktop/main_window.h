@@ -12,6 +12,7 @@
 #include "desktop/desktop_window.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
+#include "workbench/system_files.h"
 
 class QAction;
 class QGroupBox;
@@ -164,6 +165,7 @@ class CKrv1Dlg final : public QMainWindow {
   std::vector<Placement> placements_;
   std::map<CommandId, QAction*> actions_;
   std::unique_ptr<DesktopWindow> window_;
+  SystemFiles files_;
   std::unique_ptr<Workbench> bench_;
   int zoomPercent_ = kNormalZoom;
   // The menus' font at 100%.

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "workbench/replacing_file.h"
-
 namespace korvane {
 
 struct Workbench;
@@ -54,14 +52,10 @@ FileOutcome OpenTextAt(Workbench& bench, const std::string& path);
 // is open; a failure logs "MESSAGE: File has not been saved: PATH (REASON)" and leaves the file
 // that was there intact. Never stops a run. Cancel changes nothing.
 FileOutcome SaveText(Workbench& bench);
-// Save Text writing through `calls` (a test's failing calls).
-FileOutcome SaveText(Workbench& bench, const FileCalls& calls);
 
 // Save Log: as Save Text, for the lines of OutputMemo (".kvj"), with "MESSAGE: Log has been
 // saved: PATH" logged first so that it is the last line of the file; a failure logs "MESSAGE:
 // Log has not been saved: PATH (REASON)".
 void SaveLog(Workbench& bench);
-// Save Log writing through `calls` (a test's failing calls).
-void SaveLog(Workbench& bench, const FileCalls& calls);
 
 }  // namespace korvane

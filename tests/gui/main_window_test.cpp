@@ -10,6 +10,7 @@
 #include "desktop/layout.h"
 #include "gui_fixture.h"
 #include "window/headless_window.h"
+#include "workbench/system_files.h"
 
 namespace korvane::desktop {
 namespace {
@@ -57,7 +58,8 @@ TEST_F(MainWindowTest, ShortcutsAreTheStandardOnesAndF8) {
   window->InMemo().setFocus();
   QTest::keyClick(&window->InMemo(), Qt::Key_F9, Qt::ControlModifier);  // Syntax Check
   HeadlessWindow headless;
-  Workbench bench(headless);
+  SystemFiles files;
+  Workbench bench(headless, files);
   headless.SetProgramText("var a;\nbegin\nend.");
   RunWorkbenchCommand(bench, CommandId::SyntaxCheck);
   EXPECT_FALSE(Log().empty());
