@@ -48,6 +48,13 @@ TEST_F(MainWindowTest, TheStatusLineSaysWhatTheRunIsDoing) {
   EXPECT_EQ(whileAskingLine, 2);
   EXPECT_EQ(whileAskingLastLog, "MESSAGE: The line #02 has been recognized: OST_RDLN");
 
+  // After the THEN assignment comes the ELSE, which the next press passes over to beyond the
+  // text.
+  window->Operations().SetProgramText("var a;\nbegin\nif\na=0\nthen\na:=1;\nelse\na:=2;");
+  for (int press = 0; press < 5; ++press) Click("Execute");
+  EXPECT_EQ(Status(*window), "Running: line 05 handled, next past the last line");
+  Click("Stop");
+
   // A jump past the last line leaves the run going with nothing more to handle.
   window->Operations().SetProgramText("var a;\nbegin\nif\na=0");
   Choose("Tools", "Run to End");
