@@ -7,8 +7,10 @@
 #include "desktop/main_window.h"
 #include "desktop/quit_after_first_paint.h"
 #include "korvane_version.h"
+#include "workbench/save_guard.h"
 
 int main(int argc, char** argv) {
+  korvane::GuardSavesAgainstSignals();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvane"));
   QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));

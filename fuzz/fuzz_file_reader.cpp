@@ -98,7 +98,7 @@ std::string OpenAndSave(std::string_view bytes) {
   }
   korvane::FileCalls calls = korvane::SystemFileCalls();
   calls.syncFile = [](int) { return 0; };
-  calls.syncFolder = [](const std::string&) { return 0; };
+  calls.syncFolder = [](int) { return 0; };
   window.QueueChooserAnswer(out);
   korvane::SaveText(bench, calls);
   if (window.GetLogLineCount() != 2 ||

@@ -500,10 +500,10 @@ struct FailingCalls {
         };
         break;
       case Step::kRename:
-        calls.rename = [fail](const char*, const char*) { return fail(); };
+        calls.rename = [fail](int, const char*, const char*) { return fail(); };
         break;
       case Step::kFolderSync:
-        calls.syncFolder = [fail](const std::string&) { return fail(); };
+        calls.syncFolder = [fail](int) { return fail(); };
         break;
     }
     return calls;
