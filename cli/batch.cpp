@@ -4,6 +4,7 @@
 
 #include "cli/cli.h"
 #include "cli/cli_common.h"
+#include "workbench/program_file.h"
 
 namespace korvane::cli {
 
@@ -22,13 +23,12 @@ int RunBatch(const BatchCommand& command, const FileList& list, std::ostream& ou
   for (const ListedFile& file : list.files) {
     ++tally.files;
     if (headers) {
-      out << "== ";
-      WriteLine(out, file.path);
+      WriteLine(out, "== " + ShownPath(file.path));
     }
     HeadlessWindow window;
     std::string reason = file.listingError;
     if (!reason.empty()) {
-      ReportUsage(err, file.path + ": " + reason);
+      ReportUsage(err, ShownPath(file.path) + ": " + reason);
     } else if (LoadProgram(window, file.path, err, &reason)) {
       const FileOutcome outcome = command.runFile(window, file.path);
       outcome.passed ? ++tally.passed : ++tally.failed;

@@ -11,7 +11,7 @@ bool LoadProgram(HeadlessWindow& window, const std::string& path, std::ostream& 
                  std::string* reason) {
   ProgramFileRead read = ReadProgramFile(path, kMaxProgramLines);
   if (!read.ok) {
-    err << "korvane-cli: " << path << ": " << read.reason << '\n';
+    err << "korvane-cli: " << ShownPath(path) << ": " << read.reason << '\n';
     if (reason != nullptr) *reason = read.reason;
     return false;
   }

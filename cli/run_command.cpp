@@ -12,6 +12,7 @@
 #include "cli/cli_common.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
+#include "workbench/program_file.h"
 #include "workbench/watch_table.h"
 #include "workbench/workbench.h"
 
@@ -174,7 +175,8 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
   if (options->answersFile) {
     AnswersFileRead read = ReadAnswersFile(*options->answersFile);
     if (!read.ok) {
-      ReportUsage(err, "run: answers file " + *options->answersFile + ": " + read.reason);
+      ReportUsage(err,
+                  "run: answers file " + ShownPath(*options->answersFile) + ": " + read.reason);
       return kExitUsage;
     }
     answers = std::make_unique<AnswerLines>(std::move(read.lines));

@@ -10,6 +10,7 @@
 #include "cli/json_output.h"
 #include "cli/session_steps.h"
 #include "interpreter/run_state.h"
+#include "workbench/program_file.h"
 #include "workbench/watch_table.h"
 
 namespace korvane::cli {
@@ -83,7 +84,7 @@ int SessionCommand(const std::vector<std::string>& args, std::ostream& out, std:
   if (answersFile) {
     AnswersFileRead read = ReadAnswersFile(*answersFile);
     if (!read.ok) {
-      ReportUsage(err, "session: answers file " + *answersFile + ": " + read.reason);
+      ReportUsage(err, "session: answers file " + ShownPath(*answersFile) + ": " + read.reason);
       return kExitUsage;
     }
     answers.emplace(std::move(read.lines));

@@ -34,12 +34,13 @@ void SaveLines(Workbench& bench, const FileCalls& calls, const FileChooserSettin
   if (!chosen) return;
   const std::string path = WithDefaultExtension(*chosen, settings.extension);
   const std::string subject = "MESSAGE: " + std::string(what);
+  const std::string shown = ShownPath(path);
   ReplacingFile file(calls);
   if (!file.Open(path)) {
-    bench.window.AppendLog(subject + " has not been saved: " + path + " (" + file.Reason() + ")");
+    bench.window.AppendLog(subject + " has not been saved: " + shown + " (" + file.Reason() + ")");
     return;
   }
-  bench.window.AppendLog(subject + " has been saved: " + path);
+  bench.window.AppendLog(subject + " has been saved: " + shown);
   for (int i = 0; i < lineCount(); ++i) {
     const std::string line = lineAt(i);
     if (!file.Write(FileLine(line)) || !file.Write("\r\n")) break;
@@ -49,10 +50,11 @@ void SaveLines(Workbench& bench, const FileCalls& calls, const FileChooserSettin
       break;
     case ReplacingFile::Outcome::kReplacedFolderNotSynced:
       bench.window.AppendLog(subject + " has been saved, but its folder has not been synced: " +
-                             path + " (" + file.Reason() + ")");
+                             shown + " (" + file.Reason() + ")");
       break;
     case ReplacingFile::Outcome::kFailed:
-      bench.window.AppendLog(subject + " has not been saved: " + path + " (" + file.Reason() + ")");
+      bench.window.AppendLog(subject + " has not been saved: " + shown + " (" + file.Reason() +
+                             ")");
       break;
   }
 }
@@ -75,12 +77,12 @@ void OpenText(Workbench& bench) {
   ProgramFileRead read = ReadProgramFile(*path, kMaxProgramLines, FileKinds::RegularOnly);
   if (!read.ok) {
     // Nothing was opened: no "has been opened" line, no stop, the editor as it was.
-    bench.window.AppendLog("MESSAGE: File has not been opened: " + *path + " (" + read.reason +
-                           ")");
+    bench.window.AppendLog("MESSAGE: File has not been opened: " + ShownPath(*path) + " (" +
+                           read.reason + ")");
     return;
   }
   bench.workText = *path;
-  bench.window.AppendLog("MESSAGE: File has been opened: " + bench.workText);
+  bench.window.AppendLog("MESSAGE: File has been opened: " + ShownPath(bench.workText));
   StopProgram(bench, kReasonOpenFile);
   bench.window.SetProgramText(read.text);
 }

@@ -97,6 +97,25 @@ std::string FileErrorReason(int error) {
   return text;
 }
 
+std::string ShownPath(std::string_view path) {
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  constexpr unsigned char kFirstPrintable = 0x20;
+  constexpr unsigned char kDelete = 0x7F;
+  std::string shown;
+  shown.reserve(path.size());
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= kFirstPrintable && byte != kDelete) {
+      shown.push_back(c);
+      continue;
+    }
+    shown += "\\x";
+    shown.push_back(kHexDigits[byte >> 4]);
+    shown.push_back(kHexDigits[byte & 0xF]);
+  }
+  return shown;
+}
+
 ProgramFileRead ReadProgramFile(const std::string& path, int maxLines, FileKinds kinds) {
   ProgramFileRead result;
   // O_NONBLOCK so that opening a pipe does not wait for a writer; reads block again below.

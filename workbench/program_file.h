@@ -46,6 +46,12 @@ std::string ProgramTextFromBytes(std::string_view bytes);
 // disk". An error without a text of its own gives the system's text with a lower-case start.
 std::string FileErrorReason(int error);
 
+// `path` as it is shown in a line of text (a log line, a message, a header): every control byte
+// (0x00 to 0x1F and 0x7F) becomes the four characters \xHH with two upper-case hex digits
+// (LF gives "\x0A", ESC "\x1B"), so that a name can neither end the line nor steer a
+// terminal; every other byte is kept. The file itself is always opened by its own bytes.
+std::string ShownPath(std::string_view path);
+
 // The outcome of reading a program file from disk.
 struct ProgramFileRead {
   bool ok = false;
