@@ -21,6 +21,8 @@ int RunBatch(const BatchCommand& command, const FileList& list, std::ostream& ou
   int status = kExitOk;
   BatchTally tally;
   for (const ListedFile& file : list.files) {
+    // Output that cannot be written ends the batch: the rest would be lost as well.
+    if (!out) break;
     ++tally.files;
     if (headers) {
       WriteLine(out, "== " + ShownPath(file.path));
@@ -46,7 +48,7 @@ int RunBatch(const BatchCommand& command, const FileList& list, std::ostream& ou
     }
   }
   out.flush();
-  if (list.anyFolder) WriteSummary(err, tally);
+  if (list.anyFolder && out) WriteSummary(err, tally);
   return status;
 }
 
