@@ -15,6 +15,11 @@ Json FileJson(const std::string& path, std::string_view command) {
   return object;
 }
 
+void WriteFileFields(JsonLineWriter& writer, const std::string& path, std::string_view command) {
+  writer.Field("path", Latin1ToUtf8(path));
+  writer.Field("command", command);
+}
+
 int RunBatch(const BatchCommand& command, const FileList& list, std::ostream& out,
              std::ostream& err) {
   const bool headers = !command.json && (list.files.size() > 1 || list.anyFolder);
@@ -28,6 +33,7 @@ int RunBatch(const BatchCommand& command, const FileList& list, std::ostream& ou
       WriteLine(out, "== " + ShownPath(file.path));
     }
     HeadlessWindow window;
+    window.RecordInputOpenings(false);
     std::string reason = file.listingError;
     if (!reason.empty()) {
       ReportUsage(err, ShownPath(file.path) + ": " + reason);
@@ -35,6 +41,12 @@ int RunBatch(const BatchCommand& command, const FileList& list, std::ostream& ou
       const FileOutcome outcome = command.runFile(window, file.path);
       outcome.passed ? ++tally.passed : ++tally.failed;
       status = MoreSevereStatus(status, outcome.status);
+      const bool kept = LogWasKept(window, err);
+      if (!kept) status = kExitUsage;
+      if (outcome.stopCommand || !kept) {
+        out.flush();
+        return status;
+      }
       continue;
     }
     ++tally.unreadable;

@@ -15,6 +15,7 @@ namespace korvane::cli {
 struct FileOutcome {
   int status = 0;
   bool passed = false;
+  bool stopCommand = false;  // the command cannot go on (its answers failed): no more files
 };
 
 // A command that works file by file (check, run).
@@ -31,11 +32,16 @@ struct BatchCommand {
 // The JSON object of a file so far: {"path", "command"}.
 Json FileJson(const std::string& path, std::string_view command);
 
+// Adds the fields "path" and "command" of a file's JSON object to `writer`, as FileJson.
+void WriteFileFields(JsonLineWriter& writer, const std::string& path, std::string_view command);
+
 // Runs `command` on every file of `list` in order: without --json a line "== PATH" before each
 // file's output when there is more than one file or a folder was named; a file that cannot
 // be read is reported on `err` (and with --json as a "verdict":"unreadable" object) and the
-// others still run. When a folder was named, the summary line follows on `err`. Returns the
-// most severe exit status (2 for an unreadable file).
+// others still run. Each file gets a window that keeps no record of its input dialogs. When a
+// folder was named, the summary line follows on `err`. A file whose outcome stops the command,
+// a log that cannot be kept, or output that cannot be written ends the batch there, without a
+// summary. Returns the most severe exit status (2 for an unreadable file).
 int RunBatch(const BatchCommand& command, const FileList& list, std::ostream& out,
              std::ostream& err);
 

@@ -11,22 +11,23 @@
 namespace korvane::cli {
 namespace {
 
-// Syntax Check on a loaded file; the log lines, or with --json one object.
+// Syntax Check on a loaded file; the log lines as they are made, or with --json one object.
 FileOutcome CheckFile(HeadlessWindow& window, const std::string& path, bool json,
                       std::ostream& out) {
+  if (!json) window.SetLogSink([&out](std::string_view line) { WriteLine(out, line); });
   Workbench bench(window);
   const CheckVerdict verdict = SyntaxCheck(bench);
   const bool passed = verdict.outcome == CheckVerdict::Outcome::kPassed;
   if (json) {
-    Json object = FileJson(path, "check");
-    object["verdict"] = passed ? "passed" : "failed";
+    JsonLineWriter writer(out);
+    WriteFileFields(writer, path, "check");
+    writer.Field("verdict", passed ? "passed" : "failed");
     // A refused text (too long to check) failed no stage; the loader refuses such files first.
-    object["failedStage"] = verdict.failedStage > 0 ? Json(verdict.failedStage) : Json(nullptr);
-    object["errors"] = ErrorsJson(window);
-    object["log"] = LogJson(window);
-    WriteJsonLine(out, object);
-  } else {
-    WriteLog(window, out);
+    writer.Field("failedStage",
+                 verdict.failedStage > 0 ? Json(verdict.failedStage) : Json(nullptr));
+    WriteErrorsField(writer, window);
+    WriteLogField(writer, window);
+    writer.End();
   }
   return {passed ? kExitOk : kExitFailed, passed};
 }

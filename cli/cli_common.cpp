@@ -62,6 +62,12 @@ OptionMatch MatchValueOption(const std::vector<std::string>& args, std::size_t& 
   return OptionMatch::kOther;
 }
 
+bool LogWasKept(const HeadlessWindow& window, std::ostream& err) {
+  if (window.LogError() == 0) return true;
+  ReportUsage(err, "the log cannot be kept: " + FileErrorReason(window.LogError()));
+  return false;
+}
+
 void ReportUsage(std::ostream& err, std::string_view message) {
   err << "korvane-cli: " << message << '\n';
 }

@@ -10,6 +10,12 @@
 namespace korvane::cli {
 
 int OptimizeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  for (const std::string& arg : args) {
+    if (arg.starts_with("--")) {
+      ReportUsage(err, "optimize: unknown option '" + arg + "' (try korvane-cli --help)");
+      return kExitUsage;
+    }
+  }
   if (args.size() != 1) {
     ReportUsage(err, args.empty() ? "optimize: no FILE given (try korvane-cli --help)"
                                   : "optimize: one FILE only (try korvane-cli --help)");

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <istream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -44,21 +45,27 @@ const RunVerdictRow& RowOf(RunVerdict verdict) {
 
 // What the presses of one run gave.
 struct RunOutcome {
-  RunVerdict verdict = RunVerdict::kEnded;
-  long long presses = 0;  // Execute presses, the start press included
+  RunVerdict verdict = RunVerdict::kEnded;  // kEnded for every run that ended at its last line
+  long long presses = 0;                    // Execute presses, the start press included
+  bool idleAtStart = false;                 // the start press did not start a run
+  bool answersFailed = false;               // the answers failed: the run was abandoned
 };
 
 // Presses Execute until the run is idle again. A press that leaves the run past the last
 // line, where no press can reach the end test, is followed by Stop; so is the press that
-// makes `maxPresses` (0: no cap) while the run is still active. A run that ended at its last
-// line is "ended with errors" when `window`'s log holds an error line.
-RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long long maxPresses) {
+// makes `maxPresses` (0: no cap) while the run is still active. Answers that fail abandon the
+// run after the press that asked for them.
+RunOutcome PressUntilIdle(Workbench& bench, const AnswerSource& answers, long long maxPresses) {
   RunOutcome outcome;
   Execute(bench);  // the start press
   ++outcome.presses;
   // Only a text too long to run leaves the start press idle, and the loader refuses those.
-  bool anyError = !IsRunning(bench.run);
+  outcome.idleAtStart = !IsRunning(bench.run);
   while (IsRunning(bench.run)) {
+    if (answers.Failed()) {
+      outcome.answersFailed = true;
+      return outcome;
+    }
     if (maxPresses > 0 && outcome.presses >= maxPresses) {
       Stop(bench);
       outcome.verdict = RunVerdict::kPressLimit;
@@ -72,10 +79,7 @@ RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long l
       return outcome;
     }
   }
-  for (int i = 0; i < window.GetLogLineCount(); ++i) {
-    if (ParseErrorLine(window.LogLineView(i))) anyError = true;
-  }
-  outcome.verdict = anyError ? RunVerdict::kEndedWithErrors : RunVerdict::kEnded;
+  outcome.answersFailed = answers.Failed();
   return outcome;
 }
 
@@ -107,9 +111,15 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
       const std::optional<long long> count =
           presses == OptionMatch::kMatched ? ParsePressCount(value) : std::nullopt;
       if (!count) {
-        ReportUsage(err,
-                    "run: --max-presses needs a number of presses of at least 1 "
-                    "(try korvane-cli --help)");
+        // Digits alone that make no count are too many to count, not too few.
+        const bool tooLarge = presses == OptionMatch::kMatched && !value.empty() &&
+                              value.find_first_not_of("0123456789") == std::string::npos &&
+                              value.find_first_not_of('0') != std::string::npos;
+        ReportUsage(err, tooLarge ? "run: --max-presses takes at most " +
+                                        std::to_string(std::numeric_limits<long long>::max()) +
+                                        " presses (try korvane-cli --help)"
+                                  : std::string("run: --max-presses needs a number of presses of "
+                                                "at least 1 (try korvane-cli --help)"));
         return std::nullopt;
       }
       options.maxPresses = *count;
@@ -140,26 +150,42 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
   return options;
 }
 
-// Runs a loaded file; the log lines (and the Watch rows), or with --json one object.
+// Runs a loaded file; the log lines as they are made (then the Watch rows), or with --json one
+// object. Answers that fail end the output of the file there and stop the command.
 FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOptions& options,
-                    AnswerLines& answers, std::ostream& out) {
-  std::size_t nextAnswer = 0;
-  window.SetInputSource([&answers, &nextAnswer] { return answers.Line(nextAnswer++); });
+                    AnswerSource& answers, std::ostream& out) {
+  answers.Restart();
+  window.SetInputSource([&answers] { return answers.Next(); });
+  bool anyError = false;
+  if (!options.json) {
+    window.SetLogSink([&out, &answers, &anyError](std::string_view line) {
+      if (answers.Failed()) return;
+      if (ParseErrorLine(line)) anyError = true;
+      WriteLine(out, line);
+    });
+  }
   Workbench bench(window);
   SetUpWatch(bench);
-  const RunOutcome outcome = PressUntilIdle(bench, window, options.maxPresses);
+  RunOutcome outcome = PressUntilIdle(bench, answers, options.maxPresses);
+  if (outcome.answersFailed) return {kExitUsage, false, true};
+  window.ForEachLogLine([&anyError](std::string_view line) {
+    if (ParseErrorLine(line)) anyError = true;
+  });
+  if (outcome.verdict == RunVerdict::kEnded && (anyError || outcome.idleAtStart)) {
+    outcome.verdict = RunVerdict::kEndedWithErrors;
+  }
   const RunVerdictRow& row = RowOf(outcome.verdict);
   if (options.json) {
-    Json object = FileJson(path, "run");
-    object["verdict"] = row.name;
-    object["presses"] = outcome.presses;
-    object["errors"] = ErrorsJson(window);
-    object["log"] = LogJson(window);
-    object["watch"] = WatchJson(window);
-    WriteJsonLine(out, object);
-  } else {
-    WriteLog(window, out);
-    if (options.watch) WriteWatch(window, out);
+    JsonLineWriter writer(out);
+    WriteFileFields(writer, path, "run");
+    writer.Field("verdict", row.name);
+    writer.Field("presses", outcome.presses);
+    WriteErrorsField(writer, window);
+    WriteLogField(writer, window);
+    writer.Field("watch", WatchJson(window));
+    writer.End();
+  } else if (options.watch) {
+    WriteWatch(window, out);
   }
   return {row.status, outcome.verdict == RunVerdict::kEnded};
 }
@@ -171,17 +197,21 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
   const std::optional<RunOptions> options = ParseRunOptions(args, err);
   if (!options) return kExitUsage;
 
-  std::unique_ptr<AnswerLines> answers;
+  const FileList files = ExpandFileArguments(options->files);
+  // Every file gets the same answers from the first line on.
+  const bool replay = files.files.size() > 1;
+  std::unique_ptr<AnswerSource> answers;
+  std::string answersName;
   if (options->answersFile) {
-    AnswersFileRead read = ReadAnswersFile(*options->answersFile);
-    if (!read.ok) {
-      ReportUsage(err,
-                  "run: answers file " + ShownPath(*options->answersFile) + ": " + read.reason);
+    AnswersFileOpen opened = OpenAnswersFile(*options->answersFile, replay);
+    answersName = "answers file " + ShownPath(*options->answersFile) + ": ";
+    if (opened.source == nullptr) {
+      ReportUsage(err, "run: " + answersName + opened.reason);
       return kExitUsage;
     }
-    answers = std::make_unique<AnswerLines>(std::move(read.lines));
+    answers = std::move(opened.source);
   } else {
-    answers = std::make_unique<AnswerLines>(in);
+    answers = std::make_unique<AnswerSource>(in, replay);
   }
 
   BatchCommand command;
@@ -192,7 +222,12 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
   command.runFile = [&](HeadlessWindow& window, const std::string& path) {
     return RunFile(window, path, *options, *answers, out);
   };
-  return RunBatch(command, ExpandFileArguments(options->files), out, err);
+  const int status = RunBatch(command, files, out, err);
+  if (answers->Failed()) {
+    ReportUsage(err, "run: " + answersName + answers->Failure());
+    return kExitUsage;
+  }
+  return status;
 }
 
 }  // namespace korvane::cli

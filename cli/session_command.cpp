@@ -1,5 +1,6 @@
 #include "cli/session_command.h"
 
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -16,24 +17,25 @@
 namespace korvane::cli {
 namespace {
 
-// The session's JSON object after its last step, or of a file that cannot be read.
-Json SessionJson(const std::string& file, const std::vector<std::string>& stepWords,
-                 const HeadlessWindow& window, const RunState* run,
-                 const std::string* unreadableReason) {
-  Json object = FileJson(file, "session");
+// Writes the session's JSON object after its last step, or of a file that cannot be read.
+void WriteSessionJson(std::ostream& out, const std::string& file,
+                      const std::vector<std::string>& stepWords, const HeadlessWindow& window,
+                      const RunState* run, const std::string* unreadableReason) {
+  JsonLineWriter writer(out);
+  WriteFileFields(writer, file, "session");
   if (unreadableReason != nullptr) {
-    object["verdict"] = "unreadable";
-    object["reason"] = Latin1ToUtf8(*unreadableReason);
+    writer.Field("verdict", "unreadable");
+    writer.Field("reason", Latin1ToUtf8(*unreadableReason));
   }
-  object["steps"] = LinesJson(stepWords);
-  object["log"] = LogJson(window);
-  object["errors"] = ErrorsJson(window);
-  object["watch"] = WatchJson(window);
-  object["program"] = run != nullptr ? LinesJson(window.ProgramLines()) : Json::array();
+  writer.Field("steps", LinesJson(stepWords));
+  WriteLogField(writer, window);
+  WriteErrorsField(writer, window);
+  writer.Field("watch", WatchJson(window));
+  writer.Field("program", run != nullptr ? LinesJson(window.ProgramLines()) : Json::array());
   const bool running = run != nullptr && IsRunning(*run);
-  object["running"] = running;
-  object["currentLine"] = running ? Json(run->currentLine) : Json(nullptr);
-  return object;
+  writer.Field("running", running);
+  writer.Field("currentLine", running ? Json(run->currentLine) : Json(nullptr));
+  writer.End();
 }
 
 }  // namespace
@@ -80,34 +82,40 @@ int SessionCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     steps.push_back(std::move(step));
   }
-  std::optional<AnswerLines> answers;
+  std::unique_ptr<AnswerSource> answers;
+  const std::string answersName = answersFile ? ShownPath(*answersFile) : "";
   if (answersFile) {
-    AnswersFileRead read = ReadAnswersFile(*answersFile);
-    if (!read.ok) {
-      ReportUsage(err, "session: answers file " + ShownPath(*answersFile) + ": " + read.reason);
+    AnswersFileOpen opened = OpenAnswersFile(*answersFile, false);
+    if (opened.source == nullptr) {
+      ReportUsage(err, "session: answers file " + answersName + ": " + opened.reason);
       return kExitUsage;
     }
-    answers.emplace(std::move(read.lines));
+    answers = std::move(opened.source);
   }
 
   HeadlessWindow window;
+  window.RecordInputOpenings(false);
   std::string reason;
   if (!LoadProgram(window, file, err, &reason)) {
-    if (json) WriteJsonLine(out, SessionJson(file, stepWords, window, nullptr, &reason));
+    if (json) WriteSessionJson(out, file, stepWords, window, nullptr, &reason);
     return kExitUsage;
   }
   // The answers file answers a dialog opening for which no answer: or escape step waits.
-  std::size_t nextAnswer = 0;
-  if (answers) {
-    window.SetInputSource([&answers, &nextAnswer] { return answers->Line(nextAnswer++); });
-  }
+  if (answers) window.SetInputSource([&answers] { return answers->Next(); });
   Workbench bench(window);
   SetUpWatch(bench);
   SessionContext context{window, bench, err};
-  for (const ParsedStep& step : steps) step.step->run(context, step.argument);
+  for (const ParsedStep& step : steps) {
+    step.step->run(context, step.argument);
+    if (answers && answers->Failed()) {
+      ReportUsage(err, "session: answers file " + answersName + ": " + answers->Failure());
+      return kExitUsage;
+    }
+  }
+  if (!LogWasKept(window, err)) return kExitUsage;
 
   if (json) {
-    WriteJsonLine(out, SessionJson(file, stepWords, window, &bench.run, nullptr));
+    WriteSessionJson(out, file, stepWords, window, &bench.run, nullptr);
   } else {
     WriteLog(window, out);
     if (watch) WriteWatch(window, out);

@@ -97,6 +97,14 @@ std::string FileErrorReason(int error) {
   return text;
 }
 
+std::string OpenFailureReason(const std::string& path, int error) {
+  struct stat info {};
+  if (error == ENXIO && ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) {
+    return "it is not a regular file";
+  }
+  return FileErrorReason(error);
+}
+
 std::string ShownPath(std::string_view path) {
   constexpr std::string_view kHexDigits = "0123456789ABCDEF";
   constexpr unsigned char kFirstPrintable = 0x20;
@@ -121,7 +129,7 @@ ProgramFileRead ReadProgramFile(const std::string& path, int maxLines, FileKinds
   // O_NONBLOCK so that opening a pipe does not wait for a writer; reads block again below.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    result.reason = FileErrorReason(errno);
+    result.reason = OpenFailureReason(path, errno);
     return result;
   }
   struct stat info {};
