@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <ostream>
 
+#include "cli/options.h"
 #include "workbench/program_file.h"
 
 namespace korvane::cli {
@@ -94,7 +95,8 @@ FileList ExpandFileArguments(const std::vector<std::string>& args) {
   FileList list;
   for (const std::string& arg : args) {
     struct stat info {};
-    if (::stat(arg.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    // "-" is standard input, even where a folder of that name exists.
+    if (arg == kStandardInput || ::stat(arg.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
       list.files.push_back({arg, ""});
       continue;
     }

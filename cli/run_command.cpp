@@ -13,9 +13,9 @@
 #include "cli/cli_common.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
+#include "window/watch_table.h"
+#include "window/workbench.h"
 #include "workbench/program_file.h"
-#include "workbench/watch_table.h"
-#include "workbench/workbench.h"
 
 namespace korvane::cli {
 namespace {
@@ -26,7 +26,7 @@ enum class RunVerdict { kEnded, kEndedWithErrors, kStoppedPastEnd, kPressLimit }
 // The verdict's name in JSON and its exit status.
 struct RunVerdictRow {
   RunVerdict verdict;
-  const char* name;
+  std::string_view name;
   int status;
 };
 constexpr RunVerdictRow kRunVerdicts[] = {
@@ -35,6 +35,11 @@ constexpr RunVerdictRow kRunVerdicts[] = {
     {RunVerdict::kStoppedPastEnd, "stopped-past-end", kExitPastEnd},
     {RunVerdict::kPressLimit, "press-limit", kExitPressLimit},
 };
+
+// Every verdict of run, in the order the summary record counts them.
+constexpr std::string_view kRunVerdictNames[] = {kRunVerdicts[0].name, kRunVerdicts[1].name,
+                                                 kRunVerdicts[2].name, kRunVerdicts[3].name,
+                                                 kUnreadableVerdict};
 
 const RunVerdictRow& RowOf(RunVerdict verdict) {
   for (const RunVerdictRow& row : kRunVerdicts) {
@@ -101,52 +106,34 @@ std::optional<long long> ParsePressCount(const std::string& text) {
 }
 
 // Reads the run options; on a usage error reports it and returns nullopt.
-std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::ostream& err) {
+std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostream& err) {
   RunOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    std::string value;
-    const OptionMatch presses = MatchValueOption(args, i, "--max-presses", value);
-    if (presses != OptionMatch::kOther) {
-      const std::optional<long long> count =
-          presses == OptionMatch::kMatched ? ParsePressCount(value) : std::nullopt;
-      if (!count) {
-        // Digits alone that make no count are too many to count, not too few.
-        const bool tooLarge = presses == OptionMatch::kMatched && !value.empty() &&
-                              value.find_first_not_of("0123456789") == std::string::npos &&
-                              value.find_first_not_of('0') != std::string::npos;
-        ReportUsage(err, tooLarge ? "run: --max-presses takes at most " +
-                                        std::to_string(std::numeric_limits<long long>::max()) +
-                                        " presses (try korvane-cli --help)"
-                                  : std::string("run: --max-presses needs a number of presses of "
-                                                "at least 1 (try korvane-cli --help)"));
-        return std::nullopt;
-      }
-      options.maxPresses = *count;
-      continue;
-    }
-    const OptionMatch answers = MatchValueOption(args, i, "--answers", value);
-    if (answers == OptionMatch::kMissingValue) {
-      ReportUsage(err, "run: --answers needs a FILE (try korvane-cli --help)");
+  options.watch = args.Has("watch");
+  options.json = args.Has("json");
+  options.answersFile = args.Value("answers");
+  options.files = args.operands;
+  if (const std::optional<std::string> presses = args.Value("max-presses")) {
+    const std::optional<long long> count = ParsePressCount(*presses);
+    if (!count) {
+      // Digits alone that make no count are too many to count, not too few.
+      const std::string& value = *presses;
+      const bool tooLarge = !value.empty() &&
+                            value.find_first_not_of("0123456789") == std::string::npos &&
+                            value.find_first_not_of('0') != std::string::npos;
+      ReportUsage(err, tooLarge ? "run: --max-presses takes at most " +
+                                      std::to_string(std::numeric_limits<long long>::max()) +
+                                      " presses (try korvane-cli --help)"
+                                : std::string("run: --max-presses needs a number of presses of "
+                                              "at least 1 (try korvane-cli --help)"));
       return std::nullopt;
     }
-    if (answers == OptionMatch::kMatched) {
-      options.answersFile = value;
-    } else if (arg == "--watch") {
-      options.watch = true;
-    } else if (arg == "--json") {
-      options.json = true;
-    } else if (arg.starts_with("--")) {
-      ReportUsage(err, "run: unknown option '" + arg + "' (try korvane-cli --help)");
-      return std::nullopt;
-    } else {
-      options.files.push_back(arg);
-    }
+    options.maxPresses = *count;
   }
   if (options.files.empty()) {
     ReportUsage(err, "run: no FILE given (try korvane-cli --help)");
     return std::nullopt;
   }
+  if (!StandardInputNamedOnce("run", options.files, options.answersFile, err)) return std::nullopt;
   return options;
 }
 
@@ -167,7 +154,7 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
   Workbench bench(window);
   SetUpWatch(bench);
   RunOutcome outcome = PressUntilIdle(bench, answers, options.maxPresses);
-  if (outcome.answersFailed) return {kExitUsage, false, true};
+  if (outcome.answersFailed) return {kExitUsage, false, kUnreadableVerdict, true};
   window.ForEachLogLine([&anyError](std::string_view line) {
     if (ParseErrorLine(line)) anyError = true;
   });
@@ -187,14 +174,14 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
   } else if (options.watch) {
     WriteWatch(window, out);
   }
-  return {row.status, outcome.verdict == RunVerdict::kEnded};
+  return {row.status, outcome.verdict == RunVerdict::kEnded, row.name};
 }
 
 }  // namespace
 
-int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+int RunCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
                std::ostream& err) {
-  const std::optional<RunOptions> options = ParseRunOptions(args, err);
+  const std::optional<RunOptions> options = ReadRunOptions(args, err);
   if (!options) return kExitUsage;
 
   const FileList files = ExpandFileArguments(options->files);
@@ -202,7 +189,7 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
   const bool replay = files.files.size() > 1;
   std::unique_ptr<AnswerSource> answers;
   std::string answersName;
-  if (options->answersFile) {
+  if (options->answersFile && *options->answersFile != kStandardInput) {
     AnswersFileOpen opened = OpenAnswersFile(*options->answersFile, replay);
     answersName = "answers file " + ShownPath(*options->answersFile) + ": ";
     if (opened.source == nullptr) {
@@ -217,12 +204,13 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
   BatchCommand command;
   command.name = "run";
   command.json = options->json;
+  command.verdicts = kRunVerdictNames;
   command.unreadableFields = {
       {"presses", 0}, {"errors", Json::array()}, {"log", Json::array()}, {"watch", Json::array()}};
   command.runFile = [&](HeadlessWindow& window, const std::string& path) {
     return RunFile(window, path, *options, *answers, out);
   };
-  const int status = RunBatch(command, files, out, err);
+  const int status = RunBatch(command, files, in, out, err);
   if (answers->Failed()) {
     ReportUsage(err, "run: " + answersName + answers->Failure());
     return kExitUsage;

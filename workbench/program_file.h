@@ -56,6 +56,9 @@ std::string OpenFailureReason(const std::string& path, int error);
 // terminal; every other byte is kept. The file itself is always opened by its own bytes.
 std::string ShownPath(std::string_view path);
 
+// The reason a read gives for a file that would have more than `maxLines` editor lines.
+std::string TooManyLinesReason(int maxLines);
+
 // The outcome of reading a program file from disk.
 struct ProgramFileRead {
   bool ok = false;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "workbench/spilling_log.h"
-#include "workbench/window_operations.h"
+#include "window/spilling_log.h"
+#include "window/window_operations.h"
 
 namespace korvane {
 

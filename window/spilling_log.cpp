@@ -1,4 +1,4 @@
-#include "workbench/spilling_log.h"
+#include "window/spilling_log.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
