@@ -65,11 +65,11 @@ void SpillingLog::Append(std::string_view line) {
 }
 
 void SpillingLog::Spill() {
-  if (error_ != 0) return;
+  if (cannotSpill_) return;
   fd_ = MakeUnnamedFile();
   if (fd_ < 0) {
-    error_ = errno;
-    return;  // the lines stay in memory, and so do the next ones
+    cannotSpill_ = true;
+    return;  // no temporary file can be made: the lines stay in memory, and so do the next ones
   }
   std::size_t start = 0;
   for (const std::size_t end : ends_) {
@@ -97,6 +97,7 @@ void SpillingLog::Clear() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   count_ = 0;
+  error_ = 0;
   text_.clear();
   ends_.clear();
   pendingWrites_.clear();

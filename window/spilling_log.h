@@ -23,8 +23,8 @@ class SpillingLog {
   SpillingLog(const SpillingLog&) = delete;
   SpillingLog& operator=(const SpillingLog&) = delete;
 
-  // Adds a line. Once the temporary file cannot be made or written, the line is lost and
-  // Error() says why.
+  // Adds a line. Where no temporary file can be made, the log stays in memory; once the
+  // temporary file cannot be written, lines are lost and Error() says why.
   void Append(std::string_view line);
 
   // Removes every line (the temporary file goes as well).
@@ -38,7 +38,7 @@ class SpillingLog {
   // Calls `visit` with every line in order.
   void ForEach(const std::function<void(std::string_view)>& visit) const;
 
-  // The errno value of the first failure of the temporary file; 0 while there is none.
+  // The errno value of the first failed write to the temporary file; 0 while there is none.
   int Error() const { return error_; }
 
  private:
@@ -48,6 +48,7 @@ class SpillingLog {
 
   int count_ = 0;
   mutable int error_ = 0;
+  bool cannotSpill_ = false;
   // In memory: the lines one after another, and where each ends.
   std::string text_;
   std::vector<std::size_t> ends_;
