@@ -43,6 +43,12 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
   return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
+// Whether `path` is /dev or lies below it.
+bool InDeviceFolder(std::string_view path) {
+  constexpr std::string_view kDevices = "/dev";
+  return path.starts_with(kDevices) && (path.size() == kDevices.size() || path[4] == '/');
+}
+
 // Whether the folder open as `folderFd` belongs to the process and device files (/proc, /sys,
 // /dev), whose entries stand for things other than files: /proc/self/fd/1 is the process's
 // own output, whatever it is.
@@ -58,12 +64,20 @@ bool InSystemFiles(int folderFd) {
         break;
     }
   }
+  // Where the folder is, as the system names it.
+  std::string where(PATH_MAX, '\0');
+  const std::string self = "/proc/self/fd/" + std::to_string(folderFd);
+  const ssize_t size = ::readlink(self.c_str(), where.data(), where.size());
+  if (size > 0 && static_cast<std::size_t>(size) < where.size()) {
+    where.resize(static_cast<std::size_t>(size));
+    return InDeviceFolder(where);
+  }
+  // Without /proc: the folder /dev itself, or anything on a /dev mounted on its own.
   struct stat folder {};
   struct stat dev {};
   struct stat root {};
   if (::fstat(folderFd, &folder) != 0 || ::stat("/dev", &dev) != 0) return false;
   if (folder.st_dev == dev.st_dev && folder.st_ino == dev.st_ino) return true;
-  // /dev mounted on its own (devtmpfs): everything on that file system is below it.
   return ::stat("/", &root) == 0 && dev.st_dev != root.st_dev && folder.st_dev == dev.st_dev;
 }
 
