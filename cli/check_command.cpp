@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "cli/cli_common.h"
 #include "window/workbench.h"
+#include "workbench/system_files.h"
 
 namespace korvane::cli {
 namespace {
@@ -19,7 +20,8 @@ constexpr std::string_view kCheckVerdicts[] = {kPassed, kFailed, kUnreadableVerd
 FileOutcome CheckFile(HeadlessWindow& window, const std::string& path, bool json,
                       std::ostream& out) {
   if (!json) window.SetLogSink([&out](std::string_view line) { WriteLine(out, line); });
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   const CheckVerdict verdict = SyntaxCheck(bench);
   const bool passed = verdict.outcome == CheckVerdict::Outcome::kPassed;
   if (json) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "language/error_explanations.h"
 #include "language/quaternary_number.h"
 
 namespace korvane::cli {
@@ -110,6 +111,8 @@ void WriteErrorsField(JsonLineWriter& writer, const HeadlessWindow& window) {
     error["name"] = Latin1ToUtf8(fields->name);
     error["line"] = fields->line ? Json(*fields->line) : Json(nullptr);
     error["variable"] = fields->variable ? Json(Latin1ToUtf8(*fields->variable)) : Json(nullptr);
+    const ErrorExplanation* explained = ExplainError(fields->code);
+    error["hint"] = explained != nullptr ? Json(explained->explanation) : Json(nullptr);
     writer.Element(error);
   });
   writer.EndArray();

@@ -65,7 +65,8 @@ class JsonLineWriter {
 };
 
 // Adds the field "errors": every error line of `window`'s kept log, in log order, as
-// {"code","name","line","variable"} objects with null for no line and no variable.
+// {"code","name","line","variable","hint"} objects with null for no line and no variable; the
+// hint is the code's explanation (null for a code without one).
 void WriteErrorsField(JsonLineWriter& writer, const HeadlessWindow& window);
 
 // Adds the field "log": every kept line of `window`'s log as a string, each byte mapped to its

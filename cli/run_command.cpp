@@ -11,11 +11,13 @@
 #include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/cli_common.h"
+#include "cli/run_trace.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
 #include "workbench/program_file.h"
+#include "workbench/system_files.h"
 
 namespace korvane::cli {
 namespace {
@@ -58,12 +60,26 @@ struct RunOutcome {
 
 // Presses Execute until the run is idle again. A press that leaves the run past the last
 // line, where no press can reach the end test, is followed by Stop; so is the press that
-// makes `maxPresses` (0: no cap) while the run is still active. Answers that fail abandon the
-// run after the press that asked for them.
-RunOutcome PressUntilIdle(Workbench& bench, const AnswerSource& answers, long long maxPresses) {
+// makes `maxPresses` (0: no cap) while the run is still active. Every press and the Stop go
+// into `trace` when there is one. Answers that fail abandon the run after the press that asked
+// for them.
+RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window,
+                          const AnswerSource& answers, long long maxPresses, RunTrace* trace) {
   RunOutcome outcome;
-  Execute(bench);  // the start press
-  ++outcome.presses;
+  const auto press = [&] {
+    PressRecord record;
+    Execute(bench, trace != nullptr ? &record : nullptr);
+    ++outcome.presses;
+    if (trace != nullptr) trace->Press(outcome.presses, record);
+  };
+  const auto stop = [&](RunVerdict verdict) {
+    const int firstLogLine = window.GetLogLineCount();
+    Stop(bench);
+    if (trace != nullptr) trace->Stop(firstLogLine);
+    outcome.verdict = verdict;
+    return outcome;
+  };
+  press();  // the start press
   // Only a text too long to run leaves the start press idle, and the loader refuses those.
   outcome.idleAtStart = !IsRunning(bench.run);
   while (IsRunning(bench.run)) {
@@ -71,17 +87,10 @@ RunOutcome PressUntilIdle(Workbench& bench, const AnswerSource& answers, long lo
       outcome.answersFailed = true;
       return outcome;
     }
-    if (maxPresses > 0 && outcome.presses >= maxPresses) {
-      Stop(bench);
-      outcome.verdict = RunVerdict::kPressLimit;
-      return outcome;
-    }
-    Execute(bench);
-    ++outcome.presses;
+    if (maxPresses > 0 && outcome.presses >= maxPresses) return stop(RunVerdict::kPressLimit);
+    press();
     if (IsRunning(bench.run) && bench.run.currentLine >= bench.run.lineCount) {
-      Stop(bench);
-      outcome.verdict = RunVerdict::kStoppedPastEnd;
-      return outcome;
+      return stop(RunVerdict::kStoppedPastEnd);
     }
   }
   outcome.answersFailed = answers.Failed();
@@ -92,6 +101,7 @@ RunOutcome PressUntilIdle(Workbench& bench, const AnswerSource& answers, long lo
 struct RunOptions {
   bool watch = false;
   bool json = false;
+  bool trace = false;
   long long maxPresses = 0;
   std::optional<std::string> answersFile;
   std::vector<std::string> files;
@@ -110,6 +120,7 @@ std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostre
   RunOptions options;
   options.watch = args.Has("watch");
   options.json = args.Has("json");
+  options.trace = args.Has("trace");
   options.answersFile = args.Value("answers");
   options.files = args.operands;
   if (const std::optional<std::string> presses = args.Value("max-presses")) {
@@ -138,22 +149,27 @@ std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostre
 }
 
 // Runs a loaded file; the log lines as they are made (then the Watch rows), or with --json one
-// object. Answers that fail end the output of the file there and stop the command.
+// object; with --trace first one record per press (and alone: no log). Answers that fail end
+// the output of the file there and stop the command.
 FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOptions& options,
                     AnswerSource& answers, std::ostream& out) {
   answers.Restart();
   window.SetInputSource([&answers] { return answers.Next(); });
   bool anyError = false;
-  if (!options.json) {
+  if (!options.json && !options.trace) {
     window.SetLogSink([&out, &answers, &anyError](std::string_view line) {
       if (answers.Failed()) return;
       if (ParseErrorLine(line)) anyError = true;
       WriteLine(out, line);
     });
   }
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   SetUpWatch(bench);
-  RunOutcome outcome = PressUntilIdle(bench, answers, options.maxPresses);
+  std::optional<RunTrace> trace;
+  if (options.trace) trace.emplace(out, path, window);
+  RunOutcome outcome =
+      PressUntilIdle(bench, window, answers, options.maxPresses, trace ? &*trace : nullptr);
   if (outcome.answersFailed) return {kExitUsage, false, kUnreadableVerdict, true};
   window.ForEachLogLine([&anyError](std::string_view line) {
     if (ParseErrorLine(line)) anyError = true;
@@ -171,7 +187,7 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
     WriteLogField(writer, window);
     writer.Field("watch", WatchJson(window));
     writer.End();
-  } else if (options.watch) {
+  } else if (!options.trace && options.watch) {
     WriteWatch(window, out);
   }
   return {row.status, outcome.verdict == RunVerdict::kEnded, row.name};

@@ -13,6 +13,7 @@
 #include "interpreter/run_state.h"
 #include "window/watch_table.h"
 #include "workbench/program_file.h"
+#include "workbench/system_files.h"
 
 namespace korvane::cli {
 namespace {
@@ -95,7 +96,8 @@ int SessionCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
   }
   // The answers file answers a dialog opening for which no answer: or escape step waits.
   if (answers) window.SetInputSource([&answers] { return answers->Next(); });
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   SetUpWatch(bench);
   SessionContext context{window, bench, err};
   for (const ParsedStep& step : steps) {

@@ -125,6 +125,22 @@ bool SpillingLog::ReadAt(off_t offset, std::size_t size) const {
   return got >= size;
 }
 
+bool SpillingLog::SeekTo(int index) const {
+  FlushWrites();
+  if (index < cursorIndex_) {
+    cursorIndex_ = 0;
+    cursorOffset_ = 0;
+  }
+  while (cursorIndex_ < index) {
+    LineLength length = 0;
+    if (!ReadAt(cursorOffset_, sizeof length)) return false;
+    std::memcpy(&length, readBuffer_.data() + (cursorOffset_ - readBufferStart_), sizeof length);
+    cursorOffset_ += static_cast<off_t>(sizeof length) + static_cast<off_t>(length);
+    ++cursorIndex_;
+  }
+  return true;
+}
+
 std::string_view SpillingLog::Line(int index) const {
   if (index < 0 || index >= count_) return {};
   if (fd_ < 0) {
@@ -133,25 +149,31 @@ std::string_view SpillingLog::Line(int index) const {
     const std::size_t start = i == 0 ? 0 : ends_[i - 1];
     return std::string_view(text_).substr(start, ends_[i] - start);
   }
-  FlushWrites();
-  if (index < cursorIndex_) {
-    cursorIndex_ = 0;
-    cursorOffset_ = 0;
+  LineLength length = 0;
+  if (!SeekTo(index) || !ReadAt(cursorOffset_, sizeof length)) return {};
+  std::memcpy(&length, readBuffer_.data() + (cursorOffset_ - readBufferStart_), sizeof length);
+  const off_t bytes = cursorOffset_ + static_cast<off_t>(sizeof length);
+  if (!ReadAt(bytes, length)) return {};
+  line_.assign(readBuffer_, static_cast<std::size_t>(bytes - readBufferStart_), length);
+  return line_;
+}
+
+void SpillingLog::Truncate(int lineCount) {
+  if (lineCount < 0) lineCount = 0;
+  if (lineCount >= count_) return;
+  if (fd_ < 0) {
+    const auto kept = static_cast<std::size_t>(lineCount);
+    ends_.resize(kept);
+    text_.resize(kept == 0 ? 0 : ends_.back());
+    count_ = lineCount;
+    return;
   }
-  while (true) {
-    LineLength length = 0;
-    if (!ReadAt(cursorOffset_, sizeof length)) return {};
-    std::memcpy(&length, readBuffer_.data() + (cursorOffset_ - readBufferStart_), sizeof length);
-    const off_t bytes = cursorOffset_ + static_cast<off_t>(sizeof length);
-    if (cursorIndex_ < index) {
-      cursorOffset_ = bytes + static_cast<off_t>(length);
-      ++cursorIndex_;
-      continue;
-    }
-    if (!ReadAt(bytes, length)) return {};
-    line_.assign(readBuffer_, static_cast<std::size_t>(bytes - readBufferStart_), length);
-    return line_;
-  }
+  if (!SeekTo(lineCount)) return;
+  // Later lines are written from here on, over what the file still holds beyond it.
+  fileSize_ = cursorOffset_;
+  count_ = lineCount;
+  readBuffer_.clear();
+  readBufferStart_ = 0;
 }
 
 void SpillingLog::ForEach(const std::function<void(std::string_view)>& visit) const {

@@ -30,6 +30,9 @@ class SpillingLog {
   // Removes every line (the temporary file goes as well).
   void Clear();
 
+  // Keeps the first `lineCount` lines (0 for a negative count) and removes the rest.
+  void Truncate(int lineCount);
+
   int Count() const { return count_; }
 
   // Line `index`; "" outside the log. Valid until the next call on this log.
@@ -45,6 +48,7 @@ class SpillingLog {
   void Spill();
   void FlushWrites() const;
   bool ReadAt(off_t offset, std::size_t size) const;
+  bool SeekTo(int index) const;
 
   int count_ = 0;
   mutable int error_ = 0;

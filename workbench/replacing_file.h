@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "window/file_operations.h"
+
 namespace korvane {
 
 // The system calls through which a ReplacingFile writes, syncs and renames, so that a test can
@@ -35,37 +37,31 @@ class ArmedTemporaryFile;
 // instead written in place, after the complete new bytes are safe in the temporary file, so
 // that every link sees them. A symbolic link is followed to the file it names, which is
 // replaced (or created, for a link to a file not there yet); the link stays a link. A target
-// in /proc or /dev, or anything but a regular file, is refused.
-class ReplacingFile {
+// in /proc, /sys or /dev, or anything but a regular file, is refused.
+class ReplacingFile final : public FileWriter {
  public:
-  enum class Outcome {
-    kReplaced,                 // the target holds the new bytes, and its folder is synced
-    kReplacedFolderNotSynced,  // the target holds the new bytes; the folder sync failed
-    kFailed,                   // nothing changed on disk; Reason() says why
-  };
-
   explicit ReplacingFile(FileCalls calls = SystemFileCalls());
-  ~ReplacingFile();
+  ~ReplacingFile() override;
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
   // Creates the temporary file for the target `path`. False, with Reason(), when the target is
   // a folder or another non-file, is not writable, or the temporary file cannot be created.
-  bool Open(const std::string& path);
+  bool Open(const std::string& path) override;
 
   // Adds `bytes` to the file. False, with Reason(), once any write has failed; the temporary
   // file is then removed and later calls do nothing.
-  bool Write(std::string_view bytes);
+  bool Write(std::string_view bytes) override;
 
   // Writes what is buffered, syncs and closes the temporary file, renames it over the target
   // (or copies it into a target of several links) and syncs the folder. kFailed, with
   // Reason(), when any of it but the folder sync fails. Only a failure while copying into a
   // target of several links leaves the target changed: the temporary file then keeps the whole
   // new content, and Reason() names it.
-  Outcome Commit();
+  Outcome Commit() override;
 
   // Why the latest step failed, as a user reads it ("write failed: no space left on the disk").
-  const std::string& Reason() const { return reason_; }
+  const std::string& Reason() const override { return reason_; }
 
  private:
   bool Fail(std::string_view step, int error);
