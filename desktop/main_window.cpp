@@ -39,6 +39,7 @@
 #include "window/program_reader.h"
 #include "window/watch_table.h"
 #include "workbench/file_commands.h"
+#include "workbench/program_file.h"
 
 namespace korvane::desktop {
 namespace {
@@ -65,9 +66,15 @@ std::unique_ptr<QSettings> OpenSettings() {
                                      QCoreApplication::applicationName());
 }
 
-// The file name of the path `bytes`, as the file system names it.
+// The path `bytes` as the window shows it: as the file system names it, each control byte
+// escaped as the log shows it, so that a name stays one piece of one line.
+QString ShownName(const std::string& bytes) {
+  return QFile::decodeName(QByteArray::fromStdString(ShownPath(bytes)));
+}
+
+// The file name of the path `bytes`, as the window shows it.
 QString FileNameOf(const std::string& bytes) {
-  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(bytes))).fileName();
+  return QFileInfo(ShownName(bytes)).fileName();
 }
 
 // The line the next press of the run `bench` will handle; nullopt while idle and past the
@@ -641,7 +648,7 @@ void CKrv1Dlg::FillRecentMenu() {
   int number = 0;
   for (const std::string& path : files) {
     ++number;
-    const QString shown = QFile::decodeName(QByteArray::fromStdString(path));
+    const QString shown = ShownName(path);
     QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
     connect(item, &QAction::triggered, this, [this, path] { OpenFile(path); });
   }
