@@ -4,7 +4,8 @@
 set -eu
 
 KORVANE_ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-KORVANE_JOBS="$(nproc 2>/dev/null || echo 2)"
+# Parallel jobs: every processor, unless KORVANE_JOBS says otherwise (a shared machine).
+KORVANE_JOBS="${KORVANE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # What building the two programs and showing the window need.
 KORVANE_PROGRAM_PACKAGES="g++ cmake ninja-build pkg-config nlohmann-json3-dev qt6-base-dev \
@@ -86,10 +87,11 @@ korvane_build() {
 # Stops with what to do when the build folder DIR exists but this user cannot write to it
 # (most likely an earlier run as root made it).
 korvane_check_writable() {
-  dir="$KORVANE_ROOT/$1"
-  if [ -e "$dir" ] && ! [ -w "$dir" ]; then
-    echo "$dir belongs to $(stat -c %U "$dir"), not to $(id -un); remove it (as root:" >&2
-    echo "  rm -rf '$dir') and run this command again." >&2
+  # sh has no local variables: a name of its own, apart from korvane_build's.
+  writable_folder="$KORVANE_ROOT/$1"
+  if [ -e "$writable_folder" ] && ! [ -w "$writable_folder" ]; then
+    echo "$writable_folder belongs to $(stat -c %U "$writable_folder"), not to $(id -un);" \
+      "remove it (as root: rm -rf '$writable_folder') and run this command again." >&2
     exit 1
   fi
 }
