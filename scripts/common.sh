@@ -66,7 +66,7 @@ korvane_builder() {
 korvane_continue_as_builder() {
   builder="$(korvane_builder)"
   [ -n "$builder" ] || return 0
-  echo "Building as $builder, the user the project folder is for."
+  echo "Building as $builder, not as root, so that the build stays usable without root."
   exec runuser -u "$builder" -- env KORVANE_PACKAGES_READY=1 "$0" "$@"
 }
 
