@@ -26,7 +26,7 @@ comment_for() {
     *.cpp | *.h | *.h.in | *.js | *.mjs | *.ts) echo "// $marker" ;;
     *.css) echo "/* $marker */" ;;
     *.xml | *.svg | *.html) echo "<!-- $marker -->" ;;
-    *.1) echo ".\\\" $marker" ;;
+    *.1) printf '%s\n' '.\" '"$marker" ;;
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.dict | *.supp | *.desktop | \
       .clang-format | .gitignore | .ci/run | debian/rules | debian/control)
       echo "# $marker" ;;
@@ -50,7 +50,9 @@ add_line() {
   file="$1"
   comment="$2"
   tmp="$(mktemp)"
-  awk -v line="$comment" '
+  # Through the environment, as awk -v would read the backslash of a roff comment as an escape.
+  SPDX_LINE="$comment" awk '
+    BEGIN { line = ENVIRON["SPDX_LINE"] }
     NR == 1 && (/^#!/ || /^<\?xml/ || /^<!DOCTYPE/ || /^<!doctype/) { print; print line; next }
     NR == 1 { print line }
     { print }

@@ -9,6 +9,9 @@ korvane_continue_as_builder "$@"
 export QT_QPA_PLATFORM=offscreen
 unset QT_QPA_PLATFORMTHEME || true
 
+echo "== Every source file carries its licence line"
+"$KORVANE_ROOT/scripts/spdx.sh" --check
+
 echo "== Build and test (RelWithDebInfo)"
 # Tests and benchmarks on, also where scripts/run.sh set the folder up for the programs only.
 korvane_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_BUILD_TESTS=ON \
