@@ -24,4 +24,4 @@ mkdir -p "$out"
 cp "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$out/"
 echo "== lintian"
 lintian --fail-on error,warning --display-info "$out"/*.changes
-echo "== The package: $(ls "$out"/*.deb)"
+echo "== The package:" "$out"/korvane_*.deb
