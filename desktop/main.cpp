@@ -1,4 +1,5 @@
-// The Korvane workbench: one main window; the application ends when it closes.
+// The Korvane workbench: one main window; the application ends when it closes. `korvane FILE`
+// opens FILE at start as Open Text does.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
   if (exitAfterShow != nullptr && std::strcmp(exitAfterShow, "1") == 0) {
     window.installEventFilter(&quitter);
   }
+  // Qt has taken its own options out of argv; the first argument left is the file.
+  if (argc > 1) window.OpenFile(argv[1]);
   window.show();
   QApplication::exec();
   // The value the window closed with is of no use; the application simply ends.
