@@ -67,7 +67,8 @@ korvane_continue_as_builder() {
   builder="$(korvane_builder)"
   [ -n "$builder" ] || return 0
   echo "Building as $builder, not as root, so that the build stays usable without root."
-  exec runuser -u "$builder" -- env KORVANE_PACKAGES_READY=1 "$0" "$@"
+  exec runuser -u "$builder" -- env KORVANE_PACKAGES_READY=1 \
+    "$KORVANE_ROOT/scripts/$(basename "$0")" "$@"
 }
 
 # Whether the packages were put in place by the run that handed over to the builder.
