@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Time from start to the first show of the workbench window against a bare Qt Widgets window
 # built the same way: both are started alternately N times (each quits right after its first
 # paint), on Qt's offscreen platform and, where xvfb-run is installed, on an X server. Prints

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared set-up of the commands a new user runs (scripts/run.sh, scripts/test.sh and
 # scripts/package.sh): installs what a fresh Debian 12 machine lacks, then configures and
 # builds as the user the project folder is for.

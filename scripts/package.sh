@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the Debian package of Korvane from a clean copy of the project (as
 # dpkg-buildpackage -us -uc -b, with its tests) and checks it with lintian, which must
 # report no error and no warning. The package, with its .changes and .buildinfo, ends up in

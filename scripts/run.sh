@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs what the window needs, builds the two programs (no tests, fuzz targets or
 # benchmarks), and starts the Korvane workbench.
 . "$(dirname "$0")/common.sh"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs the whole test suite: the normal build, then the
 # address and undefined-behaviour sanitizer build, and the fuzz targets for a bounded time.
 . "$(dirname "$0")/common.sh"

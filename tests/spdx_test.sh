@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The licence-line tool on a small tree of every kind of file: --check fails and names each
 # source file without the line, --fix writes it as that kind's comment at the top (after a
 # "#!" line or an XML declaration), a second --fix changes nothing, and program files and
