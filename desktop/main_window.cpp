@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/main_window.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stopping where the learner chooses and seeing where the run goes next: breakpoints, Run to
 // Cursor, marks that follow their lines through edits, and the next-line arrow.
 #include <QTextBlock>
