@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/error_codes_dialog.h"
 
 #include <QDialogButtonBox>

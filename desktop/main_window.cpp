@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/main_window.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,6 +40,7 @@
 #include "window/program_reader.h"
 #include "window/watch_table.h"
 #include "workbench/file_commands.h"
+#include "workbench/program_file.h"
 
 namespace korvane::desktop {
 namespace {
@@ -66,9 +67,15 @@ std::unique_ptr<QSettings> OpenSettings() {
                                      QCoreApplication::applicationName());
 }
 
-// The file name of the path `bytes`, as the file system names it.
+// The path `bytes` as the window shows it: as the file system names it, each control byte
+// escaped as the log shows it, so that a name stays one piece of one line.
+QString ShownName(const std::string& bytes) {
+  return QFile::decodeName(QByteArray::fromStdString(ShownPath(bytes)));
+}
+
+// The file name of the path `bytes`, as the window shows it.
 QString FileNameOf(const std::string& bytes) {
-  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(bytes))).fileName();
+  return QFileInfo(ShownName(bytes)).fileName();
 }
 
 // The line the next press of the run `bench` will handle; nullopt while idle and past the
@@ -91,6 +98,12 @@ QString ErrorLineWithExplanation(const std::string& logLine) {
 
 QString LineLabel(int line) {
   return QString::fromStdString(LineNumberLabel(line));
+}
+
+// "next NN" of the status line; a line past the text has no number.
+QString NextLabel(int line) {
+  return line == kNoLine ? QStringLiteral("next past the last line")
+                         : QStringLiteral("next %1").arg(LineLabel(line));
 }
 
 // The index of `percent` among the zoom levels; the normal level's for any other value.
@@ -175,9 +188,13 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   }
   ApplyZoom();
   ShowRunState();
+  execute_->setFocus(Qt::OtherFocusReason);
+}
+
+void CKrv1Dlg::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
   // The focus shows from the start, not only once the keyboard has moved it.
   setAttribute(Qt::WA_KeyboardFocusChange);
-  execute_->setFocus(Qt::OtherFocusReason);
 }
 
 CKrv1Dlg::~CKrv1Dlg() = default;
@@ -371,10 +388,11 @@ void CKrv1Dlg::PressExecute() {
     editor_->ClearErrorMarks(ErrorSource::Run);
     runFirstLogLine_ = firstNew;
   }
-  RunWorkbenchCommand(*bench_, CommandId::Execute);
+  const PressRecord press = ExecuteRemembered(*bench_);
   watch_->HighlightChangesSince(before);
   watch_->ShowFirstChange();
-  handledLine_ = LatestHandledLine(*bench_);
+  handledLine_.reset();
+  if (press.handledLine != kNoLine) handledLine_ = press.handledLine;
   changedValues_ = ChangedValuesText();
   ShowRunPosition();
   MarkErrorLines(ErrorSource::Run, firstNew);
@@ -483,13 +501,14 @@ void CKrv1Dlg::ShowRunState() {
   QString text;
   if (!IsRunning(run)) {
     text = QStringLiteral("Idle");
-  } else if (const std::optional<int> next = NextRunLine(*bench_); !next) {
+  } else if (run.currentLine >= run.lineCount) {
     text = QStringLiteral("Past the last line: press Stop");
   } else if (run.currentLine < 0) {
-    text = QStringLiteral("Running: started, next %1").arg(LineLabel(*next));
+    text = QStringLiteral("Running: started, %1").arg(NextLabel(NextLine(*bench_)));
   } else {
-    text = QStringLiteral("Running: line %1 handled, next %2")
-               .arg(LineLabel(handledLine_.value_or(run.currentLine)), LineLabel(*next));
+    text =
+        QStringLiteral("Running: line %1 handled, %2")
+            .arg(LineLabel(handledLine_.value_or(run.currentLine)), NextLabel(NextLine(*bench_)));
   }
   status_->setText(text);
   // A screen reader announces the press: its line and the values it changed.
@@ -630,7 +649,7 @@ void CKrv1Dlg::FillRecentMenu() {
   int number = 0;
   for (const std::string& path : files) {
     ++number;
-    const QString shown = QFile::decodeName(QByteArray::fromStdString(path));
+    const QString shown = ShownName(path);
     QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
     connect(item, &QAction::triggered, this, [this, path] { OpenFile(path); });
   }

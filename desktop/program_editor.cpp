@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/program_editor.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/program_highlighter.h"
 
 #include "desktop/latin1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Errors where the learner looks: the lines an error line names are marked, underlined and
 // explained on hover; error lines stand out in the log.
 #include <QHelpEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stopping where the learner chooses and seeing where the run goes next: breakpoints, Run to
 // Cursor, marks that follow their lines through edits, and the next-line arrow.
 #include <QTextBlock>
@@ -269,13 +270,14 @@ TEST_F(SteppingTest, TheNextLineArrowFollowsJumpsAndSkips) {
     }
   }
 
-  // Past the last line: no arrow, and the status line says why.
+  // The next press goes past the last line: no arrow, and the status line says so.
   window->Operations().SetProgramText(kElseNearTheEnd);
   for (int press = 0; press < 5; ++press) Click("Execute");  // ... if (to THEN), a:=1
   EXPECT_EQ(window->InMemo().RunLine(), 5);
   EXPECT_TRUE(window->InMemo().isReadOnly());
   EXPECT_EQ(window->InMemo().NextLine(), std::nullopt);
-  EXPECT_EQ(window->StatusLine().text(), QStringLiteral("Past the last line: press Stop"));
+  EXPECT_EQ(window->StatusLine().text(),
+            QStringLiteral("Running: line 05 handled, next past the last line"));
 }
 
 }  // namespace
