@@ -47,6 +47,14 @@ std::string ExpandTabs(std::string_view line, int tabWidth) {
   return result;
 }
 
+std::optional<int> CodeOfErrorLine(std::string_view logLine) {
+  std::string_view rest = logLine;
+  if (!TakePrefix(rest, "ERROR#")) return std::nullopt;
+  const std::optional<int> code = TakeNumber(rest);
+  if (!code || !rest.starts_with(":")) return std::nullopt;
+  return code;
+}
+
 std::optional<int> LineNamedByErrorLine(std::string_view logLine) {
   // "ERROR#" code ":" then " LINE#" and the line when the fault has one.
   std::string_view rest = logLine;

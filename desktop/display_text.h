@@ -16,6 +16,10 @@ inline constexpr int kLogTabWidth = 8;
 // `tabWidth` columns); a `tabWidth` below 1 leaves the line as it is.
 std::string ExpandTabs(std::string_view line, int tabWidth);
 
+// The code of an error line of the log ("ERROR#06: LINE#__ ..." gives 6), whether it names a
+// line or not; nullopt for any other log line.
+std::optional<int> CodeOfErrorLine(std::string_view logLine);
+
 // The program line an error line of the log names ("ERROR#25: LINE#07 ..." names 7);
 // nullopt for any other log line and for an error line without a line.
 std::optional<int> LineNamedByErrorLine(std::string_view logLine);

@@ -10,6 +10,7 @@
 #include "desktop/main_window.h"
 #include "desktop/quit_after_first_paint.h"
 #include "korvane_version.h"
+#include "workbench/save_guard.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
         stderr);
     return 1;
   }
+  korvane::GuardSavesAgainstSignals();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvane"));
   QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));

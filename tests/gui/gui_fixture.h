@@ -57,6 +57,7 @@ class MainWindowTest : public ::testing::Test {
       return AnswerByTyping(prompt, answer);
     };
     boxes.about = [this](QWidget*) { ++aboutOpenings; };
+    boxes.errorCodes = [this](QWidget*) { ++errorCodesOpenings; };
     boxes.saveQuestion = [this](const QString& name) {
       saveQuestions.push_back(name.toStdString());
       if (saveAnswers.empty()) {
@@ -174,6 +175,7 @@ class MainWindowTest : public ::testing::Test {
   // Called while the input dialog is open, before it is answered.
   std::function<void()> whileAsking;
   int aboutOpenings = 0;
+  int errorCodesOpenings = 0;
   std::deque<SaveAnswer> saveAnswers;
   std::vector<std::string> saveQuestions;
 };
