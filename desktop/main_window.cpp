@@ -186,7 +186,12 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   if (kZoomLevels[remembered] != kNormalZoom && SizeAtZoom(kZoomLevels[remembered]).isValid()) {
     zoomPercent_ = kZoomLevels[remembered];
   }
-  ApplyZoom();
+  // The panes are laid out at 100% already; only another level lays them out again.
+  if (zoomPercent_ == kNormalZoom) {
+    TakeFixedSizeCentred();
+  } else {
+    ApplyZoom();
+  }
   ShowRunState();
   execute_->setFocus(Qt::OtherFocusReason);
 }
@@ -203,6 +208,7 @@ void CKrv1Dlg::BuildPanes() {
   client_ = new QWidget(this);
   client_->setFont(FixedPitchFont(QString::fromLatin1(kWindowFontFamily), kWindowFontPoints));
   const DialogBaseUnits base = BaseUnitsOf(client_->font());
+  client_->setFixedSize(DialogRect(base, 0, 0, kClientWidth, kClientHeight).size());
   setCentralWidget(client_);
 
   const auto frame = [&](const QString& title, const QRect& units) {
@@ -223,6 +229,8 @@ void CKrv1Dlg::BuildPanes() {
   editor_->setObjectName(QStringLiteral("InMemo"));
   editor_->setAccessibleName(QStringLiteral("InMemo, the program"));
   editor_->setAccessibleDescription(QStringLiteral("The program text, one line per program line"));
+  editor_->setTabStopDistance(8 *
+                              QFontMetricsF(client_->font()).horizontalAdvance(QLatin1Char(' ')));
   place(editor_, inFrame, {5, 10, 200, 175});
   connect(editor_, &ProgramEditor::editRefused, this,
           [this] { ShowStatusMessage(QString::fromLatin1(kBlockedMessage)); });
@@ -511,15 +519,20 @@ void CKrv1Dlg::ShowRunState() {
             .arg(LineLabel(handledLine_.value_or(run.currentLine)), NextLabel(NextLine(*bench_)));
   }
   status_->setText(text);
-  // A screen reader announces the press: its line and the values it changed.
-  status_->setAccessibleName(changedValues_.isEmpty()
-                                 ? text
-                                 : QStringLiteral("%1; changed: %2").arg(text, changedValues_));
+  // A screen reader announces the press: its line and the values it changed. Without changes
+  // the label's own text is its accessible name.
+  SetSpokenStatus(changedValues_.isEmpty()
+                      ? QString()
+                      : QStringLiteral("%1; changed: %2").arg(text, changedValues_));
+}
+
+void CKrv1Dlg::SetSpokenStatus(const QString& spoken) {
+  if (status_->accessibleName() != spoken) status_->setAccessibleName(spoken);
 }
 
 void CKrv1Dlg::ShowStatusMessage(const QString& text) {
   status_->setText(text);
-  status_->setAccessibleName(text);
+  SetSpokenStatus(QString());
 }
 
 void CKrv1Dlg::BeforeAsking(std::string_view prompt) {
@@ -720,6 +733,11 @@ void CKrv1Dlg::ApplyZoom() {
   menuBar()->setFont(menus);
   for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(menus);
   statusBar()->setFont(menus);
+  TakeFixedSizeCentred();
+  if (newestShown) log_->scrollToBottom();
+}
+
+void CKrv1Dlg::TakeFixedSizeCentred() {
   layout()->activate();
   adjustSize();
   if (const QScreen* on = screen()) {
@@ -727,7 +745,6 @@ void CKrv1Dlg::ApplyZoom() {
     frame.moveCenter(on->availableGeometry().center());
     move(frame.topLeft());
   }
-  if (newestShown) log_->scrollToBottom();
 }
 
 void CKrv1Dlg::closeEvent(QCloseEvent* event) {

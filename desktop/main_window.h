@@ -143,6 +143,8 @@ class CKrv1Dlg final : public QMainWindow {
   void JumpToLineOfLog(int logIndex);
   // Lays the whole window out at the current zoom, keeping the log's newest line in view.
   void ApplyZoom();
+  // Takes the fixed size the layout gives, centred on the window's screen.
+  void TakeFixedSizeCentred();
   // The size the window takes at `percent`; invalid when it would not fit its screen.
   QSize SizeAtZoom(int percent) const;
   // The font of the menus, the status line and the question boxes at `percent`.
@@ -150,6 +152,8 @@ class CKrv1Dlg final : public QMainWindow {
   // Shows the state of the run in the status line, with the values the press changed for a
   // screen reader.
   void ShowRunState();
+  // Gives the status line the accessible name `spoken`; empty to let its text be its name.
+  void SetSpokenStatus(const QString& spoken);
   // The values the latest press changed, "a = 5, b = -1"; empty for none.
   QString ChangedValuesText() const;
   // Shows the line that asks for the value named in `prompt` and everything logged so far.
