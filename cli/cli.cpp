@@ -8,6 +8,7 @@
 
 #include "cli/check_command.h"
 #include "cli/cli_common.h"
+#include "cli/grade_command.h"
 #include "cli/optimize_command.h"
 #include "cli/run_command.h"
 #include "cli/session_command.h"
@@ -55,6 +56,21 @@ Commands:
   optimize FILE      Optimize on FILE: the program text afterwards on standard
                      output, each line followed by CR LF, exactly as Save Text
                      writes a file; the log lines on standard error.
+  grade --cases CASES [--reference REF.kvn] [--max-presses N] [--json]
+        [--junit FILE] [--csv FILE] FILE...
+                     Grades each FILE (or folder): Syntax Check, then a run
+                     per case of CASES with its answers. A case passes when
+                     the run's verdict and every checked variable are as
+                     expected; with --reference, as REF's run on the same
+                     answers leaves them, unless the case gives a value. A
+                     table of file, score (the share of passed cases) and
+                     failed cases, each failed case with its first
+                     difference from REF; --json: one object per FILE;
+                     --junit, --csv: reports in those formats.
+  compare [--json] [--max-presses N] [--answers FILE] REF.kvn FILE
+                     Runs REF and FILE on the same answers and names the
+                     first variable of REF whose assigned values differ in
+                     FILE: the value, the one expected, and FILE's line.
 
 Session steps:
 )";
@@ -81,11 +97,11 @@ Options:
                      each byte becomes the character of the same code point
                      (Latin-1: byte 0xE9 is U+00E9), so any byte gives valid
                      JSON.
-  --max-presses N    (run) When N Execute presses were made, the start press
+  --max-presses N    (run, grade, compare) When N Execute presses were made, the start press
                      included, and the run is still active, press Stop; the
                      verdict is "press-limit". N is at least 1; no cap when
                      not given (a run always ends: it never goes backward).
-  --answers FILE     (run, session) Take the answers from FILE, one per line,
+  --answers FILE     (run, session, compare) Take the answers from FILE, one per line,
                      instead of standard input (run) or besides the answer:
                      and escape steps (session: a dialog opening for which no
                      step answer waits takes the next line of FILE). A FILE
@@ -98,10 +114,13 @@ Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
      last line (END_OF_PROGRAM) and wrote no error line; session, optimize:
      done.
   1  check: a file failed a stage; run: a run ended so but wrote an error
-     line (ERROR#...: overflow, wrong input).
+     line (ERROR#...: overflow, wrong input); grade: a case failed; compare:
+     FILE differs from REF or fails Syntax Check.
   2  a usage error, or a file, folder or answers file that cannot be read
      (a message on standard error beginning "korvane-cli: "; the other files
-     still run); session: also a file step without its PATH.
+     still run); session: also a file step without its PATH; grade, compare:
+     also a malformed cases file, a reference that fails Syntax Check or does
+     not end, a report file that cannot be written.
   3  run: a jump or skip left a run past the last line, and Stop ended it.
   4  run: a run reached --max-presses, and Stop ended it.
 
@@ -140,6 +159,9 @@ const std::vector<CommandEntry>& Commands() {
                      std::ostream& err) { return SessionCommand(args, out, err); }},
       {"optimize", [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
                       std::ostream& err) { return OptimizeCommand(args, out, err); }},
+      {"grade", [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
+                   std::ostream& err) { return GradeCommand(args, out, err); }},
+      {"compare", CompareCommand},
   };
   return commands;
 }

@@ -10,73 +10,12 @@
 #include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/cli_common.h"
-#include "interpreter/executor.h"
-#include "interpreter/run_state.h"
+#include "cli/run_presses.h"
 #include "workbench/watch_table.h"
 #include "workbench/workbench.h"
 
 namespace korvane::cli {
 namespace {
-
-// How a run of korvane-cli ended.
-enum class RunVerdict { kEnded, kEndedWithErrors, kStoppedPastEnd, kPressLimit };
-
-// The verdict's name in JSON and its exit status.
-struct RunVerdictRow {
-  RunVerdict verdict;
-  const char* name;
-  int status;
-};
-constexpr RunVerdictRow kRunVerdicts[] = {
-    {RunVerdict::kEnded, "ended", kExitOk},
-    {RunVerdict::kEndedWithErrors, "ended-with-errors", kExitFailed},
-    {RunVerdict::kStoppedPastEnd, "stopped-past-end", kExitPastEnd},
-    {RunVerdict::kPressLimit, "press-limit", kExitPressLimit},
-};
-
-const RunVerdictRow& RowOf(RunVerdict verdict) {
-  for (const RunVerdictRow& row : kRunVerdicts) {
-    if (row.verdict == verdict) return row;
-  }
-  return kRunVerdicts[0];
-}
-
-// What the presses of one run gave.
-struct RunOutcome {
-  RunVerdict verdict = RunVerdict::kEnded;
-  long long presses = 0;  // Execute presses, the start press included
-};
-
-// Presses Execute until the run is idle again. A press that leaves the run past the last
-// line, where no press can reach the end test, is followed by Stop; so is the press that
-// makes `maxPresses` (0: no cap) while the run is still active. A run that ended at its last
-// line is "ended with errors" when `window`'s log holds an error line.
-RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long long maxPresses) {
-  RunOutcome outcome;
-  Execute(bench);  // the start press
-  ++outcome.presses;
-  // Only a text too long to run leaves the start press idle, and the loader refuses those.
-  bool anyError = !IsRunning(bench.run);
-  while (IsRunning(bench.run)) {
-    if (maxPresses > 0 && outcome.presses >= maxPresses) {
-      Stop(bench);
-      outcome.verdict = RunVerdict::kPressLimit;
-      return outcome;
-    }
-    Execute(bench);
-    ++outcome.presses;
-    if (IsRunning(bench.run) && bench.run.currentLine >= bench.run.lineCount) {
-      Stop(bench);
-      outcome.verdict = RunVerdict::kStoppedPastEnd;
-      return outcome;
-    }
-  }
-  for (int i = 0; i < window.GetLogLineCount(); ++i) {
-    if (ParseErrorLine(window.LogLineView(i))) anyError = true;
-  }
-  outcome.verdict = anyError ? RunVerdict::kEndedWithErrors : RunVerdict::kEnded;
-  return outcome;
-}
 
 // The options of one run command line.
 struct RunOptions {
@@ -147,10 +86,9 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
   Workbench bench(window);
   SetUpWatch(bench);
   const RunOutcome outcome = PressUntilIdle(bench, window, options.maxPresses);
-  const RunVerdictRow& row = RowOf(outcome.verdict);
   if (options.json) {
     Json object = FileJson(path, "run");
-    object["verdict"] = row.name;
+    object["verdict"] = RunVerdictName(outcome.verdict);
     object["presses"] = outcome.presses;
     object["errors"] = ErrorsJson(window);
     object["log"] = LogJson(window);
@@ -160,7 +98,7 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
     WriteLog(window, out);
     if (options.watch) WriteWatch(window, out);
   }
-  return {row.status, outcome.verdict == RunVerdict::kEnded};
+  return {RunVerdictStatus(outcome.verdict), outcome.verdict == RunVerdict::kEnded};
 }
 
 }  // namespace

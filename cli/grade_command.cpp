@@ -1,0 +1,328 @@
+#include "cli/grade_command.h"
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "cli/answers.h"
+#include "cli/cases_file.h"
+#include "cli/cli.h"
+#include "cli/cli_common.h"
+#include "cli/file_list.h"
+#include "cli/grade_reports.h"
+#include "cli/grading.h"
+#include "cli/json_output.h"
+#include "workbench/replacing_file.h"
+
+namespace korvane::cli {
+namespace {
+
+// The options of one grade or compare command line.
+struct GradeOptions {
+  std::optional<std::string> cases;
+  std::optional<std::string> reference;
+  std::optional<std::string> answers;
+  std::optional<std::string> junit;
+  std::optional<std::string> csv;
+  long long maxPresses = 0;
+  bool json = false;
+  std::vector<std::string> files;
+};
+
+// A press count of at least 1 written in decimal digits; nullopt otherwise.
+std::optional<long long> ParsePressCount(const std::string& text) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
+  return value;
+}
+
+// An option of grade or compare that takes a value, and where the value goes.
+struct ValueOption {
+  std::string_view name;
+  std::string_view valueName;
+  std::optional<std::string> GradeOptions::*target;
+};
+
+// Reads the options of `command` ("grade" or "compare"), which takes the value options in
+// `allowed`; on a usage error reports it and returns nullopt.
+std::optional<GradeOptions> ParseGradeOptions(const std::vector<std::string>& args,
+                                              std::string_view command,
+                                              const std::vector<ValueOption>& allowed,
+                                              std::ostream& err) {
+  GradeOptions options;
+  const std::string prefix = std::string(command) + ": ";
+  const std::string_view help = " (try korvane-cli --help)";
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string value;
+    const OptionMatch presses = MatchValueOption(args, i, "--max-presses", value);
+    if (presses != OptionMatch::kOther) {
+      const std::optional<long long> count =
+          presses == OptionMatch::kMatched ? ParsePressCount(value) : std::nullopt;
+      if (!count) {
+        ReportUsage(err, prefix + "--max-presses needs a number of presses of at least 1" +
+                             std::string(help));
+        return std::nullopt;
+      }
+      options.maxPresses = *count;
+      continue;
+    }
+    bool taken = false;
+    for (const ValueOption& option : allowed) {
+      const OptionMatch match = MatchValueOption(args, i, option.name, value);
+      if (match == OptionMatch::kOther) continue;
+      if (match == OptionMatch::kMissingValue) {
+        ReportUsage(err, prefix + std::string(option.name) + " needs " +
+                             std::string(option.valueName) + std::string(help));
+        return std::nullopt;
+      }
+      options.*option.target = value;
+      taken = true;
+      break;
+    }
+    if (taken) continue;
+    if (arg == "--json") {
+      options.json = true;
+    } else if (arg.starts_with("--")) {
+      ReportUsage(err, prefix + "unknown option '" + arg + "'" + std::string(help));
+      return std::nullopt;
+    } else {
+      options.files.push_back(arg);
+    }
+  }
+  return options;
+}
+
+// A report file opened before anything is graded, so that a path that cannot be written
+// stops the command before the work is done.
+struct ReportFile {
+  std::string path;
+  std::unique_ptr<ReplacingFile> file;
+};
+
+// Opens the report at `path`, if one was asked for; false, with a message, when it cannot be
+// created.
+bool OpenReport(const std::optional<std::string>& path, std::string_view option, ReportFile& report,
+                std::ostream& err) {
+  if (!path) return true;
+  report.path = *path;
+  report.file = std::make_unique<ReplacingFile>();
+  if (report.file->Open(*path)) return true;
+  ReportUsage(err, "grade: " + std::string(option) + " " + *path + ": " + report.file->Reason());
+  return false;
+}
+
+// Writes `bytes` into an opened report; false, with a message, when that fails.
+bool WriteReport(ReportFile& report, std::string_view option, const std::string& bytes,
+                 std::ostream& err) {
+  if (!report.file) return true;
+  if (report.file->Write(bytes) && report.file->Commit() != ReplacingFile::Outcome::kFailed) {
+    return true;
+  }
+  ReportUsage(err,
+              "grade: " + std::string(option) + " " + report.path + ": " + report.file->Reason());
+  return false;
+}
+
+// Loads the reference into `window` and runs Syntax Check on it; false, with a message on
+// `err`, when it cannot be read or fails the check.
+bool LoadReference(HeadlessWindow& window, const std::string& path, std::string_view command,
+                   std::ostream& err) {
+  if (!LoadProgram(window, path, err)) return false;
+  const CheckResult check = CheckProgram(window);
+  if (check.passed) return true;
+  ReportUsage(err, std::string(command) + ": the reference " + path +
+                       " fails Syntax Check at stage " + std::to_string(check.failedStage) + ": " +
+                       check.firstError);
+  return false;
+}
+
+// False, with a message on `err`, when the reference's run did not end at its last line.
+bool ReferenceEnded(const ProgramRun& run, const std::string& path, std::string_view what,
+                    std::string_view command, std::ostream& err) {
+  const RunVerdict verdict = run.outcome.verdict;
+  if (verdict == RunVerdict::kEnded || verdict == RunVerdict::kEndedWithErrors) return true;
+  ReportUsage(err, std::string(command) + ": the reference " + path + " does not end its run" +
+                       std::string(what) + " ('" + std::string(RunVerdictName(verdict)) + "')");
+  return false;
+}
+
+// The cases with what they expect: from the reference's runs when one is given. nullopt,
+// with a message, when the reference cannot be used.
+std::optional<std::vector<PreparedCase>> PrepareCases(const std::vector<GradeCase>& cases,
+                                                      const GradeOptions& options,
+                                                      std::ostream& err) {
+  std::vector<PreparedCase> prepared;
+  if (!options.reference) {
+    for (const GradeCase& source : cases) prepared.push_back(PrepareCase(source));
+    return prepared;
+  }
+  HeadlessWindow window;
+  if (!LoadReference(window, *options.reference, "grade", err)) return std::nullopt;
+  for (const GradeCase& source : cases) {
+    ProgramRun run = RunProgram(window, AnswersOf(source.answers), options.maxPresses);
+    if (!ReferenceEnded(run, *options.reference, " on case '" + source.name + "'", "grade", err)) {
+      return std::nullopt;
+    }
+    prepared.push_back(PrepareCase(source, std::move(run)));
+  }
+  return prepared;
+}
+
+bool AllPassed(const SubmissionResult& result) {
+  if (result.stage != GradeStage::kRun) return false;
+  for (const CaseResult& graded : result.cases) {
+    if (!graded.passed) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int GradeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::vector<ValueOption> allowed = {
+      {"--cases", "a CASES file", &GradeOptions::cases},
+      {"--reference", "a REF.kvn file", &GradeOptions::reference},
+      {"--junit", "a FILE", &GradeOptions::junit},
+      {"--csv", "a FILE", &GradeOptions::csv},
+  };
+  const std::optional<GradeOptions> options = ParseGradeOptions(args, "grade", allowed, err);
+  if (!options) return kExitUsage;
+  if (!options->cases) {
+    ReportUsage(err, "grade: --cases CASES is needed (try korvane-cli --help)");
+    return kExitUsage;
+  }
+  if (options->files.empty()) {
+    ReportUsage(err, "grade: no FILE given (try korvane-cli --help)");
+    return kExitUsage;
+  }
+  const CasesFileRead read = ReadCasesFile(*options->cases);
+  if (!read.ok) {
+    ReportUsage(err, read.error);
+    return kExitUsage;
+  }
+  ReportFile junit;
+  ReportFile csv;
+  if (!OpenReport(options->junit, "--junit", junit, err) ||
+      !OpenReport(options->csv, "--csv", csv, err)) {
+    return kExitUsage;
+  }
+  const std::optional<std::vector<PreparedCase>> prepared = PrepareCases(read.cases, *options, err);
+  if (!prepared) return kExitUsage;
+
+  const FileList list = ExpandFileArguments(options->files);
+  std::vector<SubmissionResult> results;
+  BatchTally tally;
+  int status = kExitOk;
+  for (const ListedFile& file : list.files) {
+    ++tally.files;
+    HeadlessWindow window;
+    std::string reason = file.listingError;
+    if (!reason.empty()) {
+      ReportUsage(err, file.path + ": " + reason);
+    } else if (LoadProgram(window, file.path, err, &reason)) {
+      results.push_back(GradeSubmission(window, file.path, *prepared, options->maxPresses));
+      const bool passed = AllPassed(results.back());
+      passed ? ++tally.passed : ++tally.failed;
+      status = MoreSevereStatus(status, passed ? kExitOk : kExitFailed);
+      if (options->json) WriteJsonLine(out, GradeJson(results.back()));
+      continue;
+    }
+    ++tally.unreadable;
+    status = MoreSevereStatus(status, kExitUsage);
+    results.push_back(UnreadableSubmission(file.path, reason));
+    if (options->json) WriteJsonLine(out, GradeJson(results.back()));
+  }
+  if (!options->json) WriteGradeTable(out, results);
+  out.flush();
+  std::vector<std::string> caseNames;
+  for (const GradeCase& source : read.cases) caseNames.push_back(source.name);
+  if (!WriteReport(junit, "--junit", JUnitReport(results, caseNames), err) ||
+      !WriteReport(csv, "--csv", CsvReport(results, caseNames), err)) {
+    status = kExitUsage;
+  }
+  if (list.anyFolder) WriteSummary(err, tally);
+  return status;
+}
+
+int CompareCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+  const std::vector<ValueOption> allowed = {{"--answers", "a FILE", &GradeOptions::answers}};
+  const std::optional<GradeOptions> options = ParseGradeOptions(args, "compare", allowed, err);
+  if (!options) return kExitUsage;
+  if (options->files.size() != 2) {
+    ReportUsage(err, "compare: give the reference and one FILE (try korvane-cli --help)");
+    return kExitUsage;
+  }
+  const std::string& referencePath = options->files[0];
+  const std::string& path = options->files[1];
+  std::unique_ptr<AnswerLines> answers;
+  if (options->answers) {
+    AnswersFileRead read = ReadAnswersFile(*options->answers);
+    if (!read.ok) {
+      ReportUsage(err, "compare: answers file " + *options->answers + ": " + read.reason);
+      return kExitUsage;
+    }
+    answers = std::make_unique<AnswerLines>(std::move(read.lines));
+  } else {
+    answers = std::make_unique<AnswerLines>(in);
+  }
+  const AnswerAt answerAt = [&answers](std::size_t index) { return answers->Line(index); };
+
+  HeadlessWindow referenceWindow;
+  if (!LoadReference(referenceWindow, referencePath, "compare", err)) return kExitUsage;
+  HeadlessWindow window;
+  if (!LoadProgram(window, path, err)) return kExitUsage;
+  const ProgramRun reference = RunProgram(referenceWindow, answerAt, options->maxPresses);
+  if (!ReferenceEnded(reference, referencePath, "", "compare", err)) return kExitUsage;
+
+  Json object;
+  object["path"] = Latin1ToUtf8(path);
+  object["command"] = "compare";
+  object["reference"] = Latin1ToUtf8(referencePath);
+  object["referenceVerdict"] = RunVerdictName(reference.outcome.verdict);
+  object["referencePresses"] = reference.outcome.presses;
+  const CheckResult check = CheckProgram(window);
+  if (!check.passed) {
+    object["stage"] = "check";
+    object["failedStage"] = check.failedStage;
+    object["firstError"] = Latin1ToUtf8(check.firstError);
+    object["verdict"] = nullptr;
+    object["presses"] = 0;
+    object["firstDifference"] = nullptr;
+    if (options->json) {
+      WriteJsonLine(out, object);
+    } else {
+      WriteLine(out, path + ": the program fails Syntax Check at stage " +
+                         std::to_string(check.failedStage) + ": " + check.firstError);
+    }
+    return kExitFailed;
+  }
+  const ProgramRun run = RunProgram(window, answerAt, options->maxPresses);
+  const std::optional<FirstDifference> difference = FindFirstDifference(run, reference);
+  const bool alike = !difference && run.outcome.verdict == reference.outcome.verdict;
+  if (options->json) {
+    object["stage"] = "run";
+    object["failedStage"] = nullptr;
+    object["firstError"] = nullptr;
+    object["verdict"] = RunVerdictName(run.outcome.verdict);
+    object["presses"] = run.outcome.presses;
+    object["firstDifference"] = FirstDifferenceJson(difference);
+    WriteJsonLine(out, object);
+  } else {
+    const auto ran = [](const ProgramRun& which) {
+      return std::string(RunVerdictName(which.outcome.verdict)) + " after " +
+             std::to_string(which.outcome.presses) + " presses";
+    };
+    WriteLine(out, "reference " + referencePath + ": " + ran(reference));
+    WriteLine(out, path + ": " + ran(run));
+    WriteLine(out, difference ? "first difference: " + DescribeDifference(*difference)
+                              : std::string("no difference: every variable of the reference "
+                                            "took the same values in the same order"));
+  }
+  return alike ? kExitOk : kExitFailed;
+}
+
+}  // namespace korvane::cli

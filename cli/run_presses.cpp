@@ -1,0 +1,78 @@
+#include "cli/run_presses.h"
+
+#include "cli/cli.h"
+#include "cli/json_output.h"
+#include "interpreter/executor.h"
+#include "interpreter/run_state.h"
+
+namespace korvane::cli {
+namespace {
+
+// A verdict with its name and exit status.
+struct RunVerdictRow {
+  RunVerdict verdict;
+  std::string_view name;
+  int status;
+};
+constexpr RunVerdictRow kRunVerdicts[] = {
+    {RunVerdict::kEnded, "ended", kExitOk},
+    {RunVerdict::kEndedWithErrors, "ended-with-errors", kExitFailed},
+    {RunVerdict::kStoppedPastEnd, "stopped-past-end", kExitPastEnd},
+    {RunVerdict::kPressLimit, "press-limit", kExitPressLimit},
+};
+
+const RunVerdictRow& RowOf(RunVerdict verdict) {
+  for (const RunVerdictRow& row : kRunVerdicts) {
+    if (row.verdict == verdict) return row;
+  }
+  return kRunVerdicts[0];
+}
+
+}  // namespace
+
+std::string_view RunVerdictName(RunVerdict verdict) {
+  return RowOf(verdict).name;
+}
+
+int RunVerdictStatus(RunVerdict verdict) {
+  return RowOf(verdict).status;
+}
+
+std::optional<RunVerdict> RunVerdictNamed(std::string_view name) {
+  for (const RunVerdictRow& row : kRunVerdicts) {
+    if (row.name == name) return row.verdict;
+  }
+  return std::nullopt;
+}
+
+RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long long maxPresses,
+                          const std::function<void()>& afterPress) {
+  RunOutcome outcome;
+  Execute(bench);  // the start press
+  ++outcome.presses;
+  if (afterPress) afterPress();
+  // Only a text too long to run leaves the start press idle, and the loader refuses those.
+  bool anyError = !IsRunning(bench.run);
+  while (IsRunning(bench.run)) {
+    if (maxPresses > 0 && outcome.presses >= maxPresses) {
+      Stop(bench);
+      outcome.verdict = RunVerdict::kPressLimit;
+      return outcome;
+    }
+    Execute(bench);
+    ++outcome.presses;
+    if (afterPress) afterPress();
+    if (IsRunning(bench.run) && bench.run.currentLine >= bench.run.lineCount) {
+      Stop(bench);
+      outcome.verdict = RunVerdict::kStoppedPastEnd;
+      return outcome;
+    }
+  }
+  for (int i = 0; i < window.GetLogLineCount(); ++i) {
+    if (ParseErrorLine(window.LogLineView(i))) anyError = true;
+  }
+  outcome.verdict = anyError ? RunVerdict::kEndedWithErrors : RunVerdict::kEnded;
+  return outcome;
+}
+
+}  // namespace korvane::cli

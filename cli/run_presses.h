@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "workbench/headless_window.h"
+#include "workbench/workbench.h"
+
+namespace korvane::cli {
+
+// The exit status of a run that a jump or skip left past the last line, ended by Stop.
+inline constexpr int kExitPastEnd = 3;
+// The exit status of a run that was still active after --max-presses presses, ended by Stop.
+inline constexpr int kExitPressLimit = 4;
+
+// How a run of korvane-cli ended.
+enum class RunVerdict { kEnded, kEndedWithErrors, kStoppedPastEnd, kPressLimit };
+
+// The verdict's name in JSON ("ended", "ended-with-errors", "stopped-past-end",
+// "press-limit").
+std::string_view RunVerdictName(RunVerdict verdict);
+
+// The exit status of a run with this verdict: 0, 1, 3 or 4.
+int RunVerdictStatus(RunVerdict verdict);
+
+// The verdict of that name; nullopt for any other text.
+std::optional<RunVerdict> RunVerdictNamed(std::string_view name);
+
+// What the presses of one run gave.
+struct RunOutcome {
+  RunVerdict verdict = RunVerdict::kEnded;
+  long long presses = 0;  // Execute presses, the start press included
+};
+
+// Presses Execute until the run is idle again. A press that leaves the run past the last
+// line, where no press can reach the end test, is followed by Stop; so is the press that
+// makes `maxPresses` (0: no cap) while the run is still active. A run that ended at its last
+// line is "ended with errors" when `window`'s log holds an error line. `afterPress`, when
+// given, is called after every Execute press, before any Stop.
+RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long long maxPresses,
+                          const std::function<void()>& afterPress = {});
+
+}  // namespace korvane::cli
