@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/run_presses.h"
-#include "interpreter/quaternary_number.h"
+#include "language/quaternary_number.h"
 
 namespace korvane::cli {
 

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/answers.h"
+#include "cli/batch.h"
 #include "cli/cases_file.h"
 #include "cli/cli.h"
 #include "cli/cli_common.h"
@@ -38,59 +39,27 @@ std::optional<long long> ParsePressCount(const std::string& text) {
   return value;
 }
 
-// An option of grade or compare that takes a value, and where the value goes.
-struct ValueOption {
-  std::string_view name;
-  std::string_view valueName;
-  std::optional<std::string> GradeOptions::*target;
-};
-
-// Reads the options of `command` ("grade" or "compare"), which takes the value options in
-// `allowed`; on a usage error reports it and returns nullopt.
-std::optional<GradeOptions> ParseGradeOptions(const std::vector<std::string>& args,
-                                              std::string_view command,
-                                              const std::vector<ValueOption>& allowed,
-                                              std::ostream& err) {
+// Reads the options of `command` ("grade" or "compare") from its parsed command line; on a
+// usage error reports it and returns nullopt.
+std::optional<GradeOptions> ReadGradeOptions(const ParsedArguments& args, std::string_view command,
+                                             std::ostream& err) {
   GradeOptions options;
-  const std::string prefix = std::string(command) + ": ";
-  const std::string_view help = " (try korvane-cli --help)";
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    std::string value;
-    const OptionMatch presses = MatchValueOption(args, i, "--max-presses", value);
-    if (presses != OptionMatch::kOther) {
-      const std::optional<long long> count =
-          presses == OptionMatch::kMatched ? ParsePressCount(value) : std::nullopt;
-      if (!count) {
-        ReportUsage(err, prefix + "--max-presses needs a number of presses of at least 1" +
-                             std::string(help));
-        return std::nullopt;
-      }
-      options.maxPresses = *count;
-      continue;
-    }
-    bool taken = false;
-    for (const ValueOption& option : allowed) {
-      const OptionMatch match = MatchValueOption(args, i, option.name, value);
-      if (match == OptionMatch::kOther) continue;
-      if (match == OptionMatch::kMissingValue) {
-        ReportUsage(err, prefix + std::string(option.name) + " needs " +
-                             std::string(option.valueName) + std::string(help));
-        return std::nullopt;
-      }
-      options.*option.target = value;
-      taken = true;
-      break;
-    }
-    if (taken) continue;
-    if (arg == "--json") {
-      options.json = true;
-    } else if (arg.starts_with("--")) {
-      ReportUsage(err, prefix + "unknown option '" + arg + "'" + std::string(help));
+  options.cases = args.Value("cases");
+  options.reference = args.Value("reference");
+  options.answers = args.Value("answers");
+  options.junit = args.Value("junit");
+  options.csv = args.Value("csv");
+  options.json = args.Has("json");
+  options.files = args.operands;
+  if (const std::optional<std::string> presses = args.Value("max-presses")) {
+    const std::optional<long long> count = ParsePressCount(*presses);
+    if (!count) {
+      ReportUsage(err, std::string(command) +
+                           ": --max-presses needs a number of presses of at least 1 "
+                           "(try korvane-cli --help)");
       return std::nullopt;
-    } else {
-      options.files.push_back(arg);
     }
+    options.maxPresses = *count;
   }
   return options;
 }
@@ -129,8 +98,8 @@ bool WriteReport(ReportFile& report, std::string_view option, const std::string&
 // Loads the reference into `window` and runs Syntax Check on it; false, with a message on
 // `err`, when it cannot be read or fails the check.
 bool LoadReference(HeadlessWindow& window, const std::string& path, std::string_view command,
-                   std::ostream& err) {
-  if (!LoadProgram(window, path, err)) return false;
+                   std::istream& in, std::ostream& err) {
+  if (!LoadProgram(window, path, in, err)) return false;
   const CheckResult check = CheckProgram(window);
   if (check.passed) return true;
   ReportUsage(err, std::string(command) + ": the reference " + path +
@@ -152,7 +121,7 @@ bool ReferenceEnded(const ProgramRun& run, const std::string& path, std::string_
 // The cases with what they expect: from the reference's runs when one is given. nullopt,
 // with a message, when the reference cannot be used.
 std::optional<std::vector<PreparedCase>> PrepareCases(const std::vector<GradeCase>& cases,
-                                                      const GradeOptions& options,
+                                                      const GradeOptions& options, std::istream& in,
                                                       std::ostream& err) {
   std::vector<PreparedCase> prepared;
   if (!options.reference) {
@@ -160,7 +129,7 @@ std::optional<std::vector<PreparedCase>> PrepareCases(const std::vector<GradeCas
     return prepared;
   }
   HeadlessWindow window;
-  if (!LoadReference(window, *options.reference, "grade", err)) return std::nullopt;
+  if (!LoadReference(window, *options.reference, "grade", in, err)) return std::nullopt;
   for (const GradeCase& source : cases) {
     ProgramRun run = RunProgram(window, AnswersOf(source.answers), options.maxPresses);
     if (!ReferenceEnded(run, *options.reference, " on case '" + source.name + "'", "grade", err)) {
@@ -171,24 +140,20 @@ std::optional<std::vector<PreparedCase>> PrepareCases(const std::vector<GradeCas
   return prepared;
 }
 
-bool AllPassed(const SubmissionResult& result) {
-  if (result.stage != GradeStage::kRun) return false;
-  for (const CaseResult& graded : result.cases) {
-    if (!graded.passed) return false;
-  }
-  return true;
+// The cases file, read from `in` when it is "-".
+CasesFileRead ReadCases(const std::string& path, std::istream& in) {
+  if (path != kStandardInput) return ReadCasesFile(path);
+  AnswerLines lines(in);
+  std::vector<std::string> all;
+  while (std::optional<std::string> line = lines.Line(all.size())) all.push_back(*line);
+  return ParseCasesLines(all, path);
 }
 
 }  // namespace
 
-int GradeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const std::vector<ValueOption> allowed = {
-      {"--cases", "a CASES file", &GradeOptions::cases},
-      {"--reference", "a REF.kvn file", &GradeOptions::reference},
-      {"--junit", "a FILE", &GradeOptions::junit},
-      {"--csv", "a FILE", &GradeOptions::csv},
-  };
-  const std::optional<GradeOptions> options = ParseGradeOptions(args, "grade", allowed, err);
+int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
+                 std::ostream& err) {
+  const std::optional<GradeOptions> options = ReadGradeOptions(args, "grade", err);
   if (!options) return kExitUsage;
   if (!options->cases) {
     ReportUsage(err, "grade: --cases CASES is needed (try korvane-cli --help)");
@@ -198,7 +163,10 @@ int GradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     ReportUsage(err, "grade: no FILE given (try korvane-cli --help)");
     return kExitUsage;
   }
-  const CasesFileRead read = ReadCasesFile(*options->cases);
+  std::vector<std::string> programs = options->files;
+  if (options->reference) programs.push_back(*options->reference);
+  if (!StandardInputNamedOnce("grade", programs, options->cases, err)) return kExitUsage;
+  const CasesFileRead read = ReadCases(*options->cases, in);
   if (!read.ok) {
     ReportUsage(err, read.error);
     return kExitUsage;
@@ -209,11 +177,13 @@ int GradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       !OpenReport(options->csv, "--csv", csv, err)) {
     return kExitUsage;
   }
-  const std::optional<std::vector<PreparedCase>> prepared = PrepareCases(read.cases, *options, err);
+  const std::optional<std::vector<PreparedCase>> prepared =
+      PrepareCases(read.cases, *options, in, err);
   if (!prepared) return kExitUsage;
 
   const FileList list = ExpandFileArguments(options->files);
   std::vector<SubmissionResult> results;
+  std::vector<std::string_view> verdicts;
   BatchTally tally;
   int status = kExitOk;
   for (const ListedFile& file : list.files) {
@@ -222,9 +192,10 @@ int GradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     std::string reason = file.listingError;
     if (!reason.empty()) {
       ReportUsage(err, file.path + ": " + reason);
-    } else if (LoadProgram(window, file.path, err, &reason)) {
+    } else if (LoadProgram(window, file.path, in, err, &reason)) {
       results.push_back(GradeSubmission(window, file.path, *prepared, options->maxPresses));
-      const bool passed = AllPassed(results.back());
+      verdicts.push_back(GradeVerdict(results.back()));
+      const bool passed = verdicts.back() == kGradeVerdicts[0];
       passed ? ++tally.passed : ++tally.failed;
       status = MoreSevereStatus(status, passed ? kExitOk : kExitFailed);
       if (options->json) WriteJsonLine(out, GradeJson(results.back()));
@@ -233,9 +204,14 @@ int GradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     ++tally.unreadable;
     status = MoreSevereStatus(status, kExitUsage);
     results.push_back(UnreadableSubmission(file.path, reason));
+    verdicts.push_back(kUnreadableVerdict);
     if (options->json) WriteJsonLine(out, GradeJson(results.back()));
   }
-  if (!options->json) WriteGradeTable(out, results);
+  if (options->json) {
+    WriteJsonLine(out, SummaryJson("grade", kGradeVerdicts, verdicts));
+  } else {
+    WriteGradeTable(out, results);
+  }
   out.flush();
   std::vector<std::string> caseNames;
   for (const GradeCase& source : read.cases) caseNames.push_back(source.name);
@@ -243,14 +219,13 @@ int GradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       !WriteReport(csv, "--csv", CsvReport(results, caseNames), err)) {
     status = kExitUsage;
   }
-  if (list.anyFolder) WriteSummary(err, tally);
+  if (list.files.size() > 1 || list.anyFolder) WriteSummary(err, tally);
   return status;
 }
 
-int CompareCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+int CompareCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
-  const std::vector<ValueOption> allowed = {{"--answers", "a FILE", &GradeOptions::answers}};
-  const std::optional<GradeOptions> options = ParseGradeOptions(args, "compare", allowed, err);
+  const std::optional<GradeOptions> options = ReadGradeOptions(args, "compare", err);
   if (!options) return kExitUsage;
   if (options->files.size() != 2) {
     ReportUsage(err, "compare: give the reference and one FILE (try korvane-cli --help)");
@@ -259,7 +234,10 @@ int CompareCommand(const std::vector<std::string>& args, std::istream& in, std::
   const std::string& referencePath = options->files[0];
   const std::string& path = options->files[1];
   std::unique_ptr<AnswerLines> answers;
-  if (options->answers) {
+  if (!StandardInputNamedOnce("compare", options->files, options->answers, err)) {
+    return kExitUsage;
+  }
+  if (options->answers && *options->answers != kStandardInput) {
     AnswersFileRead read = ReadAnswersFile(*options->answers);
     if (!read.ok) {
       ReportUsage(err, "compare: answers file " + *options->answers + ": " + read.reason);
@@ -272,15 +250,13 @@ int CompareCommand(const std::vector<std::string>& args, std::istream& in, std::
   const AnswerAt answerAt = [&answers](std::size_t index) { return answers->Line(index); };
 
   HeadlessWindow referenceWindow;
-  if (!LoadReference(referenceWindow, referencePath, "compare", err)) return kExitUsage;
+  if (!LoadReference(referenceWindow, referencePath, "compare", in, err)) return kExitUsage;
   HeadlessWindow window;
-  if (!LoadProgram(window, path, err)) return kExitUsage;
+  if (!LoadProgram(window, path, in, err)) return kExitUsage;
   const ProgramRun reference = RunProgram(referenceWindow, answerAt, options->maxPresses);
   if (!ReferenceEnded(reference, referencePath, "", "compare", err)) return kExitUsage;
 
-  Json object;
-  object["path"] = Latin1ToUtf8(path);
-  object["command"] = "compare";
+  Json object = FileJson(path, "compare");
   object["reference"] = Latin1ToUtf8(referencePath);
   object["referenceVerdict"] = RunVerdictName(reference.outcome.verdict);
   object["referencePresses"] = reference.outcome.presses;

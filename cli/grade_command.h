@@ -1,8 +1,8 @@
 #pragma once
 
 #include <iosfwd>
-#include <string>
-#include <vector>
+
+#include "cli/options.h"
 
 namespace korvane::cli {
 
@@ -16,14 +16,15 @@ namespace korvane::cli {
 // command with exit 2 before anything is graded. Exit 0 when every case of every submission
 // passed, 1 when any failed, 2 on a usage error or an unreadable submission (the others are
 // still graded).
-int GradeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
+                 std::ostream& err);
 
 // korvane-cli compare [--json] [--max-presses N] [--answers FILE] REF FILE: runs REF and FILE
 // on the same answers (standard input, or the answers file) and writes their verdicts and the
 // first difference of FILE from REF. Exit 0 when there is none and both runs end alike, 1
 // when there is one or FILE fails Syntax Check, 2 on a usage error, a file that cannot be
 // read, or a REF that fails Syntax Check or does not end.
-int CompareCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+int CompareCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
                    std::ostream& err);
 
 }  // namespace korvane::cli

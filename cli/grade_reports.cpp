@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "cli/batch.h"
 #include "cli/cli_common.h"
 
 namespace korvane::cli {
@@ -191,10 +192,19 @@ void WriteGradeTable(std::ostream& out, const std::vector<SubmissionResult>& res
   }
 }
 
+const std::string_view kGradeVerdicts[3] = {"passed", "failed", kUnreadableVerdict};
+
+std::string_view GradeVerdict(const SubmissionResult& result) {
+  if (result.stage == GradeStage::kUnreadable) return kGradeVerdicts[2];
+  for (const CaseResult& graded : result.cases) {
+    if (!graded.passed) return kGradeVerdicts[1];
+  }
+  return result.stage == GradeStage::kRun ? kGradeVerdicts[0] : kGradeVerdicts[1];
+}
+
 Json GradeJson(const SubmissionResult& result) {
-  Json object;
-  object["path"] = Latin1ToUtf8(result.path);
-  object["command"] = "grade";
+  Json object = FileJson(result.path, "grade");
+  object["verdict"] = GradeVerdict(result);
   object["score"] = result.stage == GradeStage::kUnreadable ? Json(nullptr) : Json(result.score);
   object["stage"] = StageName(result.stage);
   object["reason"] =

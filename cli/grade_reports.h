@@ -16,10 +16,17 @@ namespace korvane::cli {
 // of paths and names unchanged.
 void WriteGradeTable(std::ostream& out, const std::vector<SubmissionResult>& results);
 
-// The JSON object of one submission: "path", "command" ("grade"), "score" (null when
-// unreadable), "stage" ("unreadable", "check" or "run"), "reason", "failedStage",
-// "firstError", and "cases", each with "name", "passed", "expected", "got", "problems" and
-// "firstDifference".
+// Every verdict of a graded submission, in the order the summary record counts them:
+// "passed" (every case passed), "failed", "unreadable".
+extern const std::string_view kGradeVerdicts[3];
+
+// The verdict of a graded submission, one of kGradeVerdicts.
+std::string_view GradeVerdict(const SubmissionResult& result);
+
+// The JSON object of one submission: "format", "path", "command" ("grade"), "verdict" (one of
+// kGradeVerdicts), "score" (null when unreadable), "stage" ("unreadable", "check" or "run"),
+// "reason", "failedStage", "firstError", and "cases", each with "name", "passed", "expected",
+// "got", "problems" and "firstDifference".
 Json GradeJson(const SubmissionResult& result);
 
 // A first difference as {"variable", "line" (null when the submission made no such

@@ -6,7 +6,7 @@
 #include "cli/json_output.h"
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
-#include "workbench/workbench.h"
+#include "window/workbench.h"
 
 namespace korvane::cli {
 namespace {

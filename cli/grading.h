@@ -10,8 +10,8 @@
 #include "cli/cases_file.h"
 #include "cli/press_assignments.h"
 #include "cli/run_presses.h"
-#include "interpreter/quaternary_number.h"
-#include "workbench/headless_window.h"
+#include "language/quaternary_number.h"
+#include "window/headless_window.h"
 
 namespace korvane::cli {
 

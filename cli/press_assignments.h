@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "interpreter/quaternary_number.h"
-#include "workbench/headless_window.h"
-#include "workbench/workbench.h"
+#include "language/quaternary_number.h"
+#include "window/headless_window.h"
+#include "window/workbench.h"
 
 namespace korvane::cli {
 

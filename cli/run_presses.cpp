@@ -1,26 +1,10 @@
 #include "cli/run_presses.h"
 
-#include "cli/cli.h"
 #include "cli/json_output.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 
 namespace korvane::cli {
-namespace {
-
-// A verdict with its name and exit status.
-struct RunVerdictRow {
-  RunVerdict verdict;
-  std::string_view name;
-  int status;
-};
-constexpr RunVerdictRow kRunVerdicts[] = {
-    {RunVerdict::kEnded, "ended", kExitOk},
-    {RunVerdict::kEndedWithErrors, "ended-with-errors", kExitFailed},
-    {RunVerdict::kStoppedPastEnd, "stopped-past-end", kExitPastEnd},
-    {RunVerdict::kPressLimit, "press-limit", kExitPressLimit},
-};
-
 const RunVerdictRow& RowOf(RunVerdict verdict) {
   for (const RunVerdictRow& row : kRunVerdicts) {
     if (row.verdict == verdict) return row;
@@ -28,14 +12,8 @@ const RunVerdictRow& RowOf(RunVerdict verdict) {
   return kRunVerdicts[0];
 }
 
-}  // namespace
-
 std::string_view RunVerdictName(RunVerdict verdict) {
   return RowOf(verdict).name;
-}
-
-int RunVerdictStatus(RunVerdict verdict) {
-  return RowOf(verdict).status;
 }
 
 std::optional<RunVerdict> RunVerdictNamed(std::string_view name) {

@@ -4,8 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "workbench/headless_window.h"
-#include "workbench/workbench.h"
+#include "cli/cli.h"
+#include "window/headless_window.h"
+#include "window/workbench.h"
 
 namespace korvane::cli {
 
@@ -17,12 +18,25 @@ inline constexpr int kExitPressLimit = 4;
 // How a run of korvane-cli ended.
 enum class RunVerdict { kEnded, kEndedWithErrors, kStoppedPastEnd, kPressLimit };
 
+// A verdict with its name in JSON and its exit status.
+struct RunVerdictRow {
+  RunVerdict verdict;
+  std::string_view name;
+  int status;
+};
+inline constexpr RunVerdictRow kRunVerdicts[] = {
+    {RunVerdict::kEnded, "ended", kExitOk},
+    {RunVerdict::kEndedWithErrors, "ended-with-errors", kExitFailed},
+    {RunVerdict::kStoppedPastEnd, "stopped-past-end", kExitPastEnd},
+    {RunVerdict::kPressLimit, "press-limit", kExitPressLimit},
+};
+
+// The row of `verdict`.
+const RunVerdictRow& RowOf(RunVerdict verdict);
+
 // The verdict's name in JSON ("ended", "ended-with-errors", "stopped-past-end",
 // "press-limit").
 std::string_view RunVerdictName(RunVerdict verdict);
-
-// The exit status of a run with this verdict: 0, 1, 3 or 4.
-int RunVerdictStatus(RunVerdict verdict);
 
 // The verdict of that name; nullopt for any other text.
 std::optional<RunVerdict> RunVerdictNamed(std::string_view name);

@@ -22,7 +22,7 @@
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
 #include "interpreter/run_state.h"
-#include "workbench/watch_table.h"
+#include "window/watch_table.h"
 
 namespace korvane::desktop {
 namespace {

@@ -86,6 +86,28 @@ std::vector<json> JsonLines(const std::string& out) {
   return objects;
 }
 
+// The records of `grade --json`: one per submission, each with "format" 1, and the summary
+// record last, whose counts must agree with the records' verdicts.
+std::vector<json> GradeRecords(const std::string& out) {
+  std::vector<json> records = JsonLines(out);
+  if (records.empty()) {
+    ADD_FAILURE() << "no summary record";
+    return records;
+  }
+  const json summary = records.back();
+  records.pop_back();
+  EXPECT_EQ(summary.value("summary", false), true) << summary.dump();
+  EXPECT_EQ(summary.value("command", ""), "grade");
+  EXPECT_EQ(summary.value("files", 0U), records.size());
+  std::map<std::string, int> counts = {{"passed", 0}, {"failed", 0}, {"unreadable", 0}};
+  for (const json& record : records) {
+    EXPECT_EQ(record.at("format"), 1);
+    ++counts[record.at("verdict")];
+  }
+  EXPECT_EQ(summary.at("verdicts"), json(counts));
+  return records;
+}
+
 // The cases of a cases file as the grader reads them.
 std::vector<cli::GradeCase> CasesOf(const std::string& path) {
   const cli::CasesFileRead read = cli::ReadCasesFile(path);
@@ -110,8 +132,8 @@ HandRun RunByHand(const std::string& program, const cli::GradeCase& gradeCase,
   const std::vector<json> run = JsonLines(
       RunCliWith({"run", "--json", "--max-presses", kPressLimit, "--answers", answers, program})
           .out);
-  if (run.size() != 1) {
-    ADD_FAILURE() << "run gave no object for " << program;
+  if (run.size() != 2) {  // the file's record and the summary record
+    ADD_FAILURE() << "run gave no record for " << program;
     return hand;
   }
   hand.verdict = run[0].at("verdict");
@@ -201,7 +223,7 @@ TEST(Grade, VerdictsAgreeWithRunningEachSubmissionByHand) {
   args.insert(args.end(), paths.begin(), paths.end());
   const CliResult graded = RunCliWith(args);
   EXPECT_EQ(graded.status, 1) << graded.err;
-  const std::vector<json> objects = JsonLines(graded.out);
+  const std::vector<json> objects = GradeRecords(graded.out);
   ASSERT_EQ(objects.size(), std::size(kSubmissions));
 
   const std::vector<cli::GradeCase> cases = CasesOf(kCases);
@@ -329,7 +351,7 @@ TEST(Grade, JUnitAndCsvReportsReadBackFieldByField) {
   args.insert(args.end(), submissions.begin(), submissions.end());
   const CliResult graded = RunCliWith(args);
   EXPECT_EQ(graded.status, 2);  // the missing file; the others are graded all the same
-  const std::vector<json> objects = JsonLines(graded.out);
+  const std::vector<json> objects = GradeRecords(graded.out);
   ASSERT_EQ(objects.size(), submissions.size());
   EXPECT_EQ(objects[3].at("stage"), "unreadable");
   EXPECT_EQ(objects[3].at("reason"), "no such file or folder");
@@ -589,7 +611,7 @@ TEST(Grade, BadInputGivesAClearMessage) {
     EXPECT_EQ(result.out.find(right) != std::string::npos, row.graded) << result.out;
   }
   const std::vector<json> undeclaredCase =
-      JsonLines(RunCliWith({"grade", "--json", "--cases", undeclared, right}).out);
+      GradeRecords(RunCliWith({"grade", "--json", "--cases", undeclared, right}).out);
   ASSERT_EQ(undeclaredCase.size(), 1U);
   const json& cases = undeclaredCase[0].at("cases");
   EXPECT_EQ(cases[0].at("problems"),

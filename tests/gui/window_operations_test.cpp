@@ -12,8 +12,8 @@
 #include "desktop/program_editor.h"
 #include "desktop/watch_grid.h"
 #include "language/line_classifier.h"
-#include "workbench/headless_window.h"
-#include "workbench/program_reader.h"
+#include "window/headless_window.h"
+#include "window/program_reader.h"
 
 namespace korvane::desktop {
 namespace {
