@@ -1,6 +1,7 @@
 #include "cli/grade_command.h"
 
 #include <charconv>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -83,11 +84,12 @@ bool OpenReport(const std::optional<std::string>& path, std::string_view option,
   return false;
 }
 
-// Writes `bytes` into an opened report; false, with a message, when that fails.
-bool WriteReport(ReportFile& report, std::string_view option, const std::string& bytes,
-                 std::ostream& err) {
+// Writes the report built by `build` into an opened report (nothing, and true, when none was
+// asked for); false, with a message, when that fails.
+bool WriteReport(ReportFile& report, std::string_view option,
+                 const std::function<std::string()>& build, std::ostream& err) {
   if (!report.file) return true;
-  if (report.file->Write(bytes) && report.file->Commit() != ReplacingFile::Outcome::kFailed) {
+  if (report.file->Write(build()) && report.file->Commit() != ReplacingFile::Outcome::kFailed) {
     return true;
   }
   ReportUsage(err,
@@ -215,8 +217,10 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
   out.flush();
   std::vector<std::string> caseNames;
   for (const GradeCase& source : read.cases) caseNames.push_back(source.name);
-  if (!WriteReport(junit, "--junit", JUnitReport(results, caseNames), err) ||
-      !WriteReport(csv, "--csv", CsvReport(results, caseNames), err)) {
+  if (!WriteReport(
+          junit, "--junit", [&] { return JUnitReport(results, caseNames); }, err) ||
+      !WriteReport(
+          csv, "--csv", [&] { return CsvReport(results, caseNames); }, err)) {
     status = kExitUsage;
   }
   if (list.files.size() > 1 || list.anyFolder) WriteSummary(err, tally);

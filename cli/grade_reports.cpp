@@ -126,6 +126,8 @@ std::string XmlText(std::string_view bytes) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') {
       text += kReplacement;
+    } else if (byte < 0x80) {
+      text.push_back(c);
     } else {
       text += Latin1ToUtf8(std::string_view(&c, 1));
     }

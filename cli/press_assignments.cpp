@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "language/line_classifier.h"
-#include "language/text_helpers.h"
 
 namespace korvane::cli {
 namespace {
@@ -42,10 +41,12 @@ void AppendPressAssignments(const Workbench& bench, const HeadlessWindow& window
     const std::string_view line = window.LogLineView(i);
     std::string_view tag;
     if (ReadRecognition(line, handled, tag)) {
-      // An assignment line stores into the letter it begins with.
+      // An assignment line stores into the letter it begins with, after any blanks.
       if (tag.starts_with(kAssignmentTagPrefix)) {
-        const std::string text = NormalizeLine(window.GetProgramLine(handled));
-        if (!text.empty()) Append(bench, handled, text.front(), out);
+        std::string buffer;
+        const std::string_view text = window.GetProgramLineView(handled, buffer);
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first != std::string_view::npos) Append(bench, handled, text[first], out);
       }
     } else if (line.starts_with(kInputPrefix) && line.ends_with(kInputSuffix) &&
                line.size() == kInputPrefix.size() + 1 + kInputSuffix.size()) {
