@@ -230,7 +230,7 @@ CasesFileRead ReadCasesFile(const std::string& path) {
   AnswersFileRead read = ReadAnswersFile(path);
   if (!read.ok) {
     CasesFileRead result;
-    result.error = path + ": " + read.reason;
+    result.error = "cases file " + path + ": " + read.reason;
     return result;
   }
   return ParseCasesLines(read.lines, path);

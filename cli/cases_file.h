@@ -36,7 +36,7 @@ struct GradeCase {
 std::optional<ExpectedValue> ParseExpectedValue(std::string_view text, std::string& whyNot);
 
 // What reading a cases file gave: the cases, or an error. `error` is "PATH:LINE: what is
-// wrong" for a malformed file and "PATH: reason" for one that cannot be read.
+// wrong" for a malformed file and "cases file PATH: reason" for one that cannot be read.
 struct CasesFileRead {
   bool ok = false;
   std::vector<GradeCase> cases;

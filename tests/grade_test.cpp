@@ -561,7 +561,7 @@ TEST(Grade, BadInputGivesAClearMessage) {
       {"missing cases file",
        {"grade", "--cases", absent, right},
        2,
-       "korvane-cli: " + absent + ": no such file or folder\n",
+       "korvane-cli: cases file " + absent + ": no such file or folder\n",
        false},
       {"malformed cases file",
        {"grade", "--cases", malformed, right},
