@@ -1,12 +1,14 @@
 #include "cli/grading.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "checker/syntax_check.h"
 #include "cli/json_output.h"
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
 #include "window/workbench.h"
+#include "workbench/system_files.h"
 
 namespace korvane::cli {
 namespace {
@@ -73,7 +75,8 @@ CaseResult GradeOneCase(HeadlessWindow& window, const PreparedCase& prepared,
 }  // namespace
 
 CheckResult CheckProgram(HeadlessWindow& window) {
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   const CheckVerdict verdict = SyntaxCheck(bench);
   CheckResult result;
   result.passed = verdict.outcome == CheckVerdict::Outcome::kPassed;
@@ -96,12 +99,18 @@ ProgramRun RunProgram(HeadlessWindow& window, const AnswerAt& answers, long long
   std::size_t nextAnswer = 0;
   window.SetInputSource([&answers, &nextAnswer] { return answers(nextAnswer++); });
   ProgramRun run;
-  Workbench bench(window);
-  int logLines = 0;
-  run.outcome = PressUntilIdle(bench, window, maxPresses, [&] {
-    AppendPressAssignments(bench, window, logLines, run.assignments);
-    logLines = window.GetLogLineCount();
-  });
+  SystemFiles files;
+  Workbench bench(window, files);
+  PressFollower follower;
+  follower.press = [&run](long long, const PressRecord& record) {
+    if (record.kind == StatementKind::MST_VAR) return;  // declared, not assigned
+    for (std::uint32_t letters = record.assigned; letters != 0; letters &= letters - 1) {
+      const auto k = static_cast<std::size_t>(std::countr_zero(letters));
+      run.assignments.push_back(
+          {record.handledLine, static_cast<char>('a' + k - 1), record.values[k]});
+    }
+  };
+  run.outcome = PressUntilIdle(bench, window, maxPresses, &follower);
   window.SetInputSource({});
   for (std::size_t k = 1; k < kLetterSlots; ++k) {
     run.declared[k] = bench.variables.declared[k] != 0;

@@ -8,15 +8,24 @@
 #include <vector>
 
 #include "cli/cases_file.h"
-#include "cli/press_assignments.h"
 #include "cli/run_presses.h"
 #include "language/quaternary_number.h"
 #include "window/headless_window.h"
 
 namespace korvane::cli {
 
+// One value stored into a variable by a press of Execute: the line the press handled (an
+// assignment, a branch of an if-block or a "readln(" line), the letter and the value it holds
+// after the press. Declarations are not assignments: they only make a letter zero.
+struct Assignment {
+  int line = -1;
+  char letter = 0;
+  NumberBytes bytes{};
+};
+
 // What one run of a program on one list of answers gave: the verdict, the presses, the
-// final variables and every assignment in the order the presses made them.
+// final variables and every assignment in the order the presses made them (the letters one
+// press wrote in alphabetical order).
 struct ProgramRun {
   RunOutcome outcome;
   std::array<bool, 27> declared{};

@@ -11,8 +11,10 @@
 #include "cli/cli.h"
 #include "cli/cli_common.h"
 #include "cli/run_presses.h"
+#include "cli/run_trace.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
+#include "workbench/system_files.h"
 
 namespace korvane::cli {
 namespace {
@@ -26,6 +28,7 @@ constexpr std::string_view kRunVerdictNames[] = {kRunVerdicts[0].name, kRunVerdi
 struct RunOptions {
   bool watch = false;
   bool json = false;
+  bool trace = false;
   long long maxPresses = 0;
   std::optional<std::string> answersFile;
   std::vector<std::string> files;
@@ -44,6 +47,7 @@ std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostre
   RunOptions options;
   options.watch = args.Has("watch");
   options.json = args.Has("json");
+  options.trace = args.Has("trace");
   options.answersFile = args.Value("answers");
   options.files = args.operands;
   if (const std::optional<std::string> presses = args.Value("max-presses")) {
@@ -64,14 +68,26 @@ std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostre
   return options;
 }
 
-// Runs a loaded file; the log lines (and the Watch rows), or with --json one object.
+// Runs a loaded file; the log lines (and the Watch rows), or with --json one object; with
+// --trace first one record per press (and alone: no log).
 FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOptions& options,
                     AnswerLines& answers, std::ostream& out) {
   std::size_t nextAnswer = 0;
   window.SetInputSource([&answers, &nextAnswer] { return answers.Line(nextAnswer++); });
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   SetUpWatch(bench);
-  const RunOutcome outcome = PressUntilIdle(bench, window, options.maxPresses);
+  std::optional<RunTrace> trace;
+  PressFollower follower;
+  if (options.trace) {
+    trace.emplace(out, path, window);
+    follower.press = [&trace](long long number, const PressRecord& record) {
+      trace->Press(number, record);
+    };
+    follower.stop = [&trace](int firstLogLine) { trace->Stop(firstLogLine); };
+  }
+  const RunOutcome outcome =
+      PressUntilIdle(bench, window, options.maxPresses, trace ? &follower : nullptr);
   const RunVerdictRow& row = RowOf(outcome.verdict);
   if (options.json) {
     Json object = FileJson(path, "run");
@@ -81,7 +97,7 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
     object["log"] = LogJson(window);
     object["watch"] = WatchJson(window);
     WriteJsonLine(out, object);
-  } else {
+  } else if (!options.trace) {
     WriteLog(window, out);
     if (options.watch) WriteWatch(window, out);
   }

@@ -1,10 +1,10 @@
 #include "cli/run_presses.h"
 
 #include "cli/json_output.h"
-#include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 
 namespace korvane::cli {
+
 const RunVerdictRow& RowOf(RunVerdict verdict) {
   for (const RunVerdictRow& row : kRunVerdicts) {
     if (row.verdict == verdict) return row;
@@ -24,26 +24,30 @@ std::optional<RunVerdict> RunVerdictNamed(std::string_view name) {
 }
 
 RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long long maxPresses,
-                          const std::function<void()>& afterPress) {
+                          const PressFollower* follower) {
   RunOutcome outcome;
-  Execute(bench);  // the start press
-  ++outcome.presses;
-  if (afterPress) afterPress();
+  const bool records = follower != nullptr && follower->press;
+  const auto press = [&] {
+    PressRecord record;
+    Execute(bench, records ? &record : nullptr);
+    ++outcome.presses;
+    if (records) follower->press(outcome.presses, record);
+  };
+  const auto stop = [&](RunVerdict verdict) {
+    const int firstLogLine = window.GetLogLineCount();
+    Stop(bench);
+    if (follower != nullptr && follower->stop) follower->stop(firstLogLine);
+    outcome.verdict = verdict;
+    return outcome;
+  };
+  press();  // the start press
   // Only a text too long to run leaves the start press idle, and the loader refuses those.
   bool anyError = !IsRunning(bench.run);
   while (IsRunning(bench.run)) {
-    if (maxPresses > 0 && outcome.presses >= maxPresses) {
-      Stop(bench);
-      outcome.verdict = RunVerdict::kPressLimit;
-      return outcome;
-    }
-    Execute(bench);
-    ++outcome.presses;
-    if (afterPress) afterPress();
+    if (maxPresses > 0 && outcome.presses >= maxPresses) return stop(RunVerdict::kPressLimit);
+    press();
     if (IsRunning(bench.run) && bench.run.currentLine >= bench.run.lineCount) {
-      Stop(bench);
-      outcome.verdict = RunVerdict::kStoppedPastEnd;
-      return outcome;
+      return stop(RunVerdict::kStoppedPastEnd);
     }
   }
   for (int i = 0; i < window.GetLogLineCount(); ++i) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/cli.h"
+#include "interpreter/executor.h"
 #include "window/headless_window.h"
 #include "window/workbench.h"
 
@@ -47,12 +48,20 @@ struct RunOutcome {
   long long presses = 0;  // Execute presses, the start press included
 };
 
+// Who follows a run press by press: `press` gets each Execute press, with its number (1 for
+// the start press) and its record, and `stop` each Stop the loop makes, with the log's line
+// count before it. Either may be empty.
+struct PressFollower {
+  std::function<void(long long number, const PressRecord& record)> press;
+  std::function<void(int firstLogLine)> stop;
+};
+
 // Presses Execute until the run is idle again. A press that leaves the run past the last
 // line, where no press can reach the end test, is followed by Stop; so is the press that
 // makes `maxPresses` (0: no cap) while the run is still active. A run that ended at its last
-// line is "ended with errors" when `window`'s log holds an error line. `afterPress`, when
-// given, is called after every Execute press, before any Stop.
+// line is "ended with errors" when `window`'s log holds an error line. Every press and the
+// Stop go to `follower` when there is one.
 RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long long maxPresses,
-                          const std::function<void()>& afterPress = {});
+                          const PressFollower* follower = nullptr);
 
 }  // namespace korvane::cli

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "window/file_operations.h"
+
 namespace korvane {
 
 // Builds the editor text of a program file by the Open Text rule, fed with the file's bytes
@@ -48,14 +50,6 @@ std::string FileErrorReason(int error);
 
 // The reason a read gives for a file that would have more than `maxLines` editor lines.
 std::string TooManyLinesReason(int maxLines);
-
-// The outcome of reading a program file from disk.
-struct ProgramFileRead {
-  bool ok = false;
-  std::string text;    // the editor text when ok
-  int lineCount = 0;   // editor lines of `text` when ok
-  std::string reason;  // why not, when not ok, as a user reads it ("no such file or folder")
-};
 
 // Which files a read takes: the window's Open Text takes regular files only (a pipe or a
 // device chosen by mistake must not hang the window); the command line also reads a pipe or
