@@ -6,6 +6,9 @@
 #include <fstream>
 #include <istream>
 
+#include "cli/cli_common.h"
+#include "cli/options.h"
+
 namespace korvane::cli {
 namespace {
 
@@ -54,6 +57,18 @@ AnswersFileRead ReadAnswersFile(const std::string& path) {
   }
   result.ok = true;
   return result;
+}
+
+std::unique_ptr<AnswerLines> OpenAnswers(std::string_view command,
+                                         const std::optional<std::string>& answersFile,
+                                         std::istream& in, std::ostream& err) {
+  if (!answersFile || *answersFile == kStandardInput) return std::make_unique<AnswerLines>(in);
+  AnswersFileRead read = ReadAnswersFile(*answersFile);
+  if (!read.ok) {
+    ReportUsage(err, std::string(command) + ": answers file " + *answersFile + ": " + read.reason);
+    return nullptr;
+  }
+  return std::make_unique<AnswerLines>(std::move(read.lines));
 }
 
 }  // namespace korvane::cli

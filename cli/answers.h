@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane::cli {
@@ -34,5 +36,12 @@ struct AnswersFileRead {
   std::string reason;  // why not, when not ok
 };
 AnswersFileRead ReadAnswersFile(const std::string& path);
+
+// The answers of a command line: the lines of `answersFile`, or of `in` when there is none or
+// it is "-". nullptr, with "korvane-cli: COMMAND: answers file PATH: reason" on `err`, when the
+// file cannot be read.
+std::unique_ptr<AnswerLines> OpenAnswers(std::string_view command,
+                                         const std::optional<std::string>& answersFile,
+                                         std::istream& in, std::ostream& err);
 
 }  // namespace korvane::cli

@@ -1,6 +1,5 @@
 #include "cli/grade_command.h"
 
-#include <charconv>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,14 +30,6 @@ struct GradeOptions {
   bool json = false;
   std::vector<std::string> files;
 };
-
-// A press count of at least 1 written in decimal digits; nullopt otherwise.
-std::optional<long long> ParsePressCount(const std::string& text) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
-  return value;
-}
 
 // Reads the options of `command` ("grade" or "compare") from its parsed command line; on a
 // usage error reports it and returns nullopt.
@@ -237,20 +228,11 @@ int CompareCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
   }
   const std::string& referencePath = options->files[0];
   const std::string& path = options->files[1];
-  std::unique_ptr<AnswerLines> answers;
   if (!StandardInputNamedOnce("compare", options->files, options->answers, err)) {
     return kExitUsage;
   }
-  if (options->answers && *options->answers != kStandardInput) {
-    AnswersFileRead read = ReadAnswersFile(*options->answers);
-    if (!read.ok) {
-      ReportUsage(err, "compare: answers file " + *options->answers + ": " + read.reason);
-      return kExitUsage;
-    }
-    answers = std::make_unique<AnswerLines>(std::move(read.lines));
-  } else {
-    answers = std::make_unique<AnswerLines>(in);
-  }
+  const std::unique_ptr<AnswerLines> answers = OpenAnswers("compare", options->answers, in, err);
+  if (!answers) return kExitUsage;
   const AnswerAt answerAt = [&answers](std::size_t index) { return answers->Line(index); };
 
   HeadlessWindow referenceWindow;

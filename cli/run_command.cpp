@@ -1,6 +1,5 @@
 #include "cli/run_command.h"
 
-#include <charconv>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -33,14 +32,6 @@ struct RunOptions {
   std::optional<std::string> answersFile;
   std::vector<std::string> files;
 };
-
-// A press count of at least 1 written in decimal digits; nullopt otherwise.
-std::optional<long long> ParsePressCount(const std::string& text) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
-  return value;
-}
 
 // Reads the run options; on a usage error reports it and returns nullopt.
 std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostream& err) {
@@ -111,17 +102,8 @@ int RunCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
   const std::optional<RunOptions> options = ReadRunOptions(args, err);
   if (!options) return kExitUsage;
 
-  std::unique_ptr<AnswerLines> answers;
-  if (options->answersFile && *options->answersFile != kStandardInput) {
-    AnswersFileRead read = ReadAnswersFile(*options->answersFile);
-    if (!read.ok) {
-      ReportUsage(err, "run: answers file " + *options->answersFile + ": " + read.reason);
-      return kExitUsage;
-    }
-    answers = std::make_unique<AnswerLines>(std::move(read.lines));
-  } else {
-    answers = std::make_unique<AnswerLines>(in);
-  }
+  const std::unique_ptr<AnswerLines> answers = OpenAnswers("run", options->answersFile, in, err);
+  if (!answers) return kExitUsage;
 
   BatchCommand command;
   command.name = "run";

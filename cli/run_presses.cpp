@@ -1,5 +1,7 @@
 #include "cli/run_presses.h"
 
+#include <charconv>
+
 #include "cli/json_output.h"
 #include "interpreter/run_state.h"
 
@@ -21,6 +23,13 @@ std::optional<RunVerdict> RunVerdictNamed(std::string_view name) {
     if (row.name == name) return row.verdict;
   }
   return std::nullopt;
+}
+
+std::optional<long long> ParsePressCount(const std::string& text) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
+  return value;
 }
 
 RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long long maxPresses,

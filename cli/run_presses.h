@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "cli/cli.h"
@@ -41,6 +42,10 @@ std::string_view RunVerdictName(RunVerdict verdict);
 
 // The verdict of that name; nullopt for any other text.
 std::optional<RunVerdict> RunVerdictNamed(std::string_view name);
+
+// A press count of at least 1 written in decimal digits (the value of --max-presses);
+// nullopt otherwise.
+std::optional<long long> ParsePressCount(const std::string& text);
 
 // What the presses of one run gave.
 struct RunOutcome {
