@@ -333,7 +333,7 @@ std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
 const std::string kReportCases =
     "case a is larger\nanswer 3\nanswer 1\n"
     "case big, \"quoted\" & <marked>\nanswer 2\nanswer 13\n"
-    "case caf\xE9\nanswer 2\nanswer 2\n";
+    "case caf\xE9\x01\nanswer 2\nanswer 2\n";
 
 // The JUnit report read back with the XML library and the CSV report with a CSV reading
 // agree field by field with the JSON of the same grading.
@@ -356,7 +356,10 @@ TEST(Grade, JUnitAndCsvReportsReadBackFieldByField) {
   EXPECT_EQ(objects[3].at("stage"), "unreadable");
   EXPECT_EQ(objects[3].at("reason"), "no such file or folder");
   const std::vector<std::string> names = {"a is larger", "big, \"quoted\" & <marked>",
-                                          "caf\xC3\xA9"};
+                                          "caf\xC3\xA9\x01"};
+  // XML 1.0 cannot hold the control character: the JUnit file has U+FFFD in its place.
+  std::vector<std::string> xmlNames = names;
+  xmlNames[2] = "caf\xC3\xA9\xEF\xBF\xBD";
 
   pugi::xml_document document;
   ASSERT_TRUE(document.load_file(junit.c_str())) << ReadFile(junit);
@@ -384,7 +387,7 @@ TEST(Grade, JUnitAndCsvReportsReadBackFieldByField) {
     int failures = 0;
     for (const pugi::xml_node testcase : suite.children("testcase")) {
       ASSERT_LT(c, names.size());
-      EXPECT_EQ(testcase.attribute("name").as_string(), names[c]);
+      EXPECT_EQ(testcase.attribute("name").as_string(), xmlNames[c]);
       EXPECT_EQ(testcase.attribute("classname").as_string(), submissions[s]);
       const pugi::xml_node failure = testcase.child("failure");
       if (object.at("stage") == "unreadable") {
