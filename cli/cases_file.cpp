@@ -19,6 +19,7 @@ constexpr std::size_t kCellGroups = 6;
 constexpr std::size_t kCellGroupWidth = 5;
 constexpr std::uint8_t kNegativeSign = 255;
 
+// `text` without the blanks at its start and end; the empty text when it is all blanks.
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};

@@ -19,6 +19,7 @@ constexpr std::string_view kFailedHeader = "failed cases";
 constexpr std::size_t kScoreWidth = 6;                     // "0.67" and "score" with room after
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
+// The stage's name in JSON: "unreadable", "check" or "run".
 std::string_view StageName(GradeStage stage) {
   switch (stage) {
     case GradeStage::kUnreadable:
@@ -31,11 +32,13 @@ std::string_view StageName(GradeStage stage) {
   return "run";
 }
 
+// `text` with blanks after it up to `width` characters; a longer text stays whole.
 std::string Padded(std::string text, std::size_t width) {
   if (text.size() < width) text.resize(width, ' ');
   return text;
 }
 
+// The score as the table shows it: "0.67".
 std::string TwoDecimals(double score) {
   char text[16];
   std::snprintf(text, sizeof text, "%.2f", score);
@@ -61,6 +64,7 @@ std::string FailedCell(const SubmissionResult& result) {
   return names.empty() ? "-" : names;
 }
 
+// A checked variable as {"name", "base4", "decimal"}, the last two null for no value.
 Json ValueJson(char letter, const std::optional<NumberBytes>& bytes) {
   Json value;
   value["name"] = std::string(1, letter);
@@ -69,27 +73,8 @@ Json ValueJson(char letter, const std::optional<NumberBytes>& bytes) {
   return value;
 }
 
-}  // namespace
-
-Json FirstDifferenceJson(const std::optional<FirstDifference>& difference) {
-  if (!difference) return nullptr;
-  Json object;
-  object["variable"] = std::string(1, difference->letter);
-  object["line"] = difference->line >= 0 ? Json(difference->line) : Json(nullptr);
-  const auto valueOf = [](const std::optional<NumberBytes>& bytes) {
-    if (!bytes) return Json(nullptr);
-    Json value;
-    value["base4"] = FormatQuaternary(*bytes);
-    value["decimal"] = DecimalOf(*bytes);
-    return value;
-  };
-  object["got"] = valueOf(difference->got);
-  object["expected"] = valueOf(difference->expected);
-  return object;
-}
-
-namespace {
-
+// One graded case as its JSON object: "name", "passed", "expected", "got", "problems",
+// "firstDifference".
 Json CaseJson(const CaseResult& graded) {
   Json object;
   object["name"] = Latin1ToUtf8(graded.name);
@@ -148,6 +133,7 @@ std::string CsvField(std::string_view text) {
   return quoted;
 }
 
+// Appends one CSV record of `fields`, ended by CR LF.
 void AppendCsvRow(std::string& csv, const std::vector<std::string>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) csv += ',';
@@ -157,6 +143,23 @@ void AppendCsvRow(std::string& csv, const std::vector<std::string>& fields) {
 }
 
 }  // namespace
+
+Json FirstDifferenceJson(const std::optional<FirstDifference>& difference) {
+  if (!difference) return nullptr;
+  Json object;
+  object["variable"] = std::string(1, difference->letter);
+  object["line"] = difference->line >= 0 ? Json(difference->line) : Json(nullptr);
+  const auto valueOf = [](const std::optional<NumberBytes>& bytes) {
+    if (!bytes) return Json(nullptr);
+    Json value;
+    value["base4"] = FormatQuaternary(*bytes);
+    value["decimal"] = DecimalOf(*bytes);
+    return value;
+  };
+  object["got"] = valueOf(difference->got);
+  object["expected"] = valueOf(difference->expected);
+  return object;
+}
 
 std::string ScoreText(double score) {
   char text[32];

@@ -15,10 +15,12 @@ namespace {
 
 constexpr std::size_t kLetterSlots = 27;
 
+// The text of one letter.
 std::string Letter(char letter) {
   return std::string(1, letter);
 }
 
+// The verdict's name in single quotes, as a sentence of the report names it.
 std::string Quoted(RunVerdict verdict) {
   return "'" + std::string(RunVerdictName(verdict)) + "'";
 }
@@ -32,6 +34,7 @@ std::string FirstErrorLine(const HeadlessWindow& window) {
   return count > 0 ? std::string(window.LogLineView(count - 1)) : std::string();
 }
 
+// Whether `got` is the expected value: the same cell, or for a decimal the same number.
 bool Agrees(const ExpectedValue& expected, const NumberBytes& got) {
   return expected.exactCell ? expected.bytes == got : DecimalOf(expected.bytes) == DecimalOf(got);
 }

@@ -32,6 +32,7 @@ std::vector<std::string> LinesOf(std::string_view bytes) {
   return lines;
 }
 
+// Stops the run as a finding when a property does not hold.
 void Require(bool holds) {
   if (!holds) std::abort();
 }
