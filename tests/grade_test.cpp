@@ -290,6 +290,13 @@ TEST(Grade, TableNamesScoresFailedCasesAndWhy) {
   EXPECT_EQ(lines[6],
             "  first difference: m took 1 (0000.0000.0000.0000.0000.0001.) at line #08, "
             "expected 3 (0000.0000.0000.0000.0000.0003.)");
+  // The cases may come from standard input, with the same result.
+  const CliResult fromInput =
+      RunCliWith({"grade", "--cases", "-", "--reference", kReference, "--max-presses", kPressLimit,
+                  kExample + "submissions/right.kvn", kExample + "submissions/wrong_branch.kvn"},
+                 ReadFile(kCases));
+  EXPECT_EQ(fromInput.status, graded.status);
+  EXPECT_EQ(fromInput.out, graded.out);
 }
 
 // The records of an RFC 4180 text: fields split at commas, records at CR LF, a quoted field
