@@ -1,10 +1,15 @@
+// SPDX-License-Identifier: MIT
 #include "cli/cases_file.h"
 
 #include <charconv>
 #include <cstdint>
+#include <istream>
+#include <memory>
 
 #include "cli/answers.h"
+#include "cli/options.h"
 #include "language/line_classifier.h"
+#include "workbench/program_file.h"
 
 namespace korvane::cli {
 namespace {
@@ -125,7 +130,7 @@ class CasesParser {
 
  private:
   bool Fail(const std::string& what) {
-    error_ = path_ + ":" + std::to_string(number_) + ": " + what;
+    error_ = ShownPath(path_) + ":" + std::to_string(number_) + ": " + what;
     return false;
   }
 
@@ -227,14 +232,31 @@ CasesFileRead ParseCasesLines(const std::vector<std::string>& lines, const std::
   return result;
 }
 
-CasesFileRead ReadCasesFile(const std::string& path) {
-  AnswersFileRead read = ReadAnswersFile(path);
-  if (!read.ok) {
-    CasesFileRead result;
-    result.error = "cases file " + path + ": " + read.reason;
+CasesFileRead ReadCasesFile(const std::string& path, std::istream& in) {
+  CasesFileRead result;
+  std::unique_ptr<AnswerSource> source;
+  if (path == kStandardInput) {
+    source = std::make_unique<AnswerSource>(in, false);
+  } else {
+    AnswersFileOpen opened = OpenAnswersFile(path, false);
+    if (opened.source == nullptr) {
+      result.error = "cases file " + ShownPath(path) + ": " + opened.reason;
+      return result;
+    }
+    source = std::move(opened.source);
+  }
+  std::vector<std::string> lines;
+  while (std::optional<std::string> line = source->Next()) lines.push_back(std::move(*line));
+  if (source->Failed()) {
+    // The source reads a cases file as it reads answers: it refuses a line of more than
+    // kMaxLine bytes, and that is the only failure that is not a read error.
+    result.error = source->Failure().starts_with("read error")
+                       ? "cases file " + ShownPath(path) + ": " + source->Failure()
+                       : ShownPath(path) + ":" + std::to_string(lines.size() + 1) +
+                             ": the line is longer than 1 MiB";
     return result;
   }
-  return ParseCasesLines(read.lines, path);
+  return ParseCasesLines(lines, path);
 }
 
 }  // namespace korvane::cli

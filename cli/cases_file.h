@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,7 +38,8 @@ struct GradeCase {
 std::optional<ExpectedValue> ParseExpectedValue(std::string_view text, std::string& whyNot);
 
 // What reading a cases file gave: the cases, or an error. `error` is "PATH:LINE: what is
-// wrong" for a malformed file and "cases file PATH: reason" for one that cannot be read.
+// wrong" for a malformed file (a line of more than 1 MiB included) and "cases file PATH:
+// reason" for one that cannot be read; PATH as ShownPath shows it.
 struct CasesFileRead {
   bool ok = false;
   std::vector<GradeCase> cases;
@@ -53,7 +56,8 @@ struct CasesFileRead {
 //                   press-limit; once per case
 // Every line other than a comment belongs to the case above it. A file with no case is
 // malformed too.
-CasesFileRead ReadCasesFile(const std::string& path);
+// The file "-" is read from `in`.
+CasesFileRead ReadCasesFile(const std::string& path, std::istream& in);
 
 // The same from the file's lines; `path` only names the file in errors.
 CasesFileRead ParseCasesLines(const std::vector<std::string>& lines, const std::string& path);

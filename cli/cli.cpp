@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/cli.h"
 
 #include <algorithm>
@@ -155,8 +156,10 @@ constexpr OptionHelp kOptionHelp[] = {
                      per line, instead of standard input (run, compare) or
                      besides the answer: and escape steps (session: a dialog
                      opening for which no step answer waits takes the next
-                     line of FILE). A FILE that cannot be read is a usage
-                     error.
+                     line of FILE). A FILE that cannot be opened is a usage
+                     error. Answers are read only as far as a dialog asks;
+                     an answer line longer than 1 MiB stops the command
+                     (exit status 2).
 )"},
     {"cases", R"(  --cases CASES      (grade) The cases: blocks of "case NAME", its answers
                      as "answer TEXT" lines, expected values as "LETTER =
@@ -191,7 +194,9 @@ Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
      (a message on standard error beginning "korvane-cli: "; the other files
      still run); session: also a file step without its PATH; grade, compare:
      also a malformed cases file, a reference that fails Syntax Check or does
-     not end, a report file that cannot be written.
+     not end, a report file that cannot be written. Also output that cannot
+     be written ("korvane-cli: cannot write the output: REASON") and an
+     answer line longer than 1 MiB: these stop the command.
   3  run: a jump or skip left a run past the last line, and Stop ended it.
   4  run: a run reached --max-presses, and Stop ended it.
 

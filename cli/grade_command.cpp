@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/grade_command.h"
 
 #include <functional>
@@ -14,6 +15,8 @@
 #include "cli/grade_reports.h"
 #include "cli/grading.h"
 #include "cli/json_output.h"
+#include "cli/run_presses.h"
+#include "workbench/program_file.h"
 #include "workbench/replacing_file.h"
 
 namespace korvane::cli {
@@ -43,16 +46,9 @@ std::optional<GradeOptions> ReadGradeOptions(const ParsedArguments& args, std::s
   options.csv = args.Value("csv");
   options.json = args.Has("json");
   options.files = args.operands;
-  if (const std::optional<std::string> presses = args.Value("max-presses")) {
-    const std::optional<long long> count = ParsePressCount(*presses);
-    if (!count) {
-      ReportUsage(err, std::string(command) +
-                           ": --max-presses needs a number of presses of at least 1 "
-                           "(try korvane-cli --help)");
-      return std::nullopt;
-    }
-    options.maxPresses = *count;
-  }
+  const std::optional<long long> maxPresses = ReadMaxPresses(args, command, err);
+  if (!maxPresses) return std::nullopt;
+  options.maxPresses = *maxPresses;
   return options;
 }
 
@@ -71,7 +67,8 @@ bool OpenReport(const std::optional<std::string>& path, std::string_view option,
   report.path = *path;
   report.file = std::make_unique<ReplacingFile>();
   if (report.file->Open(*path)) return true;
-  ReportUsage(err, "grade: " + std::string(option) + " " + *path + ": " + report.file->Reason());
+  ReportUsage(
+      err, "grade: " + std::string(option) + " " + ShownPath(*path) + ": " + report.file->Reason());
   return false;
 }
 
@@ -83,8 +80,8 @@ bool WriteReport(ReportFile& report, std::string_view option,
   if (report.file->Write(build()) && report.file->Commit() != ReplacingFile::Outcome::kFailed) {
     return true;
   }
-  ReportUsage(err,
-              "grade: " + std::string(option) + " " + report.path + ": " + report.file->Reason());
+  ReportUsage(err, "grade: " + std::string(option) + " " + ShownPath(report.path) + ": " +
+                       report.file->Reason());
   return false;
 }
 
@@ -95,7 +92,7 @@ bool LoadReference(HeadlessWindow& window, const std::string& path, std::string_
   if (!LoadProgram(window, path, in, err)) return false;
   const CheckResult check = CheckProgram(window);
   if (check.passed) return true;
-  ReportUsage(err, std::string(command) + ": the reference " + path +
+  ReportUsage(err, std::string(command) + ": the reference " + ShownPath(path) +
                        " fails Syntax Check at stage " + std::to_string(check.failedStage) + ": " +
                        check.firstError);
   return false;
@@ -106,8 +103,9 @@ bool ReferenceEnded(const ProgramRun& run, const std::string& path, std::string_
                     std::string_view command, std::ostream& err) {
   const RunVerdict verdict = run.outcome.verdict;
   if (verdict == RunVerdict::kEnded || verdict == RunVerdict::kEndedWithErrors) return true;
-  ReportUsage(err, std::string(command) + ": the reference " + path + " does not end its run" +
-                       std::string(what) + " ('" + std::string(RunVerdictName(verdict)) + "')");
+  ReportUsage(err, std::string(command) + ": the reference " + ShownPath(path) +
+                       " does not end its run" + std::string(what) + " ('" +
+                       std::string(RunVerdictName(verdict)) + "')");
   return false;
 }
 
@@ -124,22 +122,15 @@ std::optional<std::vector<PreparedCase>> PrepareCases(const std::vector<GradeCas
   HeadlessWindow window;
   if (!LoadReference(window, *options.reference, "grade", in, err)) return std::nullopt;
   for (const GradeCase& source : cases) {
-    ProgramRun run = RunProgram(window, AnswersOf(source.answers), options.maxPresses);
-    if (!ReferenceEnded(run, *options.reference, " on case '" + source.name + "'", "grade", err)) {
+    CaseAnswers answers(source.answers);
+    ProgramRun run = RunProgram(window, answers.Source(), options.maxPresses);
+    if (!ReferenceEnded(run, *options.reference, " on case '" + ShownPath(source.name) + "'",
+                        "grade", err)) {
       return std::nullopt;
     }
     prepared.push_back(PrepareCase(source, std::move(run)));
   }
   return prepared;
-}
-
-// The cases file, read from `in` when it is "-".
-CasesFileRead ReadCases(const std::string& path, std::istream& in) {
-  if (path != kStandardInput) return ReadCasesFile(path);
-  AnswerLines lines(in);
-  std::vector<std::string> all;
-  while (std::optional<std::string> line = lines.Line(all.size())) all.push_back(*line);
-  return ParseCasesLines(all, path);
 }
 
 }  // namespace
@@ -159,7 +150,7 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
   std::vector<std::string> programs = options->files;
   if (options->reference) programs.push_back(*options->reference);
   if (!StandardInputNamedOnce("grade", programs, options->cases, err)) return kExitUsage;
-  const CasesFileRead read = ReadCases(*options->cases, in);
+  const CasesFileRead read = ReadCasesFile(*options->cases, in);
   if (!read.ok) {
     ReportUsage(err, read.error);
     return kExitUsage;
@@ -231,15 +222,32 @@ int CompareCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
   if (!StandardInputNamedOnce("compare", options->files, options->answers, err)) {
     return kExitUsage;
   }
-  const std::unique_ptr<AnswerLines> answers = OpenAnswers("compare", options->answers, in, err);
-  if (!answers) return kExitUsage;
-  const AnswerAt answerAt = [&answers](std::size_t index) { return answers->Line(index); };
+  // Both programs get the same answers from the first line on.
+  std::unique_ptr<AnswerSource> answers;
+  std::string answersName;
+  if (options->answers && *options->answers != kStandardInput) {
+    AnswersFileOpen opened = OpenAnswersFile(*options->answers, true);
+    answersName = "answers file " + ShownPath(*options->answers) + ": ";
+    if (opened.source == nullptr) {
+      ReportUsage(err, "compare: " + answersName + opened.reason);
+      return kExitUsage;
+    }
+    answers = std::move(opened.source);
+  } else {
+    answers = std::make_unique<AnswerSource>(in, true);
+  }
+  const auto answersFailed = [&] {
+    if (!answers->Failed()) return false;
+    ReportUsage(err, "compare: " + answersName + answers->Failure());
+    return true;
+  };
 
   HeadlessWindow referenceWindow;
   if (!LoadReference(referenceWindow, referencePath, "compare", in, err)) return kExitUsage;
   HeadlessWindow window;
   if (!LoadProgram(window, path, in, err)) return kExitUsage;
-  const ProgramRun reference = RunProgram(referenceWindow, answerAt, options->maxPresses);
+  const ProgramRun reference = RunProgram(referenceWindow, *answers, options->maxPresses);
+  if (answersFailed()) return kExitUsage;
   if (!ReferenceEnded(reference, referencePath, "", "compare", err)) return kExitUsage;
 
   Json object = FileJson(path, "compare");
@@ -262,7 +270,8 @@ int CompareCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
     }
     return kExitFailed;
   }
-  const ProgramRun run = RunProgram(window, answerAt, options->maxPresses);
+  const ProgramRun run = RunProgram(window, *answers, options->maxPresses);
+  if (answersFailed()) return kExitUsage;
   const std::optional<FirstDifference> difference = FindFirstDifference(run, reference);
   const bool alike = !difference && run.outcome.verdict == reference.outcome.verdict;
   if (options->json) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/grade_reports.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "cli/batch.h"
 #include "cli/cli_common.h"
+#include "workbench/program_file.h"
 
 namespace korvane::cli {
 namespace {
@@ -59,7 +61,7 @@ std::string FailedCell(const SubmissionResult& result) {
   for (const CaseResult& graded : result.cases) {
     if (graded.passed) continue;
     if (!names.empty()) names += ", ";
-    names += graded.name;
+    names += ShownPath(graded.name);
   }
   return names.empty() ? "-" : names;
 }
@@ -169,26 +171,29 @@ std::string ScoreText(double score) {
 
 void WriteGradeTable(std::ostream& out, const std::vector<SubmissionResult>& results) {
   std::size_t fileWidth = kFileHeader.size();
+  std::vector<std::string> shownPaths;
   for (const SubmissionResult& result : results) {
-    fileWidth = std::max(fileWidth, result.path.size());
+    shownPaths.push_back(ShownPath(result.path));
+    fileWidth = std::max(fileWidth, shownPaths.back().size());
   }
   fileWidth += 2;
   WriteLine(out, Padded(std::string(kFileHeader), fileWidth) +
                      Padded(std::string(kScoreHeader), kScoreWidth + 1) +
                      std::string(kFailedHeader));
-  for (const SubmissionResult& result : results) {
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const SubmissionResult& result = results[i];
     const std::string score =
         result.stage == GradeStage::kUnreadable ? "-" : TwoDecimals(result.score);
-    WriteLine(out,
-              Padded(result.path, fileWidth) + Padded(score, kScoreWidth + 1) + FailedCell(result));
+    WriteLine(out, Padded(shownPaths[i], fileWidth) + Padded(score, kScoreWidth + 1) +
+                       FailedCell(result));
   }
   bool first = true;
-  for (const SubmissionResult& result : results) {
-    for (const CaseResult& graded : result.cases) {
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    for (const CaseResult& graded : results[i].cases) {
       if (graded.passed || !graded.ran) continue;
       if (first) out << '\n';
       first = false;
-      WriteLine(out, result.path + ", case '" + graded.name + "':");
+      WriteLine(out, shownPaths[i] + ", case '" + ShownPath(graded.name) + "':");
       for (const std::string& problem : graded.problems) WriteLine(out, "  " + problem);
       if (graded.firstDifference) {
         WriteLine(out, "  first difference: " + DescribeDifference(*graded.firstDifference));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/grading.h"
 
 #include <algorithm>
@@ -46,7 +47,8 @@ CaseResult GradeOneCase(HeadlessWindow& window, const PreparedCase& prepared,
   result.name = prepared.source.name;
   result.ran = true;
   result.expectedVerdict = prepared.verdict;
-  const ProgramRun run = RunProgram(window, AnswersOf(prepared.source.answers), maxPresses);
+  CaseAnswers answers(prepared.source.answers);
+  const ProgramRun run = RunProgram(window, answers.Source(), maxPresses);
   result.gotVerdict = run.outcome.verdict;
   result.presses = run.outcome.presses;
   if (result.gotVerdict != result.expectedVerdict) {
@@ -90,17 +92,24 @@ CheckResult CheckProgram(HeadlessWindow& window) {
   return result;
 }
 
-AnswerAt AnswersOf(const std::vector<std::string>& answers) {
-  return [&answers](std::size_t index) -> std::optional<std::string> {
-    if (index >= answers.size()) return std::nullopt;
-    return answers[index];
-  };
+namespace {
+
+// The lines of `answers`, each ended by LF.
+std::string JoinedLines(const std::vector<std::string>& answers) {
+  std::string text;
+  for (const std::string& answer : answers) text.append(answer).push_back('\n');
+  return text;
 }
 
-ProgramRun RunProgram(HeadlessWindow& window, const AnswerAt& answers, long long maxPresses) {
+}  // namespace
+
+CaseAnswers::CaseAnswers(const std::vector<std::string>& answers)
+    : text_(JoinedLines(answers)), source_(text_, false) {}
+
+ProgramRun RunProgram(HeadlessWindow& window, AnswerSource& answers, long long maxPresses) {
   window.ClearLog();
-  std::size_t nextAnswer = 0;
-  window.SetInputSource([&answers, &nextAnswer] { return answers(nextAnswer++); });
+  answers.Restart();
+  window.SetInputSource([&answers] { return answers.Next(); });
   ProgramRun run;
   SystemFiles files;
   Workbench bench(window, files);
@@ -113,8 +122,16 @@ ProgramRun RunProgram(HeadlessWindow& window, const AnswerAt& answers, long long
           {record.handledLine, static_cast<char>('a' + k - 1), record.values[k]});
     }
   };
-  run.outcome = PressUntilIdle(bench, window, maxPresses, &follower);
+  run.outcome = PressUntilIdle(bench, window, &answers, maxPresses, &follower);
   window.SetInputSource({});
+  // A run that ended at its last line but wrote an error line ended with errors, as for run.
+  bool anyError = run.outcome.idleAtStart;
+  window.ForEachLogLine([&anyError](std::string_view line) {
+    if (ParseErrorLine(line)) anyError = true;
+  });
+  if (run.outcome.verdict == RunVerdict::kEnded && anyError) {
+    run.outcome.verdict = RunVerdict::kEndedWithErrors;
+  }
   for (std::size_t k = 1; k < kLetterSlots; ++k) {
     run.declared[k] = bench.variables.declared[k] != 0;
     run.values[k] = bench.variables.values[k].bytes;

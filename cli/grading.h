@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/answers.h"
 #include "cli/cases_file.h"
 #include "cli/run_presses.h"
 #include "language/quaternary_number.h"
@@ -33,16 +35,23 @@ struct ProgramRun {
   std::vector<Assignment> assignments;
 };
 
-// The answer for the input dialog opened `index`-th in a run (0 first); nullopt dismisses it.
-using AnswerAt = std::function<std::optional<std::string>(std::size_t index)>;
+// A case's answers as the source a run reads them from, in order, as an answers file with
+// those lines would give them; a dialog past the last one is dismissed.
+class CaseAnswers {
+ public:
+  explicit CaseAnswers(const std::vector<std::string>& answers);
+  AnswerSource& Source() { return source_; }
 
-// Runs the program held by `window` as `korvane-cli run` does, with `answers` for its input
-// dialogs and at most `maxPresses` presses (0: no cap). The window's log is emptied first;
-// afterwards it holds the run's log. Never fails.
-ProgramRun RunProgram(HeadlessWindow& window, const AnswerAt& answers, long long maxPresses);
+ private:
+  std::istringstream text_;
+  AnswerSource source_;
+};
 
-// The answers of a case: a dialog past the last one is dismissed.
-AnswerAt AnswersOf(const std::vector<std::string>& answers);
+// Runs the program held by `window` as `korvane-cli run` does, with the answers of `answers`
+// from its first one on (Restart) for its input dialogs, and at most `maxPresses` presses (0:
+// no cap). The window's log is emptied first; afterwards it holds the run's log. A run whose
+// answers fail is abandoned (outcome.answersFailed); the caller reports it.
+ProgramRun RunProgram(HeadlessWindow& window, AnswerSource& answers, long long maxPresses);
 
 // What Syntax Check said of a program: passed, or the stage that failed (1 to 4; 0 for a text
 // refused unchecked) and the first error line (the refusal line when there is none).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/run_command.h"
 
 #include <istream>
@@ -13,6 +14,7 @@
 #include "cli/run_trace.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
+#include "workbench/program_file.h"
 #include "workbench/system_files.h"
 
 namespace korvane::cli {
@@ -41,16 +43,9 @@ std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostre
   options.trace = args.Has("trace");
   options.answersFile = args.Value("answers");
   options.files = args.operands;
-  if (const std::optional<std::string> presses = args.Value("max-presses")) {
-    const std::optional<long long> count = ParsePressCount(*presses);
-    if (!count) {
-      ReportUsage(err,
-                  "run: --max-presses needs a number of presses of at least 1 "
-                  "(try korvane-cli --help)");
-      return std::nullopt;
-    }
-    options.maxPresses = *count;
-  }
+  const std::optional<long long> maxPresses = ReadMaxPresses(args, "run", err);
+  if (!maxPresses) return std::nullopt;
+  options.maxPresses = *maxPresses;
   if (options.files.empty()) {
     ReportUsage(err, "run: no FILE given (try korvane-cli --help)");
     return std::nullopt;
@@ -59,12 +54,21 @@ std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostre
   return options;
 }
 
-// Runs a loaded file; the log lines (and the Watch rows), or with --json one object; with
-// --trace first one record per press (and alone: no log).
+// Runs a loaded file; the log lines as they are made (then the Watch rows), or with --json one
+// object; with --trace first one record per press (and alone: no log). Answers that fail end
+// the output of the file there and stop the command.
 FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOptions& options,
-                    AnswerLines& answers, std::ostream& out) {
-  std::size_t nextAnswer = 0;
-  window.SetInputSource([&answers, &nextAnswer] { return answers.Line(nextAnswer++); });
+                    AnswerSource& answers, std::ostream& out) {
+  answers.Restart();
+  window.SetInputSource([&answers] { return answers.Next(); });
+  bool anyError = false;
+  if (!options.json && !options.trace) {
+    window.SetLogSink([&out, &answers, &anyError](std::string_view line) {
+      if (answers.Failed()) return;
+      if (ParseErrorLine(line)) anyError = true;
+      WriteLine(out, line);
+    });
+  }
   SystemFiles files;
   Workbench bench(window, files);
   SetUpWatch(bench);
@@ -77,20 +81,27 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
     };
     follower.stop = [&trace](int firstLogLine) { trace->Stop(firstLogLine); };
   }
-  const RunOutcome outcome =
-      PressUntilIdle(bench, window, options.maxPresses, trace ? &follower : nullptr);
+  RunOutcome outcome =
+      PressUntilIdle(bench, window, &answers, options.maxPresses, trace ? &follower : nullptr);
+  if (outcome.answersFailed) return {kExitUsage, false, kUnreadableVerdict, true};
+  window.ForEachLogLine([&anyError](std::string_view line) {
+    if (ParseErrorLine(line)) anyError = true;
+  });
+  if (outcome.verdict == RunVerdict::kEnded && (anyError || outcome.idleAtStart)) {
+    outcome.verdict = RunVerdict::kEndedWithErrors;
+  }
   const RunVerdictRow& row = RowOf(outcome.verdict);
   if (options.json) {
-    Json object = FileJson(path, "run");
-    object["verdict"] = row.name;
-    object["presses"] = outcome.presses;
-    object["errors"] = ErrorsJson(window);
-    object["log"] = LogJson(window);
-    object["watch"] = WatchJson(window);
-    WriteJsonLine(out, object);
-  } else if (!options.trace) {
-    WriteLog(window, out);
-    if (options.watch) WriteWatch(window, out);
+    JsonLineWriter writer(out);
+    WriteFileFields(writer, path, "run");
+    writer.Field("verdict", row.name);
+    writer.Field("presses", outcome.presses);
+    WriteErrorsField(writer, window);
+    WriteLogField(writer, window);
+    writer.Field("watch", WatchJson(window));
+    writer.End();
+  } else if (!options.trace && options.watch) {
+    WriteWatch(window, out);
   }
   return {row.status, outcome.verdict == RunVerdict::kEnded, row.name};
 }
@@ -102,19 +113,39 @@ int RunCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
   const std::optional<RunOptions> options = ReadRunOptions(args, err);
   if (!options) return kExitUsage;
 
-  const std::unique_ptr<AnswerLines> answers = OpenAnswers("run", options->answersFile, in, err);
-  if (!answers) return kExitUsage;
+  const FileList files = ExpandFileArguments(options->files);
+  // Every file gets the same answers from the first line on.
+  const bool replay = files.files.size() > 1;
+  std::unique_ptr<AnswerSource> answers;
+  std::string answersName;
+  if (options->answersFile && *options->answersFile != kStandardInput) {
+    AnswersFileOpen opened = OpenAnswersFile(*options->answersFile, replay);
+    answersName = "answers file " + ShownPath(*options->answersFile) + ": ";
+    if (opened.source == nullptr) {
+      ReportUsage(err, "run: " + answersName + opened.reason);
+      return kExitUsage;
+    }
+    answers = std::move(opened.source);
+  } else {
+    answers = std::make_unique<AnswerSource>(in, replay);
+  }
 
   BatchCommand command;
   command.name = "run";
   command.json = options->json;
+  command.headers = !options->trace;
   command.verdicts = kRunVerdictNames;
   command.unreadableFields = {
       {"presses", 0}, {"errors", Json::array()}, {"log", Json::array()}, {"watch", Json::array()}};
   command.runFile = [&](HeadlessWindow& window, const std::string& path) {
     return RunFile(window, path, *options, *answers, out);
   };
-  return RunBatch(command, ExpandFileArguments(options->files), in, out, err);
+  const int status = RunBatch(command, files, in, out, err);
+  if (answers->Failed()) {
+    ReportUsage(err, "run: " + answersName + answers->Failure());
+    return kExitUsage;
+  }
+  return status;
 }
 
 }  // namespace korvane::cli

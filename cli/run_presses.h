@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "cli/answers.h"
 #include "cli/cli.h"
+#include "cli/options.h"
 #include "interpreter/executor.h"
 #include "window/headless_window.h"
 #include "window/workbench.h"
@@ -43,14 +47,17 @@ std::string_view RunVerdictName(RunVerdict verdict);
 // The verdict of that name; nullopt for any other text.
 std::optional<RunVerdict> RunVerdictNamed(std::string_view name);
 
-// A press count of at least 1 written in decimal digits (the value of --max-presses);
-// nullopt otherwise.
-std::optional<long long> ParsePressCount(const std::string& text);
+// The value of --max-presses in `args`: 0 when it is not given. nullopt, with the usage error
+// of `command` on `err`, when it is not a count of at least 1 that fits.
+std::optional<long long> ReadMaxPresses(const ParsedArguments& args, std::string_view command,
+                                        std::ostream& err);
 
 // What the presses of one run gave.
 struct RunOutcome {
-  RunVerdict verdict = RunVerdict::kEnded;
-  long long presses = 0;  // Execute presses, the start press included
+  RunVerdict verdict = RunVerdict::kEnded;  // kEnded for every run that ended at its last line
+  long long presses = 0;                    // Execute presses, the start press included
+  bool idleAtStart = false;                 // the start press did not start a run
+  bool answersFailed = false;               // the answers failed: the run was abandoned
 };
 
 // Who follows a run press by press: `press` gets each Execute press, with its number (1 for
@@ -63,10 +70,12 @@ struct PressFollower {
 
 // Presses Execute until the run is idle again. A press that leaves the run past the last
 // line, where no press can reach the end test, is followed by Stop; so is the press that
-// makes `maxPresses` (0: no cap) while the run is still active. A run that ended at its last
-// line is "ended with errors" when `window`'s log holds an error line. Every press and the
-// Stop go to `follower` when there is one.
-RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long long maxPresses,
+// makes `maxPresses` (0: no cap) while the run is still active. Every press and the Stop go
+// to `follower` when there is one. Answers that fail (when `answers` is given) abandon the
+// run after the press that asked for them. Whether a run that ended wrote an error line is
+// for the caller to tell from the log.
+RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window,
+                          const AnswerSource* answers, long long maxPresses,
                           const PressFollower* follower = nullptr);
 
 }  // namespace korvane::cli

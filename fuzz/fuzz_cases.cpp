@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads arbitrary bytes as a cases file. Properties: a file that is read gives at least one
 // case, every case has a name of its own, each variable once and a letter from a to z, and
 // every value is one a Watch cell can show (the sign byte 0 or 255); a file that is refused

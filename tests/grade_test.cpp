@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,7 +112,8 @@ std::vector<json> GradeRecords(const std::string& out) {
 
 // The cases of a cases file as the grader reads them.
 std::vector<cli::GradeCase> CasesOf(const std::string& path) {
-  const cli::CasesFileRead read = cli::ReadCasesFile(path);
+  std::istringstream noInput;
+  const cli::CasesFileRead read = cli::ReadCasesFile(path, noInput);
   EXPECT_TRUE(read.ok) << read.error;
   return read.cases;
 }
