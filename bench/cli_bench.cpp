@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures korvane-cli as a grader uses it, side by side with what it is compared against:
 // `check` over 1,000 small files in one call beside `wc -l` over the same files, the peak
 // memory of each command on a large file beside the file's size and on the most hostile

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/display_text.h"
 
 #include <cstdint>

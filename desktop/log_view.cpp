@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/log_view.h"
 
 #include <QKeyEvent>

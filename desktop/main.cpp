@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Korvane workbench: one main window; the application ends when it closes. `korvane FILE`
 // opens FILE at start as Open Text does.
 #include <QApplication>

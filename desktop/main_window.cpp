@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/main_window.h"
 
 #include <QAction>
@@ -185,7 +186,12 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   if (kZoomLevels[remembered] != kNormalZoom && SizeAtZoom(kZoomLevels[remembered]).isValid()) {
     zoomPercent_ = kZoomLevels[remembered];
   }
-  ApplyZoom();
+  // The panes are laid out at 100% already; only another level lays them out again.
+  if (zoomPercent_ == kNormalZoom) {
+    TakeFixedSizeCentred();
+  } else {
+    ApplyZoom();
+  }
   ShowRunState();
   execute_->setFocus(Qt::OtherFocusReason);
 }
@@ -202,6 +208,7 @@ void CKrv1Dlg::BuildPanes() {
   client_ = new QWidget(this);
   client_->setFont(FixedPitchFont(QString::fromLatin1(kWindowFontFamily), kWindowFontPoints));
   const DialogBaseUnits base = BaseUnitsOf(client_->font());
+  client_->setFixedSize(DialogRect(base, 0, 0, kClientWidth, kClientHeight).size());
   setCentralWidget(client_);
 
   const auto frame = [&](const QString& title, const QRect& units) {
@@ -222,6 +229,8 @@ void CKrv1Dlg::BuildPanes() {
   editor_->setObjectName(QStringLiteral("InMemo"));
   editor_->setAccessibleName(QStringLiteral("InMemo, the program"));
   editor_->setAccessibleDescription(QStringLiteral("The program text, one line per program line"));
+  editor_->setTabStopDistance(8 *
+                              QFontMetricsF(client_->font()).horizontalAdvance(QLatin1Char(' ')));
   place(editor_, inFrame, {5, 10, 200, 175});
   connect(editor_, &ProgramEditor::editRefused, this,
           [this] { ShowStatusMessage(QString::fromLatin1(kBlockedMessage)); });
@@ -369,10 +378,10 @@ void CKrv1Dlg::RunCommand(CommandId command) {
       return;
     default: {
       const int firstNew = window_->GetLogLineCount();
-      // A check marks the lines of its own error lines only.
-      if (command == CommandId::SyntaxCheck) editor_->ClearErrorMarks();
+      // A check replaces the marks of the check before.
+      if (command == CommandId::SyntaxCheck) editor_->ClearErrorMarks(ErrorSource::Check);
       RunWorkbenchCommand(*bench_, command);
-      if (command == CommandId::SyntaxCheck) MarkErrorLines(firstNew);
+      if (command == CommandId::SyntaxCheck) MarkErrorLines(ErrorSource::Check, firstNew);
       AfterCommand(firstNew);
       return;
     }
@@ -382,9 +391,9 @@ void CKrv1Dlg::RunCommand(CommandId command) {
 void CKrv1Dlg::PressExecute() {
   const WatchGrid::Snapshot before = watch_->TakeSnapshot();
   const int firstNew = window_->GetLogLineCount();
-  // A new run reports its errors afresh.
+  // A new run replaces the marks of the run before.
   if (!IsRunning(bench_->run)) {
-    editor_->ClearErrorMarks();
+    editor_->ClearErrorMarks(ErrorSource::Run);
     runFirstLogLine_ = firstNew;
   }
   const PressRecord press = ExecuteRemembered(*bench_);
@@ -394,7 +403,7 @@ void CKrv1Dlg::PressExecute() {
   if (press.handledLine != kNoLine) handledLine_ = press.handledLine;
   changedValues_ = ChangedValuesText();
   ShowRunPosition();
-  MarkErrorLines(firstNew);
+  MarkErrorLines(ErrorSource::Run, firstNew);
   AfterCommand(firstNew);
 }
 
@@ -408,9 +417,9 @@ void CKrv1Dlg::StepBack() {
   handledLine_ = LatestHandledLine(*bench_);
   changedValues_ = ChangedValuesText();
   ShowRunPosition();
-  // The error marks of the run as far as its log goes now.
-  editor_->ClearErrorMarks();
-  MarkErrorLines(runFirstLogLine_);
+  // The run's error marks as far as its log goes now.
+  editor_->ClearErrorMarks(ErrorSource::Run);
+  MarkErrorLines(ErrorSource::Run, runFirstLogLine_);
   AfterCommand(window_->GetLogLineCount());
 }
 
@@ -429,7 +438,7 @@ void CKrv1Dlg::AfterCommand(int firstNewLogLine) {
   changedValues_.clear();
 }
 
-void CKrv1Dlg::MarkErrorLines(int firstNewLogLine) {
+void CKrv1Dlg::MarkErrorLines(ErrorSource source, int firstNewLogLine) {
   std::vector<std::pair<int, QString>> marks;
   for (int i = firstNewLogLine; i < window_->GetLogLineCount(); ++i) {
     const std::string line = window_->GetLogLine(i);
@@ -437,7 +446,7 @@ void CKrv1Dlg::MarkErrorLines(int firstNewLogLine) {
       marks.emplace_back(*named, ErrorLineWithExplanation(line));
     }
   }
-  if (!marks.empty()) editor_->AddErrorMarks(marks);
+  if (!marks.empty()) editor_->AddErrorMarks(source, marks);
 }
 
 void CKrv1Dlg::RunToEnd() {
@@ -510,15 +519,20 @@ void CKrv1Dlg::ShowRunState() {
             .arg(LineLabel(handledLine_.value_or(run.currentLine)), NextLabel(NextLine(*bench_)));
   }
   status_->setText(text);
-  // A screen reader announces the press: its line and the values it changed.
-  status_->setAccessibleName(changedValues_.isEmpty()
-                                 ? text
-                                 : QStringLiteral("%1; changed: %2").arg(text, changedValues_));
+  // A screen reader announces the press: its line and the values it changed. Without changes
+  // the label's own text is its accessible name.
+  SetSpokenStatus(changedValues_.isEmpty()
+                      ? QString()
+                      : QStringLiteral("%1; changed: %2").arg(text, changedValues_));
+}
+
+void CKrv1Dlg::SetSpokenStatus(const QString& spoken) {
+  if (status_->accessibleName() != spoken) status_->setAccessibleName(spoken);
 }
 
 void CKrv1Dlg::ShowStatusMessage(const QString& text) {
   status_->setText(text);
-  status_->setAccessibleName(text);
+  SetSpokenStatus(QString());
 }
 
 void CKrv1Dlg::BeforeAsking(std::string_view prompt) {
@@ -719,6 +733,11 @@ void CKrv1Dlg::ApplyZoom() {
   menuBar()->setFont(menus);
   for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(menus);
   statusBar()->setFont(menus);
+  TakeFixedSizeCentred();
+  if (newestShown) log_->scrollToBottom();
+}
+
+void CKrv1Dlg::TakeFixedSizeCentred() {
   layout()->activate();
   adjustSize();
   if (const QScreen* on = screen()) {
@@ -726,7 +745,6 @@ void CKrv1Dlg::ApplyZoom() {
     frame.moveCenter(on->availableGeometry().center());
     move(frame.topLeft());
   }
-  if (newestShown) log_->scrollToBottom();
 }
 
 void CKrv1Dlg::closeEvent(QCloseEvent* event) {

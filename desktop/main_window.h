@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "desktop/desktop_window.h"
+#include "desktop/line_marks.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
 #include "workbench/system_files.h"
@@ -133,13 +135,16 @@ class CKrv1Dlg final : public QMainWindow {
   void RunUntil(std::optional<int> oneOff);
   // Shows where the run stands: the line of the latest press and the next-line arrow.
   void ShowRunPosition();
-  // Marks the lines that the error lines from log line `firstNewLogLine` on name.
-  void MarkErrorLines(int firstNewLogLine);
+  // Marks the lines that the error lines from log line `firstNewLogLine` on name, as error
+  // lines from `source`.
+  void MarkErrorLines(ErrorSource source, int firstNewLogLine);
   // The line that most likely holds the fault of an error line that names no line.
   std::optional<int> LikelyLineOf(int code);
   void JumpToLineOfLog(int logIndex);
   // Lays the whole window out at the current zoom, keeping the log's newest line in view.
   void ApplyZoom();
+  // Takes the fixed size the layout gives, centred on the window's screen.
+  void TakeFixedSizeCentred();
   // The size the window takes at `percent`; invalid when it would not fit its screen.
   QSize SizeAtZoom(int percent) const;
   // The font of the menus, the status line and the question boxes at `percent`.
@@ -147,6 +152,8 @@ class CKrv1Dlg final : public QMainWindow {
   // Shows the state of the run in the status line, with the values the press changed for a
   // screen reader.
   void ShowRunState();
+  // Gives the status line the accessible name `spoken`; empty to let its text be its name.
+  void SetSpokenStatus(const QString& spoken);
   // The values the latest press changed, "a = 5, b = -1"; empty for none.
   QString ChangedValuesText() const;
   // Shows the line that asks for the value named in `prompt` and everything logged so far.

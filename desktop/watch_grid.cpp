@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/watch_grid.h"
 
 #include <QHeaderView>

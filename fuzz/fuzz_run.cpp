@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs an arbitrary program as a user pressing Execute would, with arbitrary answers to its
 // input questions and other commands chosen between the presses.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interpreter/step_back.h"
 
 #include <bit>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets (clang, address + undefined sanitizers) and runs each one for
 # a bounded time, seeded with the example programs and the test programs (fuzz_run also with
 # each program followed by its answers). The inputs kept in fuzz/regressions/TARGET/ are run

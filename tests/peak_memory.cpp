@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // korvane_peak_memory REPORT PROGRAM [ARG...]: runs PROGRAM with its arguments as a child of
 // this small process, writes the child's peak resident memory in KiB to the file REPORT, and
 // ends as the child ended. A child forked straight from a large test process would count the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // korvane-cli as a process among real faults: output that cannot be written, a reader that
 // goes away, a file-size limit, a signal in the middle of a save, hostile names, a folder
 // deeper than the descriptors a process may hold, answers without end, and a hostile program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/headless_window.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/spilling_log.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "workbench/file_commands.h"
 
 #include <functional>

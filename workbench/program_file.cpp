@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "workbench/program_file.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "workbench/save_guard.h"
 
 #include <fcntl.h>

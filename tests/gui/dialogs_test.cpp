@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modal boxes, opened without waiting on them: the variable input dialog driven by the
 // keyboard, the About box, and the file chooser as the three file commands set it up.
 #include <gtest/gtest.h>

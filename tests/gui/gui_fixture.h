@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A main window whose modal boxes are stand-ins: the chooser and the question about saving

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as a user meets it: its menus and buttons, the keyboard, and every command
 // of the table routed to the core.
 #include <QApplication>

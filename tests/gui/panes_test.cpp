@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop panes as a user meets them: typing into InMemo, the log's display, the Watch's
 // sizes and tooltips, the line numbers.
 #include <gtest/gtest.h>

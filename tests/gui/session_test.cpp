@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every command of the table chosen through its menu item or button gives what the core gives
 // over the headless window for the same session: the same log, the same program text, the
 // same Watch and the same files. The file chooser opens with the settings of each command.

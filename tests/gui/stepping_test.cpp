@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stopping where the learner chooses and seeing where the run goes next: breakpoints, Run to
 // Cursor, marks that follow their lines through edits, and the next-line arrow.
 #include <QTextBlock>
@@ -134,8 +135,8 @@ TEST_F(SteppingTest, MarksFollowTheirLinesThroughEdits) {
     window->Operations().SetProgramText("l0\nl1\nl2\nl3\nl4");
     ProgramEditor& editor = window->InMemo();
     editor.ToggleBreakpoint(2);
-    editor.AddErrorMark(2, QStringLiteral("two"));
-    editor.AddErrorMark(3, QStringLiteral("three"));
+    editor.AddErrorMark(2, ErrorSource::Check, QStringLiteral("two"));
+    editor.AddErrorMark(3, ErrorSource::Run, QStringLiteral("three"));
     PutCursorOn(c.line);
     if (c.atEnd) editor.moveCursor(QTextCursor::EndOfBlock);
     if (c.key != Qt::Key_unknown) QTest::keyClick(&editor, c.key);
