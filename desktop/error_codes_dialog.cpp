@@ -36,7 +36,7 @@ QString CErrorCodesDlg::CodesPage() {
     page.append(QStringLiteral("<h3>%1 %2</h3><p>%3</p>")
                     .arg(CodeLabel(code), FromBytes(ErrorName(code)).toHtmlEscaped(),
                          FromBytes(entry.explanation).toHtmlEscaped()));
-    page.append(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"4\"><tr>"
+    page.append(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"8\"><tr>"
                                "<td valign=\"top\"><b>Wrong</b>%1</td>"
                                "<td valign=\"top\"><b>Corrected</b>%2</td></tr></table>")
                     .arg(ExcerptBlock(entry.wrongLines), ExcerptBlock(entry.correctedLines)));

@@ -6,6 +6,21 @@
 #include <algorithm>
 
 namespace korvane::desktop {
+namespace {
+
+// What separates two error texts of one line.
+const QString kErrorSeparator = QStringLiteral("\n\n");
+
+std::size_t SlotOf(ErrorSource source) {
+  return static_cast<std::size_t>(source);
+}
+
+}  // namespace
+
+bool LineMarks::Mark::HasErrors() const {
+  return std::any_of(errors.begin(), errors.end(),
+                     [](const QString& text) { return !text.isEmpty(); });
+}
 
 LineMarks::LineMarks(const QTextDocument& document)
     : document_(document),
@@ -54,11 +69,14 @@ void LineMarks::FollowChange(int position, int removed, int added) {
     } else {
       mark.position += added - removed;
     }
-    if (edited) mark.errorText.clear();
+    if (edited) mark.errors = {};
     if (!moved.empty() && moved.back().position == mark.position) {
       // Two lines became one: it keeps the marks of both.
-      moved.back().breakpoint = moved.back().breakpoint || mark.breakpoint;
-      if (moved.back().errorText.isEmpty()) moved.back().errorText = mark.errorText;
+      Mark& joined = moved.back();
+      joined.breakpoint = joined.breakpoint || mark.breakpoint;
+      for (std::size_t source = 0; source < kErrorSources; ++source) {
+        if (joined.errors[source].isEmpty()) joined.errors[source] = mark.errors[source];
+      }
       continue;
     }
     moved.push_back(std::move(mark));
@@ -95,14 +113,13 @@ const LineMarks::Mark* LineMarks::AtPosition(int position) const {
 }
 
 void LineMarks::DropIfEmpty(const Mark& mark) {
-  if (!mark.breakpoint && mark.errorText.isEmpty()) {
+  if (mark.HoldsNothing()) {
     marks_.erase(marks_.begin() + (&mark - marks_.data()));
   }
 }
 
 void LineMarks::DropEmpty() {
-  std::erase_if(marks_,
-                [](const Mark& mark) { return !mark.breakpoint && mark.errorText.isEmpty(); });
+  std::erase_if(marks_, [](const Mark& mark) { return mark.HoldsNothing(); });
 }
 
 bool LineMarks::ToggleBreakpoint(int line) {
@@ -132,36 +149,51 @@ std::vector<int> LineMarks::Breakpoints() const {
   return lines;
 }
 
-bool LineMarks::SetErrorText(int line, const QString& errorText) {
+bool LineMarks::AddErrorText(int line, ErrorSource source, const QString& errorText) {
   const int start = StartOf(line);
   if (start < 0) return false;
   Mark* mark = AtPosition(start, true);
-  mark->errorText = errorText;
+  QString& text = mark->errors[SlotOf(source)];
+  if (!text.isEmpty() && !errorText.isEmpty()) text.append(kErrorSeparator);
+  text.append(errorText);
   DropIfEmpty(*mark);
   return true;
 }
 
-std::vector<int> LineMarks::ClearErrors() {
-  std::vector<int> lines = ErrorLines();
-  for (Mark& mark : marks_) mark.errorText.clear();
+std::vector<int> LineMarks::ClearErrors(ErrorSource source) {
+  std::vector<int> lines;
+  for (Mark& mark : marks_) {
+    QString& text = mark.errors[SlotOf(source)];
+    if (text.isEmpty()) continue;
+    text.clear();
+    lines.push_back(LineOf(mark.position));
+  }
   DropEmpty();
   return lines;
 }
 
 QString LineMarks::ErrorText(int line) const {
   const int start = StartOf(line);
-  return start >= 0 ? ErrorTextAtPosition(start) : QString();
+  const Mark* mark = start >= 0 ? AtPosition(start) : nullptr;
+  if (mark == nullptr) return {};
+  QString joined;
+  for (const QString& text : mark->errors) {
+    if (text.isEmpty()) continue;
+    if (!joined.isEmpty()) joined.append(kErrorSeparator);
+    joined.append(text);
+  }
+  return joined;
 }
 
-QString LineMarks::ErrorTextAtPosition(int position) const {
+bool LineMarks::HasErrorAtPosition(int position) const {
   const Mark* mark = AtPosition(position);
-  return mark != nullptr ? mark->errorText : QString();
+  return mark != nullptr && mark->HasErrors();
 }
 
 std::vector<int> LineMarks::ErrorLines() const {
   std::vector<int> lines;
   for (const Mark& mark : marks_) {
-    if (!mark.errorText.isEmpty()) lines.push_back(LineOf(mark.position));
+    if (mark.HasErrors()) lines.push_back(LineOf(mark.position));
   }
   return lines;
 }

@@ -2,11 +2,19 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 class QTextDocument;
 
 namespace korvane::desktop {
+
+// Where the error lines on a line come from: the latest Syntax Check, or the run in progress
+// (or the latest one). Each is replaced on its own: the next check replaces the check's, the
+// next run the run's.
+enum class ErrorSource : std::uint8_t { Check, Run };
+inline constexpr std::size_t kErrorSources = 2;
 
 // The marks on the lines of an editor text that follow their lines as the text is edited: a
 // breakpoint, and the error lines (with their explanations) of the latest check or run that
@@ -32,15 +40,16 @@ class LineMarks {
   // The lines with a breakpoint, in order.
   std::vector<int> Breakpoints() const;
 
-  // Puts `errorText` on editor line `line` (replacing its error text); an empty text removes
-  // it. False for a line outside the text.
-  bool SetErrorText(int line, const QString& errorText);
-  // Removes the error text of every line; the lines that had one, in order.
-  std::vector<int> ClearErrors();
-  // The error text of a line; empty when it has none.
+  // Adds `errorText` from `source` to editor line `line`, after what is there already. False
+  // for a line outside the text.
+  bool AddErrorText(int line, ErrorSource source, const QString& errorText);
+  // Removes the error text from `source` of every line; the lines that had one, in order.
+  std::vector<int> ClearErrors(ErrorSource source);
+  // The error text of a line from every source, the check's first; empty when it has none.
   QString ErrorText(int line) const;
-  // The same, for the line that starts at `position`, as the painting code finds it.
-  QString ErrorTextAtPosition(int position) const;
+  // Whether the line that starts at `position` has error text or a breakpoint, as the painting
+  // code asks.
+  bool HasErrorAtPosition(int position) const;
   bool HasBreakpointAtPosition(int position) const;
   // The lines with error text, in order.
   std::vector<int> ErrorLines() const;
@@ -51,7 +60,10 @@ class LineMarks {
   struct Mark {
     int position = 0;
     bool breakpoint = false;
-    QString errorText;
+    std::array<QString, kErrorSources> errors;  // by ErrorSource
+
+    bool HasErrors() const;
+    bool HoldsNothing() const { return !breakpoint && !HasErrors(); }
   };
 
   // The mark of the line starting at `position`, created when `create`; nullptr if none.

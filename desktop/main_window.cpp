@@ -378,10 +378,10 @@ void CKrv1Dlg::RunCommand(CommandId command) {
       return;
     default: {
       const int firstNew = window_->GetLogLineCount();
-      // A check marks the lines of its own error lines only.
-      if (command == CommandId::SyntaxCheck) editor_->ClearErrorMarks();
+      // A check replaces the marks of the check before.
+      if (command == CommandId::SyntaxCheck) editor_->ClearErrorMarks(ErrorSource::Check);
       RunWorkbenchCommand(*bench_, command);
-      if (command == CommandId::SyntaxCheck) MarkErrorLines(firstNew);
+      if (command == CommandId::SyntaxCheck) MarkErrorLines(ErrorSource::Check, firstNew);
       AfterCommand(firstNew);
       return;
     }
@@ -391,9 +391,9 @@ void CKrv1Dlg::RunCommand(CommandId command) {
 void CKrv1Dlg::PressExecute() {
   const WatchGrid::Snapshot before = watch_->TakeSnapshot();
   const int firstNew = window_->GetLogLineCount();
-  // A new run reports its errors afresh.
+  // A new run replaces the marks of the run before.
   if (!IsRunning(bench_->run)) {
-    editor_->ClearErrorMarks();
+    editor_->ClearErrorMarks(ErrorSource::Run);
     runFirstLogLine_ = firstNew;
   }
   const PressRecord press = ExecuteRemembered(*bench_);
@@ -403,7 +403,7 @@ void CKrv1Dlg::PressExecute() {
   if (press.handledLine != kNoLine) handledLine_ = press.handledLine;
   changedValues_ = ChangedValuesText();
   ShowRunPosition();
-  MarkErrorLines(firstNew);
+  MarkErrorLines(ErrorSource::Run, firstNew);
   AfterCommand(firstNew);
 }
 
@@ -417,9 +417,9 @@ void CKrv1Dlg::StepBack() {
   handledLine_ = LatestHandledLine(*bench_);
   changedValues_ = ChangedValuesText();
   ShowRunPosition();
-  // The error marks of the run as far as its log goes now.
-  editor_->ClearErrorMarks();
-  MarkErrorLines(runFirstLogLine_);
+  // The run's error marks as far as its log goes now.
+  editor_->ClearErrorMarks(ErrorSource::Run);
+  MarkErrorLines(ErrorSource::Run, runFirstLogLine_);
   AfterCommand(window_->GetLogLineCount());
 }
 
@@ -438,7 +438,7 @@ void CKrv1Dlg::AfterCommand(int firstNewLogLine) {
   changedValues_.clear();
 }
 
-void CKrv1Dlg::MarkErrorLines(int firstNewLogLine) {
+void CKrv1Dlg::MarkErrorLines(ErrorSource source, int firstNewLogLine) {
   std::vector<std::pair<int, QString>> marks;
   for (int i = firstNewLogLine; i < window_->GetLogLineCount(); ++i) {
     const std::string line = window_->GetLogLine(i);
@@ -446,7 +446,7 @@ void CKrv1Dlg::MarkErrorLines(int firstNewLogLine) {
       marks.emplace_back(*named, ErrorLineWithExplanation(line));
     }
   }
-  if (!marks.empty()) editor_->AddErrorMarks(marks);
+  if (!marks.empty()) editor_->AddErrorMarks(source, marks);
 }
 
 void CKrv1Dlg::RunToEnd() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "desktop/desktop_window.h"
+#include "desktop/line_marks.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
 #include "workbench/system_files.h"
@@ -134,8 +135,9 @@ class CKrv1Dlg final : public QMainWindow {
   void RunUntil(std::optional<int> oneOff);
   // Shows where the run stands: the line of the latest press and the next-line arrow.
   void ShowRunPosition();
-  // Marks the lines that the error lines from log line `firstNewLogLine` on name.
-  void MarkErrorLines(int firstNewLogLine);
+  // Marks the lines that the error lines from log line `firstNewLogLine` on name, as error
+  // lines from `source`.
+  void MarkErrorLines(ErrorSource source, int firstNewLogLine);
   // The line that most likely holds the fault of an error line that names no line.
   std::optional<int> LikelyLineOf(int code);
   void JumpToLineOfLog(int logIndex);

@@ -18,6 +18,10 @@
 
 namespace korvane::desktop {
 
+QString AsToolTip(const QString& text) {
+  return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
+
 // The strip left of the editor's text that shows the line numbers; it paints through the
 // editor, which knows where each line lies.
 class LineNumberGutter final : public QWidget {
@@ -51,7 +55,7 @@ class LineNumberGutter final : public QWidget {
         QToolTip::hideText();
         event->ignore();
       } else {
-        QToolTip::showText(help->globalPos(), tip, this);
+        QToolTip::showText(help->globalPos(), AsToolTip(tip), this);
       }
       return true;
     }
@@ -76,9 +80,6 @@ const QColor kErrorLabelBackground(0xff, 0xd0, 0xd0);
 // Up to how many lines whose marks changed are formatted again one by one; more are
 // formatted in one pass over the whole text.
 constexpr std::size_t kLinesFormattedOneByOne = 64;
-
-// What separates the error texts of one line in its tooltip.
-const QString kErrorSeparator = QStringLiteral("\n\n");
 
 // The background of the editor while a run blocks it.
 const QColor kBlockedColour(0xe4, 0xe8, 0xee);
@@ -134,25 +135,23 @@ bool ProgramEditor::ToggleBreakpoint(int line) {
   return true;
 }
 
-bool ProgramEditor::AddErrorMark(int line, const QString& text) {
+bool ProgramEditor::AddErrorMark(int line, ErrorSource source, const QString& text) {
   if (line < 0 || line >= blockCount()) return false;
-  AddErrorMarks({{line, text}});
+  AddErrorMarks(source, {{line, text}});
   return true;
 }
 
-void ProgramEditor::AddErrorMarks(const std::vector<std::pair<int, QString>>& marks) {
+void ProgramEditor::AddErrorMarks(ErrorSource source,
+                                  const std::vector<std::pair<int, QString>>& marks) {
   std::vector<int> lines;
   for (const auto& [line, text] : marks) {
-    QString joined = marks_.ErrorText(line);
-    if (!joined.isEmpty()) joined.append(kErrorSeparator);
-    joined.append(text);
-    if (marks_.SetErrorText(line, joined)) lines.push_back(line);
+    if (marks_.AddErrorText(line, source, text)) lines.push_back(line);
   }
   ShowMarksOf(lines);
 }
 
-void ProgramEditor::ClearErrorMarks() {
-  ShowMarksOf(marks_.ClearErrors());
+void ProgramEditor::ClearErrorMarks(ErrorSource source) {
+  ShowMarksOf(marks_.ClearErrors(source));
 }
 
 void ProgramEditor::ShowMarksOf(const std::vector<int>& lines) {
@@ -169,7 +168,8 @@ void ProgramEditor::ShowMarksOf(const std::vector<int>& lines) {
 }
 
 void ProgramEditor::ClearMarks() {
-  ClearErrorMarks();
+  ClearErrorMarks(ErrorSource::Check);
+  ClearErrorMarks(ErrorSource::Run);
   marks_.Clear();
   gutter_->update();
 }
@@ -210,7 +210,7 @@ bool ProgramEditor::viewportEvent(QEvent* event) {
       QToolTip::hideText();
       event->ignore();
     } else {
-      QToolTip::showText(help->globalPos(), tip, viewport());
+      QToolTip::showText(help->globalPos(), AsToolTip(tip), viewport());
     }
     return true;
   }
@@ -269,7 +269,7 @@ void ProgramEditor::PaintGutter(QPaintEvent* event) {
   while (block.isValid() && top <= event->rect().bottom()) {
     if (block.isVisible() && bottom >= event->rect().top()) {
       const bool onRunLine = runLine_ && *runLine_ == number;
-      const bool hasError = !marks_.ErrorTextAtPosition(block.position()).isEmpty();
+      const bool hasError = marks_.HasErrorAtPosition(block.position());
       if (hasError) {
         painter.fillRect(markWidth, top, gutter_->width() - markWidth, bottom - top,
                          kErrorLabelBackground);

@@ -14,6 +14,10 @@ namespace korvane::desktop {
 class LineNumberGutter;
 class ProgramHighlighter;
 
+// `text` as the editor's tooltips show it: wrapped to the tooltip's width, its line breaks
+// kept.
+QString AsToolTip(const QString& text);
+
 // The program editor InMemo: plain text, no wrap, one program line per editor line, with a
 // gutter of 0-based line numbers beside it and the line of the run shown highlighted. The text
 // is shown in the colours of the language's rule set. The gutter shows the breakpoints (a
@@ -48,13 +52,13 @@ class ProgramEditor final : public QPlainTextEdit {
   // The lines with a breakpoint, in order.
   std::vector<int> Breakpoints() const { return marks_.Breakpoints(); }
 
-  // Adds `text` (error lines and their explanation) to the error mark of editor line `line`;
-  // false for a line outside the text.
-  bool AddErrorMark(int line, const QString& text);
+  // Adds `text` (an error line and its explanation) from `source` to the error mark of editor
+  // line `line`; false for a line outside the text.
+  bool AddErrorMark(int line, ErrorSource source, const QString& text);
   // AddErrorMark for each line and text of `marks`; lines outside the text are left out.
-  void AddErrorMarks(const std::vector<std::pair<int, QString>>& marks);
-  // Removes every error mark.
-  void ClearErrorMarks();
+  void AddErrorMarks(ErrorSource source, const std::vector<std::pair<int, QString>>& marks);
+  // Removes the error marks from `source`.
+  void ClearErrorMarks(ErrorSource source);
   // The error text of editor line `line`; empty when it carries no mark.
   QString ErrorMark(int line) const { return marks_.ErrorText(line); }
   // The lines with an error mark, in order.

@@ -55,7 +55,7 @@ void ProgramHighlighter::highlightBlock(const QString& text) {
     setFormat(static_cast<int>(span.start), static_cast<int>(span.length),
               formats_[static_cast<std::size_t>(span.role)]);
   }
-  if (marks_.Empty() || marks_.ErrorTextAtPosition(currentBlock().position()).isEmpty()) {
+  if (marks_.Empty() || !marks_.HasErrorAtPosition(currentBlock().position())) {
     return;
   }
   for (int i = 0; i < text.size(); ++i) {

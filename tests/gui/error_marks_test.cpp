@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, AFailingCheckMarksUnderlinesAndExplainsTheLinesItNames) {
   EXPECT_EQ(editor.ErrorMarkLines(), (std::vector<int>{2, 3}));
   for (const int line : {2, 3}) {
     EXPECT_TRUE(IsUnderlined(editor, line)) << line;
-    EXPECT_EQ(HoverText(editor, line), editor.ErrorMark(line)) << line;
+    EXPECT_EQ(HoverText(editor, line), AsToolTip(editor.ErrorMark(line))) << line;
   }
   for (const int line : {0, 1, 4}) {
     EXPECT_FALSE(IsUnderlined(editor, line)) << line;
@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, AFailingCheckMarksUnderlinesAndExplainsTheLinesItNames) {
 
   // The next check marks only what it finds: once it passes, nothing.
   window->Operations().SetProgramText("var a;\nbegin\na:=1;\nend.");
-  editor.AddErrorMark(1, QStringLiteral("left over"));
+  editor.AddErrorMark(1, ErrorSource::Check, QStringLiteral("left over"));
   Choose("Tools", "Syntax Check");
   EXPECT_TRUE(editor.ErrorMarkLines().empty());
   EXPECT_FALSE(IsUnderlined(editor, 1));
@@ -85,25 +85,33 @@ TEST_F(MainWindowTest, ACheckOfManyFaultyLinesMarksThemAll) {
   EXPECT_FALSE(IsUnderlined(editor, 0));
   // Two error lines on one line are both shown; the next check of a mended text clears all.
   window->Operations().SetProgramText("var a;\nbegin\na:=1;\nend.");
-  for (int line = 0; line < 4; ++line) editor.AddErrorMark(line, QStringLiteral("old"));
-  editor.AddErrorMarks({{1, QStringLiteral("again")}, {7, QStringLiteral("outside the text")}});
+  for (int line = 0; line < 4; ++line)
+    editor.AddErrorMark(line, ErrorSource::Check, QStringLiteral("old"));
+  editor.AddErrorMarks(ErrorSource::Check,
+                       {{1, QStringLiteral("again")}, {7, QStringLiteral("outside the text")}});
   EXPECT_EQ(editor.ErrorMark(1), QStringLiteral("old\n\nagain"));
   Choose("Tools", "Syntax Check");
   EXPECT_TRUE(editor.ErrorMarkLines().empty());
 }
 
-TEST_F(MainWindowTest, ARunsErrorLinesMarkTheirLines) {
-  // An escaped question is a WRONG_INPUT for a on line 2; the run goes on.
-  window->Operations().SetProgramText("var a;\nbegin\nreadln(a);\nend.");
+TEST_F(MainWindowTest, ARunsErrorLinesMarkTheirLinesBesideTheChecks) {
+  // The check finds line 3 unknown; a run with an escaped question adds a WRONG_INPUT for a
+  // on line 2, and the run goes on.
+  window->Operations().SetProgramText("var a,b;\nbegin\nreadln(a);\nb:=B;\nend.");
+  Choose("Tools", "Syntax Check");
+  ProgramEditor& editor = window->InMemo();
+  const QString checked = editor.ErrorMark(3);
   typing = {std::nullopt};
   Choose("Tools", "Run to End");
-  EXPECT_EQ(window->InMemo().ErrorMarkLines(), (std::vector<int>{2}));
-  EXPECT_TRUE(window->InMemo().ErrorMark(2).startsWith(
-      QStringLiteral("ERROR#29: LINE#02 VARIABLE:a DESCRIPTION:WRONG_INPUT")));
-  // A new run reports afresh: answered this time, the line has no mark.
+  EXPECT_EQ(editor.ErrorMarkLines(), (std::vector<int>{2, 3}));
+  EXPECT_TRUE(editor.ErrorMark(2).startsWith(
+      QStringLiteral("ERROR#29: LINE#02 VARIABLE:a DESCRIPTION:WRONG_INPUT\n")));
+  EXPECT_EQ(editor.ErrorMark(3), checked);
+  // A new run replaces the run's marks: answered this time, line 2 has none; the check's stay.
   typing = {"1"};
   Choose("Tools", "Run to End");
-  EXPECT_TRUE(window->InMemo().ErrorMarkLines().empty());
+  EXPECT_EQ(editor.ErrorMarkLines(), (std::vector<int>{3}));
+  EXPECT_EQ(editor.ErrorMark(3), checked);
 }
 
 TEST_F(MainWindowTest, ErrorLinesOfTheLogStandOutInTheirOwnColour) {
