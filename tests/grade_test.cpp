@@ -643,6 +643,8 @@ TEST(Grade, CompareNamesTheFirstDifference) {
       scratch.Write("no_product.kvn",
                     "var a,b,m,s;\nbegin\nreadln(a,b);\ns:=a+b;\nif\na>b\nthen\nm:=a\n"
                     "else\nm:=b;\nend.\n");
+  const std::string brokenName = scratch / "bad\nname.kvn";
+  fs::copy_file(kExample + "submissions/missing_semicolon.kvn", brokenName);
   struct Row {
     const char* what;
     std::vector<std::string> args;
@@ -674,6 +676,14 @@ TEST(Grade, CompareNamesTheFirstDifference) {
        1,
        kExample + "submissions/missing_semicolon.kvn: the program fails Syntax Check at stage 4: "
                   "ERROR#22: LINE#03 VARIABLE:_ DESCRIPTION:SEMICOLON_EXPECTED"},
+      // a line break in the name would end the line: it is shown escaped
+      {"a name with a line break",
+       {"compare", kReference, brokenName},
+       "3\n1\n",
+       1,
+       scratch / "bad\\x0Aname.kvn" +
+           ": the program fails Syntax Check at stage 4: ERROR#22: LINE#03 VARIABLE:_ "
+           "DESCRIPTION:SEMICOLON_EXPECTED"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
