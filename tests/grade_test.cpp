@@ -643,6 +643,11 @@ TEST(Grade, CompareNamesTheFirstDifference) {
       scratch.Write("no_product.kvn",
                     "var a,b,m,s;\nbegin\nreadln(a,b);\ns:=a+b;\nif\na>b\nthen\nm:=a\n"
                     "else\nm:=b;\nend.\n");
+  // The sum stored once more before the end: the same final values, one assignment more.
+  const std::string sumTwice =
+      scratch.Write("sum_twice.kvn",
+                    "var a,b,m,p,s;\nbegin\nreadln(a,b);\ns:=a+b;\np:=s shl 10;\nif\na>b\n"
+                    "then\nm:=a\nelse\nm:=b;\ns:=b+a;\nend.\n");
   const std::string brokenName = scratch / "bad\nname.kvn";
   fs::copy_file(kExample + "submissions/missing_semicolon.kvn", brokenName);
   struct Row {
@@ -664,6 +669,12 @@ TEST(Grade, CompareNamesTheFirstDifference) {
        1,
        "first difference: m took 1 (0000.0000.0000.0000.0000.0001.) at line #08, expected 3 "
        "(0000.0000.0000.0000.0000.0003.)"},
+      {"an assignment made once more",
+       {"compare", "--answers", answers, kReference, sumTwice},
+       "",
+       1,
+       "first difference: s took 4 (0000.0000.0000.0000.0000.0010.) at line #11, where the "
+       "reference gave it no further value"},
       {"an assignment left out",
        {"compare", "--answers", answers, kReference, noProduct},
        "",
