@@ -48,6 +48,14 @@ std::string ExpandTabs(std::string_view line, int tabWidth) {
   return result;
 }
 
+std::optional<int> CodeOfErrorLine(std::string_view logLine) {
+  std::string_view rest = logLine;
+  if (!TakePrefix(rest, "ERROR#")) return std::nullopt;
+  const std::optional<int> code = TakeNumber(rest);
+  if (!code || !rest.starts_with(":")) return std::nullopt;
+  return code;
+}
+
 std::optional<int> LineNamedByErrorLine(std::string_view logLine) {
   // "ERROR#" code ":" then " LINE#" and the line when the fault has one.
   std::string_view rest = logLine;
@@ -55,14 +63,6 @@ std::optional<int> LineNamedByErrorLine(std::string_view logLine) {
     return std::nullopt;
   }
   return TakeNumber(rest);
-}
-
-std::optional<int> LineNamedByRecognition(std::string_view logLine) {
-  std::string_view rest = logLine;
-  if (!TakePrefix(rest, "MESSAGE: The line #")) return std::nullopt;
-  const std::optional<int> line = TakeNumber(rest);
-  if (!line || !rest.starts_with(" has been recognized: ")) return std::nullopt;
-  return line;
 }
 
 std::optional<std::string> WatchValueInDecimal(std::string_view cell) {

@@ -141,5 +141,18 @@ TEST_F(MainWindowTest, SaveTextWritesWholeEditorLines) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"MESSAGE: File has been saved: " + path}));
 }
 
+// A name with a line break or a terminal escape is shown escaped in the log, the caption and
+// the recent files, as korvane-cli shows it; the file itself is the one of those bytes.
+TEST_F(MainWindowTest, ControlBytesOfANameAreShownEscaped) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string path = folder.path().toStdString() + "/a\nb\x1b.kvn";
+  { std::ofstream(path, std::ios::binary) << "var a;\r\nbegin\r\nend.\r\n"; }
+  window->OpenFile(path);
+  const std::string shown = folder.path().toStdString() + "/a\\x0Ab\\x1B.kvn";
+  EXPECT_EQ(Log(), (std::vector<std::string>{"MESSAGE: File has been opened: " + shown}));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("a\\x0Ab\\x1B.kvn[*] \u2014 Korvane"));
+}
+
 }  // namespace
 }  // namespace korvane::desktop
