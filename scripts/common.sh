@@ -7,7 +7,8 @@ KORVANE_JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # Every Debian package the build, the tests and the workbench need.
 KORVANE_PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-nlohmann-json3-dev qt6-base-dev libgl-dev fonts-liberation2 clang libclang-rt-14-dev"
+nlohmann-json3-dev qt6-base-dev libgl-dev fonts-liberation2 clang libclang-rt-14-dev \
+emscripten node-acorn chromium python3"
 
 korvane_missing_packages() {
   missing=""
@@ -39,4 +40,14 @@ korvane_build() {
   shift
   cmake -S "$KORVANE_ROOT" -B "$KORVANE_ROOT/$dir" -G Ninja "$@"
   cmake --build "$KORVANE_ROOT/$dir" -j "$KORVANE_JOBS"
+}
+
+# Configures and builds the page with em++ into DIR/site: korvane_build_web DIR
+korvane_build_web() {
+  dir="$1"
+  # The optimizer step of em++ finds Debian's acorn only through NODE_PATH.
+  NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs" emcmake cmake -S "$KORVANE_ROOT" \
+    -B "$KORVANE_ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs" cmake --build "$KORVANE_ROOT/$dir" \
+    -j "$KORVANE_JOBS"
 }

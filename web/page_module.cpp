@@ -1,0 +1,202 @@
+// The module the page loads: one workbench over the page's window, reached through plain C
+// functions. Texts cross as bytes: the page writes into the transfer buffer and reads each
+// text a function gives from its pointer and ResultSize().
+
+#include <emscripten.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "desktop/display_text.h"
+#include "interpreter/run_state.h"
+#include "web/web_window.h"
+#include "workbench/commands.h"
+#include "workbench/file_commands.h"
+#include "workbench/watch_table.h"
+#include "workbench/workbench.h"
+
+namespace {
+
+// The most bytes the page's input box gives back: it takes 24 digits, and a longer paste
+// is cut by the box itself.
+constexpr int kAnswerCapacity = 256;
+
+// Opens the page's input question and waits for it without returning to the browser's
+// event loop in between: the module is built with Asyncify, so the press that asks is
+// suspended here and resumed with the answer. The page writes the confirmed text into
+// `answerOut` (at most `capacity` bytes) and gives its length, or -1 for a dismissal.
+// clang-format off
+EM_ASYNC_JS(int, AskPage, (const char* prompt, int promptSize, const char* answer,
+                           int answerSize, char* answerOut, int capacity), {
+  return await Module.askVariable(prompt, promptSize, answer, answerSize, answerOut, capacity);
+});
+// clang-format on
+
+bool AskVariable(std::string_view prompt, std::string& answer) {
+  static char typed[kAnswerCapacity];
+  const int size = AskPage(prompt.data(), static_cast<int>(prompt.size()), answer.data(),
+                           static_cast<int>(answer.size()), typed, kAnswerCapacity);
+  if (size < 0) return false;
+  answer.assign(typed, static_cast<std::size_t>(size < kAnswerCapacity ? size : kAnswerCapacity));
+  return true;
+}
+
+// The page's one window and its workbench, set up as a new window is.
+struct Page {
+  Page() : window(AskVariable), bench(window) { korvane::SetUpWatch(bench); }
+
+  korvane::web::WebWindow window;
+  korvane::Workbench bench;
+  std::string transfer;
+  std::string result;
+};
+
+Page& ThePage() {
+  static Page page;
+  return page;
+}
+
+const char* Give(std::string text) {
+  Page& page = ThePage();
+  page.result = std::move(text);
+  return page.result.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// A buffer of `size` bytes for the page to write the text of the next call into.
+EMSCRIPTEN_KEEPALIVE char* TransferBuffer(int size) {
+  Page& page = ThePage();
+  page.transfer.assign(static_cast<std::size_t>(size < 0 ? 0 : size), '\0');
+  return page.transfer.data();
+}
+
+// The size in bytes of the text the latest call gave.
+EMSCRIPTEN_KEEPALIVE int ResultSize() {
+  return static_cast<int>(ThePage().result.size());
+}
+
+// Puts the transfer buffer's text into InMemo as the editor shows it (LF ends each line).
+EMSCRIPTEN_KEEPALIVE void SetEditorText() {
+  Page& page = ThePage();
+  page.window.SetEditorText(page.transfer);
+}
+
+// The InMemo lines joined by LF.
+EMSCRIPTEN_KEEPALIVE const char* EditorText() {
+  return Give(ThePage().window.EditorText());
+}
+
+// How often a command has replaced the text of InMemo.
+EMSCRIPTEN_KEEPALIVE unsigned ProgramReplacements() {
+  return ThePage().window.ProgramReplacements();
+}
+
+EMSCRIPTEN_KEEPALIVE int IsInMemoBlocked() {
+  return ThePage().window.IsInMemoBlocked() ? 1 : 0;
+}
+
+// Carries out the command with id `command` from the table; 1 when the core carried it out.
+// Execute may ask the input question, so the page calls this as an asynchronous function.
+EMSCRIPTEN_KEEPALIVE int RunCommand(int command) {
+  Page& page = ThePage();
+  return korvane::RunWorkbenchCommand(page.bench, static_cast<korvane::CommandId>(command)) ? 1 : 0;
+}
+
+// The next chooser opening gives the transfer buffer's text as the chosen path.
+EMSCRIPTEN_KEEPALIVE void QueueChosenPath() {
+  Page& page = ThePage();
+  page.window.QueueChooserAnswer(page.transfer);
+}
+
+// Part `part` of the chooser settings of command `command` (Open Text, Save Text or Save
+// Log): 0 the title, 1 the filter's description, 2 its pattern; "" for another command.
+EMSCRIPTEN_KEEPALIVE const char* ChooserText(int command, int part) {
+  const korvane::FileChooserSettings* settings = nullptr;
+  switch (static_cast<korvane::CommandId>(command)) {
+    case korvane::CommandId::OpenText:
+      settings = &korvane::kOpenTextChooser;
+      break;
+    case korvane::CommandId::SaveText:
+      settings = &korvane::kSaveTextChooser;
+      break;
+    case korvane::CommandId::SaveLog:
+      settings = &korvane::kSaveLogChooser;
+      break;
+    default:
+      return Give({});
+  }
+  const std::string_view texts[] = {settings->title, settings->filterDescription,
+                                    settings->filterPattern};
+  return Give(part >= 0 && part < 3 ? std::string(texts[part]) : std::string());
+}
+
+// The next chooser opening is cancelled.
+EMSCRIPTEN_KEEPALIVE void QueueChooserCancel() {
+  ThePage().window.QueueChooserAnswer(std::nullopt);
+}
+
+EMSCRIPTEN_KEEPALIVE int IsRunActive() {
+  return korvane::IsRunning(ThePage().bench.run) ? 1 : 0;
+}
+
+// Whether Run to End presses on: the run is active and its line is still inside the text
+// (a jump beyond the last line leaves nothing for further presses but a Watch refresh).
+EMSCRIPTEN_KEEPALIVE int RunToEndGoesOn() {
+  const korvane::RunState& run = ThePage().bench.run;
+  return korvane::IsRunning(run) && run.currentLine < run.lineCount ? 1 : 0;
+}
+
+// How often the log has been emptied.
+EMSCRIPTEN_KEEPALIVE unsigned LogClears() {
+  return ThePage().window.LogClears();
+}
+
+EMSCRIPTEN_KEEPALIVE int LogLineCount() {
+  return ThePage().window.GetLogLineCount();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* LogLine(int index) {
+  return Give(std::string(ThePage().window.LogLineView(index)));
+}
+
+// The program line log line `index` names as an error line, or -1.
+EMSCRIPTEN_KEEPALIVE int LineOfErrorLine(int index) {
+  return korvane::desktop::LineNamedByErrorLine(ThePage().window.LogLineView(index)).value_or(-1);
+}
+
+// The program line log line `index` names as a recognition message of Execute, or -1.
+EMSCRIPTEN_KEEPALIVE int LineOfRecognition(int index) {
+  return korvane::desktop::LineNamedByRecognition(ThePage().window.LogLineView(index)).value_or(-1);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* WatchCell(int row, int column) {
+  return Give(ThePage().window.WatchCell(row, column));
+}
+
+// The width of Watch column `column` in twips.
+EMSCRIPTEN_KEEPALIVE int WatchColumnWidth(int column) {
+  return ThePage().window.WatchColumnWidth(column);
+}
+
+// The decimal value of the value cell of Watch row `row` ("-0" for a negative zero), or ""
+// for a row that shows no value.
+EMSCRIPTEN_KEEPALIVE const char* WatchDecimal(int row) {
+  return Give(korvane::desktop::WatchValueInDecimal(ThePage().window.WatchCell(row, 1))
+                  .value_or(std::string()));
+}
+
+// The gutter labels of lines 0 to `count` - 1, joined by LF.
+EMSCRIPTEN_KEEPALIVE const char* LineNumberLabels(int count) {
+  std::string labels;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) labels.push_back('\n');
+    labels.append(korvane::desktop::LineNumberLabel(i));
+  }
+  return Give(std::move(labels));
+}
+
+}  // extern "C"

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workbench/headless_window.h"
+#include "workbench/window_operations.h"
+
+namespace korvane::web {
+
+// Asks the page's input question: shows `prompt` and `answer`, and on confirmation sets
+// `answer` to the typed text and gives true; a dismissal gives false and leaves `answer`.
+using VariableAsker = std::function<bool(std::string_view prompt, std::string& answer)>;
+
+// The window operations of the page. InMemo holds the lines of the page's editor, which the
+// page hands over before a command and takes back when a command has replaced them;
+// OutputMemo, Watch and the file chooser are those of the headless window, so every log
+// line and Watch cell is the one the other windows write. The chooser gives the one name
+// the page queued before the command (the page asks for it first) and is cancelled without
+// one; the input question goes to the page's asker.
+class WebWindow final : public WindowOperations {
+ public:
+  explicit WebWindow(VariableAsker asker);
+
+  int GetProgramLineCount() const override;
+  std::string GetProgramLine(int index) const override;
+  std::string_view GetProgramLineView(int index, std::string& buffer) const override;
+  std::string GetProgramLineText(int index) const override;
+  void SetProgramText(std::string_view text) override;
+  void SetInMemoBlocked(bool blocked) override;
+  void AppendLog(std::string_view text) override;
+  void ClearLog() override;
+  int GetLogLineCount() const override;
+  std::string GetLogLine(int index) const override;
+  void SetWatchColumnWidth(std::int32_t column, std::int32_t twips) override;
+  void SetWatchCell(std::int32_t row, std::int32_t column, std::string_view text) override;
+  std::optional<std::string> ChooseFile(std::string_view title, std::string_view filterDescription,
+                                        std::string_view filterPattern) override;
+  bool ShowVarInputDialog(std::string_view prompt, std::string& answer) override;
+
+  // Takes the text of the page's editor: every LF ends a line and every other byte, a CR
+  // included, stays in its line, so each line comes over exactly as the editor shows it.
+  void SetEditorText(std::string_view text);
+  // The editor lines joined by LF, as the page's editor shows them.
+  std::string EditorText() const;
+  // Counts the commands' replacements of the text, so the page knows when to take it back.
+  std::uint32_t ProgramReplacements() const { return replacements_; }
+  bool IsInMemoBlocked() const { return blocked_; }
+
+  // The outcome of the next chooser opening: a path, or nullopt for cancel.
+  void QueueChooserAnswer(std::optional<std::string> path);
+  // One log line without a copy; valid until the log changes. Empty outside the log.
+  std::string_view LogLineView(int index) const { return held_.LogLineView(index); }
+  // Counts the emptyings of the log, so the page knows when to drop the lines it shows.
+  std::uint32_t LogClears() const { return logClears_; }
+  // The text of a Watch cell; empty outside the grid.
+  const std::string& WatchCell(int row, int column) const { return held_.WatchCell(row, column); }
+  // The width of a Watch column in twips, 0 until set.
+  std::int32_t WatchColumnWidth(int column) const { return held_.WatchColumnWidth(column); }
+
+ private:
+  std::vector<std::string> lines_;
+  std::uint32_t replacements_ = 0;
+  std::uint32_t logClears_ = 0;
+  bool blocked_ = false;
+  HeadlessWindow held_;
+  VariableAsker asker_;
+};
+
+}  // namespace korvane::web
