@@ -15,13 +15,14 @@
 
 #include "bench/program_generator.h"
 #include "checker/syntax_check.h"
+#include "language/limits.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 #include "optimizer/optimize.h"
-#include "workbench/headless_window.h"
+#include "window/headless_window.h"
 #include "workbench/program_file.h"
-#include "workbench/watch_table.h"
-#include "workbench/workbench.h"
+#include "window/watch_table.h"
+#include "window/workbench.h"
 
 namespace korvane::bench {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "checker/syntax_check.h"
 #include "language/diagnostics.h"
-#include "workbench/program_reader.h"
-#include "workbench/workbench.h"
+#include "window/program_reader.h"
+#include "window/workbench.h"
 
 namespace korvane {
 

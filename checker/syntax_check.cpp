@@ -5,7 +5,7 @@
 #include <string>
 
 #include "checker/check_stages.h"
-#include "interpreter/run_state.h"
+#include "language/limits.h"
 
 namespace korvane {
 namespace {

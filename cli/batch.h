@@ -2,25 +2,35 @@
 
 #include <functional>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/file_list.h"
 #include "cli/json_output.h"
-#include "workbench/headless_window.h"
+#include "window/headless_window.h"
 
 namespace korvane::cli {
 
-// What one loaded file gave: its exit status and whether it counts as passed in the summary.
+// The verdict of a file that cannot be read, in every command.
+inline constexpr std::string_view kUnreadableVerdict = "unreadable";
+
+// What one loaded file gave: its exit status, whether it counts as passed in the summary line
+// and its verdict (one of the command's `verdicts`).
 struct FileOutcome {
   int status = 0;
   bool passed = false;
+  std::string_view verdict;
 };
 
 // A command that works file by file (check, run).
 struct BatchCommand {
   std::string_view name;  // "check", "run": the "command" of every JSON object
   bool json = false;
+  // Every verdict a file can get, in the order the summary record counts them
+  // ("unreadable" included).
+  std::span<const std::string_view> verdicts;
   // The fields, after "verdict" and "reason", of the JSON object of a file that cannot be
   // read, so that it has every field of its command (empty arrays, null, 0).
   Json unreadableFields;
@@ -28,15 +38,22 @@ struct BatchCommand {
   std::function<FileOutcome(HeadlessWindow& window, const std::string& path)> runFile;
 };
 
-// The JSON object of a file so far: {"path", "command"}.
+// The JSON object of a file so far: {"format", "path", "command"}.
 Json FileJson(const std::string& path, std::string_view command);
 
-// Runs `command` on every file of `list` in order: without --json a line "== PATH" before each
-// file's output when there is more than one file or a folder was named; a file that cannot
-// be read is reported on `err` (and with --json as a "verdict":"unreadable" object) and the
-// others still run. When a folder was named, the summary line follows on `err`. Returns the
-// most severe exit status (2 for an unreadable file).
-int RunBatch(const BatchCommand& command, const FileList& list, std::ostream& out,
+// The last JSON line of a command: {"format", "summary": true, "command", "files",
+// "verdicts"}, where "verdicts" counts each of `verdictNames` (0 included) among `verdicts`,
+// the verdict of every file in turn.
+Json SummaryJson(std::string_view command, std::span<const std::string_view> verdictNames,
+                 const std::vector<std::string_view>& verdicts);
+
+// Runs `command` on every file of `list` in order ("-" is read from `in`): without --json a
+// line "== PATH" before each file's output when there is more than one file or a folder was
+// named; a file that cannot be read is reported on `err` (and with --json as a
+// "verdict":"unreadable" object) and the others still run. With --json the summary record
+// ends the output; with more than one file or a folder, the summary line follows on `err`.
+// Returns the most severe exit status (2 for an unreadable file).
+int RunBatch(const BatchCommand& command, const FileList& list, std::istream& in, std::ostream& out,
              std::ostream& err);
 
 }  // namespace korvane::cli

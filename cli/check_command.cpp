@@ -6,10 +6,14 @@
 #include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/cli_common.h"
-#include "workbench/workbench.h"
+#include "window/workbench.h"
 
 namespace korvane::cli {
 namespace {
+
+constexpr std::string_view kPassed = "passed";
+constexpr std::string_view kFailed = "failed";
+constexpr std::string_view kCheckVerdicts[] = {kPassed, kFailed, kUnreadableVerdict};
 
 // Syntax Check on a loaded file; the log lines, or with --json one object.
 FileOutcome CheckFile(HeadlessWindow& window, const std::string& path, bool json,
@@ -19,7 +23,7 @@ FileOutcome CheckFile(HeadlessWindow& window, const std::string& path, bool json
   const bool passed = verdict.outcome == CheckVerdict::Outcome::kPassed;
   if (json) {
     Json object = FileJson(path, "check");
-    object["verdict"] = passed ? "passed" : "failed";
+    object["verdict"] = passed ? kPassed : kFailed;
     // A refused text (too long to check) failed no stage; the loader refuses such files first.
     object["failedStage"] = verdict.failedStage > 0 ? Json(verdict.failedStage) : Json(nullptr);
     object["errors"] = ErrorsJson(window);
@@ -28,37 +32,29 @@ FileOutcome CheckFile(HeadlessWindow& window, const std::string& path, bool json
   } else {
     WriteLog(window, out);
   }
-  return {passed ? kExitOk : kExitFailed, passed};
+  return {passed ? kExitOk : kExitFailed, passed, passed ? kPassed : kFailed};
 }
 
 }  // namespace
 
-int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  bool json = false;
-  std::vector<std::string> files;
-  for (const std::string& arg : args) {
-    if (arg == "--json") {
-      json = true;
-    } else if (arg.starts_with("--")) {
-      ReportUsage(err, "check: unknown option '" + arg + "' (try korvane-cli --help)");
-      return kExitUsage;
-    } else {
-      files.push_back(arg);
-    }
-  }
-  if (files.empty()) {
+int CheckCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
+                 std::ostream& err) {
+  const bool json = args.Has("json");
+  if (args.operands.empty()) {
     ReportUsage(err, "check: no FILE given (try korvane-cli --help)");
     return kExitUsage;
   }
+  if (!StandardInputNamedOnce("check", args.operands, std::nullopt, err)) return kExitUsage;
   BatchCommand command;
   command.name = "check";
   command.json = json;
+  command.verdicts = kCheckVerdicts;
   command.unreadableFields = {
       {"failedStage", nullptr}, {"errors", Json::array()}, {"log", Json::array()}};
   command.runFile = [&](HeadlessWindow& window, const std::string& path) {
     return CheckFile(window, path, json, out);
   };
-  return RunBatch(command, ExpandFileArguments(files), out, err);
+  return RunBatch(command, ExpandFileArguments(args.operands), in, out, err);
 }
 
 }  // namespace korvane::cli

@@ -1,7 +1,6 @@
 #include "cli/cli.h"
 
 #include <algorithm>
-#include <functional>
 #include <iostream>
 #include <span>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "cli/check_command.h"
 #include "cli/cli_common.h"
 #include "cli/optimize_command.h"
+#include "cli/options.h"
 #include "cli/run_command.h"
 #include "cli/session_command.h"
 #include "cli/session_steps.h"
@@ -17,26 +17,34 @@
 namespace korvane::cli {
 namespace {
 
-constexpr std::string_view kUsageCommands =
+constexpr std::string_view kUsageHeader =
     R"(Usage: korvane-cli COMMAND [OPTIONS] FILE...
+       korvane-cli COMMAND --help
 
 The headless Korvane workbench: the same engine as the desktop window, over a
 window without a screen. A FILE is read exactly as Open Text reads a program
 file (every byte kept, lines of more than 254 characters split). For check and
 run a FILE may be a folder: it gives every *.kvn file below it, in every
 subfolder, in byte-wise sorted order of the paths (a folder with none is
-reported as unreadable); files and folders may be mixed. When a folder was
-named, standard error ends with the summary line
+reported as unreadable); files and folders may be mixed. When more than one
+file was named or a folder was, standard error ends with the summary line
 "korvane-cli: N files, P passed, F failed, U unreadable".
 
-Commands:
-  check [--json] FILE...
-                     Syntax Check on each FILE; the log lines on standard
+Options may stand before, between or after the files (for session, between
+the FILE and the steps too); "--" ends the options, so a file whose name
+begins with '-' can follow it. A FILE, or the FILE of --answers, written "-"
+is standard input; it may be named once.
+)";
+
+constexpr std::string_view kCheckHelp =
+    R"(                     Syntax Check on each FILE; the log lines on standard
                      output. With more than one FILE, or a folder, a line
                      "== FILE" comes before each file's lines.
                      Passed: all four stages passed.
-  run [--watch] [--json] [--max-presses N] [--answers FILE] FILE...
-                     Runs each FILE press by press: Execute until the run is
+)";
+
+constexpr std::string_view kRunHelp =
+    R"(                     Runs each FILE press by press: Execute until the run is
                      idle again. Each input dialog gets the next answer line
                      typed and confirmed; at the end of the answers it is
                      dismissed. Every FILE gets the same answers, from the
@@ -46,53 +54,78 @@ Commands:
                      per filled Watch row: name, a TAB, value. With more than
                      one FILE, or a folder, a line "== FILE" comes first.
                      Passed: the run ended at its last line with no error.
-  session [--watch] [--program] [--json] [--answers FILE] FILE STEP...
-                     Loads FILE, then carries out each STEP as the window's
+)";
+
+constexpr std::string_view kSessionHelp =
+    R"(                     Loads FILE, then carries out each STEP as the window's
                      command would. Afterwards the log lines; with --watch
                      the Watch rows as for run; with --program a line
                      "== Program" and each editor line. Every STEP is checked
                      before anything runs.
-  optimize FILE      Optimize on FILE: the program text afterwards on standard
-                     output, each line followed by CR LF, exactly as Save Text
-                     writes a file; the log lines on standard error.
-
-Session steps:
 )";
 
-constexpr std::string_view kUsageOptions = R"(
-Options:
-  --json             Instead of the log, one JSON object per file on one line
-                     of standard output (JSON Lines): "path", "command",
+constexpr std::string_view kOptimizeHelp =
+    R"(                     Optimize on FILE: the program text afterwards on standard
+                     output, each line followed by CR LF, exactly as Save Text
+                     writes a file; the log lines on standard error.
+)";
+
+// The usage text of each option, and the commands that take it.
+struct OptionHelp {
+  std::string_view name;
+  std::string_view text;
+};
+
+constexpr OptionHelp kOptionHelp[] = {
+    {"json", R"(  --json             Instead of the log, one JSON object per file on one line
+                     of standard output (JSON Lines): "format" (1; it is
+                     raised when a field changes meaning), "path", "command",
                      "verdict", "errors" (each error line as "code", "name",
                      "line", "variable"; null for LINE#__ and VARIABLE:_),
                      "log" (every log line). check adds "failedStage" (1 to 4,
                      null when passed); run adds "presses" (every Execute
                      press, the start press included) and "watch" (the filled
-                     rows as "name", "base4", "decimal"). session gives
-                     "path", "command", "steps", "log", "errors", "watch",
-                     "program" (the editor lines), "running" and
-                     "currentLine" (null when idle). Verdicts: check "passed"
-                     or "failed"; run "ended", "ended-with-errors",
-                     "stopped-past-end" or "press-limit"; a file that cannot
-                     be read "unreadable", with "reason", and every other
-                     field of its command empty or null. The object always
-                     holds the Watch (and for session the program), so
-                     --watch and --program change nothing. Text is 8-bit:
-                     each byte becomes the character of the same code point
-                     (Latin-1: byte 0xE9 is U+00E9), so any byte gives valid
-                     JSON.
-  --max-presses N    (run) When N Execute presses were made, the start press
+                     rows as "name", "base4", "decimal"). session adds
+                     "steps", "watch", "program" (the editor lines),
+                     "running" and "currentLine" (null when idle). Verdicts:
+                     check "passed" or "failed"; run "ended",
+                     "ended-with-errors", "stopped-past-end" or
+                     "press-limit"; session "done" or "step-skipped" (a file
+                     step without its PATH); a file that cannot be read
+                     "unreadable", with "reason", and every other field of
+                     its command empty or null. The object always holds the
+                     Watch (and for session the program), so --watch and
+                     --program change nothing. The last line is a summary
+                     object: "format", "summary" (true), "command", "files"
+                     and "verdicts" (how many files got each verdict of the
+                     command, 0 included). Text is 8-bit: each byte becomes
+                     the character of the same code point (Latin-1: byte 0xE9
+                     is U+00E9), so any byte gives valid JSON.
+)"},
+    {"watch", R"(  --watch            (run, session) After the log, a line "== Watch" and one
+                     line per filled Watch row: name, a TAB, value.
+)"},
+    {"program", R"(  --program          (session) After the log (and the Watch), a line
+                     "== Program" and each editor line.
+)"},
+    {"max-presses", R"(  --max-presses N    (run) When N Execute presses were made, the start press
                      included, and the run is still active, press Stop; the
                      verdict is "press-limit". N is at least 1; no cap when
                      not given (a run always ends: it never goes backward).
-  --answers FILE     (run, session) Take the answers from FILE, one per line,
+)"},
+    {"answers", R"(  --answers FILE     (run, session) Take the answers from FILE, one per line,
                      instead of standard input (run) or besides the answer:
                      and escape steps (session: a dialog opening for which no
                      step answer waits takes the next line of FILE). A FILE
                      that cannot be read is a usage error.
-  --help             Show this text and exit.
-  --version          Show the version and exit.
+)"},
+    {"help", R"(  --help, -h         Show this text and exit.
+)"},
+    {"version", R"(  --version          Show the version and exit.
+)"},
+};
 
+constexpr std::string_view kExitStatusHelp = R"(
 Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
   0  check: every file passed all four stages; run: every run ended at its
      last line (END_OF_PROGRAM) and wrote no error line; session, optimize:
@@ -108,9 +141,65 @@ Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
 See korvane-cli(1) for examples.
 )";
 
-// The usage text, with one line for each row of the session step table.
-std::string UsageText() {
-  std::string text(kUsageCommands);
+using CommandRunner = int (*)(const ParsedArguments& args, std::istream& in, std::ostream& out,
+                              std::ostream& err);
+
+// One command of korvane-cli: its name, its usage, the options it takes and what runs it.
+struct CommandEntry {
+  std::string_view name;
+  std::string_view synopsis;  // with every option, as the list of commands shows it
+  std::string_view usage;     // the first line of the command's own --help
+  std::string_view help;
+  std::span<const OptionSpec> options;
+  CommandRunner run;
+};
+
+constexpr std::string_view kNeedsFile = "needs a FILE";
+constexpr OptionSpec kCheckOptions[] = {{"json", false, ""}};
+constexpr OptionSpec kRunOptions[] = {
+    {"watch", false, ""},
+    {"json", false, ""},
+    {"max-presses", true, "needs a number of presses of at least 1"},
+    {"answers", true, kNeedsFile}};
+constexpr OptionSpec kSessionOptions[] = {{"watch", false, ""},
+                                          {"program", false, ""},
+                                          {"json", false, ""},
+                                          {"answers", true, kNeedsFile}};
+
+constexpr CommandEntry kCommands[] = {
+    {"check", "check [--json] FILE...", "check [--json] FILE...", kCheckHelp, kCheckOptions,
+     CheckCommand},
+    {"run", "run [--watch] [--json] [--max-presses N] [--answers FILE] FILE...",
+     "run [OPTIONS] FILE...", kRunHelp, kRunOptions, RunCommand},
+    {"session", "session [--watch] [--program] [--json] [--answers FILE] FILE STEP...",
+     "session [OPTIONS] FILE STEP...", kSessionHelp, kSessionOptions, SessionCommand},
+    {"optimize", "optimize FILE", "optimize FILE", kOptimizeHelp, {}, OptimizeCommand},
+};
+
+// The usage of `command` as the list of commands shows it: the synopsis on a line of its own
+// when it is longer than the name column, then the description.
+std::string CommandUsage(const CommandEntry& command) {
+  constexpr std::size_t kNameColumn = 21;
+  std::string text = "  " + std::string(command.synopsis);
+  if (text.size() + 1 <= kNameColumn) {
+    // The description's first line starts in the name column: write over its indent.
+    text.resize(kNameColumn, ' ');
+    return text + std::string(command.help.substr(kNameColumn));
+  }
+  return text + "\n" + std::string(command.help);
+}
+
+// The text of the option `name`.
+std::string_view OptionText(std::string_view name) {
+  for (const OptionHelp& option : kOptionHelp) {
+    if (option.name == name) return option.text;
+  }
+  return {};
+}
+
+// The session steps, one line for each row of the step table.
+std::string StepsUsage() {
+  std::string text = "Session steps:\n";
   for (const SessionStep& step : SessionSteps()) {
     std::string form = "  " + std::string(step.name) + std::string(step.argumentName);
     form.resize(std::max<std::size_t>(form.size() + 1, 21), ' ');
@@ -119,29 +208,31 @@ std::string UsageText() {
   text +=
       "  An input dialog opened with no answer queued (and, with --answers, no line\n"
       "  of FILE left) is dismissed.\n";
-  text += kUsageOptions;
   return text;
 }
 
-using Command = std::function<int(const std::vector<std::string>&, std::istream&, std::ostream&,
-                                  std::ostream&)>;
+// The whole usage text: every command, step and option.
+std::string UsageText() {
+  std::string text(kUsageHeader);
+  text += "\nCommands:\n";
+  for (const CommandEntry& command : kCommands) text += CommandUsage(command);
+  text += "\n" + StepsUsage() + "\nOptions:\n";
+  for (const OptionHelp& option : kOptionHelp) text += option.text;
+  return text + std::string(kExitStatusHelp);
+}
 
-struct CommandEntry {
-  std::string_view name;
-  Command run;
-};
-
-const std::vector<CommandEntry>& Commands() {
-  static const std::vector<CommandEntry> commands = {
-      {"check", [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
-                   std::ostream& err) { return CheckCommand(args, out, err); }},
-      {"run", RunCommand},
-      {"session", [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
-                     std::ostream& err) { return SessionCommand(args, out, err); }},
-      {"optimize", [](const std::vector<std::string>& args, std::istream&, std::ostream& out,
-                      std::ostream& err) { return OptimizeCommand(args, out, err); }},
-  };
-  return commands;
+// The usage text of one command: its usage, its steps (session), its options.
+std::string CommandUsageText(const CommandEntry& command) {
+  std::string text =
+      "Usage: korvane-cli " + std::string(command.usage) + "\n\n" + std::string(command.help);
+  if (command.run == SessionCommand) text += "\n" + StepsUsage();
+  text += "\nOptions:\n";
+  for (const OptionSpec& option : command.options) text += OptionText(option.name);
+  text += OptionText("help");
+  text +=
+      "\nOptions may stand before, between or after the operands; \"--\" ends them. A\n"
+      "FILE written \"-\" is standard input.\n";
+  return text + std::string(kExitStatusHelp);
 }
 
 }  // namespace
@@ -160,13 +251,22 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     out << "korvane-cli " << KORVANE_VERSION << '\n';
     return kExitOk;
   }
-  for (const CommandEntry& command : Commands()) {
-    if (args[0] == command.name) {
-      const std::vector<std::string> rest(args.begin() + 1, args.end());
-      return command.run(rest, in, out, err);
+  for (const CommandEntry& command : kCommands) {
+    if (args[0] != command.name) continue;
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    const std::optional<ParsedArguments> parsed =
+        ParseArguments(command.name, rest, command.options, err);
+    if (!parsed) return kExitUsage;
+    if (parsed->help) {
+      out << CommandUsageText(command);
+      return kExitOk;
     }
+    return command.run(*parsed, in, out, err);
   }
-  ReportUsage(err, "unknown command '" + args[0] + "' (try korvane-cli --help)");
+  const std::string word = args[0];
+  ReportUsage(err, word.starts_with('-')
+                       ? "unknown option '" + word + "' (try korvane-cli --help)"
+                       : "unknown command '" + word + "' (try korvane-cli --help)");
   return kExitUsage;
 }
 

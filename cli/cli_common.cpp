@@ -1,15 +1,50 @@
 #include "cli/cli_common.h"
 
+#include <algorithm>
+#include <array>
+#include <istream>
 #include <ostream>
 
-#include "interpreter/run_state.h"
+#include "cli/options.h"
+#include "language/limits.h"
 #include "workbench/program_file.h"
 
 namespace korvane::cli {
+namespace {
 
-bool LoadProgram(HeadlessWindow& window, const std::string& path, std::ostream& err,
-                 std::string* reason) {
-  ProgramFileRead read = ReadProgramFile(path, kMaxProgramLines);
+// Reads a program from `in` to its end by the Open Text rule, as ReadProgramFile reads a file.
+ProgramFileRead ReadProgramStream(std::istream& in, int maxLines) {
+  ProgramFileRead result;
+  ProgramTextReader reader;
+  std::array<char, 64 * 1024> buffer{};
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
+    // A text beyond what a program may hold is read only until it is refused.
+    if (reader.PieceCount() > maxLines) break;
+  }
+  if (in.bad()) {
+    result.reason = "read error";
+    return result;
+  }
+  std::string text = reader.Finish();
+  const int lines = reader.PieceCount() == 0 ? 1 : reader.PieceCount();
+  if (lines > maxLines) {
+    result.reason = TooManyLinesReason(maxLines);
+    return result;
+  }
+  result.ok = true;
+  result.text = std::move(text);
+  result.lineCount = lines;
+  return result;
+}
+
+}  // namespace
+
+bool LoadProgram(HeadlessWindow& window, const std::string& path, std::istream& in,
+                 std::ostream& err, std::string* reason) {
+  ProgramFileRead read = path == kStandardInput ? ReadProgramStream(in, kMaxProgramLines)
+                                                : ReadProgramFile(path, kMaxProgramLines);
   if (!read.ok) {
     err << "korvane-cli: " << path << ": " << read.reason << '\n';
     if (reason != nullptr) *reason = read.reason;
@@ -47,19 +82,14 @@ void WriteProgramText(const HeadlessWindow& window, std::ostream& out) {
   }
 }
 
-OptionMatch MatchValueOption(const std::vector<std::string>& args, std::size_t& index,
-                             std::string_view name, std::string& value) {
-  const std::string_view word = args[index];
-  if (word == name) {
-    if (index + 1 == args.size()) return OptionMatch::kMissingValue;
-    value = args[++index];
-    return OptionMatch::kMatched;
-  }
-  if (word.starts_with(name) && word.size() > name.size() && word[name.size()] == '=') {
-    value = std::string(word.substr(name.size() + 1));
-    return OptionMatch::kMatched;
-  }
-  return OptionMatch::kOther;
+bool StandardInputNamedOnce(std::string_view command, const std::vector<std::string>& files,
+                            const std::optional<std::string>& answersFile, std::ostream& err) {
+  const auto named = std::count(files.begin(), files.end(), kStandardInput) +
+                     (answersFile == kStandardInput ? 1 : 0);
+  if (named <= 1) return true;
+  ReportUsage(err, std::string(command) +
+                       ": standard input ('-') can be read only once (try korvane-cli --help)");
+  return false;
 }
 
 void ReportUsage(std::ostream& err, std::string_view message) {

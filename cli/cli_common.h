@@ -1,26 +1,27 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "workbench/headless_window.h"
+#include "window/headless_window.h"
 
 namespace korvane::cli {
 
 // Loads the program file at `path` into the editor of `window` exactly as Open Text reads a
-// file, without writing to the log. On failure writes "korvane-cli: PATH: reason" to `err`,
-// puts the reason into `reason` when given, and returns false; the editor is then unchanged.
-bool LoadProgram(HeadlessWindow& window, const std::string& path, std::ostream& err,
-                 std::string* reason = nullptr);
+// file, without writing to the log; the path "-" reads the program from `in` to its end. On
+// failure writes "korvane-cli: PATH: reason" to `err`, puts the reason into `reason` when
+// given, and returns false; the editor is then unchanged.
+bool LoadProgram(HeadlessWindow& window, const std::string& path, std::istream& in,
+                 std::ostream& err, std::string* reason = nullptr);
 
-// Reads an option that takes a value, written as two words ("--answers FILE") or as one
-// ("--answers=FILE"), at args[index]. kMatched moves `index` onto the last word taken and
-// sets `value`; kMissingValue when the option is the last word and has no "=".
-enum class OptionMatch { kOther, kMatched, kMissingValue };
-OptionMatch MatchValueOption(const std::vector<std::string>& args, std::size_t& index,
-                             std::string_view name, std::string& value);
+// Standard input can be read to its end only once: when more than one of `files` (and the
+// answers file, when given) is "-", reports it as a usage error of `command` and returns
+// false.
+bool StandardInputNamedOnce(std::string_view command, const std::vector<std::string>& files,
+                            const std::optional<std::string>& answersFile, std::ostream& err);
 
 // Writes every log line of `window` to `out`, each ended by LF, bytes unchanged.
 void WriteLog(const HeadlessWindow& window, std::ostream& out);

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <system_error>
 
+#include "cli/options.h"
+
 namespace korvane::cli {
 namespace {
 
@@ -50,7 +52,8 @@ FileList ExpandFileArguments(const std::vector<std::string>& args) {
   FileList list;
   for (const std::string& arg : args) {
     std::error_code error;
-    if (!fs::is_directory(arg, error)) {
+    // "-" is standard input, even where a folder of that name exists.
+    if (arg == kStandardInput || !fs::is_directory(arg, error)) {
       list.files.push_back({arg, ""});
       continue;
     }

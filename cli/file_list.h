@@ -22,11 +22,11 @@ struct FileList {
 
 // Expands the FILE arguments: an argument that names a folder gives every "*.kvn" file below
 // it, in every subfolder, in byte-wise sorted order of the paths (symbolic links to folders
-// are not followed, so a link cycle cannot loop); any other argument is taken as a file, as
-// given. The arguments keep their order; files and folders may be mixed. A "*.kvn" entry
-// below a folder that is a pipe, a socket or a device is listed with the listing error "it
-// is not a regular file" instead of being opened. A folder with no "*.kvn" file below it
-// stands as one entry with the listing error "there is no .kvn file in the folder".
+// are not followed, so a link cycle cannot loop); any other argument, and "-" always, is taken
+// as a file, as given. The arguments keep their order; files and folders may be mixed. A "*.kvn"
+// entry below a folder that is a pipe, a socket or a device is listed with the listing error "it is
+// not a regular file" instead of being opened. A folder with no "*.kvn" file below it stands as one
+// entry with the listing error "there is no .kvn file in the folder".
 FileList ExpandFileArguments(const std::vector<std::string>& args);
 
 // The more severe of two exit statuses, in the order 2 > 4 > 3 > 1 > 0.

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <ostream>
 
-#include "interpreter/quaternary_number.h"
+#include "language/quaternary_number.h"
 
 namespace korvane::cli {
 namespace {

@@ -8,9 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "workbench/headless_window.h"
+#include "window/headless_window.h"
 
 namespace korvane::cli {
+
+// The "format" of every JSON record: raised whenever a field changes meaning, so that a script
+// can tell the records it knows how to read.
+inline constexpr int kJsonFormat = 1;
 
 // JSON objects keep their keys in the order they were written, so a reader sees "path" first.
 using Json = nlohmann::ordered_json;

@@ -5,18 +5,20 @@
 #include "cli/cli.h"
 #include "cli/cli_common.h"
 #include "optimizer/optimize.h"
-#include "workbench/workbench.h"
+#include "window/workbench.h"
 
 namespace korvane::cli {
 
-int OptimizeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 1) {
-    ReportUsage(err, args.empty() ? "optimize: no FILE given (try korvane-cli --help)"
-                                  : "optimize: one FILE only (try korvane-cli --help)");
+int OptimizeCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
+  const std::vector<std::string>& files = args.operands;
+  if (files.size() != 1) {
+    ReportUsage(err, files.empty() ? "optimize: no FILE given (try korvane-cli --help)"
+                                   : "optimize: one FILE only (try korvane-cli --help)");
     return kExitUsage;
   }
   HeadlessWindow window;
-  if (!LoadProgram(window, args[0], err)) return kExitUsage;
+  if (!LoadProgram(window, files[0], in, err)) return kExitUsage;
   Workbench bench(window);
   Optimize(bench);
   WriteProgramText(window, out);

@@ -12,8 +12,8 @@
 #include "cli/cli_common.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
-#include "workbench/watch_table.h"
-#include "workbench/workbench.h"
+#include "window/watch_table.h"
+#include "window/workbench.h"
 
 namespace korvane::cli {
 namespace {
@@ -24,7 +24,7 @@ enum class RunVerdict { kEnded, kEndedWithErrors, kStoppedPastEnd, kPressLimit }
 // The verdict's name in JSON and its exit status.
 struct RunVerdictRow {
   RunVerdict verdict;
-  const char* name;
+  std::string_view name;
   int status;
 };
 constexpr RunVerdictRow kRunVerdicts[] = {
@@ -33,6 +33,11 @@ constexpr RunVerdictRow kRunVerdicts[] = {
     {RunVerdict::kStoppedPastEnd, "stopped-past-end", kExitPastEnd},
     {RunVerdict::kPressLimit, "press-limit", kExitPressLimit},
 };
+
+// Every verdict of run, in the order the summary record counts them.
+constexpr std::string_view kRunVerdictNames[] = {kRunVerdicts[0].name, kRunVerdicts[1].name,
+                                                 kRunVerdicts[2].name, kRunVerdicts[3].name,
+                                                 kUnreadableVerdict};
 
 const RunVerdictRow& RowOf(RunVerdict verdict) {
   for (const RunVerdictRow& row : kRunVerdicts) {
@@ -96,46 +101,27 @@ std::optional<long long> ParsePressCount(const std::string& text) {
 }
 
 // Reads the run options; on a usage error reports it and returns nullopt.
-std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::ostream& err) {
+std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostream& err) {
   RunOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    std::string value;
-    const OptionMatch presses = MatchValueOption(args, i, "--max-presses", value);
-    if (presses != OptionMatch::kOther) {
-      const std::optional<long long> count =
-          presses == OptionMatch::kMatched ? ParsePressCount(value) : std::nullopt;
-      if (!count) {
-        ReportUsage(err,
-                    "run: --max-presses needs a number of presses of at least 1 "
-                    "(try korvane-cli --help)");
-        return std::nullopt;
-      }
-      options.maxPresses = *count;
-      continue;
-    }
-    const OptionMatch answers = MatchValueOption(args, i, "--answers", value);
-    if (answers == OptionMatch::kMissingValue) {
-      ReportUsage(err, "run: --answers needs a FILE (try korvane-cli --help)");
+  options.watch = args.Has("watch");
+  options.json = args.Has("json");
+  options.answersFile = args.Value("answers");
+  options.files = args.operands;
+  if (const std::optional<std::string> presses = args.Value("max-presses")) {
+    const std::optional<long long> count = ParsePressCount(*presses);
+    if (!count) {
+      ReportUsage(err,
+                  "run: --max-presses needs a number of presses of at least 1 "
+                  "(try korvane-cli --help)");
       return std::nullopt;
     }
-    if (answers == OptionMatch::kMatched) {
-      options.answersFile = value;
-    } else if (arg == "--watch") {
-      options.watch = true;
-    } else if (arg == "--json") {
-      options.json = true;
-    } else if (arg.starts_with("--")) {
-      ReportUsage(err, "run: unknown option '" + arg + "' (try korvane-cli --help)");
-      return std::nullopt;
-    } else {
-      options.files.push_back(arg);
-    }
+    options.maxPresses = *count;
   }
   if (options.files.empty()) {
     ReportUsage(err, "run: no FILE given (try korvane-cli --help)");
     return std::nullopt;
   }
+  if (!StandardInputNamedOnce("run", options.files, options.answersFile, err)) return std::nullopt;
   return options;
 }
 
@@ -160,18 +146,18 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
     WriteLog(window, out);
     if (options.watch) WriteWatch(window, out);
   }
-  return {row.status, outcome.verdict == RunVerdict::kEnded};
+  return {row.status, outcome.verdict == RunVerdict::kEnded, row.name};
 }
 
 }  // namespace
 
-int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+int RunCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
                std::ostream& err) {
-  const std::optional<RunOptions> options = ParseRunOptions(args, err);
+  const std::optional<RunOptions> options = ReadRunOptions(args, err);
   if (!options) return kExitUsage;
 
   std::unique_ptr<AnswerLines> answers;
-  if (options->answersFile) {
+  if (options->answersFile && *options->answersFile != kStandardInput) {
     AnswersFileRead read = ReadAnswersFile(*options->answersFile);
     if (!read.ok) {
       ReportUsage(err, "run: answers file " + *options->answersFile + ": " + read.reason);
@@ -185,12 +171,13 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
   BatchCommand command;
   command.name = "run";
   command.json = options->json;
+  command.verdicts = kRunVerdictNames;
   command.unreadableFields = {
       {"presses", 0}, {"errors", Json::array()}, {"log", Json::array()}, {"watch", Json::array()}};
   command.runFile = [&](HeadlessWindow& window, const std::string& path) {
     return RunFile(window, path, *options, *answers, out);
   };
-  return RunBatch(command, ExpandFileArguments(options->files), out, err);
+  return RunBatch(command, ExpandFileArguments(options->files), in, out, err);
 }
 
 }  // namespace korvane::cli

@@ -10,20 +10,25 @@
 #include "cli/json_output.h"
 #include "cli/session_steps.h"
 #include "interpreter/run_state.h"
-#include "workbench/watch_table.h"
+#include "window/watch_table.h"
 
 namespace korvane::cli {
 namespace {
 
-// The session's JSON object after its last step, or of a file that cannot be read.
+// Every step was carried out.
+constexpr std::string_view kDone = "done";
+// A step could not be carried out (a file step without its PATH) and was skipped.
+constexpr std::string_view kStepSkipped = "step-skipped";
+constexpr std::string_view kSessionVerdicts[] = {kDone, kStepSkipped, kUnreadableVerdict};
+
+// The session's JSON object after its last step, or of a file that cannot be read (with the
+// reason why).
 Json SessionJson(const std::string& file, const std::vector<std::string>& stepWords,
-                 const HeadlessWindow& window, const RunState* run,
+                 const HeadlessWindow& window, const RunState* run, std::string_view verdict,
                  const std::string* unreadableReason) {
   Json object = FileJson(file, "session");
-  if (unreadableReason != nullptr) {
-    object["verdict"] = "unreadable";
-    object["reason"] = Latin1ToUtf8(*unreadableReason);
-  }
+  object["verdict"] = verdict;
+  if (unreadableReason != nullptr) object["reason"] = Latin1ToUtf8(*unreadableReason);
   object["steps"] = LinesJson(stepWords);
   object["log"] = LogJson(window);
   object["errors"] = ErrorsJson(window);
@@ -37,39 +42,19 @@ Json SessionJson(const std::string& file, const std::vector<std::string>& stepWo
 
 }  // namespace
 
-int SessionCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  bool watch = false;
-  bool program = false;
-  bool json = false;
-  std::optional<std::string> answersFile;
-  std::size_t next = 0;
-  for (; next < args.size() && args[next].starts_with("--"); ++next) {
-    std::string value;
-    const OptionMatch answers = MatchValueOption(args, next, "--answers", value);
-    if (answers == OptionMatch::kMissingValue) {
-      ReportUsage(err, "session: --answers needs a FILE (try korvane-cli --help)");
-      return kExitUsage;
-    }
-    if (answers == OptionMatch::kMatched) {
-      answersFile = value;
-    } else if (args[next] == "--watch") {
-      watch = true;
-    } else if (args[next] == "--program") {
-      program = true;
-    } else if (args[next] == "--json") {
-      json = true;
-    } else {
-      ReportUsage(err, "session: unknown option '" + args[next] + "' (try korvane-cli --help)");
-      return kExitUsage;
-    }
-  }
-  if (next == args.size()) {
+int SessionCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+  const bool watch = args.Has("watch");
+  const bool program = args.Has("program");
+  const bool json = args.Has("json");
+  const std::optional<std::string> answersFile = args.Value("answers");
+  if (args.operands.empty()) {
     ReportUsage(err, "session: no FILE given (try korvane-cli --help)");
     return kExitUsage;
   }
-  const std::string& file = args[next++];
-  const std::vector<std::string> stepWords(args.begin() + static_cast<std::ptrdiff_t>(next),
-                                           args.end());
+  const std::string& file = args.operands[0];
+  if (!StandardInputNamedOnce("session", {file}, answersFile, err)) return kExitUsage;
+  const std::vector<std::string> stepWords(args.operands.begin() + 1, args.operands.end());
   std::vector<ParsedStep> steps;
   for (const std::string& word : stepWords) {
     ParsedStep step = ParseSessionStep(word);
@@ -80,7 +65,9 @@ int SessionCommand(const std::vector<std::string>& args, std::ostream& out, std:
     steps.push_back(std::move(step));
   }
   std::optional<AnswerLines> answers;
-  if (answersFile) {
+  if (answersFile == kStandardInput) {
+    answers.emplace(in);
+  } else if (answersFile) {
     AnswersFileRead read = ReadAnswersFile(*answersFile);
     if (!read.ok) {
       ReportUsage(err, "session: answers file " + *answersFile + ": " + read.reason);
@@ -91,8 +78,12 @@ int SessionCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
   HeadlessWindow window;
   std::string reason;
-  if (!LoadProgram(window, file, err, &reason)) {
-    if (json) WriteJsonLine(out, SessionJson(file, stepWords, window, nullptr, &reason));
+  if (!LoadProgram(window, file, in, err, &reason)) {
+    if (json) {
+      WriteJsonLine(out,
+                    SessionJson(file, stepWords, window, nullptr, kUnreadableVerdict, &reason));
+      WriteJsonLine(out, SummaryJson("session", kSessionVerdicts, {kUnreadableVerdict}));
+    }
     return kExitUsage;
   }
   // The answers file answers a dialog opening for which no answer: or escape step waits.
@@ -106,7 +97,9 @@ int SessionCommand(const std::vector<std::string>& args, std::ostream& out, std:
   for (const ParsedStep& step : steps) step.step->run(context, step.argument);
 
   if (json) {
-    WriteJsonLine(out, SessionJson(file, stepWords, window, &bench.run, nullptr));
+    const std::string_view verdict = context.status == kExitOk ? kDone : kStepSkipped;
+    WriteJsonLine(out, SessionJson(file, stepWords, window, &bench.run, verdict, nullptr));
+    WriteJsonLine(out, SummaryJson("session", kSessionVerdicts, {verdict}));
   } else {
     WriteLog(window, out);
     if (watch) WriteWatch(window, out);

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "workbench/headless_window.h"
-#include "workbench/workbench.h"
+#include "window/headless_window.h"
+#include "window/workbench.h"
 
 namespace korvane::cli {
 

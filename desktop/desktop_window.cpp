@@ -7,7 +7,7 @@
 #include "desktop/log_view.h"
 #include "desktop/program_editor.h"
 #include "desktop/watch_grid.h"
-#include "workbench/editor_lines.h"
+#include "window/editor_lines.h"
 
 namespace korvane::desktop {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "workbench/window_operations.h"
+#include "window/window_operations.h"
 
 namespace korvane::desktop {
 

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "desktop/about_dialog.h"
-#include "desktop/display_text.h"
+#include "window/display_text.h"
 #include "desktop/file_chooser.h"
 #include "desktop/fonts.h"
 #include "desktop/icon_painter.h"
@@ -22,7 +22,7 @@
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
 #include "interpreter/run_state.h"
-#include "workbench/watch_table.h"
+#include "window/watch_table.h"
 
 namespace korvane::desktop {
 namespace {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "desktop/desktop_window.h"
+#include "window/workbench.h"
 #include "workbench/commands.h"
-#include "workbench/workbench.h"
 
 class QAction;
 class QPushButton;

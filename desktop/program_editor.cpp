@@ -8,7 +8,7 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "desktop/display_text.h"
+#include "window/display_text.h"
 #include "desktop/latin1.h"
 
 namespace korvane::desktop {

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 
 #include "desktop/dialog_units.h"
-#include "desktop/display_text.h"
+#include "window/display_text.h"
 #include "desktop/fonts.h"
 #include "desktop/latin1.h"
 

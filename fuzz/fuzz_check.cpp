@@ -12,8 +12,8 @@
 
 #include "checker/syntax_check.h"
 #include "fuzz/log_forms.h"
-#include "workbench/headless_window.h"
-#include "workbench/workbench.h"
+#include "window/headless_window.h"
+#include "window/workbench.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <string_view>
 
+#include "window/headless_window.h"
+#include "window/workbench.h"
 #include "workbench/file_commands.h"
-#include "workbench/headless_window.h"
 #include "workbench/program_file.h"
-#include "workbench/workbench.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "checker/syntax_check.h"
 #include "language/line_classifier.h"
 #include "optimizer/optimize.h"
-#include "workbench/headless_window.h"
-#include "workbench/workbench.h"
+#include "window/headless_window.h"
+#include "window/workbench.h"
 
 namespace {
 

@@ -27,13 +27,13 @@
 #include "checker/syntax_check.h"
 #include "fuzz/log_forms.h"
 #include "interpreter/executor.h"
-#include "interpreter/quaternary_number.h"
 #include "interpreter/run_state.h"
+#include "language/quaternary_number.h"
 #include "optimizer/optimize.h"
+#include "window/headless_window.h"
+#include "window/watch_table.h"
+#include "window/workbench.h"
 #include "workbench/commands.h"
-#include "workbench/headless_window.h"
-#include "workbench/watch_table.h"
-#include "workbench/workbench.h"
 
 namespace {
 

@@ -10,11 +10,12 @@
 #include "interpreter/readln.h"
 #include "interpreter/run_state.h"
 #include "interpreter/statements.h"
+#include "language/limits.h"
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
-#include "workbench/program_reader.h"
-#include "workbench/watch_table.h"
-#include "workbench/workbench.h"
+#include "window/program_reader.h"
+#include "window/watch_table.h"
+#include "window/workbench.h"
 
 namespace korvane {
 namespace {

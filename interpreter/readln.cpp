@@ -5,7 +5,7 @@
 #include "interpreter/statements.h"
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
-#include "workbench/workbench.h"
+#include "window/workbench.h"
 
 namespace korvane {
 namespace {

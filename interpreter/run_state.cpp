@@ -3,19 +3,9 @@
 #include <string>
 
 #include "language/text_helpers.h"
-#include "workbench/workbench.h"
+#include "window/workbench.h"
 
 namespace korvane {
-
-std::string TextTooLongMessage(int lineCount, std::string_view notDone) {
-  return "MESSAGE: The text has " + std::to_string(lineCount) + " lines, more than the " +
-         std::to_string(kMaxProgramLines) + " a program may have; it has not been " +
-         std::string(notDone);
-}
-
-bool IsRunning(const RunState& run) {
-  return run.currentLine >= -1;
-}
 
 void StartProgram(Workbench& bench) {
   bench.window.SetInMemoBlocked(true);

@@ -8,7 +8,7 @@
 
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
-#include "workbench/workbench.h"
+#include "window/workbench.h"
 
 namespace korvane {
 namespace {

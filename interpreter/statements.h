@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "interpreter/quaternary_number.h"
-#include "interpreter/variable_table.h"
 #include "language/diagnostics.h"
+#include "language/quaternary_number.h"
 #include "language/statement_kind.h"
+#include "window/variable_table.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "interpreter/run_state.h"
+#include "language/limits.h"
 #include "language/line_classifier.h"
 
 namespace korvane {

@@ -6,10 +6,11 @@
 
 #include "interpreter/run_state.h"
 #include "language/diagnostics.h"
+#include "language/limits.h"
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
 #include "optimizer/analysis.h"
-#include "workbench/workbench.h"
+#include "window/workbench.h"
 
 namespace korvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "optimizer/expression_table.h"
-#include "workbench/program_reader.h"
+#include "window/program_reader.h"
 
 namespace korvane {
 

@@ -79,9 +79,21 @@ std::vector<json> JsonLines(const std::string& out) {
   return objects;
 }
 
-// The only JSON object of `out`; an empty object (and a failure) when there is not exactly one.
-json OnlyJsonLine(const std::string& out) {
+// The records of the files in `out`: every JSON line but the last, which must be the summary
+// record.
+std::vector<json> FileRecords(const std::string& out) {
   std::vector<json> objects = JsonLines(out);
+  if (objects.empty() || !objects.back().contains("summary")) {
+    ADD_FAILURE() << "no summary record at the end: " << out;
+    return objects;
+  }
+  objects.pop_back();
+  return objects;
+}
+
+// The only file record of `out`; an empty object (and a failure) when there is not exactly one.
+json OnlyJsonLine(const std::string& out) {
+  std::vector<json> objects = FileRecords(out);
   EXPECT_EQ(objects.size(), 1U) << out;
   return objects.size() == 1 ? objects[0] : json::object();
 }
@@ -234,7 +246,8 @@ TEST(CliJson, CheckGivesVerdictStageErrorsAndTheWholeLog) {
     EXPECT_EQ(result.status, c.status);
     const json object = OnlyJsonLine(result.out);
     if (object.empty()) continue;
-    std::set<std::string> keys = {"path", "command", "verdict", "failedStage", "errors", "log"};
+    std::set<std::string> keys = {"format",      "path",   "command", "verdict",
+                                  "failedStage", "errors", "log"};
     if (c.reason) keys.insert("reason");
     EXPECT_EQ(KeysOf(object), keys);
     EXPECT_EQ(object.at("path"), arg);
@@ -327,8 +340,8 @@ TEST(CliJson, RunGivesVerdictPressesAndTheFinalWatch) {
     EXPECT_EQ(result.err, "");
     const json object = OnlyJsonLine(result.out);
     if (object.empty()) continue;
-    EXPECT_EQ(KeysOf(object), (std::set<std::string>{"path", "command", "verdict", "presses",
-                                                     "errors", "log", "watch"}));
+    EXPECT_EQ(KeysOf(object), (std::set<std::string>{"format", "path", "command", "verdict",
+                                                     "presses", "errors", "log", "watch"}));
     EXPECT_EQ(object.at("path"), c.file);
     EXPECT_EQ(object.at("command"), "run");
     EXPECT_EQ(object.at("verdict"), c.verdict);
@@ -493,7 +506,7 @@ TEST(CliJson, FolderGivesSortedProgramsAndASummary) {
     SCOPED_TRACE(arg);
     const CliResult result = RunCliWith({"check", "--json", arg});
     EXPECT_EQ(result.status, 2);
-    const std::vector<json> objects = JsonLines(result.out);
+    const std::vector<json> objects = FileRecords(result.out);
     ASSERT_EQ(objects.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
       EXPECT_EQ(Latin1Bytes(objects[i].at("path")), order[i]);
@@ -525,7 +538,7 @@ TEST(CliJson, FolderGivesSortedProgramsAndASummary) {
 
   // A file named before the folder comes first; named files count in the summary too.
   const CliResult mixed = RunCliWith({"check", "--json", kBroken, root + "/b"});
-  const std::vector<json> mixedObjects = JsonLines(mixed.out);
+  const std::vector<json> mixedObjects = FileRecords(mixed.out);
   ASSERT_EQ(mixedObjects.size(), 3U);
   EXPECT_EQ(mixedObjects[0].at("path"), kBroken);
   EXPECT_EQ(Latin1Bytes(mixedObjects[1].at("path")), root + "/b/c.kvn");
@@ -533,8 +546,10 @@ TEST(CliJson, FolderGivesSortedProgramsAndASummary) {
   EXPECT_EQ(mixed.err, "korvane-cli: 3 files, 1 passed, 2 failed, 0 unreadable\n");
   EXPECT_EQ(mixed.status, 1);
 
-  // Files alone give no summary line.
-  EXPECT_EQ(RunCliWith({"check", root + "/a.kvn", root + "/z.kvn"}).err, "");
+  // Several files give the summary line as a folder does; one file alone gives none.
+  EXPECT_EQ(RunCliWith({"check", root + "/a.kvn", root + "/z.kvn"}).err,
+            "korvane-cli: 2 files, 2 passed, 0 failed, 0 unreadable\n");
+  EXPECT_EQ(RunCliWith({"check", root + "/a.kvn"}).err, "");
 
   // A folder without any program (a wrong folder, most likely) is not an empty success.
   fs::create_directories(scratch / "empty/sub");
@@ -548,6 +563,70 @@ TEST(CliJson, FolderGivesSortedProgramsAndASummary) {
       << empty.err;
 }
 
+// Every record, the summary included, carries the format; the summary record comes last,
+// once, and counts every verdict of its command, 0 included.
+TEST(CliJson, EveryRecordCarriesTheFormatAndTheSummaryCountsTheVerdicts) {
+  ScratchFolder scratch;
+  const std::string missing = scratch / "missing.kvn";
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    std::vector<std::string> verdicts;  // of the file records, in order
+    json counts;
+  };
+  const Case cases[] = {
+      {{"check", "--json", kHello, kBroken, missing},
+       "",
+       {"passed", "failed", "unreadable"},
+       {{"passed", 1}, {"failed", 1}, {"unreadable", 1}}},
+      // Every file gets the answer 0: hello.kvn ends (b's dialog dismissed), the others do not.
+      {{"run", "--json", kPrograms + "run_errors.kvn", kPrograms + "run_jump_past_end.kvn", kHello,
+        missing, kHello},
+       "0\n",
+       {"ended-with-errors", "stopped-past-end", "ended", "unreadable", "ended"},
+       {{"ended", 2},
+        {"ended-with-errors", 1},
+        {"stopped-past-end", 1},
+        {"press-limit", 0},
+        {"unreadable", 1}}},
+      {{"session", "--json", kHello, "execute"},
+       "",
+       {"done"},
+       {{"done", 1}, {"step-skipped", 0}, {"unreadable", 0}}},
+      // A file step without its PATH is skipped; the session still ends with its record.
+      {{"session", "--json", kHello, "save:", "execute"},
+       "",
+       {"step-skipped"},
+       {{"done", 0}, {"step-skipped", 1}, {"unreadable", 0}}},
+      {{"session", "--json", missing, "execute"},
+       "",
+       {"unreadable"},
+       {{"done", 0}, {"step-skipped", 0}, {"unreadable", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.verdicts[0]);
+    const std::string out = RunCliWith(c.args, c.input).out;
+    // The format comes first, where a script finds it before anything it may not know.
+    for (const std::string& line : Lines(out))
+      EXPECT_TRUE(line.starts_with("{\"format\":1,")) << line;
+    const std::vector<json> lines = JsonLines(out);
+    ASSERT_EQ(lines.size(), c.verdicts.size() + 1);
+    for (std::size_t i = 0; i < c.verdicts.size(); ++i) {
+      EXPECT_EQ(lines[i].at("command"), c.args[0]);
+      EXPECT_EQ(lines[i].at("verdict"), c.verdicts[i]);
+      EXPECT_FALSE(lines[i].contains("summary"));
+    }
+    const json& summary = lines.back();
+    EXPECT_EQ(KeysOf(summary),
+              (std::set<std::string>{"format", "summary", "command", "files", "verdicts"}));
+    EXPECT_EQ(summary.at("format"), 1);
+    EXPECT_EQ(summary.at("summary"), true);
+    EXPECT_EQ(summary.at("command"), c.args[0]);
+    EXPECT_EQ(summary.at("files"), c.verdicts.size());
+    EXPECT_EQ(summary.at("verdicts"), c.counts);
+  }
+}
+
 TEST(CliJson, AnswersComeFromTheAnswersFile) {
   ScratchFolder scratch;
   // CR LF lines as an editor on another system writes them; standard input is not read.
@@ -555,7 +634,7 @@ TEST(CliJson, AnswersComeFromTheAnswersFile) {
   const CliResult result =
       RunCliWith({"run", "--json", "--answers", answers, kHello, kHello}, "2\n2\n");
   EXPECT_EQ(result.status, 0);
-  const std::vector<json> objects = JsonLines(result.out);
+  const std::vector<json> objects = FileRecords(result.out);
   ASSERT_EQ(objects.size(), 2U);
   // Each program gets the answers from the first line on.
   for (const json& object : objects) {
@@ -566,7 +645,7 @@ TEST(CliJson, AnswersComeFromTheAnswersFile) {
   }
   // The same as the answers on standard input.
   const CliResult piped = RunCliWith({"run", "--json", kHello}, "3\n1\n");
-  EXPECT_EQ(JsonLines(piped.out).at(0).at("log"), objects[0].at("log"));
+  EXPECT_EQ(FileRecords(piped.out).at(0).at("log"), objects[0].at("log"));
 
   // A session takes the step answers first, then the file's lines.
   const CliResult session = RunCliWith({"session", "--json", "--answers=" + answers, kHello,
@@ -671,7 +750,14 @@ TEST(CliJson, HelpDocumentsEverything) {
                                     "\"variable\"",
                                     "\"log\"",
                                     "korvane-cli: N files, P passed, F failed, U unreadable",
-                                    "Latin-1"};
+                                    "Latin-1",
+                                    "\"format\"",
+                                    "\"summary\"",
+                                    "\"verdicts\"",
+                                    "\"done\"",
+                                    "\"step-skipped\"",
+                                    "\"--\" ends the options",
+                                    "korvane-cli COMMAND --help"};
   for (const char* status : {"  0  ", "  1  ", "  2  ", "  3  ", "  4  "}) words.push_back(status);
   for (const cli::SessionStep& step : cli::SessionSteps()) {
     words.push_back("  " + std::string(step.name) + std::string(step.argumentName) + " ");
@@ -710,6 +796,11 @@ TEST(CliJson, ManualPageDocumentsEverything) {
                                     "running",
                                     "steps",
                                     "program",
+                                    "format",
+                                    "summary",
+                                    "verdicts",
+                                    "done",
+                                    "step-skipped",
                                     "korvane-cli check --json submissions/",
                                     "korvane-cli run --json --answers in.txt prog.kvn"};
   // Each step as the heading of its entry: ".B execute", ".BI open: PATH".

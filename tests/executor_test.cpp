@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/quaternary_number.h"
 #include "interpreter/run_state.h"
 #include "language/line_classifier.h"
+#include "language/quaternary_number.h"
+#include "window/headless_window.h"
+#include "window/watch_table.h"
+#include "window/workbench.h"
 #include "workbench/commands.h"
-#include "workbench/headless_window.h"
-#include "workbench/watch_table.h"
-#include "workbench/workbench.h"
 
 namespace korvane {
 namespace {

@@ -18,9 +18,10 @@
 #include <vector>
 
 #include "interpreter/run_state.h"
+#include "language/limits.h"
+#include "window/headless_window.h"
+#include "window/workbench.h"
 #include "workbench/commands.h"
-#include "workbench/headless_window.h"
-#include "workbench/workbench.h"
 
 namespace korvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "language/line_classifier.h"
-#include "workbench/headless_window.h"
+#include "window/headless_window.h"
 
 namespace korvane {
 namespace {

@@ -7,8 +7,8 @@
 #include "language/line_classifier.h"
 #include "optimizer/analysis.h"
 #include "optimizer/expression_table.h"
-#include "workbench/headless_window.h"
-#include "workbench/program_reader.h"
+#include "window/headless_window.h"
+#include "window/program_reader.h"
 
 namespace korvane {
 namespace {

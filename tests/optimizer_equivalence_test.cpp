@@ -14,8 +14,8 @@
 #include "interpreter/run_state.h"
 #include "language/line_classifier.h"
 #include "optimizer/optimize.h"
-#include "workbench/headless_window.h"
-#include "workbench/workbench.h"
+#include "window/headless_window.h"
+#include "window/workbench.h"
 
 namespace korvane {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "optimizer/analysis.h"
 #include "optimizer/optimize.h"
-#include "workbench/headless_window.h"
-#include "workbench/program_reader.h"
+#include "window/headless_window.h"
+#include "window/program_reader.h"
 
 namespace korvane {
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "workbench/headless_window.h"
+#include "window/headless_window.h"
 #include "workbench/program_file.h"
 
 namespace korvane {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/quaternary_number.h"
 #include "language/line_classifier.h"
-#include "workbench/headless_window.h"
-#include "workbench/workbench.h"
+#include "language/quaternary_number.h"
+#include "window/headless_window.h"
+#include "window/workbench.h"
 
 namespace korvane {
 namespace {

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "checker/syntax_check.h"
+#include "language/limits.h"
 #include "interpreter/run_state.h"
-#include "workbench/headless_window.h"
-#include "workbench/workbench.h"
+#include "window/headless_window.h"
+#include "window/workbench.h"
 
 namespace korvane {
 namespace {

@@ -1,14 +1,14 @@
-#include "workbench/watch_table.h"
+#include "window/watch_table.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "interpreter/quaternary_number.h"
-#include "interpreter/variable_table.h"
-#include "workbench/headless_window.h"
-#include "workbench/workbench.h"
+#include "language/quaternary_number.h"
+#include "window/headless_window.h"
+#include "window/variable_table.h"
+#include "window/workbench.h"
 
 namespace korvane {
 namespace {

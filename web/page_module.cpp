@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "desktop/display_text.h"
-#include "interpreter/run_state.h"
 #include "web/web_window.h"
+#include "window/display_text.h"
+#include "window/run_record.h"
+#include "window/watch_table.h"
+#include "window/workbench.h"
 #include "workbench/commands.h"
 #include "workbench/file_commands.h"
-#include "workbench/watch_table.h"
-#include "workbench/workbench.h"
 
 namespace {
 
@@ -165,12 +165,12 @@ EMSCRIPTEN_KEEPALIVE const char* LogLine(int index) {
 
 // The program line log line `index` names as an error line, or -1.
 EMSCRIPTEN_KEEPALIVE int LineOfErrorLine(int index) {
-  return korvane::desktop::LineNamedByErrorLine(ThePage().window.LogLineView(index)).value_or(-1);
+  return korvane::LineNamedByErrorLine(ThePage().window.LogLineView(index)).value_or(-1);
 }
 
 // The program line log line `index` names as a recognition message of Execute, or -1.
 EMSCRIPTEN_KEEPALIVE int LineOfRecognition(int index) {
-  return korvane::desktop::LineNamedByRecognition(ThePage().window.LogLineView(index)).value_or(-1);
+  return korvane::LineNamedByRecognition(ThePage().window.LogLineView(index)).value_or(-1);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* WatchCell(int row, int column) {
@@ -185,8 +185,8 @@ EMSCRIPTEN_KEEPALIVE int WatchColumnWidth(int column) {
 // The decimal value of the value cell of Watch row `row` ("-0" for a negative zero), or ""
 // for a row that shows no value.
 EMSCRIPTEN_KEEPALIVE const char* WatchDecimal(int row) {
-  return Give(korvane::desktop::WatchValueInDecimal(ThePage().window.WatchCell(row, 1))
-                  .value_or(std::string()));
+  return Give(
+      korvane::WatchValueInDecimal(ThePage().window.WatchCell(row, 1)).value_or(std::string()));
 }
 
 // The gutter labels of lines 0 to `count` - 1, joined by LF.
@@ -194,7 +194,7 @@ EMSCRIPTEN_KEEPALIVE const char* LineNumberLabels(int count) {
   std::string labels;
   for (int i = 0; i < count; ++i) {
     if (i > 0) labels.push_back('\n');
-    labels.append(korvane::desktop::LineNumberLabel(i));
+    labels.append(korvane::LineNumberLabel(i));
   }
   return Give(std::move(labels));
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "workbench/editor_lines.h"
+#include "window/editor_lines.h"
 
 namespace korvane::web {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "workbench/headless_window.h"
-#include "workbench/window_operations.h"
+#include "window/headless_window.h"
+#include "window/window_operations.h"
 
 namespace korvane::web {
 

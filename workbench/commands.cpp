@@ -4,8 +4,8 @@
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 #include "optimizer/optimize.h"
+#include "window/workbench.h"
 #include "workbench/file_commands.h"
-#include "workbench/workbench.h"
 
 namespace korvane {
 

@@ -4,8 +4,9 @@
 #include <optional>
 
 #include "interpreter/run_state.h"
+#include "language/limits.h"
+#include "window/workbench.h"
 #include "workbench/program_file.h"
-#include "workbench/workbench.h"
 
 namespace korvane {
 namespace {

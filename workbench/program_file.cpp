@@ -97,6 +97,10 @@ std::string FileErrorReason(int error) {
   return text;
 }
 
+std::string TooManyLinesReason(int maxLines) {
+  return "it has more than " + std::to_string(maxLines) + " lines, the most a program may have";
+}
+
 ProgramFileRead ReadProgramFile(const std::string& path, int maxLines, FileKinds kinds) {
   ProgramFileRead result;
   // O_NONBLOCK so that opening a pipe does not wait for a writer; reads block again below.
@@ -142,8 +146,7 @@ ProgramFileRead ReadProgramFile(const std::string& path, int maxLines, FileKinds
   std::string text = reader.Finish();
   const int lines = reader.PieceCount() == 0 ? 1 : reader.PieceCount();
   if (lines > maxLines) {
-    result.reason =
-        "it has more than " + std::to_string(maxLines) + " lines, the most a program may have";
+    result.reason = TooManyLinesReason(maxLines);
     return result;
   }
   result.ok = true;

@@ -46,6 +46,9 @@ std::string ProgramTextFromBytes(std::string_view bytes);
 // disk". An error without a text of its own gives the system's text with a lower-case start.
 std::string FileErrorReason(int error);
 
+// The reason a read gives for a file that would have more than `maxLines` editor lines.
+std::string TooManyLinesReason(int maxLines);
+
 // The outcome of reading a program file from disk.
 struct ProgramFileRead {
   bool ok = false;

@@ -9,7 +9,7 @@
 #include "desktop/fonts.h"
 #include "desktop/layout.h"
 #include "gui_fixture.h"
-#include "workbench/headless_window.h"
+#include "window/headless_window.h"
 
 namespace korvane::desktop {
 namespace {

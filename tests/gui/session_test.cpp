@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "gui_fixture.h"
-#include "workbench/headless_window.h"
-#include "workbench/watch_table.h"
+#include "window/headless_window.h"
+#include "window/watch_table.h"
 
 namespace korvane::desktop {
 namespace {

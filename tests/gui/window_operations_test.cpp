@@ -1,5 +1,6 @@
-// The window operations as every Part of the core relies on them, checked on the headless
-// window and on the desktop panes alike: both must give the core the same answers.
+// The window operations as every pass of the core relies on them, checked on the headless
+// window, the desktop panes and the page's window alike: all must give the core the same
+// answers.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -12,8 +13,9 @@
 #include "desktop/program_editor.h"
 #include "desktop/watch_grid.h"
 #include "language/line_classifier.h"
-#include "workbench/headless_window.h"
-#include "workbench/program_reader.h"
+#include "web/web_window.h"
+#include "window/headless_window.h"
+#include "window/program_reader.h"
 
 namespace korvane::desktop {
 namespace {
@@ -52,6 +54,18 @@ class Desktop final : public Window {
   LogView log_;
   WatchGrid watch_;
   DesktopWindow window_;
+};
+
+class Web final : public Window {
+ public:
+  WindowOperations& Operations() override { return window_; }
+  bool IsBlocked() const override { return window_.IsInMemoBlocked(); }
+  std::string WatchCell(int row, int column) const override {
+    return window_.WatchCell(row, column);
+  }
+
+ private:
+  web::WebWindow window_{nullptr};
 };
 
 struct Kind {
@@ -199,9 +213,10 @@ TEST_P(WindowOperationsTest, BlockingAndTheWatchCells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BothWindows, WindowOperationsTest,
+    EveryWindow, WindowOperationsTest,
     ::testing::Values(Kind{"Headless", [] { return std::make_unique<Headless>(); }},
-                      Kind{"Desktop", [] { return std::make_unique<Desktop>(); }}),
+                      Kind{"Desktop", [] { return std::make_unique<Desktop>(); }},
+                      Kind{"Web", [] { return std::make_unique<Web>(); }}),
     [](const auto& kind) { return std::string(kind.param.name); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "interpreter/variable_table.h"
+#include "window/variable_table.h"
 
 #include "language/line_classifier.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "language/statement_kind.h"
-#include "workbench/window_operations.h"
+#include "window/window_operations.h"
 
 namespace korvane {
 

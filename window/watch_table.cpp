@@ -1,12 +1,12 @@
-#include "workbench/watch_table.h"
+#include "window/watch_table.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 
-#include "interpreter/quaternary_number.h"
-#include "workbench/workbench.h"
+#include "language/quaternary_number.h"
+#include "window/workbench.h"
 
 namespace korvane {
 

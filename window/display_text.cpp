@@ -1,8 +1,8 @@
-#include "desktop/display_text.h"
+#include "window/display_text.h"
 
 #include <cstdint>
 
-namespace korvane::desktop {
+namespace korvane {
 namespace {
 
 bool IsDigit(char c) {
@@ -96,4 +96,4 @@ std::string LineNumberLabel(int index) {
   return label;
 }
 
-}  // namespace korvane::desktop
+}  // namespace korvane

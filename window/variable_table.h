@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "interpreter/quaternary_number.h"
+#include "language/quaternary_number.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "workbench/program_reader.h"
+#include "window/program_reader.h"
 
 #include "language/line_classifier.h"
 

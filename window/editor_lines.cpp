@@ -1,4 +1,4 @@
-#include "workbench/editor_lines.h"
+#include "window/editor_lines.h"
 
 #include <algorithm>
 

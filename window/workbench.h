@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "interpreter/run_state.h"
-#include "interpreter/variable_table.h"
 #include "language/diagnostics.h"
-#include "workbench/window_operations.h"
+#include "window/run_record.h"
+#include "window/variable_table.h"
+#include "window/window_operations.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "interpreter/quaternary_number.h"
+#include "language/quaternary_number.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "workbench/headless_window.h"
+#include "window/headless_window.h"
 
 #include <utility>
 
-#include "workbench/editor_lines.h"
+#include "window/editor_lines.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "workbench/window_operations.h"
+#include "window/window_operations.h"
 
 namespace korvane {
 
