@@ -189,11 +189,11 @@ EMSCRIPTEN_KEEPALIVE const char* WatchDecimal(int row) {
       korvane::WatchValueInDecimal(ThePage().window.WatchCell(row, 1)).value_or(std::string()));
 }
 
-// The gutter labels of lines 0 to `count` - 1, joined by LF.
-EMSCRIPTEN_KEEPALIVE const char* LineNumberLabels(int count) {
+// The gutter labels of the `count` lines from line `first` on, joined by LF.
+EMSCRIPTEN_KEEPALIVE const char* LineNumberLabels(int first, int count) {
   std::string labels;
-  for (int i = 0; i < count; ++i) {
-    if (i > 0) labels.push_back('\n');
+  for (int i = first; i < first + count; ++i) {
+    if (i > first) labels.push_back('\n');
     labels.append(korvane::LineNumberLabel(i));
   }
   return Give(std::move(labels));

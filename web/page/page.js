@@ -105,12 +105,25 @@
     return count;
   }
 
+  // Labels the editor's lines; called whenever the text changes. The gutter is as wide as
+  // the label of the last line.
   function renderGutter() {
     const count = lineCountOf(program.value);
-    if (count === gutterLines) return;
-    gutterLines = count;
-    gutter.textContent = result(core._LineNumberLabels(count)) + '\n';
-    gutter.scrollTop = program.scrollTop;
+    if (count !== gutterLines) {
+      gutterLines = count;
+      const widest = result(core._LineNumberLabels(count - 1, 1)).length;
+      gutter.parentElement.style.width = `calc(${widest}ch + 8px)`;
+    }
+    paintGutter();
+  }
+
+  // Writes the labels of the lines in view, placed level with them.
+  function paintGutter() {
+    if (!core) return;
+    const first = Math.min(Math.floor(program.scrollTop / lineHeight), gutterLines);
+    const shown = Math.min(gutterLines - first, Math.ceil(program.clientHeight / lineHeight) + 1);
+    gutter.textContent = result(core._LineNumberLabels(first, shown));
+    gutter.style.top = `${first * lineHeight - program.scrollTop}px`;
   }
 
   // Puts the run's line under the highlight, and scrolls a line out of view to the middle.
@@ -196,6 +209,7 @@
     seenReplacements = replacements;
     program.value = result(core._EditorText()).replace(/\r/g, CARRIAGE_RETURN_SYMBOL);
     editorChanged = false;
+    renderGutter();
     storeProgram();
   }
 
@@ -290,10 +304,11 @@
 
   // ---- Commands ----
 
+  // Shows what the engine holds now; `before` as for renderWatch. True when the log grew.
   function render(before) {
     takeBackEditor();
-    renderGutter();
-    program.readOnly = core._IsInMemoBlocked() !== 0;
+    const blocked = core._IsInMemoBlocked() !== 0;
+    if (program.readOnly !== blocked) program.readOnly = blocked;
     renderWatch(before);
     return renderLog();
   }
@@ -308,7 +323,8 @@
     if (newLines) log.scrollTop = log.scrollHeight;
   }
 
-  // A press of Execute, as the window's: the changed values marked, the handled line shown.
+  // One press of Execute: what the Watch showed before it, and the line it handled (the one
+  // its recognition message names), or null.
   async function pressExecute() {
     handOverEditor();
     const before = watchSnapshot();
@@ -322,8 +338,13 @@
         if (line >= 0) handled = line;
       }
     }
-    const newLines = render(before);
-    showRunLine(core._IsRunActive() ? handled : null);
+    return {before, handled};
+  }
+
+  // Shows a press as the window does: the changed values marked, the handled line shown.
+  function showPress(press) {
+    const newLines = render(press.before);
+    showRunLine(core._IsRunActive() ? press.handled : null);
     afterCommand(newLines);
   }
 
@@ -348,17 +369,21 @@
 
   function runCommand(command) {
     return exclusive(async () => {
-      if (command === Command.Execute) await pressExecute();
+      if (command === Command.Execute) showPress(await pressExecute());
       else if (command === Command.SaveText || command === Command.SaveLog) await save(command);
       else await plainCommand(command);
     });
   }
 
+  // Presses Execute until the run ends, as the window's Run to End; the panes show the end,
+  // and the marks of the last press (an input question shows the panes as they are then).
   function runToEnd() {
     return exclusive(async () => {
+      let press;
       do {
-        await pressExecute();
+        press = await pressExecute();
       } while (core._RunToEndGoesOn());
+      showPress(press);
     });
   }
 
@@ -553,6 +578,7 @@
     root.setProperty('--watch-font', `${WATCH_POINTS + fontStep}pt`);
     root.setProperty('--line-height', `${lineHeight}px`);
     if (core) applyWatchWidths();
+    paintGutter();
     placeRunLine();
   }
 
@@ -587,9 +613,10 @@
     $('font-larger').addEventListener('click', () => changeFontSize(1));
     program.addEventListener('input', onEditorInput);
     program.addEventListener('scroll', () => {
-      gutter.scrollTop = program.scrollTop;
+      paintGutter();
       placeRunLine();
     });
+    new ResizeObserver(paintGutter).observe(program);
     log.addEventListener('click', (event) => {
       const line = event.target.closest('.line');
       if (line) selectLogLine(Number(line.id.slice(4)));
@@ -647,6 +674,7 @@
     core.FS.chdir(FILE_FOLDER);
     const restored = restoreProgram();
     applyWatchWidths();
+    renderGutter();
     render(null);
     program.disabled = false;
     program.focus();
