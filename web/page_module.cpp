@@ -4,6 +4,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,16 +35,10 @@ EM_ASYNC_JS(int, AskPage, (const char* prompt, int promptSize, const char* answe
 });
 // clang-format on
 
-bool AskVariable(std::string_view prompt, std::string& answer) {
-  static char typed[kAnswerCapacity];
-  const int size = AskPage(prompt.data(), static_cast<int>(prompt.size()), answer.data(),
-                           static_cast<int>(answer.size()), typed, kAnswerCapacity);
-  if (size < 0) return false;
-  answer.assign(typed, static_cast<std::size_t>(size < kAnswerCapacity ? size : kAnswerCapacity));
-  return true;
-}
+bool AskVariable(std::string_view prompt, std::string& answer);
 
-// The page's one window and its workbench, set up as a new window is.
+// The page's one window and its workbench, set up as a new window is, for as long as the
+// page is open; and the buffers the page's texts cross in.
 struct Page {
   Page() : window(AskVariable), bench(window) { korvane::SetUpWatch(bench); }
 
@@ -50,11 +46,21 @@ struct Page {
   korvane::Workbench bench;
   std::string transfer;
   std::string result;
+  std::array<char, kAnswerCapacity> typed{};
 };
 
 Page& ThePage() {
   static Page page;
   return page;
+}
+
+bool AskVariable(std::string_view prompt, std::string& answer) {
+  std::array<char, kAnswerCapacity>& typed = ThePage().typed;
+  const int size = AskPage(prompt.data(), static_cast<int>(prompt.size()), answer.data(),
+                           static_cast<int>(answer.size()), typed.data(), kAnswerCapacity);
+  if (size < 0) return false;
+  answer.assign(typed.data(), static_cast<std::size_t>(std::min(size, kAnswerCapacity)));
+  return true;
 }
 
 const char* Give(std::string text) {

@@ -298,7 +298,9 @@
     const scale = (WATCH_POINTS + fontStep) / WATCH_POINTS;
     const heads = [$('watch-head-0'), $('watch-head-1')];
     heads.forEach((head, column) => {
-      head.style.width = `${(core._WatchColumnWidth(column) / TWIPS_PER_PIXEL) * scale}px`;
+      const width = `${(core._WatchColumnWidth(column) / TWIPS_PER_PIXEL) * scale}px`;
+      head.style.width = width;
+      head.style.minWidth = width;
     });
   }
 
@@ -684,6 +686,10 @@
   }
 
   start().catch((error) => {
-    status.textContent = `The Korvane engine could not start: ${error}`;
+    status.textContent =
+      location.protocol === 'file:'
+        ? 'The Korvane engine cannot start from a file on the disk: serve this folder from a web ' +
+          'server (scripts/web.sh does so on this machine).'
+        : `The Korvane engine could not start: ${error}`;
   });
 })();
