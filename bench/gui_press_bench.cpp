@@ -106,8 +106,9 @@ Session& PressBench::SessionFor(int lines) {
 // The first line at or after `from` that holds the measured statement; none past the text.
 std::optional<int> PressBench::NextMeasuredLine(const Session& session, int from) const {
   const desktop::DesktopWindow& operations = session.window->Operations();
+  std::string buffer;
   for (int line = from; line < operations.GetProgramLineCount(); ++line) {
-    if (operations.GetProgramLineText(line) == kMeasuredLine) return line;
+    if (operations.GetProgramLineView(line, buffer) == kMeasuredLine) return line;
   }
   return std::nullopt;
 }

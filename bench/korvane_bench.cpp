@@ -23,6 +23,7 @@
 #include "workbench/program_file.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
+#include "workbench/system_files.h"
 
 namespace korvane::bench {
 namespace {
@@ -88,7 +89,8 @@ void BM_SyntaxCheck(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   HeadlessWindow window;
   window.SetProgramText(ProgramText(lines));
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   for (auto _ : state) {
     window.ClearLog();
     benchmark::DoNotOptimize(SyntaxCheck(bench));
@@ -102,7 +104,8 @@ void BM_Optimize(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   const std::string& text = ProgramText(lines);
   HeadlessWindow window;
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   for (auto _ : state) {
     state.PauseTiming();
     window.SetProgramText(text);
@@ -131,7 +134,8 @@ void BM_Run(benchmark::State& state) {
   HeadlessWindow window;
   window.SetProgramText(ProgramText(lines));
   window.SetInputSource([] { return std::optional<std::string>("12"); });
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   SetUpWatch(bench);
   for (auto _ : state) {
     window.ClearLog();

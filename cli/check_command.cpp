@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "cli/cli_common.h"
 #include "window/workbench.h"
+#include "workbench/system_files.h"
 
 namespace korvane::cli {
 namespace {
@@ -18,7 +19,8 @@ constexpr std::string_view kCheckVerdicts[] = {kPassed, kFailed, kUnreadableVerd
 // Syntax Check on a loaded file; the log lines, or with --json one object.
 FileOutcome CheckFile(HeadlessWindow& window, const std::string& path, bool json,
                       std::ostream& out) {
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   const CheckVerdict verdict = SyntaxCheck(bench);
   const bool passed = verdict.outcome == CheckVerdict::Outcome::kPassed;
   if (json) {

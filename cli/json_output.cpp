@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "language/error_explanations.h"
 #include "language/quaternary_number.h"
 
 namespace korvane::cli {
@@ -75,6 +76,8 @@ Json ErrorsJson(const HeadlessWindow& window) {
     error["name"] = Latin1ToUtf8(fields->name);
     error["line"] = fields->line ? Json(*fields->line) : Json(nullptr);
     error["variable"] = fields->variable ? Json(Latin1ToUtf8(*fields->variable)) : Json(nullptr);
+    const ErrorExplanation* explained = ExplainError(fields->code);
+    error["hint"] = explained != nullptr ? Json(explained->explanation) : Json(nullptr);
     errors.push_back(std::move(error));
   }
   return errors;

@@ -37,8 +37,9 @@ struct ErrorLineFields {
 // Reads a log line as an error line; nullopt for a line not of that form (a "MESSAGE: " line).
 std::optional<ErrorLineFields> ParseErrorLine(std::string_view line);
 
-// Every error line of `window`'s log, in log order, as {"code","name","line","variable"}
-// objects with null for no line and no variable.
+// Every error line of `window`'s log, in log order, as {"code","name","line","variable","hint"}
+// objects with null for no line and no variable; the hint is the code's explanation (null
+// for a code without one).
 Json ErrorsJson(const HeadlessWindow& window);
 
 // Every line of `window`'s log as an array of strings, each byte mapped to its Latin-1

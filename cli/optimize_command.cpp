@@ -6,6 +6,7 @@
 #include "cli/cli_common.h"
 #include "optimizer/optimize.h"
 #include "window/workbench.h"
+#include "workbench/system_files.h"
 
 namespace korvane::cli {
 
@@ -19,7 +20,8 @@ int OptimizeCommand(const ParsedArguments& args, std::istream& in, std::ostream&
   }
   HeadlessWindow window;
   if (!LoadProgram(window, files[0], in, err)) return kExitUsage;
-  Workbench bench(window);
+  SystemFiles disk;
+  Workbench bench(window, disk);
   Optimize(bench);
   WriteProgramText(window, out);
   WriteLog(window, err);

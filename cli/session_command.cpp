@@ -11,6 +11,7 @@
 #include "cli/session_steps.h"
 #include "interpreter/run_state.h"
 #include "window/watch_table.h"
+#include "workbench/system_files.h"
 
 namespace korvane::cli {
 namespace {
@@ -91,7 +92,8 @@ int SessionCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
   if (answers) {
     window.SetInputSource([&answers, &nextAnswer] { return answers->Line(nextAnswer++); });
   }
-  Workbench bench(window);
+  SystemFiles files;
+  Workbench bench(window, files);
   SetUpWatch(bench);
   SessionContext context{window, bench, err};
   for (const ParsedStep& step : steps) step.step->run(context, step.argument);

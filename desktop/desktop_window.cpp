@@ -28,13 +28,9 @@ std::string DesktopWindow::EditorLine(int index) const {
   return BytesFromEditorLine(editor_.document()->findBlockByNumber(index).text());
 }
 
-std::string DesktopWindow::GetProgramLine(int index) const {
-  if (index < 0 || index >= GetProgramLineCount()) return {};
-  return ProgramLineAsRead(EditorLine(index), index + 1 < GetProgramLineCount());
-}
-
-std::string DesktopWindow::GetProgramLineText(int index) const {
-  return EditorLine(index);
+std::string_view DesktopWindow::GetProgramLineView(int index, std::string& buffer) const {
+  buffer = EditorLine(index);
+  return buffer;
 }
 
 void DesktopWindow::SetProgramText(std::string_view text) {
@@ -45,11 +41,11 @@ void DesktopWindow::SetProgramText(std::string_view text) {
     editorText.append(EditorLineFromBytes(line));
     first = false;
   }
-  editor_.setPlainText(editorText);
+  editor_.ReplaceText(editorText);
 }
 
 void DesktopWindow::SetInMemoBlocked(bool blocked) {
-  editor_.setReadOnly(blocked);
+  editor_.SetBlocked(blocked);
 }
 
 void DesktopWindow::AppendLog(std::string_view text) {
@@ -58,6 +54,10 @@ void DesktopWindow::AppendLog(std::string_view text) {
 
 void DesktopWindow::ClearLog() {
   log_.clear();
+}
+
+void DesktopWindow::TruncateLog(int lineCount) {
+  log_.RemoveLinesFrom(lineCount);
 }
 
 int DesktopWindow::GetLogLineCount() const {

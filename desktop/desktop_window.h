@@ -27,12 +27,12 @@ class DesktopWindow final : public WindowOperations {
                 VariableAsker asker);
 
   int GetProgramLineCount() const override;
-  std::string GetProgramLine(int index) const override;
-  std::string GetProgramLineText(int index) const override;
+  std::string_view GetProgramLineView(int index, std::string& buffer) const override;
   void SetProgramText(std::string_view text) override;
   void SetInMemoBlocked(bool blocked) override;
   void AppendLog(std::string_view text) override;
   void ClearLog() override;
+  void TruncateLog(int lineCount) override;
   int GetLogLineCount() const override;
   std::string GetLogLine(int index) const override;
   void SetWatchColumnWidth(std::int32_t column, std::int32_t twips) override;

@@ -14,6 +14,7 @@
 #include "fuzz/log_forms.h"
 #include "window/headless_window.h"
 #include "window/workbench.h"
+#include "workbench/system_files.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   window.SetProgramText(std::string_view(reinterpret_cast<const char*>(data), size));
   const std::vector<std::string> before = window.ProgramLines();
   const int lineCount = window.GetProgramLineCount();
-  korvane::Workbench bench(window);
+  korvane::SystemFiles files;
+  korvane::Workbench bench(window, files);
   const korvane::CheckVerdict verdict = korvane::SyntaxCheck(bench);
   if (window.ProgramLines() != before) std::abort();
 

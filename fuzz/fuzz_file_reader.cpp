@@ -20,6 +20,7 @@
 #include "window/workbench.h"
 #include "workbench/file_commands.h"
 #include "workbench/program_file.h"
+#include "workbench/system_files.h"
 
 namespace {
 
@@ -89,18 +90,19 @@ std::string OpenAndSave(std::string_view bytes) {
   std::ofstream(in, std::ios::binary | std::ios::trunc)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   korvane::HeadlessWindow window;
-  korvane::Workbench bench(window);
+  korvane::FileCalls calls = korvane::SystemFileCalls();
+  calls.syncFile = [](int) { return 0; };
+  calls.syncFolder = [](const std::string&) { return 0; };
+  korvane::SystemFiles files(calls);
+  korvane::Workbench bench(window, files);
   window.QueueChooserAnswer(in);
   korvane::OpenText(bench);
   if (window.GetLogLineCount() != 1 ||
       window.GetLogLine(0) != "MESSAGE: File has been opened: " + in) {
     std::abort();
   }
-  korvane::FileCalls calls = korvane::SystemFileCalls();
-  calls.syncFile = [](int) { return 0; };
-  calls.syncFolder = [](const std::string&) { return 0; };
   window.QueueChooserAnswer(out);
-  korvane::SaveText(bench, calls);
+  korvane::SaveText(bench);
   if (window.GetLogLineCount() != 2 ||
       window.GetLogLine(1) != "MESSAGE: File has been saved: " + out) {
     std::abort();

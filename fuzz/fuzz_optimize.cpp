@@ -16,7 +16,9 @@
 #include "language/line_classifier.h"
 #include "optimizer/optimize.h"
 #include "window/headless_window.h"
+#include "window/program_reader.h"
 #include "window/workbench.h"
+#include "workbench/system_files.h"
 
 namespace {
 
@@ -25,7 +27,10 @@ using Letters = std::array<bool, 27>;
 // The letters line 0 of `window` declares: every letter after its first four characters, as
 // the optimizer reads the declaration.
 Letters DeclaredLetters(const korvane::HeadlessWindow& window) {
-  const std::string line = korvane::NormalizeLine(window.GetProgramLine(0));
+  std::string buffer;
+  std::string storage;
+  const std::string line(
+      korvane::ReadNormalizedLine(window, 0, window.GetProgramLineCount(), buffer, storage));
   Letters letters{};
   for (std::size_t at = 4; at < line.size(); ++at) {
     if (korvane::IsLetter(line[at])) letters[korvane::LetterIndex(line[at])] = true;
@@ -43,7 +48,8 @@ int CountOf(const Letters& letters) {
 bool PassesCheck(std::string_view text) {
   korvane::HeadlessWindow window;
   window.SetProgramText(text);
-  korvane::Workbench bench(window);
+  korvane::SystemFiles files;
+  korvane::Workbench bench(window, files);
   return korvane::SyntaxCheck(bench).outcome == korvane::CheckVerdict::Outcome::kPassed;
 }
 
@@ -56,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   window.SetProgramText(input);
   const int before = window.GetProgramLineCount();
   const Letters declaredBefore = DeclaredLetters(window);
-  korvane::Workbench bench(window);
+  korvane::SystemFiles files;
+  korvane::Workbench bench(window, files);
   if (!korvane::Optimize(bench)) std::abort();
 
   const auto& log = window.LogLines();

@@ -34,6 +34,7 @@
 #include "window/watch_table.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
+#include "workbench/system_files.h"
 
 namespace {
 
@@ -158,7 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   HeadlessWindow window;
   window.SetProgramText(program);
   QueueAnswers(window, answers);
-  Workbench bench(window);
+  korvane::SystemFiles files;
+  Workbench bench(window, files);
   korvane::SetUpWatch(bench);
 
   const int presses = window.GetProgramLineCount() + kExtraPresses;

@@ -13,8 +13,8 @@ namespace korvane {
 // counts as blank; tabs stay. Never fails.
 std::string NormalizeLine(std::string_view text);
 
-// NormalizeLine of an editor line as GetProgramLine gives it, taking `line` without the CR LF
-// that read adds when another line follows (`followed`): a view of `line` itself when only
+// NormalizeLine of an editor line as a pass reads it, taking `line` (already cut) without the
+// CR LF that follows it when another line follows (`followed`): a view of `line` itself when only
 // the cut is needed, else of `storage`, which then holds the text. Never fails.
 std::string_view NormalizeLineView(std::string_view line, bool followed, std::string& storage);
 

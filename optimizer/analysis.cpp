@@ -31,10 +31,6 @@ void Define(ExpressionTable& table, char c, std::int16_t line) {
 
 }  // namespace
 
-void AnalysisPass(const std::vector<ProgramLine>& lines, ExpressionTable& table) {
-  AnalysisPass(ViewsOf(lines), table);
-}
-
 void AnalysisPass(const std::vector<LineView>& lines, ExpressionTable& table) {
   const int count = std::min(static_cast<int>(lines.size()), kMaxProgramLines);
   int ifLine = -1;

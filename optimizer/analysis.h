@@ -14,7 +14,4 @@ namespace korvane {
 // lines. `table` must have been reset; lines beyond 32767 are not looked at. Reports nothing.
 void AnalysisPass(const std::vector<LineView>& lines, ExpressionTable& table);
 
-// The same pass over lines read into texts of their own.
-void AnalysisPass(const std::vector<ProgramLine>& lines, ExpressionTable& table);
-
 }  // namespace korvane

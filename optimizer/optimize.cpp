@@ -126,10 +126,6 @@ std::string RebuiltDeclaration(const ExpressionTable& table) {
   return declaration + ";";
 }
 
-std::string RewritePass(const std::vector<ProgramLine>& lines, const ExpressionTable& table) {
-  return RewritePass(ViewsOf(lines), table);
-}
-
 std::string RewritePass(const std::vector<LineView>& lines, const ExpressionTable& table) {
   std::string text;
   std::size_t length = 0;

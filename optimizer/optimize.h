@@ -34,9 +34,6 @@ std::string RebuiltDeclaration(const ExpressionTable& table);
 // form.
 std::string RewritePass(const std::vector<LineView>& lines, const ExpressionTable& table);
 
-// The same pass over lines read into texts of their own.
-std::string RewritePass(const std::vector<ProgramLine>& lines, const ExpressionTable& table);
-
 // The Optimize command: ends an active run, merges equal two-operand expressions into spare
 // letters, rewrites InMemo and logs "MESSAGE: Program has been optimized" (after one
 // OPTIMIZATION_ERROR line per pair of equal expressions left without a spare letter, at most

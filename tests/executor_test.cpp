@@ -9,6 +9,7 @@
 #include "interpreter/run_state.h"
 #include "language/line_classifier.h"
 #include "language/quaternary_number.h"
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
@@ -24,20 +25,18 @@ using Lines = std::vector<std::string>;
 class GuardedWindow final : public WindowOperations {
  public:
   int GetProgramLineCount() const override { return inner.GetProgramLineCount(); }
-  std::string GetProgramLine(int index) const override {
+  std::string_view GetProgramLineView(int index, std::string& buffer) const override {
     if (index < 0 || index >= inner.GetProgramLineCount()) {
       ADD_FAILURE() << "read of line " << index << " outside a text of "
                     << inner.GetProgramLineCount() << " lines";
     }
-    return inner.GetProgramLine(index);
-  }
-  std::string GetProgramLineText(int index) const override {
-    return inner.GetProgramLineText(index);
+    return inner.GetProgramLineView(index, buffer);
   }
   void SetProgramText(std::string_view text) override { inner.SetProgramText(text); }
   void SetInMemoBlocked(bool blocked) override { inner.SetInMemoBlocked(blocked); }
   void AppendLog(std::string_view text) override { inner.AppendLog(text); }
   void ClearLog() override { inner.ClearLog(); }
+  void TruncateLog(int lineCount) override { inner.TruncateLog(lineCount); }
   int GetLogLineCount() const override { return inner.GetLogLineCount(); }
   std::string GetLogLine(int index) const override { return inner.GetLogLine(index); }
   void SetWatchColumnWidth(std::int32_t column, std::int32_t twips) override {
@@ -59,7 +58,7 @@ class GuardedWindow final : public WindowOperations {
 
 class Executor : public ::testing::Test {
  protected:
-  Executor() : bench(window) { SetUpWatch(bench); }
+  Executor() : bench(window, files) { SetUpWatch(bench); }
 
   void Load(const std::string& text) { window.SetProgramText(text); }
 
@@ -82,6 +81,7 @@ class Executor : public ::testing::Test {
   int Line() const { return bench.run.currentLine; }
 
   GuardedWindow window;
+  MemoryFiles files;
   Workbench bench;
 };
 

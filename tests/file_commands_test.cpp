@@ -19,9 +19,11 @@
 
 #include "interpreter/run_state.h"
 #include "language/limits.h"
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
+#include "workbench/system_files.h"
 
 namespace korvane {
 namespace {
@@ -79,7 +81,16 @@ class FileCommands : public ::testing::Test {
 
   fs::path dir_;
   HeadlessWindow window_;
-  Workbench bench_{window_};
+  // Runs `command` on the window with its files written through `calls`.
+  template <typename Command>
+  void WithCalls(Command command, const FileCalls& calls) {
+    SystemFiles files(calls);
+    Workbench bench(window_, files);
+    command(bench);
+  }
+
+  SystemFiles files_;
+  Workbench bench_{window_, files_};
 };
 
 TEST_F(FileCommands, SaveThenOpenRoundTripsTheThreeLineProgram) {
@@ -96,6 +107,35 @@ TEST_F(FileCommands, SaveThenOpenRoundTripsTheThreeLineProgram) {
   EXPECT_EQ(window_.LogLines(), (Lines{"MESSAGE: File has been saved: " + path,
                                        "MESSAGE: File has been opened: " + path}));
   EXPECT_EQ(bench_.workText, path);
+}
+
+// The commands reach files only through the workbench's file operations: held in memory here,
+// nothing touches the disk, and a read or write that fails there is reported as on a disk.
+TEST(FileCommandsInMemory, OpenAndSaveGoThroughTheWorkbenchFiles) {
+  HeadlessWindow window;
+  MemoryFiles files;
+  Workbench bench(window, files);
+  files.files["/held/in.kvn"] = "var a;\r\nbegin\nend.\r\n";
+  window.QueueChooserAnswer("/held/in.kvn");
+  RunWorkbenchCommand(bench, CommandId::OpenText);
+  EXPECT_EQ(window.ProgramLines(), (Lines{"var a;", "begin", "end."}));
+  window.QueueChooserAnswer("/held/out");
+  RunWorkbenchCommand(bench, CommandId::SaveText);
+  EXPECT_EQ(files.files["/held/out.kvn"], "var a;\r\nbegin\r\nend.\r\n");
+
+  files.unreadable["/held/in.kvn"] = "permission denied";
+  files.unwritable["/held/log.kvj"] = "no space left on the disk";
+  window.QueueChooserAnswer("/held/in.kvn");
+  RunWorkbenchCommand(bench, CommandId::OpenText);
+  window.QueueChooserAnswer("/held/log.kvj");
+  RunWorkbenchCommand(bench, CommandId::SaveLog);
+  EXPECT_EQ(window.LogLines(),
+            (Lines{"MESSAGE: File has been opened: /held/in.kvn",
+                   "MESSAGE: File has been saved: /held/out.kvn",
+                   "MESSAGE: File has not been opened: /held/in.kvn (permission denied)",
+                   "MESSAGE: Log has not been saved: /held/log.kvj (no space left on the disk)"}));
+  EXPECT_EQ(window.ProgramLines(), (Lines{"var a;", "begin", "end."}));
+  EXPECT_EQ(files.files.count("/held/log.kvj"), 0U);
 }
 
 TEST_F(FileCommands, OpenTextReadsByTheLineRule) {
@@ -531,7 +571,7 @@ TEST_F(FileCommands, EveryFailingStepIsReportedAndKeepsTheOldFile) {
     WriteBytes(path, "old\r\n");
     window_.ClearLog();
     window_.QueueChooserAnswer(path);
-    SaveText(bench_, FailingCalls::Make(c.step, c.error));
+    WithCalls(SaveText, FailingCalls::Make(c.step, c.error));
     EXPECT_EQ(window_.LogLines(),
               (Lines{"MESSAGE: File has been saved: " + path,
                      "MESSAGE: File has not been saved: " + path + " (" + c.reason + ")"}));
@@ -544,7 +584,7 @@ TEST_F(FileCommands, AFailedFolderSyncIsToldButTheFileIsSaved) {
   const std::string path = PathOf("run.kvj");
   WriteBytes(path, "old\r\n");
   window_.QueueChooserAnswer(path);
-  SaveLog(bench_, FailingCalls::Make(FailingCalls::Step::kFolderSync, EIO));
+  WithCalls(SaveLog, FailingCalls::Make(FailingCalls::Step::kFolderSync, EIO));
   EXPECT_EQ(window_.LogLines(),
             (Lines{"MESSAGE: Log has been saved: " + path,
                    "MESSAGE: Log has been saved, but its folder has not been synced: " + path +
@@ -554,7 +594,7 @@ TEST_F(FileCommands, AFailedFolderSyncIsToldButTheFileIsSaved) {
   // A file system that cannot sync folders at all (EINVAL) saves without a word more.
   window_.ClearLog();
   window_.QueueChooserAnswer(path);
-  SaveLog(bench_, FailingCalls::Make(FailingCalls::Step::kFolderSync, EINVAL));
+  WithCalls(SaveLog, FailingCalls::Make(FailingCalls::Step::kFolderSync, EINVAL));
   EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: Log has been saved: " + path});
 }
 
@@ -577,7 +617,7 @@ TEST_F(FileCommands, ShortWritesAreCarriedOnUntilEverythingIsWritten) {
   expected += "end.\r\n";
   window_.SetProgramText(text);
   window_.QueueChooserAnswer(PathOf("big.kvn"));
-  SaveText(bench_, calls);
+  WithCalls(SaveText, calls);
   EXPECT_EQ(ReadBytes(PathOf("big.kvn")), expected);
 }
 

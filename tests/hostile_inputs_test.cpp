@@ -24,6 +24,7 @@
 #include "window/watch_table.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
+#include "workbench/system_files.h"
 
 namespace korvane {
 namespace {
@@ -84,7 +85,8 @@ class HostileInputs : public ::testing::Test {
 
   fs::path dir_;
   HeadlessWindow window_;
-  Workbench bench_{window_};
+  SystemFiles files_;
+  Workbench bench_{window_, files_};
 };
 
 TEST_F(HostileInputs, OpenTextRefusesAFileOfMoreLinesThanAProgramHasAndTakesTheRest) {
@@ -157,7 +159,8 @@ TEST_F(HostileInputs, EachCommandTakesAText32767LinesLongAndRefusesOneLineMore) 
   for (const Case& c : cases) {
     for (const std::size_t lines : {32767U, 32768U}) {
       SCOPED_TRACE(std::to_string(static_cast<int>(c.command)) + " over " + std::to_string(lines));
-      Workbench bench(window_);
+      SystemFiles files;
+      Workbench bench(window_, files);
       const std::string text = "var a;\nbegin\n" + Repeated("a:=a+1;", lines - 3U) + "end.";
       window_.SetProgramText(text);
       window_.ClearLog();
@@ -181,7 +184,8 @@ TEST_F(HostileInputs, EachCommandTakesAText32767LinesLongAndRefusesOneLineMore) 
 
 TEST_F(HostileInputs, AProgramOf32767LinesRunsToItsLastLine) {
   window_.SetProgramText("var a;\nbegin\n" + Repeated("a:=a+1;", 32764) + "end.");
-  Workbench bench(window_);
+  SystemFiles files;
+  Workbench bench(window_, files);
   SyntaxCheck(bench);
   EXPECT_EQ(window_.LogLines().back(), "MESSAGE: Fourth stage of checking - SUCCESS");
   window_.ClearLog();

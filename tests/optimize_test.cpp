@@ -8,6 +8,7 @@
 #include "language/limits.h"
 #include "language/line_classifier.h"
 #include "optimizer/optimize.h"
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
@@ -48,7 +49,8 @@ struct Optimized {
 
 Optimized OptimizeText(const std::string& text) {
   HeadlessWindow window;
-  Workbench bench(window);
+  MemoryFiles files;
+  Workbench bench(window, files);
   window.SetProgramText(text);
   EXPECT_TRUE(Optimize(bench));
   return {Joined(window.ProgramLines()), window.LogLines()};
@@ -169,7 +171,8 @@ TEST(Optimize, ALongLineComesBackAsItsFirst255CharactersNormalized) {
 
 TEST(Optimize, DuringARunStopsItFirst) {
   HeadlessWindow window;
-  Workbench bench(window);
+  MemoryFiles files;
+  Workbench bench(window, files);
   window.SetProgramText("var a,b,c,d;\nbegin\nreadln(a,b);\nc:=a+b;\nd:=a+b;\nend.");
   bench.run.currentLine = -1;
   StartProgram(bench);
@@ -188,7 +191,8 @@ TEST(Optimize, DuringARunStopsItFirst) {
 
 TEST(Optimize, WhileIdleLeavesRunAndVariablesAlone) {
   HeadlessWindow window;
-  Workbench bench(window);
+  MemoryFiles files;
+  Workbench bench(window, files);
   window.SetProgramText("var a;\nbegin\na:=1;\nend.");
   bench.run.lineCount = 9;
   SetVariable(bench.variables, 'q', {0, 0, 0, 0, 0, 5}, 1, 0);
@@ -213,7 +217,8 @@ std::string LongProgram(int lines, int first, int second) {
 
 TEST(Optimize, TreatsEveryLineOfTheLongestProgramAlike) {
   HeadlessWindow window;
-  Workbench bench(window);
+  MemoryFiles files;
+  Workbench bench(window, files);
   window.SetProgramText(LongProgram(kMaxProgramLines, 1500, 32000));
   ASSERT_EQ(window.GetProgramLineCount(), kMaxProgramLines);
   ASSERT_TRUE(Optimize(bench));
@@ -237,7 +242,8 @@ TEST(Optimize, TreatsEveryLineOfTheLongestProgramAlike) {
 
 TEST(Optimize, RefusesATextBeyondTheLineLimitWithoutStoppingTheRun) {
   HeadlessWindow window;
-  Workbench bench(window);
+  MemoryFiles files;
+  Workbench bench(window, files);
   const std::string text = LongProgram(kMaxProgramLines + 5, 10, 20);
   window.SetProgramText(text);
   const std::vector<std::string> before = window.ProgramLines();

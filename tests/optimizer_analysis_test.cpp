@@ -7,6 +7,7 @@
 #include "language/line_classifier.h"
 #include "optimizer/analysis.h"
 #include "optimizer/expression_table.h"
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "window/program_reader.h"
 
@@ -20,7 +21,7 @@ ExpressionTable Analyze(const std::string& text) {
   const std::vector<ProgramLine> lines = ReadWholeProgram(window);
   ExpressionTable table;
   ResetExpressionTable(table, window.GetProgramLineCount());
-  AnalysisPass(lines, table);
+  AnalysisPass(ViewsOf(lines), table);
   return table;
 }
 

@@ -14,6 +14,7 @@
 #include "interpreter/run_state.h"
 #include "language/line_classifier.h"
 #include "optimizer/optimize.h"
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "window/workbench.h"
 
@@ -132,16 +133,17 @@ TEST(OptimizerEquivalence, OptimizedProgramsComputeTheSameValues) {
   CheckedProgramGenerator generator(7734U);
   int merged = 0;
   int unmerged = 0;
+  MemoryFiles files;
   for (unsigned n = 0; n < 1000; ++n) {
     const std::string text = generator.Next();
 
     HeadlessWindow original;
-    Workbench originalBench(original);
+    Workbench originalBench(original, files);
     original.SetProgramText(text);
     ASSERT_EQ(SyntaxCheck(originalBench).outcome, CheckVerdict::Outcome::kPassed) << text;
 
     HeadlessWindow optimized;
-    Workbench optimizedBench(optimized);
+    Workbench optimizedBench(optimized, files);
     optimized.SetProgramText(text);
     ASSERT_TRUE(Optimize(optimizedBench));
     std::string optimizedText;

@@ -8,6 +8,7 @@
 
 #include "optimizer/analysis.h"
 #include "optimizer/optimize.h"
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "window/program_reader.h"
 
@@ -118,7 +119,7 @@ TEST(OptimizerMerge, GroupsExactlyAsThePairwiseWalk) {
     const int lineCount = window.GetProgramLineCount();
     ExpressionTable hashed;
     ResetExpressionTable(hashed, lineCount);
-    AnalysisPass(ReadWholeProgram(window), hashed);
+    AnalysisPass(ViewsOf(ReadWholeProgram(window)), hashed);
     ExpressionTable pairwise = hashed;
 
     const std::int64_t hashedErrors = MergePass(hashed, lineCount);

@@ -8,6 +8,7 @@
 
 #include "language/line_classifier.h"
 #include "language/quaternary_number.h"
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "window/workbench.h"
 
@@ -17,7 +18,7 @@ namespace {
 // A run standing on line 2, a declared and holding 1, b undeclared.
 class Readln : public ::testing::Test {
  protected:
-  Readln() : bench(window) {
+  Readln() : bench(window, files) {
     LoadErrorNames(bench.diagnostics);
     ResetVariables(bench.variables);
     SetVariable(bench.variables, 'a', {0, 0, 0, 0, 0, 1}, 0, 0);
@@ -30,6 +31,7 @@ class Readln : public ::testing::Test {
   bool Declared(char letter) const { return bench.variables.declared[LetterIndex(letter)] == 1; }
 
   HeadlessWindow window;
+  MemoryFiles files;
   Workbench bench;
 };
 

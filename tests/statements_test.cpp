@@ -7,6 +7,7 @@
 
 #include "language/line_classifier.h"
 #include "language/quaternary_number.h"
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "window/workbench.h"
 
@@ -16,7 +17,7 @@ namespace {
 // A workbench in the middle of a run: names loaded, variables reset, on line 5.
 class Statements : public ::testing::Test {
  protected:
-  Statements() : bench(window) {
+  Statements() : bench(window, files) {
     LoadErrorNames(bench.diagnostics);
     ResetVariables(bench.variables);
     bench.run.currentLine = 5;
@@ -40,6 +41,7 @@ class Statements : public ::testing::Test {
   bool Declared(char letter) const { return bench.variables.declared[LetterIndex(letter)] == 1; }
 
   HeadlessWindow window;
+  MemoryFiles files;
   Workbench bench;
 };
 

@@ -8,6 +8,7 @@
 #include "interpreter/run_state.h"
 #include "window/headless_window.h"
 #include "window/workbench.h"
+#include "tests/test_support.h"
 
 namespace korvane {
 namespace {
@@ -16,7 +17,8 @@ constexpr const char* kPassing = "var a,b;\nbegin\nreadln(a);\nif\na>b\nthen\nb:
 
 TEST(SyntaxCheck, RunningTwiceWritesTheSameLinesTwice) {
   HeadlessWindow window;
-  Workbench bench(window);
+  MemoryFiles files;
+  Workbench bench(window, files);
   window.SetProgramText("var a,b\nbegin\nb:=c;\nend.");
   SyntaxCheck(bench);
   const std::vector<std::string> first = window.LogLines();
@@ -27,7 +29,8 @@ TEST(SyntaxCheck, RunningTwiceWritesTheSameLinesTwice) {
 
 TEST(SyntaxCheck, VerdictNamesTheFailedStage) {
   HeadlessWindow window;
-  Workbench bench(window);
+  MemoryFiles files;
+  Workbench bench(window, files);
   window.SetProgramText(kPassing);
   EXPECT_EQ(SyntaxCheck(bench).outcome, CheckVerdict::Outcome::kPassed);
   EXPECT_EQ(window.GetLogLineCount(), 8);
@@ -39,7 +42,8 @@ TEST(SyntaxCheck, VerdictNamesTheFailedStage) {
 
 TEST(SyntaxCheck, LeavesAnActiveRunAlone) {
   HeadlessWindow window;
-  Workbench bench(window);
+  MemoryFiles files;
+  Workbench bench(window, files);
   window.SetProgramText(kPassing);
   bench.run.currentLine = -1;
   StartProgram(bench);
@@ -54,7 +58,8 @@ TEST(SyntaxCheck, LeavesAnActiveRunAlone) {
 
 TEST(SyntaxCheck, RefusesATextBeyondTheLineLimit) {
   HeadlessWindow window;
-  Workbench bench(window);
+  MemoryFiles files;
+  Workbench bench(window, files);
   std::string text = "var a;\nbegin\n";
   for (int i = 0; i < kMaxProgramLines; ++i) text += "a:=1;\n";
   text += "end.";
@@ -70,7 +75,8 @@ TEST(SyntaxCheck, RefusesATextBeyondTheLineLimit) {
 
 TEST(SyntaxCheck, AcceptsTheLargestText) {
   HeadlessWindow window;
-  Workbench bench(window);
+  MemoryFiles files;
+  Workbench bench(window, files);
   std::string text = "var a;\nbegin\n";
   for (int i = 0; i < kMaxProgramLines - 3; ++i) text += "a:=1;\n";
   text += "end.";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "language/quaternary_number.h"
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "window/variable_table.h"
 #include "window/workbench.h"
@@ -15,12 +16,13 @@ namespace {
 
 class Watch : public ::testing::Test {
  protected:
-  Watch() : bench(window) {
+  Watch() : bench(window, files) {
     SetUpWatch(bench);
     ResetVariables(bench.variables);
   }
 
   HeadlessWindow window;
+  MemoryFiles files;
   Workbench bench;
 };
 

@@ -9,7 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "interpreter/executor.h"
+#include "interpreter/step_back.h"
+#include "web/page_files.h"
 #include "web/web_window.h"
 #include "window/display_text.h"
 #include "window/run_record.h"
@@ -40,13 +44,15 @@ bool AskVariable(std::string_view prompt, std::string& answer);
 // The page's one window and its workbench, set up as a new window is, for as long as the
 // page is open; and the buffers the page's texts cross in.
 struct Page {
-  Page() : window(AskVariable), bench(window) { korvane::SetUpWatch(bench); }
+  Page() : window(AskVariable), bench(window, files) { korvane::SetUpWatch(bench); }
 
   korvane::web::WebWindow window;
+  korvane::web::PageFiles files;
   korvane::Workbench bench;
   std::string transfer;
   std::string result;
   std::array<char, kAnswerCapacity> typed{};
+  std::vector<korvane::web::PageFiles::Saved> saved;
 };
 
 Page& ThePage() {
@@ -156,9 +162,9 @@ EMSCRIPTEN_KEEPALIVE int RunToEndGoesOn() {
   return korvane::IsRunning(run) && run.currentLine < run.lineCount ? 1 : 0;
 }
 
-// How often the log has been emptied.
-EMSCRIPTEN_KEEPALIVE unsigned LogClears() {
-  return ThePage().window.LogClears();
+// How often the log has been emptied or shortened.
+EMSCRIPTEN_KEEPALIVE unsigned LogCuts() {
+  return ThePage().window.LogCuts();
 }
 
 EMSCRIPTEN_KEEPALIVE int LogLineCount() {
@@ -174,9 +180,65 @@ EMSCRIPTEN_KEEPALIVE int LineOfErrorLine(int index) {
   return korvane::LineNamedByErrorLine(ThePage().window.LogLineView(index)).value_or(-1);
 }
 
-// The program line log line `index` names as a recognition message of Execute, or -1.
-EMSCRIPTEN_KEEPALIVE int LineOfRecognition(int index) {
-  return korvane::LineNamedByRecognition(ThePage().window.LogLineView(index)).value_or(-1);
+// Step Back: undoes the latest Execute press. What the status line says when there was none
+// to undo; "" when it stepped back.
+EMSCRIPTEN_KEEPALIVE const char* StepBack() {
+  Page& page = ThePage();
+  return Give(std::string(korvane::StepBackStatusText(korvane::StepBack(page.bench))));
+}
+
+// The line the latest Execute press still remembered handled, or -1.
+EMSCRIPTEN_KEEPALIVE int LatestHandledLine() {
+  return korvane::LatestHandledLine(ThePage().bench).value_or(-1);
+}
+
+// The letters whose Watch rows that press marked as changed: bit k for letter k ('a' is 1).
+EMSCRIPTEN_KEEPALIVE unsigned LatestWatchMarks() {
+  return korvane::LatestWatchMarks(ThePage().bench);
+}
+
+// The line the next press will handle, or -1 (idle, or past the text).
+EMSCRIPTEN_KEEPALIVE int NextLine() {
+  return korvane::NextLine(ThePage().bench);
+}
+
+// The run's current line and the line count taken at its start.
+EMSCRIPTEN_KEEPALIVE int RunCurrentLine() {
+  return ThePage().bench.run.currentLine;
+}
+
+EMSCRIPTEN_KEEPALIVE int RunLineCount() {
+  return ThePage().bench.run.lineCount;
+}
+
+// Holds the file the learner picked for the next Open Text: the transfer buffer holds its
+// name, `nameSize` bytes, and then its bytes. The chooser is to give that name.
+EMSCRIPTEN_KEEPALIVE void HoldPickedFile(int nameSize) {
+  Page& page = ThePage();
+  const std::size_t split =
+      std::min(static_cast<std::size_t>(std::max(nameSize, 0)), page.transfer.size());
+  std::string name = page.transfer.substr(0, split);
+  page.window.QueueChooserAnswer(name);
+  page.files.HoldPicked(std::move(name), page.transfer.substr(split));
+}
+
+// Takes the files saved since the last call, for SavedFileName and SavedFileBytes; their count.
+EMSCRIPTEN_KEEPALIVE int TakeSavedFiles() {
+  Page& page = ThePage();
+  page.saved = page.files.TakeSaved();
+  return static_cast<int>(page.saved.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* SavedFileName(int index) {
+  const Page& page = ThePage();
+  if (index < 0 || static_cast<std::size_t>(index) >= page.saved.size()) return Give({});
+  return Give(page.saved[static_cast<std::size_t>(index)].name);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* SavedFileBytes(int index) {
+  const Page& page = ThePage();
+  if (index < 0 || static_cast<std::size_t>(index) >= page.saved.size()) return Give({});
+  return Give(page.saved[static_cast<std::size_t>(index)].bytes);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* WatchCell(int row, int column) {

@@ -12,19 +12,8 @@ int WebWindow::GetProgramLineCount() const {
   return static_cast<int>(lines_.size());
 }
 
-std::string WebWindow::GetProgramLine(int index) const {
-  if (index < 0 || index >= GetProgramLineCount()) return {};
-  return ProgramLineAsRead(lines_[static_cast<std::size_t>(index)],
-                           index + 1 < GetProgramLineCount());
-}
-
 std::string_view WebWindow::GetProgramLineView(int index, std::string& buffer) const {
   (void)buffer;  // every line is held as it is
-  if (index < 0 || index >= GetProgramLineCount()) return {};
-  return std::string_view(lines_[static_cast<std::size_t>(index)]).substr(0, kMaxProgramLineRead);
-}
-
-std::string WebWindow::GetProgramLineText(int index) const {
   if (index < 0 || index >= GetProgramLineCount()) return {};
   return lines_[static_cast<std::size_t>(index)];
 }
@@ -44,7 +33,13 @@ void WebWindow::AppendLog(std::string_view text) {
 
 void WebWindow::ClearLog() {
   held_.ClearLog();
-  ++logClears_;
+  ++logCuts_;
+}
+
+void WebWindow::TruncateLog(int lineCount) {
+  if (lineCount >= held_.GetLogLineCount()) return;
+  held_.TruncateLog(lineCount);
+  ++logCuts_;
 }
 
 int WebWindow::GetLogLineCount() const {

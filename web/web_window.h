@@ -27,13 +27,12 @@ class WebWindow final : public WindowOperations {
   explicit WebWindow(VariableAsker asker);
 
   int GetProgramLineCount() const override;
-  std::string GetProgramLine(int index) const override;
   std::string_view GetProgramLineView(int index, std::string& buffer) const override;
-  std::string GetProgramLineText(int index) const override;
   void SetProgramText(std::string_view text) override;
   void SetInMemoBlocked(bool blocked) override;
   void AppendLog(std::string_view text) override;
   void ClearLog() override;
+  void TruncateLog(int lineCount) override;
   int GetLogLineCount() const override;
   std::string GetLogLine(int index) const override;
   void SetWatchColumnWidth(std::int32_t column, std::int32_t twips) override;
@@ -55,8 +54,8 @@ class WebWindow final : public WindowOperations {
   void QueueChooserAnswer(std::optional<std::string> path);
   // One log line without a copy; valid until the log changes. Empty outside the log.
   std::string_view LogLineView(int index) const { return held_.LogLineView(index); }
-  // Counts the emptyings of the log, so the page knows when to drop the lines it shows.
-  std::uint32_t LogClears() const { return logClears_; }
+  // Counts the emptyings and shortenings of the log, so the page knows when to show it anew.
+  std::uint32_t LogCuts() const { return logCuts_; }
   // The text of a Watch cell; empty outside the grid.
   const std::string& WatchCell(int row, int column) const { return held_.WatchCell(row, column); }
   // The width of a Watch column in twips, 0 until set.
@@ -65,7 +64,7 @@ class WebWindow final : public WindowOperations {
  private:
   std::vector<std::string> lines_;
   std::uint32_t replacements_ = 0;
-  std::uint32_t logClears_ = 0;
+  std::uint32_t logCuts_ = 0;
   bool blocked_ = false;
   HeadlessWindow held_;
   VariableAsker asker_;

@@ -4,16 +4,6 @@
 
 namespace korvane {
 
-std::string ProgramLineAsRead(std::string_view line, bool followed) {
-  std::string result;
-  result.reserve(std::min(line.size() + 2, kMaxProgramLineRead));
-  result.assign(line.substr(0, kMaxProgramLineRead));
-  if (followed && result.size() < kMaxProgramLineRead) {
-    result.append("\r\n", std::min<std::size_t>(2, kMaxProgramLineRead - result.size()));
-  }
-  return result;
-}
-
 std::vector<std::string> SplitIntoEditorLines(std::string_view text) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);

@@ -1,5 +1,6 @@
 #include "window/headless_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "window/editor_lines.h"
@@ -12,19 +13,8 @@ int HeadlessWindow::GetProgramLineCount() const {
   return static_cast<int>(program_.size());
 }
 
-std::string HeadlessWindow::GetProgramLine(int index) const {
-  if (index < 0 || index >= GetProgramLineCount()) return {};
-  return ProgramLineAsRead(program_[static_cast<std::size_t>(index)],
-                           index + 1 < GetProgramLineCount());
-}
-
 std::string_view HeadlessWindow::GetProgramLineView(int index, std::string& buffer) const {
   (void)buffer;  // every line is held as it is
-  if (index < 0 || index >= GetProgramLineCount()) return {};
-  return std::string_view(program_[static_cast<std::size_t>(index)]).substr(0, kMaxProgramLineRead);
-}
-
-std::string HeadlessWindow::GetProgramLineText(int index) const {
   if (index < 0 || index >= GetProgramLineCount()) return {};
   return program_[static_cast<std::size_t>(index)];
 }
@@ -45,6 +35,13 @@ void HeadlessWindow::AppendLog(std::string_view text) {
 void HeadlessWindow::ClearLog() {
   logText_.clear();
   logEnds_.clear();
+}
+
+void HeadlessWindow::TruncateLog(int lineCount) {
+  const auto kept = static_cast<std::size_t>(std::max(lineCount, 0));
+  if (kept >= logEnds_.size()) return;
+  logEnds_.resize(kept);
+  logText_.resize(kept == 0 ? 0 : logEnds_.back());
 }
 
 int HeadlessWindow::GetLogLineCount() const {

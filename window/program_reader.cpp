@@ -6,22 +6,8 @@ namespace korvane {
 
 std::string_view ReadNormalizedLine(const WindowOperations& window, int index, int count,
                                     std::string& buffer, std::string& storage) {
-  return NormalizeLineView(window.GetProgramLineView(index, buffer), index + 1 < count, storage);
-}
-
-ProgramLine ReadProgramLine(const WindowOperations& window, int index) {
-  std::string buffer;
-  std::string storage;
-  const std::string_view text =
-      ReadNormalizedLine(window, index, window.GetProgramLineCount(), buffer, storage);
-  return {std::string(text), ClassifyLine(text)};
-}
-
-std::vector<LineView> ViewsOf(const std::vector<ProgramLine>& lines) {
-  std::vector<LineView> views;
-  views.reserve(lines.size());
-  for (const ProgramLine& line : lines) views.push_back({line.text, line.kind});
-  return views;
+  const std::string_view line = window.GetProgramLineView(index, buffer);
+  return NormalizeLineView(line.substr(0, kMaxProgramLineRead), index + 1 < count, storage);
 }
 
 std::vector<LineView> ReadWholeProgramViews(const WindowOperations& window,
@@ -40,15 +26,6 @@ std::vector<LineView> ReadWholeProgramViews(const WindowOperations& window,
     if (inside(buffer) || inside(normalised)) text = storage.emplace_back(text);
     lines.push_back({text, ClassifyLine(text)});
   }
-  return lines;
-}
-
-std::vector<ProgramLine> ReadWholeProgram(const WindowOperations& window) {
-  std::deque<std::string> kept;
-  const std::vector<LineView> views = ReadWholeProgramViews(window, kept);
-  std::vector<ProgramLine> lines;
-  lines.reserve(views.size());
-  for (const LineView& view : views) lines.push_back({std::string(view.text), view.kind});
   return lines;
 }
 

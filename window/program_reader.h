@@ -10,11 +10,8 @@
 
 namespace korvane {
 
-// One program line as every pass takes it: the normalised text and its kind.
-struct ProgramLine {
-  std::string text;
-  StatementKind kind = StatementKind::UNKNOWN_STRING;
-};
+// The most characters of an editor line a pass reads, the CR LF that follows it included.
+inline constexpr std::size_t kMaxProgramLineRead = 255;
 
 // One program line seen without a copy: its normalised text and its kind.
 struct LineView {
@@ -22,14 +19,10 @@ struct LineView {
   StatementKind kind = StatementKind::UNKNOWN_STRING;
 };
 
-// The views of `lines`, for a pass that takes views.
-std::vector<LineView> ViewsOf(const std::vector<ProgramLine>& lines);
-
-// Reads line `index` of InMemo: NormalizeLine of GetProgramLine, then ClassifyLine.
-ProgramLine ReadProgramLine(const WindowOperations& window, int index);
-
-// Line `index` of InMemo normalised as ReadProgramLine does, of `count` lines (what
-// GetProgramLineCount gives), without copying a line that needs only its cut: a view of the
+// Line `index` of InMemo as every pass takes it, of `count` lines (what GetProgramLineCount
+// gives): the line with CR LF after it when another line follows, cut to its first 255
+// characters (so a line of 254 keeps only the CR of its break), then normalised as
+// NormalizeLine does. Without copying a line that needs only its cut: a view of the
 // window's own copy, of `buffer` (where the window writes the line) or of `storage` (where
 // the normalised text is written when it differs). Valid while the text and both strings
 // are left alone. Empty for an index outside the text.
@@ -43,8 +36,5 @@ std::string_view ReadNormalizedLine(const WindowOperations& window, int index, i
 // read the text this way.
 std::vector<LineView> ReadWholeProgramViews(const WindowOperations& window,
                                             std::deque<std::string>& storage);
-
-// The same lines as ReadWholeProgramViews, each with its own copy of its text.
-std::vector<ProgramLine> ReadWholeProgram(const WindowOperations& window);
 
 }  // namespace korvane

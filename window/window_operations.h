@@ -19,25 +19,12 @@ class WindowOperations {
   // a line break has an empty last line after it.
   virtual int GetProgramLineCount() const = 0;
 
-  // Line `index` of InMemo with CR LF at its end when another line follows, without a break
-  // when it is the last, cut to its first 255 characters (break included). Empty for an index
-  // outside the text.
-  virtual std::string GetProgramLine(int index) const = 0;
-
-  // Line `index` of InMemo as GetProgramLineText gives it, cut to its first 255 characters
-  // (no line break): a view of the window's own copy where it keeps one, valid until the
-  // text changes, else of `buffer`, which then holds it. Empty for an index outside the text.
-  // A pass that only needs the text up to its first break reads it without any copy.
-  virtual std::string_view GetProgramLineView(int index, std::string& buffer) const {
-    buffer = GetProgramLineText(index);
-    if (buffer.size() > 255) buffer.resize(255);
-    return buffer;
-  }
-
-  // The whole of line `index` of InMemo, however long, without its line break and without
-  // any cut. Empty for an index outside the text. Save Text writes lines through it, so no
-  // character the user typed beyond the 255th is lost.
-  virtual std::string GetProgramLineText(int index) const = 0;
+  // The whole of line `index` of InMemo, however long, without its line break: a view of the
+  // window's own copy where it keeps one, valid until the text changes, else of `buffer`,
+  // which then holds it. Empty for an index outside the text. Every pass reads the program
+  // through it (the program reader makes of it the line a pass takes), and Save Text writes
+  // it, so no character the user typed is lost.
+  virtual std::string_view GetProgramLineView(int index, std::string& buffer) const = 0;
 
   // Replaces the whole text of InMemo; each LF, with or without a CR before it, ends a line.
   virtual void SetProgramText(std::string_view text) = 0;
@@ -50,6 +37,10 @@ class WindowOperations {
 
   // Removes every line of OutputMemo.
   virtual void ClearLog() = 0;
+
+  // Removes the lines of OutputMemo from line `lineCount` on, so that its first `lineCount`
+  // lines are left; nothing when it has no more lines than that (a negative count counts as 0).
+  virtual void TruncateLog(int lineCount) = 0;
 
   // Number of lines in OutputMemo.
   virtual int GetLogLineCount() const = 0;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "language/diagnostics.h"
+#include "window/file_operations.h"
+#include "window/press_history.h"
 #include "window/run_record.h"
 #include "window/variable_table.h"
 #include "window/window_operations.h"
@@ -21,14 +23,15 @@ struct WatchShown {
   std::array<NumberBytes, 27> rowBytes{};
 };
 
-// The whole state of one workbench window: the window it reports to, the diagnostics record
-// shared by the checker and the executor, the scratch text, the variables, the run and what
-// the Watch shows. One per window, passed explicitly to every command; nothing of it lives in
-// a process global.
+// The whole state of one workbench window: the window it reports to, the files it reads and
+// writes, the diagnostics record shared by the checker and the executor, the scratch text,
+// the variables, the run, what the Watch shows and the presses Step Back can undo. One per
+// window, passed explicitly to every command; nothing of it lives in a process global.
 struct Workbench {
-  explicit Workbench(WindowOperations& w) : window(w) {}
+  Workbench(WindowOperations& w, FileOperations& f) : window(w), files(f) {}
 
   WindowOperations& window;
+  FileOperations& files;
   DiagnosticState diagnostics;
   std::string workText;
   // Where a press reads its line: the window's copy of it, if the window needs one, and its
@@ -38,6 +41,7 @@ struct Workbench {
   VariableTable variables;
   RunState run;
   WatchShown watchShown;
+  PressHistory history;
 };
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include "checker/syntax_check.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
+#include "interpreter/step_back.h"
 #include "optimizer/optimize.h"
 #include "window/workbench.h"
 #include "workbench/file_commands.h"
@@ -14,12 +15,16 @@ void NewLog(Workbench& bench) {
 }
 
 bool RunWorkbenchCommand(Workbench& bench, CommandId command) {
+  if (command != CommandId::Execute && command != CommandId::StepBack) ForgetPresses(bench);
   switch (command) {
     case CommandId::SyntaxCheck:
       SyntaxCheck(bench);
       return true;
     case CommandId::Execute:
-      Execute(bench);
+      ExecuteRemembered(bench);
+      return true;
+    case CommandId::StepBack:
+      StepBack(bench);
       return true;
     case CommandId::Stop:
       Stop(bench);

@@ -1,12 +1,11 @@
 #include "workbench/file_commands.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "interpreter/run_state.h"
-#include "language/limits.h"
 #include "window/workbench.h"
-#include "workbench/program_file.h"
 
 namespace korvane {
 namespace {
@@ -28,17 +27,18 @@ std::string_view FileLine(std::string_view line) {
 // by CR LF; cancel writes and logs nothing. `what` is "File" or "Log", the subject of the
 // messages: "WHAT has been saved: PATH" once the file is open for writing, "WHAT has not been
 // saved: PATH (REASON)" on any failure.
-void SaveLines(Workbench& bench, const FileCalls& calls, const FileChooserSettings& settings,
-               std::string_view what, const std::function<int()>& lineCount,
-               const std::function<std::string(int)>& lineAt) {
+FileOutcome SaveLines(Workbench& bench, const FileChooserSettings& settings, std::string_view what,
+                      const std::function<int()>& lineCount,
+                      const std::function<std::string(int)>& lineAt) {
   const std::optional<std::string> chosen = Choose(bench, settings);
-  if (!chosen) return;
+  if (!chosen) return {};
   const std::string path = WithDefaultExtension(*chosen, settings.extension);
   const std::string subject = "MESSAGE: " + std::string(what);
-  ReplacingFile file(calls);
+  const std::unique_ptr<FileWriter> writer = bench.files.NewWriter();
+  FileWriter& file = *writer;
   if (!file.Open(path)) {
     bench.window.AppendLog(subject + " has not been saved: " + path + " (" + file.Reason() + ")");
-    return;
+    return {FileOutcome::Kind::kFailed, path};
   }
   bench.window.AppendLog(subject + " has been saved: " + path);
   for (int i = 0; i < lineCount(); ++i) {
@@ -46,16 +46,17 @@ void SaveLines(Workbench& bench, const FileCalls& calls, const FileChooserSettin
     if (!file.Write(FileLine(line)) || !file.Write("\r\n")) break;
   }
   switch (file.Commit()) {
-    case ReplacingFile::Outcome::kReplaced:
+    case FileWriter::Outcome::kReplaced:
       break;
-    case ReplacingFile::Outcome::kReplacedFolderNotSynced:
+    case FileWriter::Outcome::kReplacedFolderNotSynced:
       bench.window.AppendLog(subject + " has been saved, but its folder has not been synced: " +
                              path + " (" + file.Reason() + ")");
       break;
-    case ReplacingFile::Outcome::kFailed:
+    case FileWriter::Outcome::kFailed:
       bench.window.AppendLog(subject + " has not been saved: " + path + " (" + file.Reason() + ")");
-      break;
+      return {FileOutcome::Kind::kFailed, path};
   }
+  return {FileOutcome::Kind::kDone, path};
 }
 
 }  // namespace
@@ -70,41 +71,40 @@ void NewText(Workbench& bench) {
   bench.window.SetProgramText("");
 }
 
-void OpenText(Workbench& bench) {
+FileOutcome OpenText(Workbench& bench) {
   const std::optional<std::string> path = Choose(bench, kOpenTextChooser);
-  if (!path) return;
-  ProgramFileRead read = ReadProgramFile(*path, kMaxProgramLines, FileKinds::RegularOnly);
+  if (!path) return {};
+  return OpenTextAt(bench, *path);
+}
+
+FileOutcome OpenTextAt(Workbench& bench, const std::string& path) {
+  ProgramFileRead read = bench.files.ReadProgram(path);
   if (!read.ok) {
     // Nothing was opened: no "has been opened" line, no stop, the editor as it was.
-    bench.window.AppendLog("MESSAGE: File has not been opened: " + *path + " (" + read.reason +
-                           ")");
-    return;
+    bench.window.AppendLog("MESSAGE: File has not been opened: " + path + " (" + read.reason + ")");
+    return {FileOutcome::Kind::kFailed, path};
   }
-  bench.workText = *path;
+  bench.workText = path;
   bench.window.AppendLog("MESSAGE: File has been opened: " + bench.workText);
   StopProgram(bench, kReasonOpenFile);
   bench.window.SetProgramText(read.text);
+  return {FileOutcome::Kind::kDone, path};
 }
 
-void SaveText(Workbench& bench) {
-  SaveText(bench, SystemFileCalls());
-}
-
-void SaveText(Workbench& bench, const FileCalls& calls) {
+FileOutcome SaveText(Workbench& bench) {
   WindowOperations& window = bench.window;
-  SaveLines(
-      bench, calls, kSaveTextChooser, "File", [&window] { return window.GetProgramLineCount(); },
-      [&window](int i) { return window.GetProgramLineText(i); });
+  return SaveLines(
+      bench, kSaveTextChooser, "File", [&window] { return window.GetProgramLineCount(); },
+      [&window](int i) {
+        std::string buffer;
+        return std::string(window.GetProgramLineView(i, buffer));
+      });
 }
 
 void SaveLog(Workbench& bench) {
-  SaveLog(bench, SystemFileCalls());
-}
-
-void SaveLog(Workbench& bench, const FileCalls& calls) {
   WindowOperations& window = bench.window;
   SaveLines(
-      bench, calls, kSaveLogChooser, "Log", [&window] { return window.GetLogLineCount(); },
+      bench, kSaveLogChooser, "Log", [&window] { return window.GetLogLineCount(); },
       [&window](int i) { return window.GetLogLine(i); });
 }
 

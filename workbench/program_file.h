@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "window/file_operations.h"
+
 namespace korvane {
 
 // Builds the editor text of a program file by the Open Text rule, fed with the file's bytes
@@ -41,6 +43,11 @@ class ProgramTextReader {
 // The editor text of a program file held in memory as `bytes` (the Open Text rule).
 std::string ProgramTextFromBytes(std::string_view bytes);
 
+// The outcome of reading a program file whose bytes `reader` has taken: its editor text and
+// line count, or, when it would give more than `maxLines` editor lines, the reason that says
+// so. Ends the reader.
+ProgramFileRead FinishProgramRead(ProgramTextReader& reader, int maxLines);
+
 // The reason a failed file operation gives for the system error `error` (an errno value), as a
 // user reads it: "no such file or folder", "it is a folder, not a file", "no space left on the
 // disk". An error without a text of its own gives the system's text with a lower-case start.
@@ -48,14 +55,6 @@ std::string FileErrorReason(int error);
 
 // The reason a read gives for a file that would have more than `maxLines` editor lines.
 std::string TooManyLinesReason(int maxLines);
-
-// The outcome of reading a program file from disk.
-struct ProgramFileRead {
-  bool ok = false;
-  std::string text;    // the editor text when ok
-  int lineCount = 0;   // editor lines of `text` when ok
-  std::string reason;  // why not, when not ok, as a user reads it ("no such file or folder")
-};
 
 // Which files a read takes: the window's Open Text takes regular files only (a pipe or a
 // device chosen by mistake must not hang the window); the command line also reads a pipe or

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "window/file_operations.h"
+
 namespace korvane {
 
 // The system calls through which a ReplacingFile writes, syncs and renames, so that a test can
@@ -27,33 +29,27 @@ FileCalls SystemFileCalls();
 // byte has been written and synced to the disk. Any failure removes the temporary file and
 // leaves the target as it was. A file being replaced keeps its permissions; a symbolic link is
 // followed, so the file it names is replaced and the link stays.
-class ReplacingFile {
+class ReplacingFile final : public FileWriter {
  public:
-  enum class Outcome {
-    kReplaced,                 // the target holds the new bytes, and its folder is synced
-    kReplacedFolderNotSynced,  // the target holds the new bytes; the folder sync failed
-    kFailed,                   // nothing changed on disk; Reason() says why
-  };
-
   explicit ReplacingFile(FileCalls calls = SystemFileCalls());
-  ~ReplacingFile();
+  ~ReplacingFile() override;
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
   // Creates the temporary file for the target `path`. False, with Reason(), when the target is
   // a folder or another non-file, is not writable, or the temporary file cannot be created.
-  bool Open(const std::string& path);
+  bool Open(const std::string& path) override;
 
   // Adds `bytes` to the file. False, with Reason(), once any write has failed; the temporary
   // file is then removed and later calls do nothing.
-  bool Write(std::string_view bytes);
+  bool Write(std::string_view bytes) override;
 
   // Writes what is buffered, syncs and closes the temporary file, renames it over the target
   // and syncs the folder. kFailed, with Reason(), when any of it but the folder sync fails.
-  Outcome Commit();
+  Outcome Commit() override;
 
   // Why the latest step failed, as a user reads it ("write failed: no space left on the disk").
-  const std::string& Reason() const { return reason_; }
+  const std::string& Reason() const override { return reason_; }
 
  private:
   bool Fail(std::string_view step, int error);

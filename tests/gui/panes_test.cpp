@@ -14,6 +14,7 @@
 #include "desktop/log_view.h"
 #include "desktop/program_editor.h"
 #include "desktop/watch_grid.h"
+#include "tests/test_support.h"
 
 namespace korvane::desktop {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(PanesTest, BlockedEditorRefusesTypingAndPasting) {
   QApplication::clipboard()->setText(QStringLiteral("pasted"));
   editor_.paste();
   EXPECT_EQ(window_.GetProgramLineCount(), 1);
-  EXPECT_EQ(window_.GetProgramLine(0), "var a;");
+  EXPECT_EQ(LineAsRead(window_, 0), "var a;");
 
   window_.SetInMemoBlocked(false);
   QTest::keyClick(&editor_, Qt::Key_Backspace);
@@ -49,8 +50,8 @@ TEST_F(PanesTest, BlockedEditorRefusesTypingAndPasting) {
   QTest::keyClick(&editor_, Qt::Key_Return);
   QTest::keyClicks(&editor_, "begin");
   ASSERT_EQ(window_.GetProgramLineCount(), 2);
-  EXPECT_EQ(window_.GetProgramLine(0), "var ab;\r\n");  // Enter ends the line
-  EXPECT_EQ(window_.GetProgramLine(1), "begin");
+  EXPECT_EQ(LineAsRead(window_, 0), "var ab;\r\n");  // Enter ends the line
+  EXPECT_EQ(LineAsRead(window_, 1), "begin");
 }
 
 // Types `text` one character at a time, as a keyboard with those keys would.
@@ -66,7 +67,7 @@ void TypeCharacters(QWidget* widget, const QString& text) {
 TEST_F(PanesTest, CharactersOutsideLatin1BecomeAQuestionMark) {
   // Typed: the euro sign and a Cyrillic letter are no bytes of an 8-bit program; é is.
   TypeCharacters(&editor_, QString::fromUtf8("a\u20ACb\u0436\u00E9"));
-  EXPECT_EQ(window_.GetProgramLine(0), "a?b?\xE9");
+  EXPECT_EQ(LineAsRead(window_, 0), "a?b?\xE9");
   EXPECT_EQ(editor_.toPlainText(), QString::fromUtf8("a?b?\u00E9"));  // shown as held
 
   // Pasted: one '?' for each character, a character beyond 16 bits included; line breaks kept.
@@ -74,8 +75,8 @@ TEST_F(PanesTest, CharactersOutsideLatin1BecomeAQuestionMark) {
   QApplication::clipboard()->setText(QString::fromUtf8("x\u2264y\n\U0001F600z"));
   editor_.paste();
   ASSERT_EQ(window_.GetProgramLineCount(), 2);
-  EXPECT_EQ(window_.GetProgramLine(0), "x?y\r\n");
-  EXPECT_EQ(window_.GetProgramLine(1), "?z");
+  EXPECT_EQ(LineAsRead(window_, 0), "x?y\r\n");
+  EXPECT_EQ(LineAsRead(window_, 1), "?z");
 }
 
 TEST_F(PanesTest, LogShowsTabsExpandedAndCannotBeSelected) {

@@ -9,6 +9,7 @@
 #include "gui_fixture.h"
 #include "window/headless_window.h"
 #include "window/watch_table.h"
+#include "workbench/system_files.h"
 
 namespace korvane::desktop {
 namespace {
@@ -56,7 +57,8 @@ TEST_F(MainWindowTest, EveryCommandDoesWhatTheCoreDoes) {
   };
   // The workbench over the headless window, given the same answers.
   HeadlessWindow headless;
-  Workbench bench(headless);
+  SystemFiles files;
+  Workbench bench(headless, files);
   SetUpWatch(bench);  // as the window's start-up does
   // The desktop window; the commands through the menus and buttons.
   const std::map<CommandId, std::pair<QString, QString>> items = {

@@ -13,6 +13,7 @@
     SaveLog: 32775,
     SyntaxCheck: 32776,
     Optimize: 32777,
+    StepBack: 32781,
     Execute: 1003,
     Stop: 1004,
   };
@@ -24,8 +25,8 @@
   const REPLACEMENT_BYTE = 0x3f;
   const STORAGE_KEY = 'korvane.program';
   const STORE_DELAY_MS = 300;
-  // Files cross between the browser and the engine in this folder of the module's memory.
-  const FILE_FOLDER = '/files';
+  // The gutter's mark of the line the next press will handle.
+  const NEXT_LINE_MARK = '\u25B8';
   // The pane font in points, and the Watch's, at step 0; the steps reach from -4 to +24.
   const PANE_POINTS = 10;
   const WATCH_POINTS = 9.75;
@@ -47,11 +48,12 @@
   let busy = false;
   let editorChanged = false;
   let seenReplacements = 0;
-  let seenLogClears = 0;
+  let seenLogCuts = 0;
   let shownLogLines = 0;
   let selectedLogLine = -1;
   let gutterLines = 0;
   let runLineIndex = null;
+  let nextLine = -1;
   let fontStep = 0;
   let lineHeight = 0;
   let storeTimer = 0;
@@ -112,7 +114,7 @@
     if (count !== gutterLines) {
       gutterLines = count;
       const widest = result(core._LineNumberLabels(count - 1, 1)).length;
-      gutter.parentElement.style.width = `calc(${widest}ch + 8px)`;
+      gutter.parentElement.style.width = `calc(${widest + 1}ch + 8px)`;
     }
     paintGutter();
   }
@@ -122,7 +124,10 @@
     if (!core) return;
     const first = Math.min(Math.floor(program.scrollTop / lineHeight), gutterLines);
     const shown = Math.min(gutterLines - first, Math.ceil(program.clientHeight / lineHeight) + 1);
-    gutter.textContent = result(core._LineNumberLabels(first, shown));
+    const labels = result(core._LineNumberLabels(first, shown)).split('\n');
+    gutter.textContent = labels
+      .map((label, i) => (first + i === nextLine ? NEXT_LINE_MARK : ' ') + label)
+      .join('\n');
     gutter.style.top = `${first * lineHeight - program.scrollTop}px`;
   }
 
@@ -216,9 +221,9 @@
   // ---- The log ----
 
   function renderLog() {
-    const clears = core._LogClears();
-    if (clears !== seenLogClears) {
-      seenLogClears = clears;
+    const cuts = core._LogCuts();
+    if (cuts !== seenLogCuts) {
+      seenLogCuts = cuts;
       log.textContent = '';
       shownLogLines = 0;
       selectedLogLine = -1;
@@ -266,17 +271,9 @@
     }
   }
 
-  function watchSnapshot() {
-    const shown = new Map();
-    for (let row = 1; row < WATCH_ROWS; ++row) {
-      const name = result(core._WatchCell(row, 0));
-      if (name !== '') shown.set(name, result(core._WatchCell(row, 1)));
-    }
-    return shown;
-  }
-
-  // Shows every cell; with `before`, marks the rows whose variable is new or changed since.
-  function renderWatch(before) {
+  // Shows every cell; with `marks` (bit k for letter k, as the core gives them after a press),
+  // marks the rows of those letters as new or changed, and the others as not.
+  function renderWatch(marks) {
     $('watch-head-0').textContent = result(core._WatchCell(0, 0));
     $('watch-head-1').textContent = result(core._WatchCell(0, 1));
     for (let row = 1; row < WATCH_ROWS; ++row) {
@@ -288,8 +285,10 @@
       const decimal = result(core._WatchDecimal(row));
       if (decimal === '') tr.removeAttribute('title');
       else tr.title = decimal;
-      if (before) {
-        tr.classList.toggle('changed', name !== '' && before.get(name) !== value);
+      if (marks !== null) {
+        const letter = name.trim();
+        const bit = letter.length === 1 ? letter.charCodeAt(0) - 'a'.charCodeAt(0) + 1 : 0;
+        tr.classList.toggle('changed', bit > 0 && bit <= 26 && (marks & (1 << bit)) !== 0);
       }
     }
   }
@@ -306,13 +305,28 @@
 
   // ---- Commands ----
 
-  // Shows what the engine holds now; `before` as for renderWatch. True when the log grew.
-  function render(before) {
+  // Shows what the engine holds now; `marks` as for renderWatch. True when the log grew.
+  function render(marks) {
     takeBackEditor();
     const blocked = core._IsInMemoBlocked() !== 0;
     if (program.readOnly !== blocked) program.readOnly = blocked;
-    renderWatch(before);
-    return renderLog();
+    renderWatch(marks);
+    const grew = renderLog();
+    showNextLine();
+    return grew;
+  }
+
+  // The gutter's mark on the line the next press handles, and the run in the status line.
+  function showNextLine() {
+    nextLine = core._IsRunActive() ? core._NextLine() : -1;
+    paintGutter();
+    const current = core._RunCurrentLine();
+    const label = (line) => result(core._LineNumberLabels(line, 1));
+    if (!core._IsRunActive()) status.textContent = 'Idle';
+    else if (current >= core._RunLineCount()) status.textContent = 'Past the last line: press Stop';
+    else if (nextLine < 0) status.textContent = `Running: line ${label(current)} handled, next: none`;
+    else if (current < 0) status.textContent = `Running: started, next ${label(nextLine)}`;
+    else status.textContent = `Running: line ${label(runLineIndex ?? current)} handled, next ${label(nextLine)}`;
   }
 
   // One call of the engine's command; Execute may wait inside it for the input question.
@@ -325,29 +339,17 @@
     if (newLines) log.scrollTop = log.scrollHeight;
   }
 
-  // One press of Execute: what the Watch showed before it, and the line it handled (the one
-  // its recognition message names), or null.
-  async function pressExecute() {
+  function pressExecute() {
     handOverEditor();
-    const before = watchSnapshot();
-    const firstNew = core._LogLineCount();
-    const clears = core._LogClears();
-    await callCommand(Command.Execute);
-    let handled = null;
-    if (core._LogClears() === clears) {
-      for (let i = firstNew; i < core._LogLineCount(); ++i) {
-        const line = core._LineOfRecognition(i);
-        if (line >= 0) handled = line;
-      }
-    }
-    return {before, handled};
+    return callCommand(Command.Execute);
   }
 
-  // Shows a press as the window does: the changed values marked, the handled line shown.
-  function showPress(press) {
-    const newLines = render(press.before);
-    showRunLine(core._IsRunActive() ? press.handled : null);
-    afterCommand(newLines);
+  // Shows the latest press the core remembers, as the window does: the values it changed
+  // marked, the line it handled as the run's line.
+  function showLatestPress() {
+    const handled = core._LatestHandledLine();
+    showRunLine(core._IsRunActive() && handled >= 0 ? handled : null);
+    afterCommand(render(core._LatestWatchMarks()));
   }
 
   async function plainCommand(command) {
@@ -371,9 +373,19 @@
 
   function runCommand(command) {
     return exclusive(async () => {
-      if (command === Command.Execute) showPress(await pressExecute());
-      else if (command === Command.SaveText || command === Command.SaveLog) await save(command);
-      else await plainCommand(command);
+      if (command === Command.Execute) {
+        await pressExecute();
+        showLatestPress();
+      } else if (command === Command.StepBack) {
+        handOverEditor();
+        const why = result(core._StepBack());
+        showLatestPress();
+        if (why !== '') status.textContent = why;
+      } else if (command === Command.SaveText || command === Command.SaveLog) {
+        await save(command);
+      } else {
+        await plainCommand(command);
+      }
     });
   }
 
@@ -381,11 +393,10 @@
   // and the marks of the last press (an input question shows the panes as they are then).
   function runToEnd() {
     return exclusive(async () => {
-      let press;
       do {
-        press = await pressExecute();
+        await pressExecute();
       } while (core._RunToEndGoesOn());
-      showPress(press);
+      showLatestPress();
     });
   }
 
@@ -395,49 +406,38 @@
     return result(core._ChooserText(command, part));
   }
 
-  // Empties the folder the files cross in.
-  function clearFileFolder() {
-    for (const name of core.FS.readdir(FILE_FOLDER)) {
-      if (name !== '.' && name !== '..') core.FS.unlink(`${FILE_FOLDER}/${name}`);
-    }
-  }
+  // A name goes to the engine as the bytes of its UTF-8 form, as a file system names a file.
+  const utf8 = (name) => new TextEncoder().encode(name);
 
-  // The chosen name goes to the engine as the bytes of its UTF-8 form, as a file system
-  // names a file; a name is a path relative to the folder the files cross in.
-  function queueChosenName(name) {
-    if (name === null) {
-      core._QueueChooserCancel();
-    } else {
-      transfer(new TextEncoder().encode(name));
-      core._QueueChosenPath();
-    }
-  }
-
-  // Hands each file the engine saved to the browser as a download, with its exact bytes.
+  // Hands each file the engine saved to the browser as a download, with its exact bytes; the
+  // engine named it by the name's UTF-8 bytes.
   function downloadSavedFiles() {
-    for (const name of core.FS.readdir(FILE_FOLDER)) {
-      if (name === '.' || name === '..') continue;
-      const path = `${FILE_FOLDER}/${name}`;
-      if (!core.FS.isFile(core.FS.stat(path).mode)) continue;
-      const blob = new Blob([core.FS.readFile(path)], {type: 'application/octet-stream'});
+    const count = core._TakeSavedFiles();
+    for (let i = 0; i < count; ++i) {
+      const name = new TextDecoder().decode(bytesOfText(result(core._SavedFileName(i))));
+      const pointer = core._SavedFileBytes(i);
+      const bytes = core.HEAPU8.slice(pointer, pointer + core._ResultSize());
       const link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
+      link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
       link.download = name;
       document.body.append(link);
       link.click();
       link.remove();
       setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     }
-    clearFileFolder();
   }
 
-  // Save Text and Save Log: the name is asked first, then the engine saves into the folder
-  // and the page downloads what it wrote.
+  // Save Text and Save Log: the name is asked first and given to the engine's chooser, then
+  // the page downloads what the engine wrote.
   async function save(command) {
     const name = await askFileName(chooserText(command, 0), chooserText(command, 1));
     handOverEditor();
-    clearFileFolder();
-    queueChosenName(name);
+    if (name === null) {
+      core._QueueChooserCancel();
+    } else {
+      transfer(utf8(name));
+      core._QueueChosenPath();
+    }
     await callCommand(command);
     afterCommand(render(null));
     downloadSavedFiles();
@@ -457,12 +457,14 @@
     exclusive(async () => {
       const bytes = new Uint8Array(await file.arrayBuffer());
       handOverEditor();
-      clearFileFolder();
-      core.FS.writeFile(`${FILE_FOLDER}/${file.name}`, bytes);
-      queueChosenName(file.name);
+      const name = utf8(file.name);
+      const held = new Uint8Array(name.length + bytes.length);
+      held.set(name);
+      held.set(bytes, name.length);
+      transfer(held);
+      core._HoldPickedFile(name.length);
       await callCommand(Command.OpenText);
       afterCommand(render(null));
-      clearFileFolder();
     });
   }
 
@@ -590,7 +592,8 @@
     if (!core || busy) return;
     const ctrl = event.ctrlKey || event.metaKey;
     let handled = true;
-    if (event.key === 'F8' && !ctrl) runCommand(Command.Execute);
+    if (event.key === 'F8' && event.shiftKey && !ctrl) runCommand(Command.StepBack);
+    else if (event.key === 'F8' && !ctrl) runCommand(Command.Execute);
     else if (event.key === 'F9' && ctrl) runCommand(Command.SyntaxCheck);
     else if (event.key === 'F9') runToEnd();
     else if (event.key === 'F2' && ctrl) runCommand(Command.Stop);
@@ -672,15 +675,13 @@
     applyFontSize();
     wireUp();
     core = await createKorvane({askVariable});
-    core.FS.mkdir(FILE_FOLDER);
-    core.FS.chdir(FILE_FOLDER);
     const restored = restoreProgram();
     applyWatchWidths();
     renderGutter();
     render(null);
     program.disabled = false;
     program.focus();
-    status.textContent = restored ? 'Your program from the last visit is back in the editor.' : 'Ready.';
+    if (restored) status.textContent = 'Your program from the last visit is back in the editor.';
     window.korvaneReadyAt = performance.now();
     document.body.dataset.ready = 'true';
   }

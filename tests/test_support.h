@@ -1,0 +1,118 @@
+// Helpers shared by the tests of the core and of the desktop window.
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "language/statement_kind.h"
+#include "window/file_operations.h"
+#include "window/program_reader.h"
+#include "window/window_operations.h"
+
+namespace korvane {
+
+// Line `index` of InMemo as a pass takes it before normalising, written out plainly: the
+// first 255 characters of the line with CR LF after it when another line follows, so a line
+// of 254 keeps only the CR of its break. The reference the program reader is compared with.
+inline std::string LineAsRead(const WindowOperations& window, int index) {
+  std::string buffer;
+  std::string line(window.GetProgramLineView(index, buffer));
+  if (index + 1 < window.GetProgramLineCount()) line += "\r\n";
+  return line.substr(0, std::min(line.size(), kMaxProgramLineRead));
+}
+
+// One program line with its own copy of its normalised text, and its kind.
+struct ProgramLine {
+  std::string text;
+  StatementKind kind = StatementKind::UNKNOWN_STRING;
+};
+
+// Every line of InMemo as ReadWholeProgramViews gives it, each with its own copy.
+inline std::vector<ProgramLine> ReadWholeProgram(const WindowOperations& window) {
+  std::deque<std::string> kept;
+  std::vector<ProgramLine> lines;
+  for (const LineView& view : ReadWholeProgramViews(window, kept)) {
+    lines.push_back({std::string(view.text), view.kind});
+  }
+  return lines;
+}
+
+// The views of `lines`, for a pass that takes views.
+inline std::vector<LineView> ViewsOf(const std::vector<ProgramLine>& lines) {
+  std::vector<LineView> views;
+  for (const ProgramLine& line : lines) views.push_back({line.text, line.kind});
+  return views;
+}
+
+// Files held in memory: `files` maps a path to its bytes. A path in `unreadable` or
+// `unwritable` fails to be read or written with the reason given there.
+class MemoryFiles final : public FileOperations {
+ public:
+  std::map<std::string, std::string> files;
+  std::map<std::string, std::string> unreadable;
+  std::map<std::string, std::string> unwritable;
+
+  ProgramFileRead ReadProgram(const std::string& path) override {
+    ProgramFileRead read;
+    if (const auto failure = unreadable.find(path); failure != unreadable.end()) {
+      read.reason = failure->second;
+    } else if (const auto file = files.find(path); file == files.end()) {
+      read.reason = "no such file or folder";
+    } else {
+      read.ok = true;
+      read.text = ProgramText(file->second);
+      read.lineCount = static_cast<int>(std::count(read.text.begin(), read.text.end(), '\n')) + 1;
+    }
+    return read;
+  }
+
+  std::unique_ptr<FileWriter> NewWriter() override { return std::make_unique<Writer>(*this); }
+
+ private:
+  // A file's bytes as Open Text makes an editor text of them, for files of short lines:
+  // CR LF or LF ends a line, and no break follows the last one.
+  static std::string ProgramText(std::string_view bytes) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+      text += bytes[i];
+    }
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+  }
+
+  // Gathers the bytes and puts them in place at Commit.
+  class Writer final : public FileWriter {
+   public:
+    explicit Writer(MemoryFiles& files) : files_(files) {}
+    bool Open(const std::string& path) override {
+      path_ = path;
+      const auto failure = files_.unwritable.find(path);
+      if (failure == files_.unwritable.end()) return true;
+      reason_ = failure->second;
+      return false;
+    }
+    bool Write(std::string_view bytes) override {
+      bytes_.append(bytes);
+      return true;
+    }
+    Outcome Commit() override {
+      files_.files[path_] = bytes_;
+      return Outcome::kReplaced;
+    }
+    const std::string& Reason() const override { return reason_; }
+
+   private:
+    MemoryFiles& files_;
+    std::string path_;
+    std::string bytes_;
+    std::string reason_;
+  };
+};
+
+}  // namespace korvane

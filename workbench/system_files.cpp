@@ -1,0 +1,16 @@
+#include "workbench/system_files.h"
+
+#include "language/limits.h"
+#include "workbench/program_file.h"
+
+namespace korvane {
+
+ProgramFileRead SystemFiles::ReadProgram(const std::string& path) {
+  return ReadProgramFile(path, kMaxProgramLines, FileKinds::RegularOnly);
+}
+
+std::unique_ptr<FileWriter> SystemFiles::NewWriter() {
+  return std::make_unique<ReplacingFile>(calls_);
+}
+
+}  // namespace korvane
