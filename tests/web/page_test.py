@@ -207,6 +207,13 @@ def editor_text():
     return browser.eval("document.getElementById('program').value")
 
 
+def next_line_mark():
+    """The label of the line the gutter marks as the next press's, or None."""
+    return browser.eval("(() => { const line = document.getElementById('gutter').textContent"
+                        ".split('\\n').find(l => l.startsWith('\u25B8'));"
+                        " return line ? line.slice(1) : null; })()")
+
+
 def dialog_open(ident):
     return browser.eval(f"document.getElementById('{ident}').open")
 
@@ -226,7 +233,7 @@ def command(label):
     browser.click(f"button[data-command='{label}']" if label.isdigit() else label)
 
 
-EXECUTE, STOP = "1003", "1004"
+EXECUTE, STOP, STEP_BACK = "1003", "1004", "32781"
 NEW_TEXT, NEW_LOG, SAVE_TEXT, SAVE_LOG = "57600", "32780", "57603", "32775"
 SYNTAX_CHECK, OPTIMIZE = "32776", "32777"
 
@@ -314,6 +321,39 @@ class RunByHand(unittest.TestCase):
         log, watch = split_watch(cli_session(work, "--watch", "worked.kvn",
                                              *["execute"] * 3, "answer:2",
                                              *["execute"] * 4))
+        self.assertEqual(log_lines(), log)
+        self.assertEqual(watch_rows(), watch)
+
+    def test_step_back_and_the_next_line_mark(self):
+        open_page()
+        command(NEW_LOG)
+        type_program(WORKED_PROGRAM)
+        marks = []
+        for press in range(1, 8):
+            command(EXECUTE)
+            if press == 4:
+                answer_question("2")
+            browser.wait_for("!document.body.classList.contains('busy')")
+            marks.append(next_line_mark())
+        # After the start press line 00 is next; after the if-line (press 5) its THEN line;
+        # after the last line none.
+        self.assertEqual(marks, ["00", "01", "02", "03", "06", "09", None])
+        command(STEP_BACK)
+        command(STEP_BACK)
+        browser.wait_for("!document.body.classList.contains('busy')")
+        # Back before the presses of lines 06 and 09: the run is on at the if-line again.
+        self.assertTrue(browser.eval("document.getElementById('program').readOnly"))
+        self.assertEqual(next_line_mark(), "06")
+        self.assertEqual(browser.eval("document.getElementById('status').textContent"),
+                         "Running: line 03 handled, next 06")
+        steps = [*["execute"] * 3, "answer:2", *["execute"] * 4, "back", "back"]
+        (work / "worked.kvn").write_bytes("\r\n".join(WORKED_PROGRAM).encode())
+        log, watch = split_watch(cli_session(work, "--watch", "worked.kvn", *steps))
+        self.assertEqual(log_lines(), log)
+        self.assertEqual(watch_rows(), watch)
+        command(EXECUTE)
+        browser.wait_for("!document.body.classList.contains('busy')")
+        log, watch = split_watch(cli_session(work, "--watch", "worked.kvn", *steps, "execute"))
         self.assertEqual(log_lines(), log)
         self.assertEqual(watch_rows(), watch)
 
