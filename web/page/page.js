@@ -124,11 +124,22 @@
     if (!core) return;
     const first = Math.min(Math.floor(program.scrollTop / lineHeight), gutterLines);
     const shown = Math.min(gutterLines - first, Math.ceil(program.clientHeight / lineHeight) + 1);
-    const labels = result(core._LineNumberLabels(first, shown)).split('\n');
-    gutter.textContent = labels
-      .map((label, i) => (first + i === nextLine ? NEXT_LINE_MARK : ' ') + label)
-      .join('\n');
+    const labels = result(core._LineNumberLabels(first, shown))
+      .split('\n')
+      .map((label, i) => (first + i === nextLine ? NEXT_LINE_MARK : ' ') + label);
     gutter.style.top = `${first * lineHeight - program.scrollTop}px`;
+    const at = nextLine - first;
+    if (at < 0 || at >= labels.length) {
+      gutter.textContent = labels.join('\n');
+      return;
+    }
+    const mark = document.createElement('span');
+    mark.className = 'next-line';
+    mark.textContent = labels[at];
+    gutter.replaceChildren(
+      labels.slice(0, at).map((label) => label + '\n').join(''),
+      mark,
+      labels.slice(at + 1).map((label) => '\n' + label).join(''));
   }
 
   // Puts the run's line under the highlight, and scrolls a line out of view to the middle.
