@@ -440,13 +440,21 @@ class FileCommands(unittest.TestCase):
         open_page()
         command(NEW_LOG)
         open_file(work / "eight-bit.kvn")
+        # Escape in the name box cancels: no log line and no download (the first download is
+        # the next save's).
+        opened = log_lines()
+        command(SAVE_TEXT)
+        browser.wait_for("document.getElementById('choose').open")
+        browser.escape()
+        browser.wait_for("!document.body.classList.contains('busy')")
+        self.assertEqual(log_lines(), opened)
         name, text = save_as(SAVE_TEXT, "copy")
         name_log, log = save_as(SAVE_LOG, "log")
         folder = work / "cli-save"
         folder.mkdir()
         shutil.copy(work / "eight-bit.kvn", folder)
-        cli_log = cli_session(folder, "eight-bit.kvn", "open:eight-bit.kvn", "save:copy",
-                              "save-log:log")
+        cli_log = cli_session(folder, "eight-bit.kvn", "open:eight-bit.kvn", "save",
+                              "save:copy", "save-log:log")
         self.assertEqual((name, name_log), ("copy.kvn", "log.kvj"))
         self.assertEqual(text, (folder / "copy.kvn").read_bytes())
         self.assertEqual(log, (folder / "log.kvj").read_bytes())
@@ -498,20 +506,24 @@ class Weight(unittest.TestCase):
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
-    """The site, and at /bare.html the same page without the engine (its preload, its
-    loader and the page's script): its editor is made editable as soon as it is parsed."""
+    """The site, and at /bare.html the same page without the engine: no preload of the
+    module and no loader, but the page's own script and style; its editor is made editable
+    once the page's script has run (which, without the engine, only says it cannot start)."""
 
     def do_GET(self):
         if self.path.split("?")[0] != "/bare.html":
             return super().do_GET()
         html = (SITE / "index.html").read_text()
-        preload = html.index('<link rel="preload"')
-        html = html[:preload] + html[html.index(">", preload) + 1:]
-        start = html.index('<script src="korvane.js">')
-        end = html.index("</script>", html.index('<script src="page.js">')) + len("</script>")
-        bare = (html[:start] + "<script>document.getElementById('program').disabled = false;"
-                "window.korvaneReadyAt = performance.now();"
-                "document.body.dataset.ready = 'true';</script>" + html[end:]).encode()
+        for tag in ('<link rel="preload"', '<script src="korvane.js">'):
+            start = html.index(tag)
+            end = html.index(">", start) + 1
+            if tag.startswith("<script"):
+                end = html.index("</script>", start) + len("</script>")
+            html = html[:start] + html[end:]
+        ready = ("<script>document.getElementById('program').disabled = false;"
+                 "window.korvaneReadyAt = performance.now();"
+                 "document.body.dataset.ready = 'true';</script>")
+        bare = html.replace("</body>", ready + "</body>").encode()
         self.send_response(200)
         self.send_header("Content-Type", "text/html")
         self.send_header("Content-Length", str(len(bare)))
