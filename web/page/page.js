@@ -76,9 +76,12 @@
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) {
       const code = text.charCodeAt(i);
-      if (code <= 0xff) bytes[i] = code;
-      else if (text[i] === CARRIAGE_RETURN_SYMBOL) bytes[i] = 0x0d;
-      else bytes[i] = REPLACEMENT_BYTE;
+      if (code <= 0xff)
+        bytes[i] = code;
+      else if (text[i] === CARRIAGE_RETURN_SYMBOL)
+        bytes[i] = 0x0d;
+      else
+        bytes[i] = REPLACEMENT_BYTE;
     }
     return bytes;
   }
@@ -95,9 +98,7 @@
   }
 
   // `text` as the editor may hold it: each character that is no byte becomes '?'.
-  function keepProgramCharacters(text) {
-    return text.replace(/[^\n\u0000-\u00ff\u240d]/g, '?');
-  }
+  function keepProgramCharacters(text) { return text.replace(/[^\n\u0000-\u00ff\u240d]/g, '?'); }
 
   // ---- The editor ----
 
@@ -125,8 +126,8 @@
     const first = Math.min(Math.floor(program.scrollTop / lineHeight), gutterLines);
     const shown = Math.min(gutterLines - first, Math.ceil(program.clientHeight / lineHeight) + 1);
     const labels = result(core._LineNumberLabels(first, shown))
-      .split('\n')
-      .map((label, i) => (first + i === nextLine ? NEXT_LINE_MARK : ' ') + label);
+                       .split('\n')
+                       .map((label, i) => (first + i === nextLine ? NEXT_LINE_MARK : ' ') + label);
     gutter.style.top = `${first * lineHeight - program.scrollTop}px`;
     const at = nextLine - first;
     if (at < 0 || at >= labels.length) {
@@ -137,9 +138,8 @@
     mark.className = 'next-line';
     mark.textContent = labels[at];
     gutter.replaceChildren(
-      labels.slice(0, at).map((label) => label + '\n').join(''),
-      mark,
-      labels.slice(at + 1).map((label) => '\n' + label).join(''));
+        labels.slice(0, at).map((label) => label + '\n').join(''), mark,
+        labels.slice(at + 1).map((label) => '\n' + label).join(''));
   }
 
   // Puts the run's line under the highlight, and scrolls a line out of view to the middle.
@@ -160,9 +160,7 @@
     runLine.style.top = `${runLineIndex * lineHeight - program.scrollTop + paddingTop()}px`;
   }
 
-  function paddingTop() {
-    return parseFloat(getComputedStyle(program).paddingTop) || 0;
-  }
+  function paddingTop() { return parseFloat(getComputedStyle(program).paddingTop) || 0; }
 
   // Moves the text cursor to the start of `line` (the last line for one beyond the text) and
   // shows it.
@@ -192,7 +190,7 @@
     } catch (error) {
       storageWorks = false;
       $('storage-note').textContent =
-        'This browser does not let the page keep your program: use Save Text to keep it.';
+          'This browser does not let the page keep your program: use Save Text to keep it.';
     }
   }
 
@@ -294,8 +292,10 @@
       tr.cells[0].textContent = name;
       tr.cells[1].textContent = value;
       const decimal = result(core._WatchDecimal(row));
-      if (decimal === '') tr.removeAttribute('title');
-      else tr.title = decimal;
+      if (decimal === '')
+        tr.removeAttribute('title');
+      else
+        tr.title = decimal;
       if (marks !== null) {
         const letter = name.trim();
         const bit = letter.length === 1 ? letter.charCodeAt(0) - 'a'.charCodeAt(0) + 1 : 0;
@@ -333,11 +333,17 @@
     paintGutter();
     const current = core._RunCurrentLine();
     const label = (line) => result(core._LineNumberLabels(line, 1));
-    if (!core._IsRunActive()) status.textContent = 'Idle';
-    else if (current >= core._RunLineCount()) status.textContent = 'Past the last line: press Stop';
-    else if (nextLine < 0) status.textContent = `Running: line ${label(current)} handled, next: none`;
-    else if (current < 0) status.textContent = `Running: started, next ${label(nextLine)}`;
-    else status.textContent = `Running: line ${label(runLineIndex ?? current)} handled, next ${label(nextLine)}`;
+    if (!core._IsRunActive())
+      status.textContent = 'Idle';
+    else if (current >= core._RunLineCount())
+      status.textContent = 'Past the last line: press Stop';
+    else if (nextLine < 0)
+      status.textContent = `Running: line ${label(current)} handled, next: none`;
+    else if (current < 0)
+      status.textContent = `Running: started, next ${label(nextLine)}`;
+    else
+      status.textContent =
+          `Running: line ${label(runLineIndex ?? current)} handled, next ${label(nextLine)}`;
   }
 
   // One call of the engine's command; Execute may wait inside it for the input question.
@@ -413,9 +419,7 @@
 
   // ---- Files ----
 
-  function chooserText(command, part) {
-    return result(core._ChooserText(command, part));
-  }
+  function chooserText(command, part) { return result(core._ChooserText(command, part)); }
 
   // A name goes to the engine as the bytes of its UTF-8 form, as a file system names a file.
   const utf8 = (name) => new TextEncoder().encode(name);
@@ -581,7 +585,9 @@
   // ---- Font size ----
 
   function changeFontSize(steps) {
-    fontStep = steps === 0 ? 0 : Math.min(LARGEST_FONT_STEP, Math.max(SMALLEST_FONT_STEP, fontStep + steps));
+    fontStep = steps === 0 ?
+        0 :
+        Math.min(LARGEST_FONT_STEP, Math.max(SMALLEST_FONT_STEP, fontStep + steps));
     applyFontSize();
   }
 
@@ -603,17 +609,28 @@
     if (!core || busy) return;
     const ctrl = event.ctrlKey || event.metaKey;
     let handled = true;
-    if (event.key === 'F8' && event.shiftKey && !ctrl) runCommand(Command.StepBack);
-    else if (event.key === 'F8' && !ctrl) runCommand(Command.Execute);
-    else if (event.key === 'F9' && ctrl) runCommand(Command.SyntaxCheck);
-    else if (event.key === 'F9') runToEnd();
-    else if (event.key === 'F2' && ctrl) runCommand(Command.Stop);
-    else if (ctrl && event.key.toLowerCase() === 's') runCommand(Command.SaveText);
-    else if (ctrl && event.key.toLowerCase() === 'o') chooseFileToOpen();
-    else if (ctrl && (event.key === '+' || event.key === '=')) changeFontSize(1);
-    else if (ctrl && event.key === '-') changeFontSize(-1);
-    else if (ctrl && event.key === '0') changeFontSize(0);
-    else handled = false;
+    if (event.key === 'F8' && event.shiftKey && !ctrl)
+      runCommand(Command.StepBack);
+    else if (event.key === 'F8' && !ctrl)
+      runCommand(Command.Execute);
+    else if (event.key === 'F9' && ctrl)
+      runCommand(Command.SyntaxCheck);
+    else if (event.key === 'F9')
+      runToEnd();
+    else if (event.key === 'F2' && ctrl)
+      runCommand(Command.Stop);
+    else if (ctrl && event.key.toLowerCase() === 's')
+      runCommand(Command.SaveText);
+    else if (ctrl && event.key.toLowerCase() === 'o')
+      chooseFileToOpen();
+    else if (ctrl && (event.key === '+' || event.key === '='))
+      changeFontSize(1);
+    else if (ctrl && event.key === '-')
+      changeFontSize(-1);
+    else if (ctrl && event.key === '0')
+      changeFontSize(0);
+    else
+      handled = false;
     if (handled) event.preventDefault();
   }
 
@@ -642,25 +659,28 @@
       if (line) jumpFromLogLine(Number(line.id.slice(4)));
     });
     log.addEventListener('keydown', (event) => {
-      if (event.key === 'ArrowDown') selectLogLine(Math.max(0, selectedLogLine + 1));
-      else if (event.key === 'ArrowUp') selectLogLine(Math.max(0, selectedLogLine - 1));
-      else if (event.key === 'Home') selectLogLine(0);
-      else if (event.key === 'End') selectLogLine(shownLogLines - 1);
-      else if (event.key === 'Enter') jumpFromLogLine(selectedLogLine);
-      else return;
+      if (event.key === 'ArrowDown')
+        selectLogLine(Math.max(0, selectedLogLine + 1));
+      else if (event.key === 'ArrowUp')
+        selectLogLine(Math.max(0, selectedLogLine - 1));
+      else if (event.key === 'Home')
+        selectLogLine(0);
+      else if (event.key === 'End')
+        selectLogLine(shownLogLines - 1);
+      else if (event.key === 'Enter')
+        jumpFromLogLine(selectedLogLine);
+      else
+        return;
       event.preventDefault();
     });
     $('ask-answer').addEventListener('beforeinput', keepDigitsOnly);
     $('ask-answer').addEventListener('input', onAnswerInput);
     document.addEventListener('keydown', onKey);
-    document.addEventListener(
-      'wheel',
-      (event) => {
-        if (!(event.ctrlKey || event.metaKey) || !event.target.closest('.frame')) return;
-        event.preventDefault();
-        if (event.deltaY !== 0) changeFontSize(event.deltaY < 0 ? 1 : -1);
-      },
-      {passive: false});
+    document.addEventListener('wheel', (event) => {
+      if (!(event.ctrlKey || event.metaKey) || !event.target.closest('.frame')) return;
+      event.preventDefault();
+      if (event.deltaY !== 0) changeFontSize(event.deltaY < 0 ? 1 : -1);
+    }, {passive: false});
   }
 
   function restoreProgram() {
@@ -672,7 +692,7 @@
     }
     if (!storageWorks) {
       $('storage-note').textContent =
-        'This browser does not let the page keep your program: use Save Text to keep it.';
+          'This browser does not let the page keep your program: use Save Text to keep it.';
     }
     if (stored === null) return false;
     program.value = keepProgramCharacters(stored);
@@ -698,10 +718,9 @@
   }
 
   start().catch((error) => {
-    status.textContent =
-      location.protocol === 'file:'
-        ? 'The Korvane engine cannot start from a file on the disk: serve this folder from a web ' +
-          'server (scripts/web.sh does so on this machine).'
-        : `The Korvane engine could not start: ${error}`;
+    status.textContent = location.protocol === 'file:' ?
+        'The Korvane engine cannot start from a file on the disk: serve this folder from a web ' +
+            'server (scripts/web.sh does so on this machine).' :
+        `The Korvane engine could not start: ${error}`;
   });
 })();
