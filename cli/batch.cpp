@@ -33,7 +33,8 @@ Json SummaryJson(std::string_view command, std::span<const std::string_view> ver
 
 int RunBatch(const BatchCommand& command, const FileList& list, std::istream& in, std::ostream& out,
              std::ostream& err) {
-  const bool headers = !command.json && (list.files.size() > 1 || list.anyFolder);
+  const bool headers =
+      command.headers && !command.json && (list.files.size() > 1 || list.anyFolder);
   int status = kExitOk;
   BatchTally tally;
   std::vector<std::string_view> verdicts;

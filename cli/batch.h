@@ -28,6 +28,9 @@ struct FileOutcome {
 struct BatchCommand {
   std::string_view name;  // "check", "run": the "command" of every JSON object
   bool json = false;
+  // Whether the text output of several files has a "== FILE" line before each file's; false
+  // when standard output holds JSON lines anyway (run --trace).
+  bool headers = true;
   // Every verdict a file can get, in the order the summary record counts them
   // ("unreadable" included).
   std::span<const std::string_view> verdicts;

@@ -187,6 +187,7 @@ int RunCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
   BatchCommand command;
   command.name = "run";
   command.json = options->json;
+  command.headers = !options->trace;
   command.verdicts = kRunVerdictNames;
   command.unreadableFields = {
       {"presses", 0}, {"errors", Json::array()}, {"log", Json::array()}, {"watch", Json::array()}};

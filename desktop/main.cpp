@@ -84,8 +84,11 @@ int main(int argc, char** argv) {
   if (exitAfterShow != nullptr && std::strcmp(exitAfterShow, "1") == 0) {
     window.installEventFilter(&quitter);
   }
-  // Qt has taken its own options out of argv; the first argument left is the file.
-  if (argc > 1) window.OpenFile(argv[1]);
+  // Qt has taken its own options out of argv; the first argument left (after a "--" that ends
+  // the options) is the file.
+  int file = 1;
+  if (file < argc && std::string_view(argv[file]) == "--") ++file;
+  if (file < argc) window.OpenFile(argv[file]);
   window.show();
   QApplication::exec();
   // The value the window closed with is of no use; the application simply ends.

@@ -1,6 +1,5 @@
 #include "desktop/main_window.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,10 +29,8 @@
 #include "desktop/program_editor.h"
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
+#include "interpreter/executor.h"
 #include "interpreter/run_state.h"
-#include "language/line_classifier.h"
-#include "language/statement_kind.h"
-#include "window/program_reader.h"
 #include "window/watch_table.h"
 #include "workbench/file_commands.h"
 
@@ -67,20 +64,14 @@ QString FileNameOf(const std::string& bytes) {
   return QFileInfo(QFile::decodeName(QByteArray::fromStdString(bytes))).fileName();
 }
 
-// The line the next press of the run `bench` handles: the one after the current line, or past
-// the ELSE branch when that line is an "else".
-int NextRunLine(const Workbench& bench) {
-  const int next = bench.run.currentLine + 1;
-  if (next < 0 || next >= bench.run.lineCount) return next;
-  std::string buffer, storage;
-  const std::string_view text =
-      ReadNormalizedLine(bench.window, next, bench.window.GetProgramLineCount(), buffer, storage);
-  const bool isElse = ClassifyLine(text) == StatementKind::OST_ELSE;
-  return isElse ? next + 2 : next;
-}
-
 QString LineLabel(int line) {
   return QString::fromStdString(LineNumberLabel(line));
+}
+
+// "next NN" of the status line; a line past the text has no number.
+QString NextLabel(int line) {
+  return line == kNoLine ? QStringLiteral("next past the last line")
+                         : QStringLiteral("next %1").arg(LineLabel(line));
 }
 
 // The index of `percent` among the zoom levels; the normal level's for any other value.
@@ -159,9 +150,13 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   }
   ApplyZoom();
   ShowRunState();
+  execute_->setFocus(Qt::OtherFocusReason);
+}
+
+void CKrv1Dlg::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
   // The focus shows from the start, not only once the keyboard has moved it.
   setAttribute(Qt::WA_KeyboardFocusChange);
-  execute_->setFocus(Qt::OtherFocusReason);
 }
 
 CKrv1Dlg::~CKrv1Dlg() = default;
@@ -336,16 +331,12 @@ void CKrv1Dlg::RunCommand(CommandId command) {
 void CKrv1Dlg::PressExecute() {
   const WatchGrid::Snapshot before = watch_->TakeSnapshot();
   const int firstNew = window_->GetLogLineCount();
-  RunWorkbenchCommand(*bench_, CommandId::Execute);
+  PressRecord press;
+  Execute(*bench_, &press);
   watch_->HighlightChangesSince(before);
   watch_->ShowFirstChange();
-  // The line this press handled is the one its recognition message names.
   handledLine_.reset();
-  for (int i = firstNew; i < window_->GetLogLineCount(); ++i) {
-    if (const std::optional<int> line = LineNamedByRecognition(window_->GetLogLine(i))) {
-      handledLine_ = line;
-    }
-  }
+  if (press.handledLine != kNoLine) handledLine_ = press.handledLine;
   changedValues_ = ChangedValuesText();
   editor_->ShowRunLine(IsRunning(bench_->run) ? handledLine_ : std::nullopt);
   AfterCommand(firstNew);
@@ -390,11 +381,11 @@ void CKrv1Dlg::ShowRunState() {
   } else if (run.currentLine >= run.lineCount) {
     text = QStringLiteral("Past the last line: press Stop");
   } else if (run.currentLine < 0) {
-    text = QStringLiteral("Running: started, next %1").arg(LineLabel(NextRunLine(*bench_)));
+    text = QStringLiteral("Running: started, %1").arg(NextLabel(NextLine(*bench_)));
   } else {
-    text = QStringLiteral("Running: line %1 handled, next %2")
-               .arg(LineLabel(handledLine_.value_or(run.currentLine)),
-                    LineLabel(NextRunLine(*bench_)));
+    text =
+        QStringLiteral("Running: line %1 handled, %2")
+            .arg(LineLabel(handledLine_.value_or(run.currentLine)), NextLabel(NextLine(*bench_)));
   }
   status_->setText(text);
   // A screen reader announces the press: its line and the values it changed.

@@ -102,6 +102,7 @@ class CKrv1Dlg final : public QMainWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // A control or frame and its place in dialog units: of the client when `frame` is null,

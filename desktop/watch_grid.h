@@ -28,8 +28,8 @@ class WatchGrid final : public QTableWidget {
   // The bytes of cell (`row`, `column`); empty outside the grid.
   std::string Cell(int row, int column) const;
 
-  // Sets the width of `column` in twips (at the font size the grid was made with; a larger
-  // font widens it in proportion). Outside the grid: ignored.
+  // Sets the width of `column` in twips at 100% zoom (a zoom scales it). Outside the grid:
+  // ignored.
   void SetColumnWidthTwips(std::int32_t column, std::int32_t twips);
 
   // The value shown for each variable name, to compare after a press.

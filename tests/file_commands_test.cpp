@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -619,6 +620,39 @@ TEST_F(FileCommands, ShortWritesAreCarriedOnUntilEverythingIsWritten) {
   window_.QueueChooserAnswer(PathOf("big.kvn"));
   WithCalls(SaveText, calls);
   EXPECT_EQ(ReadBytes(PathOf("big.kvn")), expected);
+}
+
+TEST_F(FileCommands, OpenTextAndSaveTextTellWhatTheyCameTo) {
+  WriteBytes(PathOf("prog.kvn"), "var a;\r\n");
+  using Kind = FileOutcome::Kind;
+  struct Case {
+    const char* what;
+    std::optional<std::string> chosen;
+    Kind open, save;
+    std::string path;  // the outcome's path: the one chosen, with the extension when saved
+  };
+  const Case cases[] = {
+      {"cancel", std::nullopt, Kind::kCancelled, Kind::kCancelled, ""},
+      {"a readable file", PathOf("prog.kvn"), Kind::kDone, Kind::kDone, PathOf("prog.kvn")},
+      {"a missing folder", PathOf("none/prog.kvn"), Kind::kFailed, Kind::kFailed,
+       PathOf("none/prog.kvn")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window_.QueueChooserAnswer(c.chosen);
+    const FileOutcome opened = OpenText(bench_);
+    EXPECT_EQ(opened.kind, c.open);
+    EXPECT_EQ(opened.path, c.path);
+    window_.QueueChooserAnswer(c.chosen);
+    const FileOutcome saved = SaveText(bench_);
+    EXPECT_EQ(saved.kind, c.save);
+    EXPECT_EQ(saved.path, c.path);
+  }
+  // Saving adds the extension, and the outcome names the file written.
+  window_.QueueChooserAnswer(PathOf("noext"));
+  EXPECT_EQ(SaveText(bench_).path, PathOf("noext") + ".kvn");
+  EXPECT_EQ(OpenTextAt(bench_, PathOf("prog.kvn")).kind, Kind::kDone);
+  EXPECT_EQ(window_.LogLines().back(), "MESSAGE: File has been opened: " + PathOf("prog.kvn"));
 }
 
 }  // namespace

@@ -56,14 +56,6 @@ std::optional<int> LineNamedByErrorLine(std::string_view logLine) {
   return TakeNumber(rest);
 }
 
-std::optional<int> LineNamedByRecognition(std::string_view logLine) {
-  std::string_view rest = logLine;
-  if (!TakePrefix(rest, "MESSAGE: The line #")) return std::nullopt;
-  const std::optional<int> line = TakeNumber(rest);
-  if (!line || !rest.starts_with(" has been recognized: ")) return std::nullopt;
-  return line;
-}
-
 std::optional<std::string> WatchValueInDecimal(std::string_view cell) {
   constexpr std::size_t kGroups = 6;
   constexpr std::size_t kGroupLength = 5;  // four digits and a dot

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,7 @@ class MainWindowTest : public ::testing::Test {
     dialog.Open();
     inputOpenings.push_back(
         {dialog.PromptLabel()->text().toStdString(), dialog.InputBox()->text().toStdString()});
+    if (whileAsking) whileAsking();
     std::optional<std::string> typed;
     if (!typing.empty()) {
       typed = typing.front();
@@ -154,11 +156,23 @@ class MainWindowTest : public ::testing::Test {
 
   std::string Program() const { return window->InMemo().toPlainText().toStdString(); }
 
+  // The bytes of the program as the editor holds them, its lines joined by LF.
+  std::string ProgramBytes() const {
+    std::string bytes;
+    for (int i = 0; i < window->Operations().GetProgramLineCount(); ++i) {
+      if (i > 0) bytes += '\n';
+      bytes += window->Operations().EditorLine(i);
+    }
+    return bytes;
+  }
+
   std::unique_ptr<CKrv1Dlg> window;
   std::deque<std::optional<std::string>> chooserAnswers;
   std::vector<ChooserOpening> chooserOpenings;
   std::deque<std::optional<std::string>> typing;
   std::vector<InputOpening> inputOpenings;
+  // Called while the input dialog is open, before it is answered.
+  std::function<void()> whileAsking;
   int aboutOpenings = 0;
   std::deque<SaveAnswer> saveAnswers;
   std::vector<std::string> saveQuestions;
