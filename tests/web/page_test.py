@@ -300,6 +300,8 @@ class RunByHand(unittest.TestCase):
             if dialog_open("ask"):
                 self.assertEqual(browser.eval("document.getElementById('ask-prompt').textContent"),
                                  "Input variable <a> :")
+                self.assertEqual(browser.eval("document.getElementById('status').textContent"),
+                                 "Waiting for the value of <a> (line 02)")
                 answer_question("2")
             browser.wait_for("!document.body.classList.contains('busy')")
             if presses == 5:

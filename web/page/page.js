@@ -332,19 +332,19 @@
     nextLine = core._IsRunActive() ? core._NextLine() : -1;
     paintGutter();
     const current = core._RunCurrentLine();
-    const label = (line) => result(core._LineNumberLabels(line, 1));
+    const next = nextLine < 0 ? 'next past the last line' : `next ${lineLabel(nextLine)}`;
     if (!core._IsRunActive())
       status.textContent = 'Idle';
     else if (current >= core._RunLineCount())
       status.textContent = 'Past the last line: press Stop';
-    else if (nextLine < 0)
-      status.textContent = `Running: line ${label(current)} handled, next: none`;
     else if (current < 0)
-      status.textContent = `Running: started, next ${label(nextLine)}`;
+      status.textContent = `Running: started, ${next}`;
     else
-      status.textContent =
-          `Running: line ${label(runLineIndex ?? current)} handled, next ${label(nextLine)}`;
+      status.textContent = `Running: line ${lineLabel(runLineIndex ?? current)} handled, ${next}`;
   }
+
+  // The gutter's label of `line`, as the log names lines ("07").
+  function lineLabel(line) { return result(core._LineNumberLabels(line, 1)); }
 
   // One call of the engine's command; Execute may wait inside it for the input question.
   function callCommand(command) {
@@ -537,7 +537,14 @@
   function askVariable(prompt, promptSize, answer, answerSize, out, capacity) {
     const promptText = textOfBytes(core.HEAPU8.subarray(prompt, prompt + promptSize));
     const answerText = textOfBytes(core.HEAPU8.subarray(answer, answer + answerSize));
+    // The panes as the press has left them so far, its line as the run's, and what it asks.
     render(null);
+    const current = core._RunCurrentLine();
+    showRunLine(current);
+    log.scrollTop = log.scrollHeight;
+    const letter = /<(.*)>/.exec(promptText);
+    status.textContent =
+        `Waiting for the value of <${letter ? letter[1] : ''}> (line ${lineLabel(current)})`;
     const dialog = $('ask');
     const box = $('ask-answer');
     $('ask-prompt').textContent = promptText;
