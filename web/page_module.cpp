@@ -124,9 +124,9 @@ EMSCRIPTEN_KEEPALIVE void QueueChosenPath() {
   page.window.QueueChooserAnswer(page.transfer);
 }
 
-// Part `part` of the chooser settings of command `command` (Open Text, Save Text or Save
-// Log): 0 the title, 1 the filter's description, 2 its pattern; "" for another command.
-EMSCRIPTEN_KEEPALIVE const char* ChooserText(int command, int part) {
+// One text of the chooser settings of command `command` (Open Text, Save Text or Save Log):
+// `which` 0 the title, 1 the filter's description, 2 its pattern; "" for another command.
+EMSCRIPTEN_KEEPALIVE const char* ChooserText(int command, int which) {
   const korvane::FileChooserSettings* settings = nullptr;
   switch (static_cast<korvane::CommandId>(command)) {
     case korvane::CommandId::OpenText:
@@ -143,7 +143,7 @@ EMSCRIPTEN_KEEPALIVE const char* ChooserText(int command, int part) {
   }
   const std::string_view texts[] = {settings->title, settings->filterDescription,
                                     settings->filterPattern};
-  return Give(part >= 0 && part < 3 ? std::string(texts[part]) : std::string());
+  return Give(which >= 0 && which < 3 ? std::string(texts[which]) : std::string());
 }
 
 // The next chooser opening is cancelled.

@@ -419,7 +419,7 @@
 
   // ---- Files ----
 
-  function chooserText(command, part) { return result(core._ChooserText(command, part)); }
+  function chooserText(command, which) { return result(core._ChooserText(command, which)); }
 
   // A name goes to the engine as the bytes of its UTF-8 form, as a file system names a file.
   const utf8 = (name) => new TextEncoder().encode(name);
