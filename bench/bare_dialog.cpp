@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The second yardstick of korvane's start-up: a bare dialog with the same kinds of widgets as
 // the workbench (a plain-text editor, a list, a table of 26 rows by 2 columns, two buttons and
 // a menu bar) in the same fonts, with nothing of the workbench behind them. Ended after its

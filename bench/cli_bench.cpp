@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Measures korvane-cli as a grader uses it, side by side with what it is compared against:
 // `check` over 1,000 small files in one call beside `wc -l` over the same files, the peak
-// memory of each command on a large file beside the file's size, and the libraries the CLI
-// links. Prints each figure with its goal. Usage: korvane_cli_bench [ROUNDS]
+// memory of each command on a large file beside the file's size and on the most hostile
+// program (a log of hundreds of megabytes), and the libraries the CLI links. Prints each
+// figure with its goal. Usage: korvane_cli_bench [ROUNDS]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -143,6 +145,44 @@ bool MeasureMemory(const std::string& cli, const fs::path& folder) {
   return met;
 }
 
+// (d) peak memory of every command on the most hostile program: 32764 readln( lines that each
+// ask 122 times, so that a run logs hundreds of megabytes, against 64 MiB plus twice the file.
+bool MeasureHostileMemory(const std::string& cli, const fs::path& folder) {
+  const fs::path hostile = folder / "hostile.kvn";
+  {
+    std::string line = "readln(a";
+    for (int i = 1; i < 122; ++i) line += ",a";
+    line += ");\n";
+    std::ofstream out(hostile, std::ios::binary);
+    out << "var a;\nbegin\n";
+    for (int i = 0; i < 32764; ++i) out << line;
+    out << "end.";
+  }
+  const double sizeMiB = static_cast<double>(fs::file_size(hostile)) / (1024.0 * 1024.0);
+  const double goalMiB = 64 + 2 * sizeMiB;
+  std::vector<std::string> session = {cli, "session", hostile.string()};
+  for (int i = 0; i < 20000; ++i) session.emplace_back("execute");
+  session.push_back("save-log:" + (folder / "hostile.kvj").string());
+  const std::vector<std::pair<const char*, std::vector<std::string>>> commands = {
+      {"check", {cli, "check", hostile.string()}},
+      {"check --json", {cli, "check", "--json", hostile.string()}},
+      {"run", {cli, "run", hostile.string()}},
+      {"run --json", {cli, "run", "--json", hostile.string()}},
+      {"session, Save Log", session},
+      {"optimize", {cli, "optimize", hostile.string()}},
+  };
+  bool met = true;
+  for (const auto& [name, args] : commands) {
+    const ChildCost cost = RunChild(args);
+    const double peakMiB = static_cast<double>(cost.peakKiB) / 1024.0;
+    const bool ok = cost.status >= 0 && peakMiB <= goalMiB;
+    met = met && ok;
+    std::printf("hostile program: %-17s %10.1f MiB  file %6.1f MiB  goal <= %.1f MiB: %s\n", name,
+                peakMiB, sizeMiB, goalMiB, Verdict(ok));
+  }
+  return met;
+}
+
 // (b) the CLI links no GUI library: no Qt, X11, Wayland or OpenGL among its needed libraries.
 bool CheckLinkedLibraries(const std::string& cli) {
   const std::string command = "ldd '" + cli + "' 2>/dev/null";
@@ -174,6 +214,7 @@ int main(int argc, char** argv) {
   std::printf("\nkorvane-cli, median of %d rounds side by side\n", rounds);
   bool met = korvane::bench::CompareWithWc(cli, folder, rounds);
   met = korvane::bench::MeasureMemory(cli, folder) && met;
+  met = korvane::bench::MeasureHostileMemory(cli, folder) && met;
   met = korvane::bench::CheckLinkedLibraries(cli) && met;
   std::error_code ignored;
   fs::remove_all(folder, ignored);

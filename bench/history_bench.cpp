@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures what the Step Back history costs on a run of a 32767-line program: the memory it
 // holds after the last press, per press, beside the bytes of log and program text a press
 // stands for, and the time of the whole run pressed through the command table (every press

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/cli.h"
 
 #include <algorithm>
@@ -130,7 +131,9 @@ constexpr OptionHelp kOptionHelp[] = {
                      instead of standard input (run) or besides the answer:
                      and escape steps (session: a dialog opening for which no
                      step answer waits takes the next line of FILE). A FILE
-                     that cannot be read is a usage error.
+                     that cannot be opened is a usage error. Answers are
+                     read only as far as a dialog asks; an answer line
+                     longer than 1 MiB stops the command (exit status 2).
 )"},
     {"help", R"(  --help, -h         Show this text and exit.
 )"},
@@ -147,7 +150,9 @@ Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
      line (ERROR#...: overflow, wrong input).
   2  a usage error, or a file, folder or answers file that cannot be read
      (a message on standard error beginning "korvane-cli: "; the other files
-     still run); session: also a file step without its PATH.
+     still run); session: also a file step without its PATH. Also output
+     that cannot be written ("korvane-cli: cannot write the output: REASON")
+     and an answer line longer than 1 MiB: these stop the command.
   3  run: a jump or skip left a run past the last line, and Stop ended it.
   4  run: a run reached --max-presses, and Stop ended it.
 

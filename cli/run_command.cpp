@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "cli/run_command.h"
 
 #include <charconv>
 #include <istream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -15,6 +17,7 @@
 #include "interpreter/run_state.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
+#include "workbench/program_file.h"
 #include "workbench/system_files.h"
 
 namespace korvane::cli {
@@ -50,17 +53,19 @@ const RunVerdictRow& RowOf(RunVerdict verdict) {
 
 // What the presses of one run gave.
 struct RunOutcome {
-  RunVerdict verdict = RunVerdict::kEnded;
-  long long presses = 0;  // Execute presses, the start press included
+  RunVerdict verdict = RunVerdict::kEnded;  // kEnded for every run that ended at its last line
+  long long presses = 0;                    // Execute presses, the start press included
+  bool idleAtStart = false;                 // the start press did not start a run
+  bool answersFailed = false;               // the answers failed: the run was abandoned
 };
 
 // Presses Execute until the run is idle again. A press that leaves the run past the last
 // line, where no press can reach the end test, is followed by Stop; so is the press that
-// makes `maxPresses` (0: no cap) while the run is still active. A run that ended at its last
-// line is "ended with errors" when `window`'s log holds an error line. Every press and the
-// Stop go into `trace` when there is one.
-RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long long maxPresses,
-                          RunTrace* trace) {
+// makes `maxPresses` (0: no cap) while the run is still active. Every press and the Stop go
+// into `trace` when there is one. Answers that fail abandon the run after the press that asked
+// for them.
+RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window,
+                          const AnswerSource& answers, long long maxPresses, RunTrace* trace) {
   RunOutcome outcome;
   const auto press = [&] {
     PressRecord record;
@@ -77,18 +82,19 @@ RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long l
   };
   press();  // the start press
   // Only a text too long to run leaves the start press idle, and the loader refuses those.
-  bool anyError = !IsRunning(bench.run);
+  outcome.idleAtStart = !IsRunning(bench.run);
   while (IsRunning(bench.run)) {
+    if (answers.Failed()) {
+      outcome.answersFailed = true;
+      return outcome;
+    }
     if (maxPresses > 0 && outcome.presses >= maxPresses) return stop(RunVerdict::kPressLimit);
     press();
     if (IsRunning(bench.run) && bench.run.currentLine >= bench.run.lineCount) {
       return stop(RunVerdict::kStoppedPastEnd);
     }
   }
-  for (int i = 0; i < window.GetLogLineCount(); ++i) {
-    if (ParseErrorLine(window.LogLineView(i))) anyError = true;
-  }
-  outcome.verdict = anyError ? RunVerdict::kEndedWithErrors : RunVerdict::kEnded;
+  outcome.answersFailed = answers.Failed();
   return outcome;
 }
 
@@ -121,9 +127,16 @@ std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostre
   if (const std::optional<std::string> presses = args.Value("max-presses")) {
     const std::optional<long long> count = ParsePressCount(*presses);
     if (!count) {
-      ReportUsage(err,
-                  "run: --max-presses needs a number of presses of at least 1 "
-                  "(try korvane-cli --help)");
+      // Digits alone that make no count are too many to count, not too few.
+      const std::string& value = *presses;
+      const bool tooLarge = !value.empty() &&
+                            value.find_first_not_of("0123456789") == std::string::npos &&
+                            value.find_first_not_of('0') != std::string::npos;
+      ReportUsage(err, tooLarge ? "run: --max-presses takes at most " +
+                                      std::to_string(std::numeric_limits<long long>::max()) +
+                                      " presses (try korvane-cli --help)"
+                                : std::string("run: --max-presses needs a number of presses of "
+                                              "at least 1 (try korvane-cli --help)"));
       return std::nullopt;
     }
     options.maxPresses = *count;
@@ -136,31 +149,47 @@ std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostre
   return options;
 }
 
-// Runs a loaded file; the log lines (and the Watch rows), or with --json one object; with
-// --trace first one record per press (and alone: no log).
+// Runs a loaded file; the log lines as they are made (then the Watch rows), or with --json one
+// object; with --trace first one record per press (and alone: no log). Answers that fail end
+// the output of the file there and stop the command.
 FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOptions& options,
-                    AnswerLines& answers, std::ostream& out) {
-  std::size_t nextAnswer = 0;
-  window.SetInputSource([&answers, &nextAnswer] { return answers.Line(nextAnswer++); });
+                    AnswerSource& answers, std::ostream& out) {
+  answers.Restart();
+  window.SetInputSource([&answers] { return answers.Next(); });
+  bool anyError = false;
+  if (!options.json && !options.trace) {
+    window.SetLogSink([&out, &answers, &anyError](std::string_view line) {
+      if (answers.Failed()) return;
+      if (ParseErrorLine(line)) anyError = true;
+      WriteLine(out, line);
+    });
+  }
   SystemFiles files;
   Workbench bench(window, files);
   SetUpWatch(bench);
   std::optional<RunTrace> trace;
   if (options.trace) trace.emplace(out, path, window);
-  const RunOutcome outcome =
-      PressUntilIdle(bench, window, options.maxPresses, trace ? &*trace : nullptr);
+  RunOutcome outcome =
+      PressUntilIdle(bench, window, answers, options.maxPresses, trace ? &*trace : nullptr);
+  if (outcome.answersFailed) return {kExitUsage, false, kUnreadableVerdict, true};
+  window.ForEachLogLine([&anyError](std::string_view line) {
+    if (ParseErrorLine(line)) anyError = true;
+  });
+  if (outcome.verdict == RunVerdict::kEnded && (anyError || outcome.idleAtStart)) {
+    outcome.verdict = RunVerdict::kEndedWithErrors;
+  }
   const RunVerdictRow& row = RowOf(outcome.verdict);
   if (options.json) {
-    Json object = FileJson(path, "run");
-    object["verdict"] = row.name;
-    object["presses"] = outcome.presses;
-    object["errors"] = ErrorsJson(window);
-    object["log"] = LogJson(window);
-    object["watch"] = WatchJson(window);
-    WriteJsonLine(out, object);
-  } else if (!options.trace) {
-    WriteLog(window, out);
-    if (options.watch) WriteWatch(window, out);
+    JsonLineWriter writer(out);
+    WriteFileFields(writer, path, "run");
+    writer.Field("verdict", row.name);
+    writer.Field("presses", outcome.presses);
+    WriteErrorsField(writer, window);
+    WriteLogField(writer, window);
+    writer.Field("watch", WatchJson(window));
+    writer.End();
+  } else if (!options.trace && options.watch) {
+    WriteWatch(window, out);
   }
   return {row.status, outcome.verdict == RunVerdict::kEnded, row.name};
 }
@@ -172,16 +201,21 @@ int RunCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
   const std::optional<RunOptions> options = ReadRunOptions(args, err);
   if (!options) return kExitUsage;
 
-  std::unique_ptr<AnswerLines> answers;
+  const FileList files = ExpandFileArguments(options->files);
+  // Every file gets the same answers from the first line on.
+  const bool replay = files.files.size() > 1;
+  std::unique_ptr<AnswerSource> answers;
+  std::string answersName;
   if (options->answersFile && *options->answersFile != kStandardInput) {
-    AnswersFileRead read = ReadAnswersFile(*options->answersFile);
-    if (!read.ok) {
-      ReportUsage(err, "run: answers file " + *options->answersFile + ": " + read.reason);
+    AnswersFileOpen opened = OpenAnswersFile(*options->answersFile, replay);
+    answersName = "answers file " + ShownPath(*options->answersFile) + ": ";
+    if (opened.source == nullptr) {
+      ReportUsage(err, "run: " + answersName + opened.reason);
       return kExitUsage;
     }
-    answers = std::make_unique<AnswerLines>(std::move(read.lines));
+    answers = std::move(opened.source);
   } else {
-    answers = std::make_unique<AnswerLines>(in);
+    answers = std::make_unique<AnswerSource>(in, replay);
   }
 
   BatchCommand command;
@@ -194,7 +228,12 @@ int RunCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
   command.runFile = [&](HeadlessWindow& window, const std::string& path) {
     return RunFile(window, path, *options, *answers, out);
   };
-  return RunBatch(command, ExpandFileArguments(options->files), in, out, err);
+  const int status = RunBatch(command, files, in, out, err);
+  if (answers->Failed()) {
+    ReportUsage(err, "run: " + answersName + answers->Failure());
+    return kExitUsage;
+  }
+  return status;
 }
 
 }  // namespace korvane::cli

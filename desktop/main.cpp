@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Korvane workbench: one main window; the application ends when it closes. `korvane FILE`
 // opens FILE at start as Open Text does.
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include "desktop/main_window.h"
 #include "desktop/quit_after_first_paint.h"
 #include "korvane_version.h"
+#include "workbench/save_guard.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
         stderr);
     return 1;
   }
+  korvane::GuardSavesAgainstSignals();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvane"));
   QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/main_window.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <iterator>
 
 #include "desktop/about_dialog.h"
+#include "desktop/error_codes_dialog.h"
 #include "window/display_text.h"
 #include "desktop/file_chooser.h"
 #include "desktop/fonts.h"
@@ -31,8 +33,14 @@
 #include "desktop/watch_grid.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
+#include "interpreter/step_back.h"
+#include "language/error_explanations.h"
+#include "language/line_classifier.h"
+#include "language/statement_kind.h"
+#include "window/program_reader.h"
 #include "window/watch_table.h"
 #include "workbench/file_commands.h"
+#include "workbench/program_file.h"
 
 namespace korvane::desktop {
 namespace {
@@ -59,9 +67,33 @@ std::unique_ptr<QSettings> OpenSettings() {
                                      QCoreApplication::applicationName());
 }
 
-// The file name of the path `bytes`, as the file system names it.
+// The path `bytes` as the window shows it: as the file system names it, each control byte
+// escaped as the log shows it, so that a name stays one piece of one line.
+QString ShownName(const std::string& bytes) {
+  return QFile::decodeName(QByteArray::fromStdString(ShownPath(bytes)));
+}
+
+// The file name of the path `bytes`, as the window shows it.
 QString FileNameOf(const std::string& bytes) {
-  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(bytes))).fileName();
+  return QFileInfo(ShownName(bytes)).fileName();
+}
+
+// The line the next press of the run `bench` will handle; nullopt while idle and past the
+// last line.
+std::optional<int> NextRunLine(Workbench& bench) {
+  const int next = NextLine(bench);
+  return next == kNoLine ? std::nullopt : std::optional<int>(next);
+}
+
+// An error line followed by the plain words that explain its code, as its line's tooltip
+// shows it.
+QString ErrorLineWithExplanation(const std::string& logLine) {
+  QString text = FromBytes(logLine);
+  const std::optional<int> code = CodeOfErrorLine(logLine);
+  if (const ErrorExplanation* explanation = code ? ExplainError(*code) : nullptr) {
+    text.append(QLatin1Char('\n')).append(FromBytes(explanation->explanation));
+  }
+  return text;
 }
 
 QString LineLabel(int line) {
@@ -126,6 +158,12 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
       about.exec();
     };
   }
+  if (!boxes_.errorCodes) {
+    boxes_.errorCodes = [](QWidget* parent) {
+      CErrorCodesDlg codes(parent);
+      codes.exec();
+    };
+  }
   if (!boxes_.saveQuestion) {
     boxes_.saveQuestion = [this](const QString& name) {
       return AskWhetherToSave(this, name, MenuFontAt(zoomPercent_));
@@ -148,7 +186,12 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   if (kZoomLevels[remembered] != kNormalZoom && SizeAtZoom(kZoomLevels[remembered]).isValid()) {
     zoomPercent_ = kZoomLevels[remembered];
   }
-  ApplyZoom();
+  // The panes are laid out at 100% already; only another level lays them out again.
+  if (zoomPercent_ == kNormalZoom) {
+    TakeFixedSizeCentred();
+  } else {
+    ApplyZoom();
+  }
   ShowRunState();
   execute_->setFocus(Qt::OtherFocusReason);
 }
@@ -165,6 +208,7 @@ void CKrv1Dlg::BuildPanes() {
   client_ = new QWidget(this);
   client_->setFont(FixedPitchFont(QString::fromLatin1(kWindowFontFamily), kWindowFontPoints));
   const DialogBaseUnits base = BaseUnitsOf(client_->font());
+  client_->setFixedSize(DialogRect(base, 0, 0, kClientWidth, kClientHeight).size());
   setCentralWidget(client_);
 
   const auto frame = [&](const QString& title, const QRect& units) {
@@ -185,6 +229,8 @@ void CKrv1Dlg::BuildPanes() {
   editor_->setObjectName(QStringLiteral("InMemo"));
   editor_->setAccessibleName(QStringLiteral("InMemo, the program"));
   editor_->setAccessibleDescription(QStringLiteral("The program text, one line per program line"));
+  editor_->setTabStopDistance(8 *
+                              QFontMetricsF(client_->font()).horizontalAdvance(QLatin1Char(' ')));
   place(editor_, inFrame, {5, 10, 200, 175});
   connect(editor_, &ProgramEditor::editRefused, this,
           [this] { ShowStatusMessage(QString::fromLatin1(kBlockedMessage)); });
@@ -278,9 +324,16 @@ void CKrv1Dlg::BuildMenus() {
   // The buttons, and the presses of Execute up to the end of the run.
   AddAction(tools, QStringLiteral("&Execute"), QKeySequence(Qt::Key_F8),
             [this] { RunCommand(CommandId::Execute); });
+  AddCommand(tools, QStringLiteral("Step &Back"), CommandId::StepBack,
+             QKeySequence(Qt::SHIFT | Qt::Key_F8));
   AddAction(tools, QStringLiteral("&Run to End"), QKeySequence(Qt::Key_F9), [this] { RunToEnd(); });
+  AddAction(tools, QStringLiteral("Run to C&ursor"), QKeySequence(Qt::Key_F4),
+            [this] { RunToCursor(); });
   AddAction(tools, QStringLiteral("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_F2),
             [this] { RunCommand(CommandId::Stop); });
+  tools->addSeparator();
+  AddAction(tools, QStringLiteral("Toggle &Breakpoint"), QKeySequence(Qt::Key_F2),
+            [this] { ToggleBreakpointAtCursor(); });
   tools->addSeparator();
   QAction* larger =
       AddAction(tools, QStringLiteral("Zoom &In"), QKeySequence::ZoomIn, [this] { Zoom(1); });
@@ -290,6 +343,7 @@ void CKrv1Dlg::BuildMenus() {
             [this] { ResetZoom(); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  AddAction(help, QStringLiteral("&Error Codes..."), {}, [this] { boxes_.errorCodes(this); });
   AddCommand(help, QStringLiteral("&About..."), CommandId::About);
 }
 
@@ -310,6 +364,9 @@ void CKrv1Dlg::RunCommand(CommandId command) {
     case CommandId::Execute:
       PressExecute();
       return;
+    case CommandId::StepBack:
+      StepBack();
+      return;
     case CommandId::NewText:
       NewTextCommand();
       return;
@@ -321,7 +378,10 @@ void CKrv1Dlg::RunCommand(CommandId command) {
       return;
     default: {
       const int firstNew = window_->GetLogLineCount();
+      // A check replaces the marks of the check before.
+      if (command == CommandId::SyntaxCheck) editor_->ClearErrorMarks(ErrorSource::Check);
       RunWorkbenchCommand(*bench_, command);
+      if (command == CommandId::SyntaxCheck) MarkErrorLines(ErrorSource::Check, firstNew);
       AfterCommand(firstNew);
       return;
     }
@@ -331,34 +391,105 @@ void CKrv1Dlg::RunCommand(CommandId command) {
 void CKrv1Dlg::PressExecute() {
   const WatchGrid::Snapshot before = watch_->TakeSnapshot();
   const int firstNew = window_->GetLogLineCount();
-  PressRecord press;
-  Execute(*bench_, &press);
+  // A new run replaces the marks of the run before.
+  if (!IsRunning(bench_->run)) {
+    editor_->ClearErrorMarks(ErrorSource::Run);
+    runFirstLogLine_ = firstNew;
+  }
+  const PressRecord press = ExecuteRemembered(*bench_);
   watch_->HighlightChangesSince(before);
   watch_->ShowFirstChange();
   handledLine_.reset();
   if (press.handledLine != kNoLine) handledLine_ = press.handledLine;
   changedValues_ = ChangedValuesText();
-  editor_->ShowRunLine(IsRunning(bench_->run) ? handledLine_ : std::nullopt);
+  ShowRunPosition();
+  MarkErrorLines(ErrorSource::Run, firstNew);
   AfterCommand(firstNew);
 }
 
+void CKrv1Dlg::StepBack() {
+  const StepBackOutcome outcome = korvane::StepBack(*bench_);
+  if (outcome != StepBackOutcome::kSteppedBack) {
+    ShowStatusMessage(FromBytes(StepBackStatusText(outcome)));
+    return;
+  }
+  watch_->HighlightLetters(LatestWatchMarks(*bench_));
+  handledLine_ = LatestHandledLine(*bench_);
+  changedValues_ = ChangedValuesText();
+  ShowRunPosition();
+  // The run's error marks as far as its log goes now.
+  editor_->ClearErrorMarks(ErrorSource::Run);
+  MarkErrorLines(ErrorSource::Run, runFirstLogLine_);
+  AfterCommand(window_->GetLogLineCount());
+}
+
+void CKrv1Dlg::ShowRunPosition() {
+  editor_->ShowRunLine(IsRunning(bench_->run) ? handledLine_ : std::nullopt);
+  editor_->ShowNextLine(NextRunLine(*bench_));
+}
+
 void CKrv1Dlg::AfterCommand(int firstNewLogLine) {
-  if (!IsRunning(bench_->run)) editor_->ShowRunLine(std::nullopt);
+  if (!IsRunning(bench_->run)) {
+    editor_->ShowRunLine(std::nullopt);
+    editor_->ShowNextLine(std::nullopt);
+  }
   if (window_->GetLogLineCount() > firstNewLogLine) log_->scrollToBottom();
   ShowRunState();
   changedValues_.clear();
 }
 
+void CKrv1Dlg::MarkErrorLines(ErrorSource source, int firstNewLogLine) {
+  std::vector<std::pair<int, QString>> marks;
+  for (int i = firstNewLogLine; i < window_->GetLogLineCount(); ++i) {
+    const std::string line = window_->GetLogLine(i);
+    if (const std::optional<int> named = LineNamedByErrorLine(line)) {
+      marks.emplace_back(*named, ErrorLineWithExplanation(line));
+    }
+  }
+  if (!marks.empty()) editor_->AddErrorMarks(source, marks);
+}
+
 void CKrv1Dlg::RunToEnd() {
+  RunUntil(std::nullopt);
+}
+
+void CKrv1Dlg::RunToCursor() {
+  RunUntil(editor_->textCursor().blockNumber());
+}
+
+void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
+  const auto stopsBefore = [this, oneOff](std::optional<int> next) {
+    return next && (editor_->HasBreakpoint(*next) || next == oneOff);
+  };
   do {
     PressExecute();
-  } while (IsRunning(bench_->run) && bench_->run.currentLine < bench_->run.lineCount);
+  } while (IsRunning(bench_->run) && bench_->run.currentLine < bench_->run.lineCount &&
+           !stopsBefore(editor_->NextLine()));
+}
+
+void CKrv1Dlg::ToggleBreakpointAtCursor() {
+  editor_->ToggleBreakpoint(editor_->textCursor().blockNumber());
 }
 
 void CKrv1Dlg::JumpToLineOfLog(int logIndex) {
-  if (const std::optional<int> line = LineNamedByErrorLine(window_->GetLogLine(logIndex))) {
+  const std::string logLine = window_->GetLogLine(logIndex);
+  const std::optional<int> code = CodeOfErrorLine(logLine);
+  if (!code) return;
+  if (const std::optional<int> line = LineNamedByErrorLine(logLine)) {
     editor_->GoToLine(*line);
+  } else if (const std::optional<int> likely = LikelyLineOf(*code)) {
+    editor_->GoToLine(*likely);
+  } else {
+    ShowStatusMessage(QStringLiteral("This error names no line"));
   }
+}
+
+std::optional<int> CKrv1Dlg::LikelyLineOf(int code) {
+  const int lines = window_->GetProgramLineCount();
+  return LikelyFaultLine(code, lines, [this, lines](int index) {
+    return ClassifyLine(
+        ReadNormalizedLine(*window_, index, lines, bench_->lineBuffer, bench_->lineStorage));
+  });
 }
 
 QString CKrv1Dlg::ChangedValuesText() const {
@@ -388,15 +519,20 @@ void CKrv1Dlg::ShowRunState() {
             .arg(LineLabel(handledLine_.value_or(run.currentLine)), NextLabel(NextLine(*bench_)));
   }
   status_->setText(text);
-  // A screen reader announces the press: its line and the values it changed.
-  status_->setAccessibleName(changedValues_.isEmpty()
-                                 ? text
-                                 : QStringLiteral("%1; changed: %2").arg(text, changedValues_));
+  // A screen reader announces the press: its line and the values it changed. Without changes
+  // the label's own text is its accessible name.
+  SetSpokenStatus(changedValues_.isEmpty()
+                      ? QString()
+                      : QStringLiteral("%1; changed: %2").arg(text, changedValues_));
+}
+
+void CKrv1Dlg::SetSpokenStatus(const QString& spoken) {
+  if (status_->accessibleName() != spoken) status_->setAccessibleName(spoken);
 }
 
 void CKrv1Dlg::ShowStatusMessage(const QString& text) {
   status_->setText(text);
-  status_->setAccessibleName(text);
+  SetSpokenStatus(QString());
 }
 
 void CKrv1Dlg::BeforeAsking(std::string_view prompt) {
@@ -526,7 +662,7 @@ void CKrv1Dlg::FillRecentMenu() {
   int number = 0;
   for (const std::string& path : files) {
     ++number;
-    const QString shown = QFile::decodeName(QByteArray::fromStdString(path));
+    const QString shown = ShownName(path);
     QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
     connect(item, &QAction::triggered, this, [this, path] { OpenFile(path); });
   }
@@ -597,6 +733,11 @@ void CKrv1Dlg::ApplyZoom() {
   menuBar()->setFont(menus);
   for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(menus);
   statusBar()->setFont(menus);
+  TakeFixedSizeCentred();
+  if (newestShown) log_->scrollToBottom();
+}
+
+void CKrv1Dlg::TakeFixedSizeCentred() {
   layout()->activate();
   adjustSize();
   if (const QScreen* on = screen()) {
@@ -604,7 +745,6 @@ void CKrv1Dlg::ApplyZoom() {
     frame.moveCenter(on->availableGeometry().center());
     move(frame.topLeft());
   }
-  if (newestShown) log_->scrollToBottom();
 }
 
 void CKrv1Dlg::closeEvent(QCloseEvent* event) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QTableWidget>
@@ -39,6 +40,10 @@ class WatchGrid final : public QTableWidget {
   // Highlights the value cells whose variable is new or holds another value than in `before`,
   // and clears the highlight of every other row.
   void HighlightChangesSince(const Snapshot& before);
+
+  // Highlights the rows of the letters in `letters` (bit k for letter k, 1 for 'a'), and
+  // clears the highlight of every other row.
+  void HighlightLetters(std::uint32_t letters);
 
   // True when the value cell of `row` is highlighted as changed.
   bool IsHighlighted(int row) const;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads arbitrary bytes as a program file, in one piece and split at a point the input
 // chooses, and once through Open Text and Save Text on real files. Properties: the split does
 // not change the text; no line is longer than 254 characters; the text holds no CR; the file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interpreter/step_back.h"
 
 #include <bit>
@@ -14,6 +15,7 @@ constexpr std::uint32_t kEveryLetter = ((std::uint32_t{1} << 27) - 1) & ~std::ui
 // Bit 0 of the variable table's record of written letters: the whole table changed.
 constexpr std::uint32_t kWholeTable = 1;
 
+// True when `a` and `b` hold the same bytes and the same flag words.
 bool SameValue(const QuaternaryNumber& a, const QuaternaryNumber& b) {
   return a.bytes == b.bytes && a.carry == b.carry && a.shiftBit == b.shiftBit;
 }
@@ -41,8 +43,8 @@ PressRecord ExecuteRemembered(Workbench& bench) {
   const std::uint32_t candidates = started ? ~std::uint32_t{0} : record.assigned;
   for (std::uint32_t letters = candidates & kEveryLetter; letters != 0; letters &= letters - 1) {
     const auto k = static_cast<std::size_t>(std::countr_zero(letters));
-    const bool declaredAgain = before.declared[k] == after.declared[k];
-    if (!declaredAgain || !SameValue(before.values[k], after.values[k])) {
+    const bool sameDeclared = before.declared[k] == after.declared[k];
+    if (!sameDeclared || !SameValue(before.values[k], after.values[k])) {
       history.letters.push_back(
           {static_cast<std::uint8_t>(k), before.declared[k], before.values[k]});
     }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Time from start to the first show of the workbench window against two yardsticks built the
 # same way: a bare Qt Widgets window, and a bare dialog with the workbench's kinds of widgets
 # and fonts. The three are started in turn N times (each quits right after its first paint), on

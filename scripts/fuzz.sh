@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets (clang, address + undefined sanitizers) and runs each one for
 # a bounded time, seeded with the example programs and the test programs (fuzz_run also with
 # each program followed by its answers). The inputs kept in fuzz/regressions/TARGET/ are run
@@ -24,7 +25,7 @@ for target in "$KORVANE_ROOT"/build-fuzz/fuzz/fuzz_*; do
       printf '\000' >> "$seed"
       if [ -f "$answers" ]; then cat "$answers" >> "$seed"; else
         printf '3\n21\n\033\n333333333333333333333333\n5\n\n' >> "$seed"; fi
-      printf '\000\000\000\002\000\003\000\001' >> "$seed"
+      printf '\000\005\000\002\000\003\005\001' >> "$seed"
     done
   fi
   regressions="$KORVANE_ROOT/fuzz/regressions/$name"

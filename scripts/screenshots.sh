@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the README's pictures of the workbench from the real window: an X server of its own
 # (Xvfb) with a window manager (openbox), the example program opened as `korvane FILE` at the
 # normal zoom, one picture of the window as it opens and one during a run, with the input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command-line forms of korvane-cli: where options may stand, "--", "-" for standard
 // input, --help for every command, and the usage errors of each form.
 #include <gtest/gtest.h>

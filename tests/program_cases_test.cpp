@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs every program case in tests/programs: NAME.kvn is the program, NAME.out the exact
 // standard output expected of korvane-cli, NAME.args the command line ("{}" stands for the
 // program's path; "check {}" when absent), NAME.stdin what standard input holds (empty when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Step Back must undo presses exactly: on many generated programs and answers, pressing N
 // times and stepping back K times leaves the state and log of N - K presses, and pressing K
 // times again with the same answers leaves those of N presses; korvane-cli session with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module the page loads: one workbench over the page's window, reached through plain C
 // functions. Texts cross as bytes: the page writes into the transfer buffer and reads each
 // text a function gives from its pointer and ResultSize().

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "web/web_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "window/editor_lines.h"
@@ -28,40 +30,67 @@ void WebWindow::SetInMemoBlocked(bool blocked) {
 }
 
 void WebWindow::AppendLog(std::string_view text) {
-  held_.AppendLog(text);
+  logText_.append(text);
+  logEnds_.push_back(logText_.size());
 }
 
 void WebWindow::ClearLog() {
-  held_.ClearLog();
+  logText_.clear();
+  logEnds_.clear();
   ++logCuts_;
 }
 
 void WebWindow::TruncateLog(int lineCount) {
-  if (lineCount >= held_.GetLogLineCount()) return;
-  held_.TruncateLog(lineCount);
+  const std::size_t kept = static_cast<std::size_t>(std::max(lineCount, 0));
+  if (kept >= logEnds_.size()) return;
+  logEnds_.resize(kept);
+  logText_.resize(kept == 0 ? 0 : logEnds_.back());
   ++logCuts_;
 }
 
 int WebWindow::GetLogLineCount() const {
-  return held_.GetLogLineCount();
+  return static_cast<int>(logEnds_.size());
+}
+
+std::string_view WebWindow::LogLineView(int index) const {
+  if (index < 0 || index >= GetLogLineCount()) return {};
+  const auto i = static_cast<std::size_t>(index);
+  const std::size_t start = i == 0 ? 0 : logEnds_[i - 1];
+  return std::string_view(logText_).substr(start, logEnds_[i] - start);
 }
 
 std::string WebWindow::GetLogLine(int index) const {
-  return held_.GetLogLine(index);
+  return std::string(LogLineView(index));
 }
 
 void WebWindow::SetWatchColumnWidth(std::int32_t column, std::int32_t twips) {
-  held_.SetWatchColumnWidth(column, twips);
+  if (column < 0 || column >= kWatchColumns) return;
+  watchWidths_[static_cast<std::size_t>(column)] = twips;
 }
 
 void WebWindow::SetWatchCell(std::int32_t row, std::int32_t column, std::string_view text) {
-  held_.SetWatchCell(row, column, text);
+  if (row < 0 || row >= kWatchRows || column < 0 || column >= kWatchColumns) return;
+  watch_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].assign(text);
+}
+
+const std::string& WebWindow::WatchCell(int row, int column) const {
+  static const std::string kEmpty;
+  if (row < 0 || row >= kWatchRows || column < 0 || column >= kWatchColumns) return kEmpty;
+  return watch_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+std::int32_t WebWindow::WatchColumnWidth(int column) const {
+  if (column < 0 || column >= kWatchColumns) return 0;
+  return watchWidths_[static_cast<std::size_t>(column)];
 }
 
 std::optional<std::string> WebWindow::ChooseFile(std::string_view title,
                                                  std::string_view filterDescription,
                                                  std::string_view filterPattern) {
-  return held_.ChooseFile(title, filterDescription, filterPattern);
+  (void)title;  // the page showed its own box for the command before it ran
+  (void)filterDescription;
+  (void)filterPattern;
+  return std::exchange(chosen_, std::nullopt);
 }
 
 bool WebWindow::ShowVarInputDialog(std::string_view prompt, std::string& answer) {
@@ -89,7 +118,7 @@ std::string WebWindow::EditorText() const {
 }
 
 void WebWindow::QueueChooserAnswer(std::optional<std::string> path) {
-  held_.QueueChooserAnswer(std::move(path));
+  chosen_ = std::move(path);
 }
 
 }  // namespace korvane::web

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -7,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "window/headless_window.h"
 #include "window/window_operations.h"
 
 namespace korvane::web {
@@ -16,14 +17,17 @@ namespace korvane::web {
 // `answer` to the typed text and gives true; a dismissal gives false and leaves `answer`.
 using VariableAsker = std::function<bool(std::string_view prompt, std::string& answer)>;
 
-// The window operations of the page. InMemo holds the lines of the page's editor, which the
-// page hands over before a command and takes back when a command has replaced them;
-// OutputMemo, Watch and the file chooser are those of the headless window, so every log
-// line and Watch cell is the one the other windows write. The chooser gives the one name
+// The window operations of the page, held in the page's memory: InMemo holds the lines of
+// the page's editor, which the page hands over before a command and takes back when a command
+// has replaced them; OutputMemo is a list of lines (kept in memory however long, as a file of
+// the page would be memory too), Watch a 27 x 2 grid of texts. The chooser gives the one name
 // the page queued before the command (the page asks for it first) and is cancelled without
 // one; the input question goes to the page's asker.
 class WebWindow final : public WindowOperations {
  public:
+  static constexpr int kWatchRows = 27;
+  static constexpr int kWatchColumns = 2;
+
   explicit WebWindow(VariableAsker asker);
 
   int GetProgramLineCount() const override;
@@ -50,23 +54,29 @@ class WebWindow final : public WindowOperations {
   std::uint32_t ProgramReplacements() const { return replacements_; }
   bool IsInMemoBlocked() const { return blocked_; }
 
-  // The outcome of the next chooser opening: a path, or nullopt for cancel.
+  // The outcome of the next chooser opening, replacing any not taken: a path, or nullopt
+  // for cancel.
   void QueueChooserAnswer(std::optional<std::string> path);
   // One log line without a copy; valid until the log changes. Empty outside the log.
-  std::string_view LogLineView(int index) const { return held_.LogLineView(index); }
+  std::string_view LogLineView(int index) const;
   // Counts the emptyings and shortenings of the log, so the page knows when to show it anew.
   std::uint32_t LogCuts() const { return logCuts_; }
   // The text of a Watch cell; empty outside the grid.
-  const std::string& WatchCell(int row, int column) const { return held_.WatchCell(row, column); }
+  const std::string& WatchCell(int row, int column) const;
   // The width of a Watch column in twips, 0 until set.
-  std::int32_t WatchColumnWidth(int column) const { return held_.WatchColumnWidth(column); }
+  std::int32_t WatchColumnWidth(int column) const;
 
  private:
   std::vector<std::string> lines_;
   std::uint32_t replacements_ = 0;
   std::uint32_t logCuts_ = 0;
   bool blocked_ = false;
-  HeadlessWindow held_;
+  // The log as one text with the end of each line after it.
+  std::string logText_;
+  std::vector<std::size_t> logEnds_;
+  std::array<std::array<std::string, kWatchColumns>, kWatchRows> watch_{};
+  std::array<std::int32_t, kWatchColumns> watchWidths_{};
+  std::optional<std::string> chosen_;
   VariableAsker asker_;
 };
 

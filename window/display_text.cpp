@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/display_text.h"
 
 #include <cstdint>
@@ -45,6 +46,14 @@ std::string ExpandTabs(std::string_view line, int tabWidth) {
     result.append(width - result.size() % width, ' ');
   }
   return result;
+}
+
+std::optional<int> CodeOfErrorLine(std::string_view logLine) {
+  std::string_view rest = logLine;
+  if (!TakePrefix(rest, "ERROR#")) return std::nullopt;
+  const std::optional<int> code = TakeNumber(rest);
+  if (!code || !rest.starts_with(":")) return std::nullopt;
+  return code;
 }
 
 std::optional<int> LineNamedByErrorLine(std::string_view logLine) {

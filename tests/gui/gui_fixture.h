@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A main window whose modal boxes are stand-ins: the chooser and the question about saving
@@ -57,6 +58,7 @@ class MainWindowTest : public ::testing::Test {
       return AnswerByTyping(prompt, answer);
     };
     boxes.about = [this](QWidget*) { ++aboutOpenings; };
+    boxes.errorCodes = [this](QWidget*) { ++errorCodesOpenings; };
     boxes.saveQuestion = [this](const QString& name) {
       saveQuestions.push_back(name.toStdString());
       if (saveAnswers.empty()) {
@@ -174,6 +176,7 @@ class MainWindowTest : public ::testing::Test {
   // Called while the input dialog is open, before it is answered.
   std::function<void()> whileAsking;
   int aboutOpenings = 0;
+  int errorCodesOpenings = 0;
   std::deque<SaveAnswer> saveAnswers;
   std::vector<std::string> saveQuestions;
 };

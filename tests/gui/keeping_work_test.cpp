@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window keeps the learner's work: the question before a changed text is dropped, the
 // caption, undo of the commands that replace the text, the recent files and opening a file
 // given at start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run in sight: the status line in every run state and for a screen reader, the blocked
 // editor's look, the line that asks while the input dialog is open, the focus shown from the
 // start, and the rows the log and the Watch bring into view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Zoom of the whole window: every size in dialog units of the zoomed font, the menus with it,
 // the whole Watch value and the log's newest line in view at every level, a level that would
 // not fit the screen not taken, and the level remembered.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The Korvane page in a real browser: headless Chromium, driven through the DevTools
 protocol over a pipe, clicked and typed into as a learner would. Every log, Watch and saved
 file is compared with what korvane-cli's session writes for the same steps.
@@ -404,6 +405,26 @@ class RunByHand(unittest.TestCase):
         self.assertEqual(watch_rows(), watch)
 
 
+    def test_a_log_longer_than_the_memory_it_is_kept_in(self):
+        # Three runs of the longest program write a log of about 5 MB, more than a window
+        # keeps in memory elsewhere: in the page, which has no disk, it is kept and read
+        # back whole.
+        lines = ["var a,b;", "begin", *["a:=a+1;"] * (32767 - 3), "end."]
+        (work / "longest.kvn").write_bytes("\r\n".join(lines).encode())
+        one_run = subprocess.run([CLI, "run", "longest.kvn"], cwd=work, capture_output=True,
+                                 check=True).stdout.decode("latin-1").split("\n")[:-1]
+        open_page()
+        command(NEW_LOG)
+        open_file(work / "longest.kvn")
+        command(NEW_LOG)
+        for _ in range(3):
+            browser.click("#run-to-end")
+            browser.wait_for("!document.body.classList.contains('busy')")
+        self.assertEqual(browser.eval("document.querySelectorAll('#log .line').length"),
+                         3 * len(one_run))
+        self.assertEqual(log_lines()[-len(one_run):], one_run)
+
+
 class FileCommands(unittest.TestCase):
     def test_syntax_check_of_broken_example_and_jump_to_its_lines(self):
         open_page()
@@ -489,6 +510,9 @@ class Weight(unittest.TestCase):
     def test_editable_within_three_times_the_page_without_the_module(self):
         browser.page("Network.enable")
         browser.page("Network.setCacheDisabled", cacheDisabled=True)
+        # A first visit: no program kept from an earlier one.
+        open_page()
+        browser.eval("localStorage.clear()")
         times = {"index.html": [], "bare.html": []}
         # One round to warm the browser up, then the two pages in turn; medians.
         for round in range(10):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's window and files: the window in the window-contract suite, and what the page
 // needs beyond the window operations (the editor text it hands over and takes back, the
 // counters by which it knows what to show again, the files it picks and downloads).

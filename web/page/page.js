@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Korvane page: the panes, the commands and the two modal boxes over the engine module
 // (korvane.js and korvane.wasm). The engine holds the program, the log and the Watch; this
 // file only hands it the editor's text and the user's choices, and shows what it wrote.
