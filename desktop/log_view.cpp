@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "desktop/display_text.h"
+#include "window/display_text.h"
 #include "desktop/latin1.h"
 #include "language/error_explanations.h"
 

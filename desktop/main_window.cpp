@@ -20,8 +20,8 @@
 #include <iterator>
 
 #include "desktop/about_dialog.h"
-#include "desktop/display_text.h"
 #include "desktop/error_codes_dialog.h"
+#include "window/display_text.h"
 #include "desktop/file_chooser.h"
 #include "desktop/fonts.h"
 #include "desktop/icon_painter.h"

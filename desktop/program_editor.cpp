@@ -12,7 +12,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "desktop/display_text.h"
+#include "window/display_text.h"
 #include "desktop/latin1.h"
 #include "desktop/program_highlighter.h"
 

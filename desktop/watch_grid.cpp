@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "desktop/dialog_units.h"
-#include "desktop/display_text.h"
+#include "window/display_text.h"
 #include "desktop/fonts.h"
 #include "desktop/latin1.h"
 #include "language/line_classifier.h"

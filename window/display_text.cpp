@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "desktop/display_text.h"
+#include "window/display_text.h"
 
 #include <cstdint>
 
-namespace korvane::desktop {
+namespace korvane {
 namespace {
 
 bool IsDigit(char c) {
@@ -97,4 +97,4 @@ std::string LineNumberLabel(int index) {
   return label;
 }
 
-}  // namespace korvane::desktop
+}  // namespace korvane
