@@ -93,7 +93,7 @@ std::string OpenAndSave(std::string_view bytes) {
   korvane::HeadlessWindow window;
   korvane::FileCalls calls = korvane::SystemFileCalls();
   calls.syncFile = [](int) { return 0; };
-  calls.syncFolder = [](const std::string&) { return 0; };
+  calls.syncFolder = [](int) { return 0; };
   korvane::SystemFiles files(calls);
   korvane::Workbench bench(window, files);
   window.QueueChooserAnswer(in);
