@@ -14,9 +14,12 @@
 
 #include "interpreter/executor.h"
 #include "interpreter/step_back.h"
+#include "language/error_explanations.h"
+#include "language/line_classifier.h"
 #include "web/page_files.h"
 #include "web/web_window.h"
 #include "window/display_text.h"
+#include "window/program_reader.h"
 #include "window/run_record.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
@@ -176,9 +179,32 @@ EMSCRIPTEN_KEEPALIVE const char* LogLine(int index) {
   return Give(std::string(ThePage().window.LogLineView(index)));
 }
 
-// The program line log line `index` names as an error line, or -1.
-EMSCRIPTEN_KEEPALIVE int LineOfErrorLine(int index) {
-  return korvane::LineNamedByErrorLine(ThePage().window.LogLineView(index)).value_or(-1);
+// The error code of log line `index`, or 0 for a line that is no error line.
+EMSCRIPTEN_KEEPALIVE int ErrorCodeOfLogLine(int index) {
+  return korvane::CodeOfErrorLine(ThePage().window.LogLineView(index)).value_or(0);
+}
+
+// What error code `code` means, in plain words; "" for a number that is no error code.
+EMSCRIPTEN_KEEPALIVE const char* ErrorExplanation(int code) {
+  const korvane::ErrorExplanation* explanation = korvane::ExplainError(code);
+  return Give(explanation != nullptr ? std::string(explanation->explanation) : std::string());
+}
+
+// Where log line `index` leads, as in the window: the program line an error line names, or
+// for one that names none the line most likely at fault; -1 for a line that is no error
+// line, -2 for an error line that leads to no line.
+EMSCRIPTEN_KEEPALIVE int ErrorLineTarget(int index) {
+  Page& page = ThePage();
+  const std::string_view line = page.window.LogLineView(index);
+  const std::optional<int> code = korvane::CodeOfErrorLine(line);
+  if (!code) return -1;
+  if (const std::optional<int> named = korvane::LineNamedByErrorLine(line)) return *named;
+  const int lines = page.window.GetProgramLineCount();
+  const std::optional<int> likely = korvane::LikelyFaultLine(*code, lines, [&page, lines](int i) {
+    return korvane::ClassifyLine(korvane::ReadNormalizedLine(
+        page.window, i, lines, page.bench.lineBuffer, page.bench.lineStorage));
+  });
+  return likely.value_or(-2);
 }
 
 // Step Back: undoes the latest Execute press. What the status line says when there was none

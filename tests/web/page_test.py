@@ -215,6 +215,12 @@ def next_line_mark():
                         " return line ? line.slice(1) : null; })()")
 
 
+def cursor_line():
+    """The editor line the text cursor stands on."""
+    return browser.eval("(() => { const p = document.getElementById('program');"
+                        " return p.value.slice(0, p.selectionStart).split('\\n').length - 1; })()")
+
+
 def dialog_open(ident):
     return browser.eval(f"document.getElementById('{ident}').open")
 
@@ -440,9 +446,24 @@ class FileCommands(unittest.TestCase):
         line = expected[errors[0]]
         named = int(line.split("LINE#")[1].split()[0])
         browser.click(f"#log-{errors[0]}", count=2)
-        self.assertEqual(browser.eval(
-            "(() => { const p = document.getElementById('program');"
-            " return p.value.slice(0, p.selectionStart).split('\\n').length - 1; })()"), named)
+        self.assertEqual(cursor_line(), named)
+        # Error lines stand out, each with the explanation of its code as its tooltip.
+        report = json.loads(subprocess.run([CLI, "check", "--json", "broken.kvn"], cwd=EXAMPLES,
+                                           capture_output=True).stdout.decode().split("\n")[0])
+        self.assertEqual(browser.eval("[...document.querySelectorAll('#log .line.error')]"
+                                      ".map(l => l.title)"),
+                         [error["hint"] for error in report["errors"]])
+        # An error that names no line leads to the line most likely at fault: the last one
+        # for a missing "end.".
+        type_program(["var a;", "begin", "a:=1;", "b:=2;"])
+        browser.key("Home", vk=36, modifiers=2)  # Ctrl+Home: the cursor away from the end
+        self.assertEqual(cursor_line(), 0)
+        command(NEW_LOG)
+        command(SYNTAX_CHECK)
+        no_line = [i for i, line in enumerate(log_lines()) if "LINE#__" in line]
+        self.assertTrue(no_line)
+        browser.click(f"#log-{no_line[0]}", count=2)
+        self.assertEqual(cursor_line(), 3)
 
     def test_optimize_of_repeated_example(self):
         open_page()

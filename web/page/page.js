@@ -59,6 +59,7 @@
   let lineHeight = 0;
   let storeTimer = 0;
   let storageWorks = true;
+  const explanations = new Map();
 
   // ---- Bytes and texts ----
 
@@ -247,6 +248,11 @@
       line.setAttribute('role', 'option');
       line.id = `log-${i}`;
       line.textContent = result(core._LogLine(i));
+      const code = core._ErrorCodeOfLogLine(i);
+      if (code > 0) {
+        line.classList.add('error');
+        line.title = errorExplanation(code);
+      }
       lines.append(line);
     }
     log.append(lines);
@@ -264,11 +270,22 @@
     line.scrollIntoView({block: 'nearest'});
   }
 
-  // From an error line of the log to the program line it names.
+  // What error code `code` means, as the engine explains it.
+  function errorExplanation(code) {
+    if (!explanations.has(code)) explanations.set(code, result(core._ErrorExplanation(code)));
+    return explanations.get(code);
+  }
+
+  // From an error line of the log to the program line it names, or for one that names none
+  // to the line most likely at fault.
   function jumpFromLogLine(index) {
     if (!core || busy || index < 0) return;
-    const line = core._LineOfErrorLine(index);
-    if (line >= 0) goToLine(line);
+    handOverEditor();
+    const line = core._ErrorLineTarget(index);
+    if (line >= 0)
+      goToLine(line);
+    else if (line === -2)
+      status.textContent = 'This error names no line';
   }
 
   // ---- The Watch ----
