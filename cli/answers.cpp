@@ -1,10 +1,11 @@
 #include "cli/answers.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <istream>
+
+#include "workbench/program_file.h"
 
 namespace korvane::cli {
 namespace {
@@ -42,9 +43,7 @@ AnswersFileRead ReadAnswersFile(const std::string& path) {
   errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    result.reason = errno == ENOENT   ? "no such file or folder"
-                    : errno == EACCES ? "permission denied"
-                                      : std::strerror(errno);
+    result.reason = FileErrorReason(errno);
     return result;
   }
   while (std::optional<std::string> line = NextLine(in)) result.lines.push_back(std::move(*line));

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "cli/options.h"
+#include "workbench/program_file.h"
 
 namespace korvane::cli {
 namespace {
@@ -15,9 +16,11 @@ namespace fs = std::filesystem;
 
 // Why a folder could not be listed, as a user reads it.
 std::string ListingReason(const std::error_code& error) {
-  if (error == std::errc::permission_denied) return "permission denied";
-  if (error == std::errc::no_such_file_or_directory) return "no such file or folder";
-  return "cannot list the folder: " + error.message();
+  const std::string reason = FileErrorReason(error.value());
+  if (error == std::errc::permission_denied || error == std::errc::no_such_file_or_directory) {
+    return reason;
+  }
+  return "cannot list the folder: " + reason;
 }
 
 // Adds every "*.kvn" file below `folder` to `found`, and every subfolder that cannot be

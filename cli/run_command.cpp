@@ -56,9 +56,10 @@ struct RunOutcome {
 // Presses Execute until the run is idle again. A press that leaves the run past the last
 // line, where no press can reach the end test, is followed by Stop; so is the press that
 // makes `maxPresses` (0: no cap) while the run is still active. A run that ended at its last
-// line is "ended with errors" when `window`'s log holds an error line.
-RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long long maxPresses) {
+// line is "ended with errors" when it wrote an error line.
+RunOutcome PressUntilIdle(Workbench& bench, long long maxPresses) {
   RunOutcome outcome;
+  const std::int64_t errorLinesBefore = bench.diagnostics.errorLinesWritten;
   Execute(bench);  // the start press
   ++outcome.presses;
   // Only a text too long to run leaves the start press idle, and the loader refuses those.
@@ -77,9 +78,7 @@ RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long l
       return outcome;
     }
   }
-  for (int i = 0; i < window.GetLogLineCount(); ++i) {
-    if (ParseErrorLine(window.LogLineView(i))) anyError = true;
-  }
+  if (bench.diagnostics.errorLinesWritten > errorLinesBefore) anyError = true;
   outcome.verdict = anyError ? RunVerdict::kEndedWithErrors : RunVerdict::kEnded;
   return outcome;
 }
@@ -134,7 +133,7 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
   SystemFiles files;
   Workbench bench(window, files);
   SetUpWatch(bench);
-  const RunOutcome outcome = PressUntilIdle(bench, window, options.maxPresses);
+  const RunOutcome outcome = PressUntilIdle(bench, options.maxPresses);
   const RunVerdictRow& row = RowOf(outcome.verdict);
   if (options.json) {
     Json object = FileJson(path, "run");

@@ -21,7 +21,9 @@
 #include "desktop/program_editor.h"
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
+#include "interpreter/executor.h"
 #include "interpreter/run_state.h"
+#include "language/diagnostics.h"
 #include "window/watch_table.h"
 
 namespace korvane::desktop {
@@ -216,16 +218,9 @@ void CKrv1Dlg::RunCommand(CommandId command) {
 void CKrv1Dlg::PressExecute() {
   const WatchGrid::Snapshot before = watch_->TakeSnapshot();
   const int firstNew = window_->GetLogLineCount();
-  RunWorkbenchCommand(*bench_, CommandId::Execute);
+  const PressResult press = Execute(*bench_);
   watch_->HighlightChangesSince(before);
-  // The line this press handled is the one its recognition message names.
-  std::optional<int> handled;
-  for (int i = firstNew; i < window_->GetLogLineCount(); ++i) {
-    if (const std::optional<int> line = LineNamedByRecognition(window_->GetLogLine(i))) {
-      handled = line;
-    }
-  }
-  editor_->ShowRunLine(IsRunning(bench_->run) ? handled : std::nullopt);
+  editor_->ShowRunLine(IsRunning(bench_->run) ? press.handledLine : std::nullopt);
   AfterCommand(firstNew);
 }
 
@@ -241,9 +236,8 @@ void CKrv1Dlg::RunToEnd() {
 }
 
 void CKrv1Dlg::JumpToLineOfLog(int logIndex) {
-  if (const std::optional<int> line = LineNamedByErrorLine(window_->GetLogLine(logIndex))) {
-    editor_->GoToLine(*line);
-  }
+  const std::optional<ErrorLineFields> error = ParseErrorLine(window_->GetLogLine(logIndex));
+  if (error && error->line >= 0) editor_->GoToLine(error->line);
 }
 
 void CKrv1Dlg::ChangeFontSize(int steps) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "interpreter/readln.h"
@@ -120,8 +121,9 @@ void CarryOut(Workbench& bench, const PressLine& line) {
   // Frame lines, keywords, conditions on their own and unknown lines do nothing more.
 }
 
-// Handles the line at currentLine, which lies inside the text.
-void LinePress(Workbench& bench) {
+// Handles the line at currentLine, which lies inside the text; gives the line it handled, if
+// any.
+std::optional<int> LinePress(Workbench& bench) {
   RunState& run = bench.run;
   PressLine line;
   ReadLineAt(bench, run.currentLine, line);
@@ -129,23 +131,27 @@ void LinePress(Workbench& bench) {
     // The ELSE branch is passed over: the line after the if-block is handled now. A skip that
     // leaves the text finds no line to read or announce.
     Advance(run, 2);
-    if (!InsideText(run)) return;
+    if (!InsideText(run)) return std::nullopt;
     ReadLineAt(bench, run.currentLine, line);
   }
+  const int handled = run.currentLine;
   std::array<char, kRecognitionRoom> room;
-  bench.window.AppendLog(RecognitionMessage(room, run.currentLine, line.kind));
+  bench.window.AppendLog(RecognitionMessage(room, handled, line.kind));
   CarryOut(bench, line);
+  return handled;
 }
 
 }  // namespace
 
-void Execute(Workbench& bench) {
+PressResult Execute(Workbench& bench) {
   RunState& run = bench.run;
+  PressResult result;
   Advance(run, 1);
   if (run.currentLine == -1) StartPress(bench);
-  if (InsideText(run)) LinePress(bench);
+  if (InsideText(run)) result.handledLine = LinePress(bench);
   if (run.currentLine + 1 == run.lineCount) StopProgram(bench, kReasonEndOfProgram);
   RefreshWatch(bench);
+  return result;
 }
 
 }  // namespace korvane

@@ -8,6 +8,7 @@
 
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
+#include "window/error_report.h"
 #include "window/workbench.h"
 
 namespace korvane {
@@ -72,9 +73,7 @@ QuaternaryNumber ReadOperand(const VariableTable& variables, std::string_view te
 }
 
 void ReportRunError(Workbench& bench, ErrorCode code, char letter) {
-  RaiseError(bench.diagnostics, 1, code, CharToText(letter), bench.run.currentLine);
-  bench.window.AppendLog(FormatErrorLine(bench.diagnostics, bench.workText));
-  ClearError(bench.diagnostics);
+  ReportError(bench, bench.diagnostics, code, CharToText(letter), bench.run.currentLine);
 }
 
 void ExecuteDeclaration(Workbench& bench, std::string_view text) {

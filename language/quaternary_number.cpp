@@ -194,4 +194,28 @@ std::string FormatQuaternary(const NumberBytes& bytes) {
   return text;
 }
 
+std::optional<NumberBytes> ParseDisplayForm(std::string_view text) {
+  constexpr std::size_t kGroupLength = 5;  // four digits and a dot
+  NumberBytes bytes{};
+  if (text.size() != bytes.size() * kGroupLength) return std::nullopt;
+  for (std::size_t group = 0; group < bytes.size(); ++group) {
+    const std::string_view digits = text.substr(group * kGroupLength, kGroupLength);
+    if (digits[4] != '.') return std::nullopt;
+    unsigned byte = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (digits[i] < '0' || digits[i] > '3') return std::nullopt;
+      byte = byte * 4 + static_cast<unsigned>(digits[i] - '0');
+    }
+    bytes[group] = static_cast<std::uint8_t>(byte);
+  }
+  if (bytes[0] != 0 && bytes[0] != kNegative) return std::nullopt;
+  return bytes;
+}
+
+std::uint64_t MagnitudeOf(const NumberBytes& bytes) {
+  std::uint64_t magnitude = 0;
+  for (std::size_t i = 1; i < bytes.size(); ++i) magnitude = magnitude * 256 + bytes[i];
+  return magnitude;
+}
+
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -86,5 +87,13 @@ std::string FormatQuaternary(const NumberBytes& bytes);
 
 // The display form written into `out` (its old content replaced), reusing its storage.
 void FormatQuaternaryInto(const NumberBytes& bytes, std::string& out);
+
+// The bytes whose display form is `text`, as a Watch value cell shows them; nullopt for a
+// text that is not six dot-ended groups of four base-4 digits with a sign group of 0000 or
+// 3333.
+std::optional<NumberBytes> ParseDisplayForm(std::string_view text);
+
+// The 40-bit magnitude of `bytes` as a number, whatever the sign byte.
+std::uint64_t MagnitudeOf(const NumberBytes& bytes);
 
 }  // namespace korvane

@@ -10,6 +10,7 @@
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
 #include "optimizer/analysis.h"
+#include "window/error_report.h"
 #include "window/workbench.h"
 
 namespace korvane {
@@ -57,9 +58,7 @@ char TakeSpareLetter(ExpressionTable& table) {
 void ReportFailedMerges(Workbench& bench, DiagnosticState& diagnostics, std::int64_t failed) {
   const std::int64_t shown = std::min(failed, kMaxShownOptimizationErrors);
   for (std::int64_t n = 0; n < shown; ++n) {
-    RaiseError(diagnostics, 1, ErrorCode::OPTIMIZATION_ERROR, "", -1);
-    bench.window.AppendLog(FormatErrorLine(diagnostics, bench.workText));
-    ClearError(diagnostics);
+    ReportError(bench, diagnostics, ErrorCode::OPTIMIZATION_ERROR, "", -1);
   }
   if (failed > shown) {
     bench.window.AppendLog("MESSAGE: " + std::to_string(failed - shown) +

@@ -22,12 +22,6 @@ QuaternaryNumber Make(bool negative, std::uint64_t magnitude) {
   return n;
 }
 
-std::uint64_t MagnitudeOf(const QuaternaryNumber& n) {
-  std::uint64_t m = 0;
-  for (std::size_t i = 1; i <= 5; ++i) m = (m << 8) | n.bytes[i];
-  return m;
-}
-
 // The operations of the edge table; each row names one.
 enum class Op { Add, Compare, And, Or, ShiftLeft, ShiftRight, Negate };
 
@@ -141,7 +135,7 @@ TEST(QuaternaryNumber, EdgeTable) {
         break;
     }
     EXPECT_EQ(r.bytes[0], c.negative ? 255 : 0);
-    EXPECT_EQ(MagnitudeOf(r), c.magnitude);
+    EXPECT_EQ(MagnitudeOf(r.bytes), c.magnitude);
     EXPECT_EQ(r.carry, c.carry);
     EXPECT_EQ(r.shiftBit, c.shiftBit);
   }
@@ -224,6 +218,13 @@ TEST(QuaternaryNumber, FormatQuaternary) {
   std::string reused = "some longer text that is replaced entirely by the display form";
   FormatQuaternaryInto(Make(false, 1).bytes, reused);
   EXPECT_EQ(reused, "0000.0000.0000.0000.0000.0001.");
+  // Texts that no value shows read back as none.
+  for (const std::string_view text : {"0000.0000.0000.0000.0000.0004.",      // not a base-4 digit
+                                      "1000.0000.0000.0000.0000.0001.",      // no sign group
+                                      "0000.0000.0000.0000.0000.0001",       // the last dot missing
+                                      "0000.0000.0000.0000.0000.00001."}) {  // a digit too many
+    EXPECT_FALSE(ParseDisplayForm(text)) << text;
+  }
 }
 
 // A plain model of the same arithmetic: a sign and a 64-bit magnitude kept below 2^40.
@@ -299,6 +300,9 @@ TEST(QuaternaryNumber, AgreesWithA64BitModelOnRandomValues) {
     const ReferenceSum expected = ReferenceAdd(ra, rb);
     ASSERT_EQ(FormatQuaternary(sum.bytes), ReferenceDisplay(expected.value));
     ASSERT_EQ(sum.carry, expected.carry);
+    // The display form reads back into the bytes it shows.
+    ASSERT_EQ(ParseDisplayForm(FormatQuaternary(sum.bytes)), sum.bytes);
+    ASSERT_EQ(MagnitudeOf(sum.bytes), expected.value.magnitude);
 
     ASSERT_EQ(a.CompareNumbers(b), ReferenceCompare(ra, rb));
 
@@ -323,7 +327,7 @@ TEST(QuaternaryNumber, AgreesWithA64BitModelOnRandomValues) {
 
     QuaternaryNumber negated = a;
     negated.NegateMagnitude();
-    ASSERT_EQ(MagnitudeOf(negated), ((std::uint64_t{1} << 40) - ra.magnitude) & kMask);
+    ASSERT_EQ(MagnitudeOf(negated.bytes), ((std::uint64_t{1} << 40) - ra.magnitude) & kMask);
 
     // The display form without its dots is the 24-digit text form, which parses back.
     std::string digits = FormatQuaternary(a.bytes);

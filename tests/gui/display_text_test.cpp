@@ -25,31 +25,6 @@ TEST(ExpandTabs, ReachesTheNextStopOfEightColumns) {
   EXPECT_EQ(ExpandTabs("a\tb", 0), "a\tb");  // no tab stops: left as it is
 }
 
-TEST(LogLineTargets, ErrorLinesAndRecognitionMessagesName) {
-  struct Case {
-    std::string line;
-    std::optional<int> byError, byRecognition;
-  };
-  const Case cases[] = {
-      {"ERROR#25: LINE#07 VARIABLE:c DESCRIPTION:UNDECLARED_VARIABLE", 7, std::nullopt},
-      {"ERROR#04: LINE#123 VARIABLE: DESCRIPTION:VAR_EXPECTED", 123, std::nullopt},
-      // an error without a line names none
-      {"ERROR#06: VARIABLE: DESCRIPTION:END_EXPECTED", std::nullopt, std::nullopt},
-      {"MESSAGE: The line #09 has been recognized: MST_END", std::nullopt, 9},
-      {"MESSAGE: The line #12 has been recognized: UNKNOWN_STRING", std::nullopt, 12},
-      // other messages that carry a number name nothing
-      {"MESSAGE: The program has been stopped on the line #09 REASON: END_OF_PROGRAM", std::nullopt,
-       std::nullopt},
-      {"MESSAGE: The line #", std::nullopt, std::nullopt},
-      {"ERROR#: LINE#05", std::nullopt, std::nullopt},
-      {"", std::nullopt, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(LineNamedByErrorLine(c.line), c.byError) << c.line;
-    EXPECT_EQ(LineNamedByRecognition(c.line), c.byRecognition) << c.line;
-  }
-}
-
 TEST(WatchValueInDecimal, ReadsTheSixGroups) {
   struct Case {
     std::string cell;
