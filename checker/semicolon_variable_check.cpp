@@ -1,6 +1,7 @@
 #include <array>
 
 #include "checker/check_stages.h"
+#include "language/letters.h"
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
 
@@ -8,7 +9,7 @@ namespace korvane {
 namespace {
 
 // One flag per letter a..z, indexed by the letter's place in the alphabet.
-using LetterFlags = std::array<bool, 27>;
+using LetterFlags = LetterTable<bool>;
 
 bool IsStatementKind(StatementKind kind) {
   return IsAssignmentKind(kind) || IsConditionKind(kind) || kind == StatementKind::OST_RDLN;

@@ -32,6 +32,8 @@ namespace {
 // How far the font size of the panes may move from where it starts, in points.
 constexpr int kSmallestFontStep = -4;
 constexpr int kLargestFontStep = 24;
+// Columns between two tab stops of InMemo, as in OutputMemo.
+constexpr int kEditorTabWidth = kLogTabWidth;
 
 }  // namespace
 
@@ -92,7 +94,7 @@ void CKrv1Dlg::BuildPanes() {
   editor_->setObjectName(QStringLiteral("InMemo"));
   editor_->setAccessibleName(QStringLiteral("InMemo, the program"));
   editor_->setAccessibleDescription(QStringLiteral("The program text, one line per program line"));
-  editor_->setTabStopDistance(8 *
+  editor_->setTabStopDistance(kEditorTabWidth *
                               QFontMetricsF(client->font()).horizontalAdvance(QLatin1Char(' ')));
   PlaceInFrame(editor_, inFrame, base, {5, 10, 200, 175});
 
@@ -112,8 +114,8 @@ void CKrv1Dlg::BuildPanes() {
   stop_->setAutoDefault(false);
   stop_->setToolTip(QStringLiteral("Stop the run (Ctrl+F2)"));
   PlaceInFrame(stop_, buttonFrame, base, {310, 170, 80, 15});
-  connect(execute_, &QPushButton::clicked, this, [this] { RunCommand(CommandId::Execute); });
-  connect(stop_, &QPushButton::clicked, this, [this] { RunCommand(CommandId::Stop); });
+  connect(execute_, &QPushButton::clicked, this, [this] { RunCommand(CommandId::kExecute); });
+  connect(stop_, &QPushButton::clicked, this, [this] { RunCommand(CommandId::kStop); });
 
   log_ = new LogView(client);
   log_->setObjectName(QStringLiteral("OutputMemo"));
@@ -156,26 +158,26 @@ QAction* CKrv1Dlg::AddCommand(QMenu* menu, const QString& text, CommandId comman
 
 void CKrv1Dlg::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  AddCommand(file, QStringLiteral("&New Text"), CommandId::NewText, QKeySequence::New);
-  AddCommand(file, QStringLiteral("&Open Text..."), CommandId::OpenText, QKeySequence::Open);
-  AddCommand(file, QStringLiteral("&Save Text..."), CommandId::SaveText, QKeySequence::Save);
+  AddCommand(file, QStringLiteral("&New Text"), CommandId::kNewText, QKeySequence::New);
+  AddCommand(file, QStringLiteral("&Open Text..."), CommandId::kOpenText, QKeySequence::Open);
+  AddCommand(file, QStringLiteral("&Save Text..."), CommandId::kSaveText, QKeySequence::Save);
   file->addSeparator();
-  AddCommand(file, QStringLiteral("New &Log"), CommandId::NewLog);
-  AddCommand(file, QStringLiteral("Sa&ve Log..."), CommandId::SaveLog);
+  AddCommand(file, QStringLiteral("New &Log"), CommandId::kNewLog);
+  AddCommand(file, QStringLiteral("Sa&ve Log..."), CommandId::kSaveLog);
   file->addSeparator();
-  AddCommand(file, QStringLiteral("E&xit"), CommandId::Exit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  AddCommand(file, QStringLiteral("E&xit"), CommandId::kExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-  AddCommand(tools, QStringLiteral("Syntax &Check"), CommandId::SyntaxCheck,
+  AddCommand(tools, QStringLiteral("Syntax &Check"), CommandId::kSyntaxCheck,
              QKeySequence(Qt::CTRL | Qt::Key_F9));
-  AddCommand(tools, QStringLiteral("&Optimize"), CommandId::Optimize);
+  AddCommand(tools, QStringLiteral("&Optimize"), CommandId::kOptimize);
   tools->addSeparator();
   // The buttons, and the presses of Execute up to the end of the run.
   AddAction(tools, QStringLiteral("&Execute"), QKeySequence(Qt::Key_F8),
-            [this] { RunCommand(CommandId::Execute); });
+            [this] { RunCommand(CommandId::kExecute); });
   AddAction(tools, QStringLiteral("&Run to End"), QKeySequence(Qt::Key_F9), [this] { RunToEnd(); });
   AddAction(tools, QStringLiteral("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_F2),
-            [this] { RunCommand(CommandId::Stop); });
+            [this] { RunCommand(CommandId::kStop); });
   tools->addSeparator();
   QAction* larger = AddAction(tools, QStringLiteral("&Larger Font"), QKeySequence::ZoomIn,
                               [this] { ChangeFontSize(1); });
@@ -186,7 +188,7 @@ void CKrv1Dlg::BuildMenus() {
             [this] { ResetFontSize(); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  AddCommand(help, QStringLiteral("&About..."), CommandId::About);
+  AddCommand(help, QStringLiteral("&About..."), CommandId::kAbout);
 }
 
 QAction* CKrv1Dlg::ActionFor(CommandId command) const {
@@ -196,14 +198,14 @@ QAction* CKrv1Dlg::ActionFor(CommandId command) const {
 
 void CKrv1Dlg::RunCommand(CommandId command) {
   switch (command) {
-    case CommandId::Exit:
+    case CommandId::kExit:
       // No question, no saving, nothing logged: the window goes and the application ends.
       close();
       return;
-    case CommandId::About:
+    case CommandId::kAbout:
       boxes_.about(this);
       return;
-    case CommandId::Execute:
+    case CommandId::kExecute:
       PressExecute();
       return;
     default: {

@@ -92,15 +92,15 @@ void StartPress(Workbench& bench) {
 void IfStep(Workbench& bench) {
   RunState& run = bench.run;
   const int conditionLine = run.currentLine + 1;
-  ConditionOutcome outcome = ConditionOutcome::None;
+  ConditionOutcome outcome = ConditionOutcome::kNone;
   if (conditionLine < run.lineCount) {
     // Classified once, by the evaluation.
     outcome = EvaluateCondition(bench.variables, ReadTextAt(bench, conditionLine));
   }
-  if (outcome == ConditionOutcome::Then) {
+  if (outcome == ConditionOutcome::kThen) {
     bench.window.AppendLog("MESSAGE: Jump to THEN will be done");
     Advance(run, 2);
-  } else if (outcome == ConditionOutcome::Else) {
+  } else if (outcome == ConditionOutcome::kElse) {
     bench.window.AppendLog("MESSAGE: Jump to ELSE will be done");
     Advance(run, 4);
   }

@@ -14,7 +14,6 @@
 namespace korvane {
 namespace {
 
-constexpr std::uint8_t kNegative = 255;
 // A shift moves the magnitude only for counts below its width.
 constexpr std::uint8_t kMagnitudeBits = 40;
 
@@ -141,7 +140,7 @@ void ExecuteOperatorAssignment(Workbench& bench, StatementKind kind, std::string
 
 ConditionOutcome EvaluateCondition(const VariableTable& variables, std::string_view text) {
   const StatementKind kind = ClassifyLine(text);
-  if (!IsConditionKind(kind)) return ConditionOutcome::None;
+  if (!IsConditionKind(kind)) return ConditionOutcome::kNone;
   const char separator = ConditionSeparator(kind);
   std::string_view left = text;
   std::string_view right = text;
@@ -150,7 +149,7 @@ ConditionOutcome EvaluateCondition(const VariableTable& variables, std::string_v
   const bool holds = (kind == StatementKind::CND_MORE && r == 1) ||
                      (kind == StatementKind::CND_LESS && r == -1) ||
                      (kind == StatementKind::CND_EQUAL && r == 0);
-  return holds ? ConditionOutcome::Then : ConditionOutcome::Else;
+  return holds ? ConditionOutcome::kThen : ConditionOutcome::kElse;
 }
 
 }  // namespace korvane

@@ -393,11 +393,4 @@ void SplitAt(std::string_view& left, std::string_view& right, std::string_view s
   }
 }
 
-void SplitAt(std::string& left, std::string& right, std::string_view separator) {
-  if (const std::size_t at = left.find(separator); at != std::string::npos) left.resize(at);
-  if (const std::size_t at = right.find(separator); at != std::string::npos) {
-    right.erase(0, at + separator.size());
-  }
-}
-
 }  // namespace korvane

@@ -10,7 +10,6 @@
 namespace korvane {
 namespace {
 
-constexpr std::uint8_t kNegative = 255;
 constexpr std::size_t kDigits = 24;
 // The bytes of a value, six of four digits each.
 constexpr std::size_t kBytes = std::tuple_size_v<NumberBytes>;
@@ -117,20 +116,11 @@ int QuaternaryNumber::CompareNumbers(const QuaternaryNumber& other) const {
   return 0;
 }
 
-std::uint8_t DigitsToByte(std::string_view digits) {
-  unsigned value = 0;
-  for (std::size_t k = 0; k < 4; ++k) {
-    const unsigned code = k < digits.size() ? static_cast<unsigned char>(digits[k]) : '0';
-    value = value * 4U + (code - static_cast<unsigned>('0'));
-  }
-  return static_cast<std::uint8_t>(value % 256U);
-}
-
 QuaternaryNumber ParseQuaternaryNumber(std::string_view text) {
   // Left-pad to 24 characters without building the padded text: position p of the padded
   // text is '0' before the text starts. A padding digit adds 0 to its byte, and the bytes
   // are shifted left by two bits per digit, so only the digits of the text itself need a
-  // step; the arithmetic wraps modulo 256 as DigitsToByte's does. Each byte is worked out in
+  // step; the arithmetic wraps modulo 256. Each byte is worked out in
   // a register and the six go into one word, byte b at bit 8b.
   const std::size_t padding = text.size() < kDigits ? kDigits - text.size() : 0;
   std::uint64_t word = 0;

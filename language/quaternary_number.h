@@ -11,6 +11,9 @@ namespace korvane {
 // The six bytes of a value: the sign byte, then the magnitude, most significant byte first.
 using NumberBytes = std::array<std::uint8_t, 6>;
 
+// The sign byte of a negative value (a non-negative one has 0).
+inline constexpr std::uint8_t kNegative = 255;
+
 // Representation. A value is sign and magnitude, not two's complement: bytes[0] is the sign
 // byte (0 non-negative, 255 negative; no other value occurs) and bytes[1..5] are an unsigned
 // 40-bit magnitude, bytes[5] the least significant. The magnitude runs from 0 to 2^40 - 1.
@@ -68,13 +71,9 @@ struct QuaternaryNumber {
   int CompareNumbers(const QuaternaryNumber& other) const;
 };
 
-// The first four characters of `digits` as the base-4 digits of one byte, each digit being
-// its character code minus '0', all modulo 256; no character is rejected (a missing one
-// counts as '0').
-std::uint8_t DigitsToByte(std::string_view digits);
-
 // The bytes of a constant: the text left-padded with '0' to 24 characters, then four
-// characters per byte; characters beyond the 24th are ignored and the empty text is zero.
+// characters per byte, each digit being its character code minus '0', all modulo 256 (no
+// character is rejected); characters beyond the 24th are ignored and the empty text is zero.
 NumberBytes ParseQuaternary(std::string_view text);
 
 // ParseQuaternary's bytes as a whole value with both flag words 0, built in registers so that

@@ -6,6 +6,7 @@
 
 #include "interpreter/run_state.h"
 #include "language/diagnostics.h"
+#include "language/letters.h"
 #include "language/limits.h"
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
@@ -44,10 +45,10 @@ std::uint64_t ExpressionHash(const ExpressionSlot& slot) {
 
 // The highest free letter, taken (no longer free); 0 when every letter is declared or taken.
 char TakeSpareLetter(ExpressionTable& table) {
-  for (std::size_t k = 26; k >= 1; --k) {
+  for (std::size_t k = kLetterCount; k >= 1; --k) {
     if (table.letterFree[k] == 1) {
       table.letterFree[k] = 0;
-      return static_cast<char>(k + 0x60);
+      return LetterAt(k);
     }
   }
   return 0;
@@ -117,10 +118,10 @@ std::int64_t MergePass(ExpressionTable& table, int lineCount) {
 
 std::string RebuiltDeclaration(const ExpressionTable& table) {
   std::string declaration = "var ";
-  for (std::size_t k = 1; k <= 26; ++k) {
+  for (std::size_t k = 1; k <= kLetterCount; ++k) {
     if (table.letterFree[k] != 0) continue;
     if (declaration.size() > 4) declaration += ',';
-    declaration += static_cast<char>(k + 0x60);
+    declaration += LetterAt(k);
   }
   return declaration + ";";
 }
@@ -130,7 +131,7 @@ std::string RewritePass(const std::vector<LineView>& lines, const ExpressionTabl
   std::size_t length = 0;
   for (const LineView& line : lines) length += line.text.size() + 1;
   text.reserve(length);  // the computing lines, if any, may grow it once more
-  std::array<bool, 27> emitted{};
+  LetterTable<bool> emitted{};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const ExpressionSlot* slot = i < table.lines.size() ? &table.lines[i] : nullptr;
     if (i == 0) {

@@ -71,7 +71,7 @@ class Executor : public ::testing::Test {
 
   Lines PressStop() {
     const std::size_t before = window.inner.LogLines().size();
-    RunWorkbenchCommand(bench, CommandId::Stop);
+    RunWorkbenchCommand(bench, CommandId::kStop);
     const Lines& log = window.inner.LogLines();
     return Lines(log.begin() + static_cast<std::ptrdiff_t>(before), log.end());
   }
@@ -339,8 +339,8 @@ TEST_F(Executor, ARunMovesOnlyByItsOwnPresses) {
   Load(kTenLines);
   Press();
   Press();
-  RunWorkbenchCommand(bench, CommandId::SyntaxCheck);
-  RunWorkbenchCommand(bench, CommandId::NewLog);
+  RunWorkbenchCommand(bench, CommandId::kSyntaxCheck);
+  RunWorkbenchCommand(bench, CommandId::kNewLog);
   EXPECT_EQ(Line(), 0);
   EXPECT_EQ(Press(), Lines{"MESSAGE: The line #01 has been recognized: MST_BEGIN"});
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "language/letters.h"
 #include "window/window_operations.h"
 
 namespace korvane {
@@ -16,7 +17,7 @@ namespace korvane {
 // command line and the tests.
 class HeadlessWindow final : public WindowOperations {
  public:
-  static constexpr int kWatchRows = 27;
+  static constexpr int kWatchRows = 1 + static_cast<int>(kLetterCount);  // a header, a letter each
   static constexpr int kWatchColumns = 2;
 
   HeadlessWindow();
