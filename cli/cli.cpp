@@ -81,7 +81,8 @@ constexpr OptionHelp kOptionHelp[] = {
                      of standard output (JSON Lines): "format" (1; it is
                      raised when a field changes meaning), "path", "command",
                      "verdict", "errors" (each error line as "code", "name",
-                     "line", "variable"; null for LINE#__ and VARIABLE:_),
+                     "line", "variable"; null for LINE#__ and VARIABLE:_; and
+                     "hint", what the code means in plain words),
                      "log" (every log line). check adds "failedStage" (1 to 4,
                      null when passed); run adds "presses" (every Execute
                      press, the start press included) and "watch" (the filled
@@ -107,6 +108,18 @@ constexpr OptionHelp kOptionHelp[] = {
 )"},
     {"program", R"(  --program          (session) After the log (and the Watch), a line
                      "== Program" and each editor line.
+)"},
+    {"trace", R"(  --trace            (run) One JSON line per Execute press, and one for a Stop
+                     the command makes: "format", "trace" (true), "path",
+                     "press" (1 for the start press; null for the Stop),
+                     "action" ("execute" or "stop"), "line" and "kind" (the
+                     line handled and its kind; null for none), "next" (the
+                     line the next press will handle, or null), "changed"
+                     (every letter the press wrote, also one that kept its
+                     value: "name", "base4", "decimal") and "log" (the lines
+                     the press wrote). Without --json nothing else goes to
+                     standard output; with it each file's object follows its
+                     trace. The same program and answers give the same trace.
 )"},
     {"max-presses", R"(  --max-presses N    (run) When N Execute presses were made, the start press
                      included, and the run is still active, press Stop; the
@@ -159,6 +172,7 @@ constexpr OptionSpec kCheckOptions[] = {{"json", false, ""}};
 constexpr OptionSpec kRunOptions[] = {
     {"watch", false, ""},
     {"json", false, ""},
+    {"trace", false, ""},
     {"max-presses", true, "needs a number of presses of at least 1"},
     {"answers", true, kNeedsFile}};
 constexpr OptionSpec kSessionOptions[] = {{"watch", false, ""},
@@ -169,7 +183,7 @@ constexpr OptionSpec kSessionOptions[] = {{"watch", false, ""},
 constexpr CommandEntry kCommands[] = {
     {"check", "check [--json] FILE...", "check [--json] FILE...", kCheckHelp, kCheckOptions,
      CheckCommand},
-    {"run", "run [--watch] [--json] [--max-presses N] [--answers FILE] FILE...",
+    {"run", "run [--watch] [--json] [--trace] [--max-presses N] [--answers FILE] FILE...",
      "run [OPTIONS] FILE...", kRunHelp, kRunOptions, RunCommand},
     {"session", "session [--watch] [--program] [--json] [--answers FILE] FILE STEP...",
      "session [OPTIONS] FILE STEP...", kSessionHelp, kSessionOptions, SessionCommand},

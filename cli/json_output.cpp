@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "language/diagnostics.h"
+#include "language/error_explanations.h"
 #include "language/quaternary_number.h"
 
 namespace korvane::cli {
@@ -33,6 +34,8 @@ Json ErrorsJson(const HeadlessWindow& window) {
     error["line"] = fields->line >= 0 ? Json(fields->line) : Json(nullptr);
     error["variable"] =
         fields->variable.empty() ? Json(nullptr) : Json(Latin1ToUtf8(fields->variable));
+    const ErrorExplanation* explained = ExplainError(fields->code);
+    error["hint"] = explained != nullptr ? Json(explained->explanation) : Json(nullptr);
     errors.push_back(std::move(error));
   }
   return errors;
@@ -55,8 +58,7 @@ Json LogJson(const HeadlessWindow& window) {
 std::optional<std::int64_t> ValueOfWatchCell(std::string_view cell) {
   const std::optional<NumberBytes> bytes = ParseDisplayForm(cell);
   if (!bytes) return std::nullopt;
-  const auto magnitude = static_cast<std::int64_t>(MagnitudeOf(*bytes));
-  return (*bytes)[0] == 0 ? magnitude : -magnitude;
+  return SignedValueOf(*bytes);
 }
 
 Json WatchJson(const HeadlessWindow& window) {

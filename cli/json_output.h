@@ -24,8 +24,9 @@ using Json = nlohmann::ordered_json;
 // byte for byte; nothing fails.
 std::string Latin1ToUtf8(std::string_view bytes);
 
-// Every error line of `window`'s log, in log order, as {"code","name","line","variable"}
-// objects with null for no line and no variable.
+// Every error line of `window`'s log, in log order, as {"code","name","line","variable","hint"}
+// objects with null for no line and no variable; the hint is the code's explanation (null
+// for a code without one).
 Json ErrorsJson(const HeadlessWindow& window);
 
 // Every line of `window`'s log as an array of strings, each byte mapped to its Latin-1

@@ -10,6 +10,7 @@
 #include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/cli_common.h"
+#include "cli/run_trace.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 #include "window/watch_table.h"
@@ -56,26 +57,33 @@ struct RunOutcome {
 // Presses Execute until the run is idle again. A press that leaves the run past the last
 // line, where no press can reach the end test, is followed by Stop; so is the press that
 // makes `maxPresses` (0: no cap) while the run is still active. A run that ended at its last
-// line is "ended with errors" when it wrote an error line.
-RunOutcome PressUntilIdle(Workbench& bench, long long maxPresses) {
+// line is "ended with errors" when it wrote an error line. Every press and the Stop go
+// into `trace` when there is one.
+RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long long maxPresses,
+                          RunTrace* trace) {
   RunOutcome outcome;
   const std::int64_t errorLinesBefore = bench.diagnostics.errorLinesWritten;
-  Execute(bench);  // the start press
-  ++outcome.presses;
+  const auto press = [&] {
+    PressRecord record;
+    Execute(bench, trace != nullptr ? &record : nullptr);
+    ++outcome.presses;
+    if (trace != nullptr) trace->Press(outcome.presses, record);
+  };
+  const auto stop = [&](RunVerdict verdict) {
+    const int firstLogLine = window.GetLogLineCount();
+    Stop(bench);
+    if (trace != nullptr) trace->Stop(firstLogLine);
+    outcome.verdict = verdict;
+    return outcome;
+  };
+  press();  // the start press
   // Only a text too long to run leaves the start press idle, and the loader refuses those.
   bool anyError = !IsRunning(bench.run);
   while (IsRunning(bench.run)) {
-    if (maxPresses > 0 && outcome.presses >= maxPresses) {
-      Stop(bench);
-      outcome.verdict = RunVerdict::kPressLimit;
-      return outcome;
-    }
-    Execute(bench);
-    ++outcome.presses;
+    if (maxPresses > 0 && outcome.presses >= maxPresses) return stop(RunVerdict::kPressLimit);
+    press();
     if (IsRunning(bench.run) && bench.run.currentLine >= bench.run.lineCount) {
-      Stop(bench);
-      outcome.verdict = RunVerdict::kStoppedPastEnd;
-      return outcome;
+      return stop(RunVerdict::kStoppedPastEnd);
     }
   }
   if (bench.diagnostics.errorLinesWritten > errorLinesBefore) anyError = true;
@@ -87,6 +95,7 @@ RunOutcome PressUntilIdle(Workbench& bench, long long maxPresses) {
 struct RunOptions {
   bool watch = false;
   bool json = false;
+  bool trace = false;
   long long maxPresses = 0;
   std::optional<std::string> answersFile;
   std::vector<std::string> files;
@@ -105,6 +114,7 @@ std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostre
   RunOptions options;
   options.watch = args.Has("watch");
   options.json = args.Has("json");
+  options.trace = args.Has("trace");
   options.answersFile = args.Value("answers");
   options.files = args.operands;
   if (const std::optional<std::string> presses = args.Value("max-presses")) {
@@ -125,7 +135,8 @@ std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostre
   return options;
 }
 
-// Runs a loaded file; the log lines (and the Watch rows), or with --json one object.
+// Runs a loaded file; the log lines (and the Watch rows), or with --json one object; with
+// --trace first one record per press (and alone: no log).
 FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOptions& options,
                     AnswerLines& answers, std::ostream& out) {
   std::size_t nextAnswer = 0;
@@ -133,7 +144,10 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
   SystemFiles files;
   Workbench bench(window, files);
   SetUpWatch(bench);
-  const RunOutcome outcome = PressUntilIdle(bench, options.maxPresses);
+  std::optional<RunTrace> trace;
+  if (options.trace) trace.emplace(out, path, window);
+  const RunOutcome outcome =
+      PressUntilIdle(bench, window, options.maxPresses, trace ? &*trace : nullptr);
   const RunVerdictRow& row = RowOf(outcome.verdict);
   if (options.json) {
     Json object = FileJson(path, "run");
@@ -143,7 +157,7 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
     object["log"] = LogJson(window);
     object["watch"] = WatchJson(window);
     WriteJsonLine(out, object);
-  } else {
+  } else if (!options.trace) {
     WriteLog(window, out);
     if (options.watch) WriteWatch(window, out);
   }

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "interpreter/step_back.h"
 #include "workbench/commands.h"
 
 namespace korvane::cli {
@@ -35,6 +36,15 @@ void PressAndCancel(SessionContext& context, std::string_view) {
   RunWorkbenchCommand(context.bench, kCommand);
 }
 
+// Step Back; with no press to undo the window's status line would say why, and so does
+// standard error here (the session goes on: nothing is wrong with it).
+void Back(SessionContext& context, std::string_view) {
+  const StepBackOutcome outcome = StepBack(context.bench);
+  if (outcome != StepBackOutcome::kSteppedBack) {
+    context.err << "korvane-cli: session: " << StepBackStatusText(outcome) << '\n';
+  }
+}
+
 void Answer(SessionContext& context, std::string_view text) {
   context.window.QueueInputAnswer(std::string(text));
 }
@@ -48,6 +58,7 @@ void Escape(SessionContext& context, std::string_view) {
 const std::vector<SessionStep>& SessionSteps() {
   static const std::vector<SessionStep> steps = {
       {"execute", "", "press Execute", Press<CommandId::kExecute>},
+      {"back", "", "choose Step Back: undo the latest Execute press", Back},
       {"stop", "", "press Stop", Press<CommandId::kStop>},
       {"check", "", "choose Syntax Check", Press<CommandId::kSyntaxCheck>},
       {"optimize", "", "choose Optimize", Press<CommandId::kOptimize>},

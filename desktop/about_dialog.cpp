@@ -49,8 +49,9 @@ QPixmap AboutLogo(int width, int height, const QFont& font) {
   return logo;
 }
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-  const DialogBaseUnits base = SetUpFixedDialog(*this, QStringLiteral("About"), 249, 127);
+CAboutDlg::CAboutDlg(QWidget* parent, int zoomPercent) : QDialog(parent) {
+  const DialogBaseUnits base =
+      SetUpFixedDialog(*this, QStringLiteral("About"), 249, 127, zoomPercent);
 
   QGroupBox* logoFrame = AddFrame(this, base, QStringLiteral("Logo"), {5, 0, 75, 95});
   auto* picture = new QLabel();

@@ -11,7 +11,8 @@ class CAboutDlg final : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CAboutDlg(QWidget* parent = nullptr);
+  // The box at `zoomPercent` of its size.
+  explicit CAboutDlg(QWidget* parent = nullptr, int zoomPercent = 100);
 
   // The five lines of information: name and edition, author, year and rights holder,
   // e-mail address, homepage.

@@ -41,11 +41,11 @@ void DesktopWindow::SetProgramText(std::string_view text) {
     editorText.append(EditorLineFromBytes(line));
     first = false;
   }
-  editor_.setPlainText(editorText);
+  editor_.ReplaceText(editorText);
 }
 
 void DesktopWindow::SetInMemoBlocked(bool blocked) {
-  editor_.setReadOnly(blocked);
+  editor_.SetBlocked(blocked);
 }
 
 void DesktopWindow::AppendLog(std::string_view text) {
@@ -54,6 +54,10 @@ void DesktopWindow::AppendLog(std::string_view text) {
 
 void DesktopWindow::ClearLog() {
   log_.clear();
+}
+
+void DesktopWindow::TruncateLog(int lineCount) {
+  log_.RemoveLinesFrom(lineCount);
 }
 
 int DesktopWindow::GetLogLineCount() const {

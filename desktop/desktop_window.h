@@ -32,6 +32,7 @@ class DesktopWindow final : public WindowOperations {
   void SetInMemoBlocked(bool blocked) override;
   void AppendLog(std::string_view text) override;
   void ClearLog() override;
+  void TruncateLog(int lineCount) override;
   int GetLogLineCount() const override;
   std::string GetLogLine(int index) const override;
   void SetWatchColumnWidth(std::int32_t column, std::int32_t twips) override;

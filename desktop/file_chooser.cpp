@@ -17,7 +17,7 @@ QString ChooserFilter(std::string_view filterDescription, std::string_view filte
 
 std::unique_ptr<QFileDialog> MakeFileChooser(QWidget* parent, std::string_view title,
                                              std::string_view filterDescription,
-                                             std::string_view filterPattern) {
+                                             std::string_view filterPattern, const QString& start) {
   auto chooser = std::make_unique<QFileDialog>(parent, FromBytes(title));
   chooser->setOption(QFileDialog::DontUseNativeDialog);
   chooser->setOption(QFileDialog::DontConfirmOverwrite);
@@ -25,7 +25,15 @@ std::unique_ptr<QFileDialog> MakeFileChooser(QWidget* parent, std::string_view t
   chooser->setFileMode(QFileDialog::AnyFile);
   chooser->setNameFilter(ChooserFilter(filterDescription, filterPattern));
   chooser->setDefaultSuffix(QString());
-  chooser->setDirectory(QDir::current());
+  const QFileInfo startInfo(start);
+  if (start.isEmpty()) {
+    chooser->setDirectory(QDir::current());
+  } else if (startInfo.isDir()) {
+    chooser->setDirectory(start);
+  } else {
+    chooser->setDirectory(startInfo.absolutePath());
+    chooser->selectFile(startInfo.fileName());
+  }
   return chooser;
 }
 
@@ -36,9 +44,10 @@ std::string PathBytes(const QString& path) {
 
 std::optional<std::string> ChooseFileWithDialog(QWidget* parent, std::string_view title,
                                                 std::string_view filterDescription,
-                                                std::string_view filterPattern) {
+                                                std::string_view filterPattern,
+                                                const QString& start) {
   const std::unique_ptr<QFileDialog> chooser =
-      MakeFileChooser(parent, title, filterDescription, filterPattern);
+      MakeFileChooser(parent, title, filterDescription, filterPattern, start);
   if (chooser->exec() != QDialog::Accepted || chooser->selectedFiles().isEmpty()) {
     return std::nullopt;
   }

@@ -14,10 +14,12 @@ namespace korvane::desktop {
 // The file chooser of Open Text, Save Text and Save Log, set up as those commands need it:
 // Qt's own dialog (the same everywhere, and it lets a new name be typed), titled `title`,
 // with the one filter entry `filterDescription` / `filterPattern`, no preset name, no
-// extension added, no question when the chosen file exists.
+// extension added, no question when the chosen file exists. It starts in the working folder,
+// or on `start`: a folder, or a file whose name is preset in its folder.
 std::unique_ptr<QFileDialog> MakeFileChooser(QWidget* parent, std::string_view title,
                                              std::string_view filterDescription,
-                                             std::string_view filterPattern);
+                                             std::string_view filterPattern,
+                                             const QString& start = {});
 
 // The filter entry of the chooser: the description, followed by the pattern in brackets when
 // the description does not end with it already.
@@ -26,9 +28,11 @@ QString ChooserFilter(std::string_view filterDescription, std::string_view filte
 // The bytes of a chosen path as the file system names it, so the core opens that very file.
 std::string PathBytes(const QString& path);
 
-// Opens the chooser modally over `parent`; the chosen full path, or nullopt on cancel.
+// Opens the chooser modally over `parent`, starting on `start`; the chosen full path, or
+// nullopt on cancel.
 std::optional<std::string> ChooseFileWithDialog(QWidget* parent, std::string_view title,
                                                 std::string_view filterDescription,
-                                                std::string_view filterPattern);
+                                                std::string_view filterPattern,
+                                                const QString& start = {});
 
 }  // namespace korvane::desktop

@@ -20,10 +20,12 @@ QRect DialogRect(const DialogBaseUnits& base, int left, int top, int width, int 
                HorizontalUnitsToPixels(width, base), VerticalUnitsToPixels(height, base));
 }
 
-DialogBaseUnits SetUpFixedDialog(QDialog& dialog, const QString& title, int width, int height) {
+DialogBaseUnits SetUpFixedDialog(QDialog& dialog, const QString& title, int width, int height,
+                                 int zoomPercent) {
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   dialog.setWindowTitle(title);
-  dialog.setFont(FixedPitchFont(QString::fromLatin1(kCourierFamily), kDialogFontPoints));
+  dialog.setFont(
+      FixedPitchFont(QString::fromLatin1(kCourierFamily), kDialogFontPoints * zoomPercent / 100));
   const DialogBaseUnits base = BaseUnitsOf(dialog.font());
   dialog.setFixedSize(DialogRect(base, 0, 0, width, height).size());
   return base;

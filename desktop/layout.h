@@ -21,9 +21,10 @@ DialogBaseUnits BaseUnitsOf(const QFont& font);
 QRect DialogRect(const DialogBaseUnits& base, int left, int top, int width, int height);
 
 // A modal box's frame: caption `title`, no system menu and so no close box, the dialogs'
-// fixed-pitch font and a fixed size of `width` x `height` dialog units. Gives the base units
-// its controls are placed with.
-DialogBaseUnits SetUpFixedDialog(QDialog& dialog, const QString& title, int width, int height);
+// fixed-pitch font at `zoomPercent` of its size and a fixed size of `width` x `height` dialog
+// units. Gives the base units its controls are placed with.
+DialogBaseUnits SetUpFixedDialog(QDialog& dialog, const QString& title, int width, int height,
+                                 int zoomPercent = 100);
 
 // A group box titled `title` in `parent` at `place` (dialog units of `parent`).
 QGroupBox* AddFrame(QWidget* parent, const DialogBaseUnits& base, const QString& title,

@@ -38,6 +38,23 @@ void LogView::AppendLine(std::string_view bytes) {
   addItem(item);
 }
 
+void LogView::RemoveLinesFrom(int lineCount) {
+  const int kept = std::max(lineCount, 0);
+  if (kept >= count()) return;
+  // The widest line is measured again only when it may have been among those removed.
+  bool widestRemoved = false;
+  for (int row = kept; row < count() && !widestRemoved; ++row) {
+    widestRemoved = LineWidth(row) >= widestLine_;
+  }
+  model()->removeRows(kept, count() - kept);
+  if (widestRemoved) {
+    MeasureAllLines();
+  } else {
+    updateGeometries();
+    viewport()->update();
+  }
+}
+
 std::string LogView::Line(int index) const {
   const QListWidgetItem* line = item(index);
   if (index < 0 || line == nullptr) return {};
@@ -201,7 +218,10 @@ void LogView::paintEvent(QPaintEvent* event) {
     QStyleOptionViewItem line = option;
     line.rect = visualRect(index);
     line.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
-    if (index == current && hasFocus()) line.state |= QStyle::State_HasFocus;
+    if (index == current && hasFocus()) {
+      // The current line is marked as a selected one is, so it shows in every style.
+      line.state |= QStyle::State_HasFocus | QStyle::State_Selected;
+    }
     itemDelegateForIndex(index)->paint(&painter, line, index);
   }
 }
@@ -211,6 +231,24 @@ void LogView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
     MeasureAllLines();
   }
+}
+
+bool LogView::LastLineInView() const {
+  if (count() == 0) return true;
+  const QRect last = visualRect(model()->index(count() - 1, 0));
+  return last.top() >= 0 && last.bottom() < viewport()->height();
+}
+
+void LogView::focusInEvent(QFocusEvent* event) {
+  const bool byKeyboard =
+      event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  if (count() > 0 && (byKeyboard || !currentIndex().isValid())) {
+    const QModelIndex newest = model()->index(count() - 1, 0);
+    setCurrentIndex(newest);
+    scrollTo(newest);
+  }
+  QListWidget::focusInEvent(event);
+  viewport()->update();
 }
 
 void LogView::keyPressEvent(QKeyEvent* event) {

@@ -8,7 +8,8 @@ namespace korvane::desktop {
 
 // The message log OutputMemo: lines in the order appended, which cannot be selected, each
 // shown with its tabs expanded to tab stops and kept as the exact bytes it was given.
-// Double-click or Enter on a line reports it with lineActivated.
+// Double-click or Enter on a line reports it with lineActivated. With the focus, the current
+// line is marked; Tab or Backtab into the log makes the newest line the current one.
 //
 // Every line has the same height, so the log places its lines itself: line i lies at i times
 // that height. A list view would lay out every line again on each append, and a run appends
@@ -28,6 +29,9 @@ class LogView final : public QListWidget {
   // Number of lines.
   int LineCount() const { return count(); }
 
+  // Removes the lines from line `lineCount` on; nothing when there are no more than that.
+  void RemoveLinesFrom(int lineCount);
+
   // Where the line of `index` is shown, in viewport coordinates; empty for no line.
   QRect visualRect(const QModelIndex& index) const override;
 
@@ -37,12 +41,16 @@ class LogView final : public QListWidget {
   // Scrolls just enough (or as `hint` asks) to show the line of `index` whole.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
+  // True when the last line is shown whole (or there is none).
+  bool LastLineInView() const;
+
  signals:
   // The user asked for line `index` (double-click, or Enter on the current line).
   void lineActivated(int index);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void rowsInserted(const QModelIndex& parent, int start, int end) override;

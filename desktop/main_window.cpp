@@ -1,21 +1,30 @@
 #include "desktop/main_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <iterator>
 
 #include "desktop/about_dialog.h"
 #include "desktop/display_text.h"
 #include "desktop/file_chooser.h"
 #include "desktop/fonts.h"
 #include "desktop/icon_painter.h"
+#include "desktop/latin1.h"
 #include "desktop/layout.h"
 #include "desktop/log_view.h"
 #include "desktop/program_editor.h"
@@ -23,17 +32,87 @@
 #include "desktop/watch_grid.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
+#include "interpreter/step_back.h"
 #include "language/diagnostics.h"
+#include "language/line_classifier.h"
+#include "language/statement_kind.h"
+#include "window/program_reader.h"
 #include "window/watch_table.h"
+#include "workbench/file_commands.h"
 
 namespace korvane::desktop {
 namespace {
 
-// How far the font size of the panes may move from where it starts, in points.
-constexpr int kSmallestFontStep = -4;
-constexpr int kLargestFontStep = 24;
+// The client area of the window in dialog units; the status line lies below it.
+constexpr int kClientWidth = 395;
+constexpr int kClientHeight = 270;
+
+// How many files File > Recent Files lists.
+constexpr int kRecentFileCount = 8;
+// Where the settings keep the recent files and the zoom level.
+const char* const kSettingsOrganisation = "Korvane";
+const char* const kRecentFilesKey = "recentFiles";
+const char* const kZoomKey = "zoomPercent";
+
+// The name of a text that comes from no file, in the question about saving it.
+const char* const kUntitledName = "Untitled";
+
 // Columns between two tab stops of InMemo, as in OutputMemo.
 constexpr int kEditorTabWidth = kLogTabWidth;
+
+const char* const kBlockedMessage = "The program is running: press Stop to edit";
+
+// The settings of this application, kept under its name.
+std::unique_ptr<QSettings> OpenSettings() {
+  return std::make_unique<QSettings>(QString::fromLatin1(kSettingsOrganisation),
+                                     QCoreApplication::applicationName());
+}
+
+// The file name of the path `bytes`, as the file system names it.
+QString FileNameOf(const std::string& bytes) {
+  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(bytes))).fileName();
+}
+
+// The line the next press of the run `bench` handles: the one after the current line, or past
+// the ELSE branch when that line is an "else".
+int NextRunLine(const Workbench& bench) {
+  const int next = bench.run.currentLine + 1;
+  if (next < 0 || next >= bench.run.lineCount) return next;
+  std::string buffer, storage;
+  const std::string_view text =
+      ReadNormalizedLine(bench.window, next, bench.window.GetProgramLineCount(), buffer, storage);
+  const bool isElse = ClassifyLine(text) == StatementKind::OST_ELSE;
+  return isElse ? next + 2 : next;
+}
+
+QString LineLabel(int line) {
+  return QString::fromStdString(LineNumberLabel(line));
+}
+
+// The index of `percent` among the zoom levels; the normal level's for any other value.
+int ZoomIndexOf(int percent) {
+  const auto found = std::find(std::begin(kZoomLevels), std::end(kZoomLevels), percent);
+  const auto normal = std::find(std::begin(kZoomLevels), std::end(kZoomLevels), kNormalZoom);
+  return static_cast<int>(
+      std::distance(std::begin(kZoomLevels), found == std::end(kZoomLevels) ? normal : found));
+}
+
+// The real question "Save changes to NAME?" over `parent`, its font at `font`.
+SaveAnswer AskWhetherToSave(QWidget* parent, const QString& name, const QFont& font) {
+  QMessageBox question(QMessageBox::Question, QStringLiteral("Korvane"),
+                       QStringLiteral("Save changes to %1?").arg(name),
+                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  question.setDefaultButton(QMessageBox::Save);
+  question.setFont(font);
+  switch (question.exec()) {
+    case QMessageBox::Save:
+      return SaveAnswer::kSave;
+    case QMessageBox::Discard:
+      return SaveAnswer::kDiscard;
+    default:
+      return SaveAnswer::kCancel;
+  }
+}
 
 }  // namespace
 
@@ -44,86 +123,118 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
       boxes_(std::move(boxes)) {
   setWindowTitle(QStringLiteral("Korvane"));
   setWindowIcon(ApplicationIcon());
+  // Every box is made when it is first needed, at the window's zoom.
   if (!boxes_.chooser) {
     boxes_.chooser = [this](std::string_view title, std::string_view description,
                             std::string_view pattern) {
-      return ChooseFileWithDialog(this, title, description, pattern);
+      return ChooseFileWithDialog(this, title, description, pattern, ChooserStart(title));
     };
   }
   if (!boxes_.asker) {
     boxes_.asker = [this](std::string_view prompt, std::string& answer) {
-      return AskForVariable(this, prompt, answer);
+      return AskForVariable(this, prompt, answer, zoomPercent_);
     };
   }
   if (!boxes_.about) {
-    boxes_.about = [](QWidget* parent) {
-      CAboutDlg about(parent);
+    boxes_.about = [this](QWidget* parent) {
+      CAboutDlg about(parent, zoomPercent_);
       about.exec();
+    };
+  }
+  if (!boxes_.saveQuestion) {
+    boxes_.saveQuestion = [this](const QString& name) {
+      return AskWhetherToSave(this, name, MenuFontAt(zoomPercent_));
     };
   }
   BuildPanes();
   BuildMenus();
-  window_ = std::make_unique<DesktopWindow>(*editor_, *log_, *watch_, boxes_.chooser, boxes_.asker);
+  // The asker shows the run at the line that asks before the dialog opens.
+  VariableAsker asker = [this](std::string_view prompt, std::string& answer) {
+    BeforeAsking(prompt);
+    return boxes_.asker(prompt, answer);
+  };
+  window_ =
+      std::make_unique<DesktopWindow>(*editor_, *log_, *watch_, boxes_.chooser, std::move(asker));
   bench_ = std::make_unique<Workbench>(*window_, files_);
   SetUpWatch(*bench_);
 
-  // Fixed size, centred on the screen.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  adjustSize();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
+  const int remembered = ZoomIndexOf(OpenSettings()->value(QString::fromLatin1(kZoomKey)).toInt());
+  if (kZoomLevels[remembered] != kNormalZoom && SizeAtZoom(kZoomLevels[remembered]).isValid()) {
+    zoomPercent_ = kZoomLevels[remembered];
   }
+  ApplyZoom();
+  ShowRunState();
+  // The focus shows from the start, not only once the keyboard has moved it.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   execute_->setFocus(Qt::OtherFocusReason);
 }
 
 CKrv1Dlg::~CKrv1Dlg() = default;
 
 void CKrv1Dlg::BuildPanes() {
-  auto* client = new QWidget(this);
-  client->setFont(FixedPitchFont(QString::fromLatin1(kWindowFontFamily), kWindowFontPoints));
-  const DialogBaseUnits base = BaseUnitsOf(client->font());
-  client->setFixedSize(DialogRect(base, 0, 0, 395, 270).size());
-  setCentralWidget(client);
+  client_ = new QWidget(this);
+  client_->setFont(FixedPitchFont(QString::fromLatin1(kWindowFontFamily), kWindowFontPoints));
+  const DialogBaseUnits base = BaseUnitsOf(client_->font());
+  setCentralWidget(client_);
 
-  QGroupBox* inFrame = AddFrame(client, base, QStringLiteral("InMemo"), {0, 0, 210, 190});
-  QGroupBox* watchFrame = AddFrame(client, base, QStringLiteral("Watch"), {215, 0, 180, 160});
-  QGroupBox* buttonFrame = AddFrame(client, base, QStringLiteral("Buttons"), {215, 160, 180, 30});
-  QGroupBox* outFrame = AddFrame(client, base, QStringLiteral("OutputMemo"), {0, 190, 395, 80});
+  const auto frame = [&](const QString& title, const QRect& units) {
+    QGroupBox* box = AddFrame(client_, base, title, units);
+    placements_.push_back({box, nullptr, units});
+    return box;
+  };
+  const auto place = [&](QWidget* control, QGroupBox* box, const QRect& units) {
+    PlaceInFrame(control, box, base, units);
+    placements_.push_back({control, box, units});
+  };
+  QGroupBox* inFrame = frame(QStringLiteral("InMemo"), {0, 0, 210, 190});
+  QGroupBox* watchFrame = frame(QStringLiteral("Watch"), {215, 0, 180, 160});
+  QGroupBox* buttonFrame = frame(QStringLiteral("Buttons"), {215, 160, 180, 30});
+  QGroupBox* outFrame = frame(QStringLiteral("OutputMemo"), {0, 190, 395, 80});
 
-  editor_ = new ProgramEditor(client);
+  editor_ = new ProgramEditor(client_);
   editor_->setObjectName(QStringLiteral("InMemo"));
   editor_->setAccessibleName(QStringLiteral("InMemo, the program"));
   editor_->setAccessibleDescription(QStringLiteral("The program text, one line per program line"));
-  editor_->setTabStopDistance(kEditorTabWidth *
-                              QFontMetricsF(client->font()).horizontalAdvance(QLatin1Char(' ')));
-  PlaceInFrame(editor_, inFrame, base, {5, 10, 200, 175});
+  place(editor_, inFrame, {5, 10, 200, 175});
+  connect(editor_, &ProgramEditor::editRefused, this,
+          [this] { ShowStatusMessage(QString::fromLatin1(kBlockedMessage)); });
+  connect(editor_->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
+    if (!filePath_.empty()) setWindowModified(changed);
+  });
 
-  watch_ = new WatchGrid(client);
+  watch_ = new WatchGrid(client_);
   watch_->setObjectName(QStringLiteral("Watch"));
   watch_->setAccessibleName(QStringLiteral("Watch, the variables"));
   watch_->setAccessibleDescription(
       QStringLiteral("Each declared variable with its value in the 4-based system"));
-  PlaceInFrame(watch_, watchFrame, base, {220, 10, 170, 145});
+  place(watch_, watchFrame, {220, 10, 170, 145});
 
-  execute_ = new QPushButton(QStringLiteral("Execute"), client);
+  execute_ = new QPushButton(QStringLiteral("Execute"), client_);
   execute_->setAutoDefault(false);
   execute_->setDefault(false);
   execute_->setToolTip(QStringLiteral("Run one line of the program (F8)"));
-  PlaceInFrame(execute_, buttonFrame, base, {220, 170, 80, 15});
-  stop_ = new QPushButton(QStringLiteral("Stop"), client);
+  place(execute_, buttonFrame, {220, 170, 80, 15});
+  stop_ = new QPushButton(QStringLiteral("Stop"), client_);
   stop_->setAutoDefault(false);
   stop_->setToolTip(QStringLiteral("Stop the run (Ctrl+F2)"));
-  PlaceInFrame(stop_, buttonFrame, base, {310, 170, 80, 15});
+  place(stop_, buttonFrame, {310, 170, 80, 15});
   connect(execute_, &QPushButton::clicked, this, [this] { RunCommand(CommandId::kExecute); });
   connect(stop_, &QPushButton::clicked, this, [this] { RunCommand(CommandId::kStop); });
 
-  log_ = new LogView(client);
+  log_ = new LogView(client_);
   log_->setObjectName(QStringLiteral("OutputMemo"));
   log_->setAccessibleName(QStringLiteral("OutputMemo, the message log"));
   log_->setAccessibleDescription(
       QStringLiteral("The messages of every step; Enter on an error line shows its line"));
-  PlaceInFrame(log_, outFrame, base, {5, 200, 385, 65});
+  place(log_, outFrame, {5, 200, 385, 65});
   connect(log_, &LogView::lineActivated, this, &CKrv1Dlg::JumpToLineOfLog);
+
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("Status"));
+  status_->setTextFormat(Qt::PlainText);
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->addWidget(status_, 1);
 
   setTabOrder(execute_, stop_);
   setTabOrder(stop_, editor_);
@@ -137,7 +248,6 @@ void CKrv1Dlg::BuildPanes() {
     pane->installEventFilter(this);
     pane->viewport()->installEventFilter(this);
   }
-  ApplyFontSize();
 }
 
 QAction* CKrv1Dlg::AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcut,
@@ -157,10 +267,14 @@ QAction* CKrv1Dlg::AddCommand(QMenu* menu, const QString& text, CommandId comman
 }
 
 void CKrv1Dlg::BuildMenus() {
+  menuFont_ = menuBar()->font();
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   AddCommand(file, QStringLiteral("&New Text"), CommandId::kNewText, QKeySequence::New);
   AddCommand(file, QStringLiteral("&Open Text..."), CommandId::kOpenText, QKeySequence::Open);
   AddCommand(file, QStringLiteral("&Save Text..."), CommandId::kSaveText, QKeySequence::Save);
+  // Filled each time it opens, so nothing of it is read before it is first used.
+  recentMenu_ = file->addMenu(QStringLiteral("&Recent Files"));
+  connect(recentMenu_, &QMenu::aboutToShow, this, &CKrv1Dlg::FillRecentMenu);
   file->addSeparator();
   AddCommand(file, QStringLiteral("New &Log"), CommandId::kNewLog);
   AddCommand(file, QStringLiteral("Sa&ve Log..."), CommandId::kSaveLog);
@@ -179,13 +293,12 @@ void CKrv1Dlg::BuildMenus() {
   AddAction(tools, QStringLiteral("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_F2),
             [this] { RunCommand(CommandId::kStop); });
   tools->addSeparator();
-  QAction* larger = AddAction(tools, QStringLiteral("&Larger Font"), QKeySequence::ZoomIn,
-                              [this] { ChangeFontSize(1); });
+  QAction* larger =
+      AddAction(tools, QStringLiteral("Zoom &In"), QKeySequence::ZoomIn, [this] { Zoom(1); });
   larger->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  AddAction(tools, QStringLiteral("S&maller Font"), QKeySequence::ZoomOut,
-            [this] { ChangeFontSize(-1); });
-  AddAction(tools, QStringLiteral("&Normal Font"), QKeySequence(Qt::CTRL | Qt::Key_0),
-            [this] { ResetFontSize(); });
+  AddAction(tools, QStringLiteral("Zoom O&ut"), QKeySequence::ZoomOut, [this] { Zoom(-1); });
+  AddAction(tools, QStringLiteral("&Normal Size"), QKeySequence(Qt::CTRL | Qt::Key_0),
+            [this] { ResetZoom(); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   AddCommand(help, QStringLiteral("&About..."), CommandId::kAbout);
@@ -199,7 +312,7 @@ QAction* CKrv1Dlg::ActionFor(CommandId command) const {
 void CKrv1Dlg::RunCommand(CommandId command) {
   switch (command) {
     case CommandId::kExit:
-      // No question, no saving, nothing logged: the window goes and the application ends.
+      // The window goes and the application ends, after the question about a changed text.
       close();
       return;
     case CommandId::kAbout:
@@ -207,6 +320,15 @@ void CKrv1Dlg::RunCommand(CommandId command) {
       return;
     case CommandId::kExecute:
       PressExecute();
+      return;
+    case CommandId::kNewText:
+      NewTextCommand();
+      return;
+    case CommandId::kOpenText:
+      OpenTextCommand();
+      return;
+    case CommandId::kSaveText:
+      SaveTextCommand();
       return;
     default: {
       const int firstNew = window_->GetLogLineCount();
@@ -220,15 +342,21 @@ void CKrv1Dlg::RunCommand(CommandId command) {
 void CKrv1Dlg::PressExecute() {
   const WatchGrid::Snapshot before = watch_->TakeSnapshot();
   const int firstNew = window_->GetLogLineCount();
-  const PressResult press = Execute(*bench_);
+  const PressRecord press = ExecuteRemembered(*bench_);
   watch_->HighlightChangesSince(before);
-  editor_->ShowRunLine(IsRunning(bench_->run) ? press.handledLine : std::nullopt);
+  watch_->ShowFirstChange();
+  handledLine_.reset();
+  if (press.handledLine != kNoLine) handledLine_ = press.handledLine;
+  changedValues_ = ChangedValuesText();
+  editor_->ShowRunLine(IsRunning(bench_->run) ? handledLine_ : std::nullopt);
   AfterCommand(firstNew);
 }
 
 void CKrv1Dlg::AfterCommand(int firstNewLogLine) {
   if (!IsRunning(bench_->run)) editor_->ShowRunLine(std::nullopt);
   if (window_->GetLogLineCount() > firstNewLogLine) log_->scrollToBottom();
+  ShowRunState();
+  changedValues_.clear();
 }
 
 void CKrv1Dlg::RunToEnd() {
@@ -242,22 +370,259 @@ void CKrv1Dlg::JumpToLineOfLog(int logIndex) {
   if (error && error->line >= 0) editor_->GoToLine(error->line);
 }
 
-void CKrv1Dlg::ChangeFontSize(int steps) {
-  fontStep_ = std::clamp(fontStep_ + steps, kSmallestFontStep, kLargestFontStep);
-  ApplyFontSize();
+QString CKrv1Dlg::ChangedValuesText() const {
+  QStringList changes;
+  for (int row = 1; row < WatchGrid::kRows; ++row) {
+    if (!watch_->IsHighlighted(row)) continue;
+    const std::string value = watch_->Cell(row, 1);
+    const std::optional<std::string> decimal = WatchValueInDecimal(value);
+    changes.append(QStringLiteral("%1 = %2").arg(FromBytes(watch_->Cell(row, 0)).trimmed(),
+                                                 FromBytes(decimal ? *decimal : value)));
+  }
+  return changes.join(QStringLiteral(", "));
 }
 
-void CKrv1Dlg::ResetFontSize() {
-  fontStep_ = 0;
-  ApplyFontSize();
+void CKrv1Dlg::ShowRunState() {
+  const RunState& run = bench_->run;
+  QString text;
+  if (!IsRunning(run)) {
+    text = QStringLiteral("Idle");
+  } else if (run.currentLine >= run.lineCount) {
+    text = QStringLiteral("Past the last line: press Stop");
+  } else if (run.currentLine < 0) {
+    text = QStringLiteral("Running: started, next %1").arg(LineLabel(NextRunLine(*bench_)));
+  } else {
+    text = QStringLiteral("Running: line %1 handled, next %2")
+               .arg(LineLabel(handledLine_.value_or(run.currentLine)),
+                    LineLabel(NextRunLine(*bench_)));
+  }
+  status_->setText(text);
+  // A screen reader announces the press: its line and the values it changed.
+  status_->setAccessibleName(changedValues_.isEmpty()
+                                 ? text
+                                 : QStringLiteral("%1; changed: %2").arg(text, changedValues_));
 }
 
-void CKrv1Dlg::ApplyFontSize() {
-  QFont paneFont =
-      FixedPitchFont(QString::fromLatin1(kWindowFontFamily), kWindowFontPoints + fontStep_);
-  editor_->setFont(paneFont);
-  log_->setFont(paneFont);
-  watch_->SetFontPoints(kWatchFontPoints + fontStep_);
+void CKrv1Dlg::ShowStatusMessage(const QString& text) {
+  status_->setText(text);
+  status_->setAccessibleName(text);
+}
+
+void CKrv1Dlg::BeforeAsking(std::string_view prompt) {
+  // The prompt names the letter in angle brackets: "Input variable <a> :".
+  const std::size_t open = prompt.find('<');
+  const std::size_t close = prompt.find('>', open);
+  const std::string_view letter = open == std::string_view::npos || close == std::string_view::npos
+                                      ? std::string_view()
+                                      : prompt.substr(open + 1, close - open - 1);
+  editor_->ShowRunLine(bench_->run.currentLine);
+  log_->scrollToBottom();
+  ShowStatusMessage(QStringLiteral("Waiting for the value of <%1> (line %2)")
+                        .arg(FromBytes(letter), LineLabel(bench_->run.currentLine)));
+}
+
+bool CKrv1Dlg::SettleChanges() {
+  if (!editor_->document()->isModified()) return true;
+  const QString name =
+      filePath_.empty() ? QString::fromLatin1(kUntitledName) : FileNameOf(filePath_);
+  switch (boxes_.saveQuestion(name)) {
+    case SaveAnswer::kSave:
+      return SaveTextCommand();
+    case SaveAnswer::kDiscard:
+      return true;
+    case SaveAnswer::kCancel:
+      break;
+  }
+  return false;
+}
+
+bool CKrv1Dlg::SaveTextCommand() {
+  const int firstNew = window_->GetLogLineCount();
+  const FileOutcome outcome = SaveText(*bench_);
+  if (outcome.kind == FileOutcome::Kind::kDone) TakeFile(outcome.path);
+  AfterCommand(firstNew);
+  return outcome.kind == FileOutcome::Kind::kDone;
+}
+
+void CKrv1Dlg::OpenTextCommand() {
+  if (!SettleChanges()) return;
+  const int firstNew = window_->GetLogLineCount();
+  const FileOutcome outcome = OpenText(*bench_);
+  if (outcome.kind == FileOutcome::Kind::kDone) TakeFile(outcome.path);
+  AfterCommand(firstNew);
+}
+
+void CKrv1Dlg::OpenFile(const std::string& path) {
+  if (!SettleChanges()) return;
+  const int firstNew = window_->GetLogLineCount();
+  const FileOutcome outcome = OpenTextAt(*bench_, path);
+  if (outcome.kind == FileOutcome::Kind::kDone) {
+    TakeFile(outcome.path);
+  } else {
+    ForgetRecent(path);
+  }
+  AfterCommand(firstNew);
+}
+
+void CKrv1Dlg::NewTextCommand() {
+  if (!SettleChanges()) return;
+  const int firstNew = window_->GetLogLineCount();
+  NewText(*bench_);
+  filePath_.clear();
+  editor_->document()->setModified(false);
+  UpdateCaption();
+  AfterCommand(firstNew);
+}
+
+void CKrv1Dlg::TakeFile(const std::string& path) {
+  filePath_ = path;
+  editor_->document()->setModified(false);
+  UpdateCaption();
+  RememberRecent(path);
+}
+
+void CKrv1Dlg::UpdateCaption() {
+  if (filePath_.empty()) {
+    if (windowTitle().contains(QStringLiteral("[*]"))) setWindowModified(false);
+    setWindowTitle(QStringLiteral("Korvane"));
+    return;
+  }
+  setWindowTitle(QStringLiteral("%1[*] \u2014 Korvane").arg(FileNameOf(filePath_)));
+  setWindowModified(editor_->document()->isModified());
+}
+
+QString CKrv1Dlg::ChooserStart(std::string_view title) const {
+  if (filePath_.empty()) return {};
+  const QString path = QFile::decodeName(QByteArray::fromStdString(filePath_));
+  if (title == kSaveTextChooser.title) return path;
+  if (title == kOpenTextChooser.title) return QFileInfo(path).absolutePath();
+  return {};
+}
+
+std::vector<std::string> CKrv1Dlg::RecentFiles() const {
+  std::vector<std::string> files;
+  for (const QString& path :
+       OpenSettings()->value(QString::fromLatin1(kRecentFilesKey)).toStringList()) {
+    files.push_back(ToBytes(path));
+  }
+  return files;
+}
+
+void CKrv1Dlg::RememberRecent(const std::string& path) {
+  QStringList files = OpenSettings()->value(QString::fromLatin1(kRecentFilesKey)).toStringList();
+  const QString entry = FromBytes(path);
+  files.removeAll(entry);
+  files.prepend(entry);
+  while (files.size() > kRecentFileCount) files.removeLast();
+  OpenSettings()->setValue(QString::fromLatin1(kRecentFilesKey), files);
+}
+
+void CKrv1Dlg::ForgetRecent(const std::string& path) {
+  const std::unique_ptr<QSettings> settings = OpenSettings();
+  QStringList files = settings->value(QString::fromLatin1(kRecentFilesKey)).toStringList();
+  if (files.removeAll(FromBytes(path)) > 0) {
+    settings->setValue(QString::fromLatin1(kRecentFilesKey), files);
+  }
+}
+
+void CKrv1Dlg::FillRecentMenu() {
+  recentMenu_->clear();
+  const std::vector<std::string> files = RecentFiles();
+  if (files.empty()) {
+    recentMenu_->addAction(QStringLiteral("No Recent Files"))->setEnabled(false);
+    return;
+  }
+  int number = 0;
+  for (const std::string& path : files) {
+    ++number;
+    const QString shown = QFile::decodeName(QByteArray::fromStdString(path));
+    QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
+    connect(item, &QAction::triggered, this, [this, path] { OpenFile(path); });
+  }
+}
+
+QFont CKrv1Dlg::MenuFontAt(int percent) const {
+  QFont font = menuFont_;
+  font.setPointSizeF(menuFont_.pointSizeF() * percent / kNormalZoom);
+  return font;
+}
+
+QSize CKrv1Dlg::SizeAtZoom(int percent) const {
+  const QFont font =
+      FixedPitchFont(QString::fromLatin1(kWindowFontFamily), kWindowFontPoints * percent / 100);
+  const QSize client = DialogRect(BaseUnitsOf(font), 0, 0, kClientWidth, kClientHeight).size();
+  // The menu bar and the status line grow with their font's height.
+  const int now = QFontMetrics(MenuFontAt(zoomPercent_)).height();
+  const int then = QFontMetrics(MenuFontAt(percent)).height();
+  const int bars =
+      menuBar()->sizeHint().height() + statusBar()->sizeHint().height() + 2 * (then - now);
+  const QSize whole(client.width(), client.height() + bars);
+  // The frame the window manager puts round the window, as it is now.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (const QScreen* on = screen()) {
+    const QSize room = on->availableGeometry().size();
+    if (whole.width() + frame.width() > room.width() ||
+        whole.height() + frame.height() > room.height()) {
+      return {};
+    }
+  }
+  return whole;
+}
+
+void CKrv1Dlg::Zoom(int steps) {
+  const int now = ZoomIndexOf(zoomPercent_);
+  const int wanted = std::clamp(now + steps, 0, static_cast<int>(std::size(kZoomLevels)) - 1);
+  if (wanted == now || !SizeAtZoom(kZoomLevels[wanted]).isValid()) return;
+  zoomPercent_ = kZoomLevels[wanted];
+  ApplyZoom();
+  OpenSettings()->setValue(QString::fromLatin1(kZoomKey), zoomPercent_);
+}
+
+void CKrv1Dlg::ResetZoom() {
+  zoomPercent_ = kNormalZoom;
+  ApplyZoom();
+  OpenSettings()->setValue(QString::fromLatin1(kZoomKey), zoomPercent_);
+}
+
+void CKrv1Dlg::ApplyZoom() {
+  const bool newestShown = log_->LastLineInView();
+  const QFont font = FixedPitchFont(QString::fromLatin1(kWindowFontFamily),
+                                    kWindowFontPoints * zoomPercent_ / 100);
+  client_->setFont(font);
+  editor_->setFont(font);
+  log_->setFont(font);
+  editor_->setTabStopDistance(kEditorTabWidth *
+                              QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
+  watch_->SetZoom(zoomPercent_);
+  const DialogBaseUnits base = BaseUnitsOf(font);
+  client_->setFixedSize(DialogRect(base, 0, 0, kClientWidth, kClientHeight).size());
+  // Frames come before the controls in them, so each control is placed in its frame's new place.
+  for (const Placement& placement : placements_) {
+    const QRect units = placement.units;
+    QRect place = DialogRect(base, units.x(), units.y(), units.width(), units.height());
+    if (placement.frame != nullptr) place.translate(-placement.frame->geometry().topLeft());
+    placement.widget->setGeometry(place);
+  }
+  const QFont menus = MenuFontAt(zoomPercent_);
+  menuBar()->setFont(menus);
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(menus);
+  statusBar()->setFont(menus);
+  layout()->activate();
+  adjustSize();
+  if (const QScreen* on = screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(on->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  if (newestShown) log_->scrollToBottom();
+}
+
+void CKrv1Dlg::closeEvent(QCloseEvent* event) {
+  if (SettleChanges()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 bool CKrv1Dlg::eventFilter(QObject* watched, QEvent* event) {
@@ -265,7 +630,7 @@ bool CKrv1Dlg::eventFilter(QObject* watched, QEvent* event) {
     auto* wheel = static_cast<QWheelEvent*>(event);
     if (wheel->modifiers() & Qt::ControlModifier) {
       const int delta = wheel->angleDelta().y();
-      if (delta != 0) ChangeFontSize(delta > 0 ? 1 : -1);
+      if (delta != 0) Zoom(delta > 0 ? 1 : -1);
       return true;
     }
   }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "desktop/desktop_window.h"
 #include "window/workbench.h"
@@ -11,6 +15,9 @@
 #include "workbench/system_files.h"
 
 class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace korvane::desktop {
@@ -19,19 +26,30 @@ class LogView;
 class ProgramEditor;
 class WatchGrid;
 
+// What the user answers when asked whether to save a changed text.
+enum class SaveAnswer { kSave, kDiscard, kCancel };
+
 // The modal boxes the main window opens. A box left empty is the real one; the tests put
 // stand-ins here so that nothing waits on a modal box.
 struct ModalBoxes {
   FileChooser chooser;
   VariableAsker asker;
   std::function<void(QWidget* parent)> about;
+  // Asks "Save changes to NAME?" for the text named `name`.
+  std::function<SaveAnswer(const QString& name)> saveQuestion;
 };
 
+// The zoom levels of the whole window, in percent of its size.
+inline constexpr int kZoomLevels[] = {50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+inline constexpr int kNormalZoom = 100;
+
 // The main window "Korvane": InMemo, Watch, the buttons Execute and Stop and OutputMemo in
-// their frames, and the menus File, Tools and Help. It owns the window's Workbench and hands
-// every command of the table to the core; Exit and About are its own. Besides the table it
-// offers Run to End, font sizes for all panes, line numbers, the line of the run
-// highlighted, jumps from error lines to the program, and changed values marked in Watch.
+// their frames, a status line below them, and the menus File, Tools and Help. It owns the
+// window's Workbench and hands every command of the table to the core; Exit and About are its
+// own. Besides the table it offers Run to End, zoom of the whole window, line numbers, the
+// line of the run highlighted, jumps from error lines to the program, changed values marked in
+// Watch, the file the text comes from in its caption, a question before changed text is
+// dropped, and the recent files.
 class CKrv1Dlg final : public QMainWindow {
   Q_OBJECT
 
@@ -47,9 +65,29 @@ class CKrv1Dlg final : public QMainWindow {
   // the run and the pressing goes on from there.
   void RunToEnd();
 
-  // Changes the font size of all panes by `steps` points (within limits); 0 restores it.
-  void ChangeFontSize(int steps);
-  void ResetFontSize();
+  // Opens the program file `path` as Open Text does with a chosen file, the question about a
+  // changed text included; a file that cannot be opened logs the Open Text failure line.
+  void OpenFile(const std::string& path);
+
+  // Moves the zoom `steps` levels up or down; a level beyond the ends, or one at which the
+  // window would not fit its screen, is not taken. ResetZoom goes back to 100%.
+  void Zoom(int steps);
+  void ResetZoom();
+  int ZoomPercent() const { return zoomPercent_; }
+
+  // Shows `text` in the status line until the run state changes.
+  void ShowStatusMessage(const QString& text);
+  // The status line.
+  QLabel& StatusLine() const { return *status_; }
+
+  // Where the chooser titled `title` starts: the current file for Save Text, its folder for
+  // Open Text; empty (the working folder) otherwise or while the text comes from no file.
+  QString ChooserStart(std::string_view title) const;
+
+  // The recent files, newest first, as the File menu lists them.
+  std::vector<std::string> RecentFiles() const;
+  // File > Recent Files, filled from the settings each time it opens.
+  QMenu* RecentFilesMenu() const { return recentMenu_; }
 
   // The menu item of a command of the table.
   QAction* ActionFor(CommandId command) const;
@@ -63,30 +101,79 @@ class CKrv1Dlg final : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  // A control or frame and its place in dialog units: of the client when `frame` is null,
+  // else of the client but moved into the frame.
+  struct Placement {
+    QWidget* widget;
+    QGroupBox* frame;
+    QRect units;
+  };
+
   void BuildPanes();
   void BuildMenus();
   void PressExecute();
   void AfterCommand(int firstNewLogLine);
   void JumpToLineOfLog(int logIndex);
-  void ApplyFontSize();
+  // Lays the whole window out at the current zoom, keeping the log's newest line in view.
+  void ApplyZoom();
+  // The size the window takes at `percent`; invalid when it would not fit its screen.
+  QSize SizeAtZoom(int percent) const;
+  // The font of the menus, the status line and the question boxes at `percent`.
+  QFont MenuFontAt(int percent) const;
+  // Shows the state of the run in the status line, with the values the press changed for a
+  // screen reader.
+  void ShowRunState();
+  // The values the latest press changed, "a = 5, b = -1"; empty for none.
+  QString ChangedValuesText() const;
+  // Shows the line that asks for the value named in `prompt` and everything logged so far.
+  void BeforeAsking(std::string_view prompt);
+  // True when the text may be replaced or dropped: it is unchanged, or the user discarded it,
+  // or saved it successfully.
+  bool SettleChanges();
+  // Save Text with the window's file state; true when the file was written.
+  bool SaveTextCommand();
+  // Open Text and New Text after the question about a changed text; a cancel changes nothing.
+  void OpenTextCommand();
+  void NewTextCommand();
+  // The text now comes unchanged from the file `path`.
+  void TakeFile(const std::string& path);
+  // "Korvane" while the text comes from no file, else "NAME — Korvane" with the modified mark.
+  void UpdateCaption();
+  // Puts `path` first among the recent files, or drops it from them.
+  void RememberRecent(const std::string& path);
+  void ForgetRecent(const std::string& path);
+  // Fills File > Recent Files from the settings.
+  void FillRecentMenu();
   QAction* AddCommand(QMenu* menu, const QString& text, CommandId command,
                       const QKeySequence& shortcut = {});
   QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                      const std::function<void()>& handler);
 
   ModalBoxes boxes_;
+  QWidget* client_ = nullptr;
   ProgramEditor* editor_ = nullptr;
   LogView* log_ = nullptr;
   WatchGrid* watch_ = nullptr;
   QPushButton* execute_ = nullptr;
   QPushButton* stop_ = nullptr;
+  QLabel* status_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  std::vector<Placement> placements_;
   std::map<CommandId, QAction*> actions_;
   std::unique_ptr<DesktopWindow> window_;
   SystemFiles files_;
   std::unique_ptr<Workbench> bench_;
-  int fontStep_ = 0;
+  int zoomPercent_ = kNormalZoom;
+  // The menus' font at 100%.
+  QFont menuFont_;
+  // The file the text comes from (its path as bytes); empty while it comes from no file.
+  std::string filePath_;
+  // The line the latest press handled, and the values it changed.
+  std::optional<int> handledLine_;
+  QString changedValues_;
 };
 
 }  // namespace korvane::desktop

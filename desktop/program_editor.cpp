@@ -1,5 +1,6 @@
 #include "desktop/program_editor.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -37,6 +38,27 @@ namespace {
 const QColor kRunLineColour(0xff, 0xf1, 0xa8);
 const QColor kGutterColour(0xee, 0xee, 0xee);
 const QColor kGutterTextColour(0x80, 0x80, 0x80);
+// The background of the editor while a run blocks it.
+const QColor kBlockedColour(0xe4, 0xe8, 0xee);
+
+// True for a key that edits the text: it types a character, or it deletes or breaks a line.
+bool IsEditingKey(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return true;
+    default:
+      break;
+  }
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    return event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Cut) ||
+           event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo);
+  }
+  const QString text = event.text();
+  return !text.isEmpty() && text.at(0).isPrint();
+}
 
 }  // namespace
 
@@ -155,7 +177,30 @@ bool ProgramEditor::GoToLine(int line) {
   return true;
 }
 
+void ProgramEditor::SetBlocked(bool blocked) {
+  setReadOnly(blocked);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base,
+                   blocked ? kBlockedColour : QApplication::palette(this).color(QPalette::Base));
+  setPalette(colours);
+}
+
+void ProgramEditor::ReplaceText(const QString& text) {
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(text);
+  cursor.endEditBlock();
+  // The cursor goes to the start, as a freshly loaded text has it.
+  setTextCursor(QTextCursor(document()));
+}
+
 void ProgramEditor::keyPressEvent(QKeyEvent* event) {
+  if (isReadOnly() && IsEditingKey(*event)) {
+    emit editRefused();
+    event->accept();
+    return;
+  }
   const QString typed = event->text();
   const QString kept = KeepProgramCharacters(typed);
   if (kept == typed || isReadOnly()) {

@@ -32,6 +32,18 @@ class ProgramEditor final : public QPlainTextEdit {
   // Width in pixels the line-number gutter needs for the current text and font.
   int GutterWidth() const;
 
+  // Blocks or unblocks the editor for a run: blocked, it is read-only with a tinted background
+  // and no text cursor, and a key that would edit it is refused with editRefused.
+  void SetBlocked(bool blocked);
+
+  // Replaces the whole text by `text` as one step of the undo history, so that Ctrl+Z gives
+  // the text before it back.
+  void ReplaceText(const QString& text);
+
+ signals:
+  // A key that would have edited the text was refused because a run blocks the editor.
+  void editRefused();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;

@@ -13,8 +13,9 @@
 
 namespace korvane::desktop {
 
-CVarInputDlg::CVarInputDlg(QWidget* parent) : QDialog(parent) {
-  const DialogBaseUnits base = SetUpFixedDialog(*this, QStringLiteral("InputMemo"), 119, 71);
+CVarInputDlg::CVarInputDlg(QWidget* parent, int zoomPercent) : QDialog(parent) {
+  const DialogBaseUnits base =
+      SetUpFixedDialog(*this, QStringLiteral("InputMemo"), 119, 71, zoomPercent);
   QGroupBox* frame = AddFrame(this, base, QStringLiteral("VarInput Dialog"), {5, 0, 110, 65});
   label_ = new QLabel(QStringLiteral("Input variable < >"));
   PlaceInFrame(label_, frame, base, {10, 10, 100, 10});
@@ -81,8 +82,9 @@ void CVarInputDlg::accept() {
   QDialog::accept();
 }
 
-bool AskForVariable(QWidget* parent, std::string_view prompt, std::string& answer) {
-  CVarInputDlg dialog(parent);
+bool AskForVariable(QWidget* parent, std::string_view prompt, std::string& answer,
+                    int zoomPercent) {
+  CVarInputDlg dialog(parent, zoomPercent);
   dialog.prompt = std::string(prompt);
   dialog.answer = answer;
   if (!dialog.ShowModal()) return false;

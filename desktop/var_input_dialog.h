@@ -18,7 +18,8 @@ class CVarInputDlg final : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CVarInputDlg(QWidget* parent = nullptr);
+  // The dialog at `zoomPercent` of its size.
+  explicit CVarInputDlg(QWidget* parent = nullptr, int zoomPercent = 100);
 
   // The held answer, shown in the input box on opening, replaced by its text on confirming.
   std::string answer;
@@ -54,7 +55,8 @@ class CVarInputDlg final : public QDialog {
 
 // Asks for a value with the dialog over `parent`: shows `prompt` and `answer`; on
 // confirmation `answer` takes the typed text and the result is true, on dismissal `answer`
-// stays and the result is false.
-bool AskForVariable(QWidget* parent, std::string_view prompt, std::string& answer);
+// stays and the result is false. The dialog is shown at `zoomPercent` of its size.
+bool AskForVariable(QWidget* parent, std::string_view prompt, std::string& answer,
+                    int zoomPercent = 100);
 
 }  // namespace korvane::desktop

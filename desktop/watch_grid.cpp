@@ -1,6 +1,9 @@
 #include "desktop/watch_grid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "desktop/dialog_units.h"
 #include "desktop/display_text.h"
@@ -11,13 +14,14 @@ namespace korvane::desktop {
 namespace {
 
 const QColor kChangedColour(0xff, 0xe0, 0x8a);
+// The characters of a shown value: six groups of four digits, each ended by a dot.
+constexpr int kValueCharacters = 30;
+// The characters of a name cell: three blanks and the letter.
+constexpr int kNameCharacters = 4;
 
 }  // namespace
 
-WatchGrid::WatchGrid(QWidget* parent)
-    : QTableWidget(kRows - 1, kColumns, parent),
-      basePoints_(kWatchFontPoints),
-      points_(kWatchFontPoints) {
+WatchGrid::WatchGrid(QWidget* parent) : QTableWidget(kRows - 1, kColumns, parent) {
   setFont(FixedPitchFont(QString::fromLatin1(kCourierFamily), kWatchFontPoints));
   verticalHeader()->hide();
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -39,7 +43,7 @@ WatchGrid::WatchGrid(QWidget* parent)
       setItem(row - 1, column, item);
     }
   }
-  SetFontPoints(kWatchFontPoints);
+  SetZoom(100);
 }
 
 QTableWidgetItem* WatchGrid::ItemAt(int row, int column) const {
@@ -69,10 +73,43 @@ void WatchGrid::SetColumnWidthTwips(std::int32_t column, std::int32_t twips) {
   ApplyColumnWidths();
 }
 
+int WatchGrid::ValueCellNeeds() const {
+  // A cell's text keeps a margin on each side, and the grid line takes a pixel of the column.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  constexpr int kGridLine = 1;
+  return fontMetrics().horizontalAdvance(QString(kValueCharacters, QLatin1Char('0'))) + 2 * margin +
+         kGridLine;
+}
+
 void WatchGrid::ApplyColumnWidths() {
+  std::array<int, kColumns> widths{};
+  for (std::size_t column = 0; column < widths.size(); ++column) {
+    widths[column] = MulDivRounded(TwipsToPixels(twips_[column], logicalDpiX()), zoomPercent_, 100);
+  }
+  if (twips_[1] > 0) {
+    widths[1] = std::max(widths[1], ValueCellNeeds());
+    // The room beside the vertical scroll bar, which 26 rows need at every size.
+    const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+    const int nameNeeds =
+        fontMetrics().horizontalAdvance(QString(kNameCharacters, QLatin1Char('0')));
+    if (widths[0] + widths[1] > room) widths[0] = std::max(nameNeeds, room - widths[1]);
+  }
   for (int column = 0; column < kColumns; ++column) {
-    const int pixels = TwipsToPixels(twips_[static_cast<std::size_t>(column)], logicalDpiX());
-    setColumnWidth(column, qRound(pixels * points_ / basePoints_));
+    setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
+  }
+}
+
+void WatchGrid::resizeEvent(QResizeEvent* event) {
+  QTableWidget::resizeEvent(event);
+  ApplyColumnWidths();
+}
+
+void WatchGrid::ShowFirstChange() {
+  for (int row = 1; row < kRows; ++row) {
+    if (IsHighlighted(row)) {
+      scrollToItem(ItemAt(row, 0), QAbstractItemView::EnsureVisible);
+      return;
+    }
   }
 }
 
@@ -101,10 +138,10 @@ bool WatchGrid::IsHighlighted(int row) const {
   return cell != nullptr && row > 0 && cell->background().style() != Qt::NoBrush;
 }
 
-void WatchGrid::SetFontPoints(qreal points) {
-  points_ = points;
+void WatchGrid::SetZoom(int percent) {
+  zoomPercent_ = percent;
   QFont cellFont = font();
-  cellFont.setPointSizeF(points);
+  cellFont.setPointSizeF(kWatchFontPoints * percent / 100);
   setFont(cellFont);
   horizontalHeader()->setFont(cellFont);
   const int rowHeight = QFontMetrics(cellFont).height() + 4;

@@ -45,16 +45,26 @@ class WatchGrid final : public QTableWidget {
   // True when the value cell of `row` is highlighted as changed.
   bool IsHighlighted(int row) const;
 
-  // Sets the cell font's point size; the column widths follow in proportion.
-  void SetFontPoints(qreal points);
+  // Scales the cell font and the column widths to `percent` of their size at 100%. Whatever
+  // the rounding of the font, the value column stays wide enough for a whole value and both
+  // columns stay within the grid's width, the name column giving way first.
+  void SetZoom(int percent);
+
+  // The width in pixels a whole value needs in its cell: 30 characters and the cell margins.
+  int ValueCellNeeds() const;
+
+  // Scrolls the first highlighted row into view; nothing when no row is highlighted.
+  void ShowFirstChange();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QTableWidgetItem* ItemAt(int row, int column) const;
   void ApplyColumnWidths();
 
   std::array<std::int32_t, kColumns> twips_{};
-  qreal basePoints_;
-  qreal points_;
+  int zoomPercent_ = 100;
 };
 
 }  // namespace korvane::desktop

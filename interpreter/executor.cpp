@@ -1,11 +1,11 @@
 #include "interpreter/executor.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "interpreter/readln.h"
@@ -24,14 +24,22 @@ namespace {
 // Moves the run `by` lines forward. A run past its last line keeps counting presses, so the
 // index stops at the largest line index the run state can hold instead of wrapping round to
 // the negative values that mean "started" and "idle"; it is past every text all the same.
-void Advance(RunState& run, int by) {
+std::int16_t Moved(int line, int by) {
   constexpr int kLargest = std::numeric_limits<std::int16_t>::max();
-  const int next = run.currentLine + by;
-  run.currentLine = static_cast<std::int16_t>(next > kLargest ? kLargest : next);
+  const int next = line + by;
+  return static_cast<std::int16_t>(next > kLargest ? kLargest : next);
+}
+
+void Advance(RunState& run, int by) {
+  run.currentLine = Moved(run.currentLine, by);
+}
+
+bool InsideText(const RunState& run, int line) {
+  return line >= 0 && line < run.lineCount;
 }
 
 bool InsideText(const RunState& run) {
-  return run.currentLine >= 0 && run.currentLine < run.lineCount;
+  return InsideText(run, run.currentLine);
 }
 
 // A line of InMemo as a press takes it: its normalised text, seen without a copy where it
@@ -121,37 +129,78 @@ void CarryOut(Workbench& bench, const PressLine& line) {
   // Frame lines, keywords, conditions on their own and unknown lines do nothing more.
 }
 
-// Handles the line at currentLine, which lies inside the text; gives the line it handled, if
-// any.
-std::optional<int> LinePress(Workbench& bench) {
+// The line a press handles when the run reaches line `at` of the text: `at` itself, or past an
+// "else" there the line after the ELSE assignment (the branch is passed over), which may lie
+// past the text; read into `line` when it lies inside. Execute and NextLine both find the
+// line of a press here.
+int LineToHandle(Workbench& bench, int at, PressLine& line) {
+  ReadLineAt(bench, at, line);
+  if (line.kind != StatementKind::OST_ELSE) return at;
+  const std::int16_t skipped = Moved(at, 2);
+  if (InsideText(bench.run, skipped)) ReadLineAt(bench, skipped, line);
+  return skipped;
+}
+
+// Handles the line at currentLine, which lies inside the text, and notes it in `record` when
+// there is one.
+void LinePress(Workbench& bench, PressRecord* record) {
   RunState& run = bench.run;
   PressLine line;
-  ReadLineAt(bench, run.currentLine, line);
-  if (line.kind == StatementKind::OST_ELSE) {
-    // The ELSE branch is passed over: the line after the if-block is handled now. A skip that
-    // leaves the text finds no line to read or announce.
-    Advance(run, 2);
-    if (!InsideText(run)) return std::nullopt;
-    ReadLineAt(bench, run.currentLine, line);
+  run.currentLine = static_cast<std::int16_t>(LineToHandle(bench, run.currentLine, line));
+  // A skip that leaves the text finds no line to announce.
+  if (!InsideText(run)) return;
+  if (record != nullptr) {
+    record->handledLine = run.currentLine;
+    record->kind = line.kind;
   }
-  const int handled = run.currentLine;
   std::array<char, kRecognitionRoom> room;
-  bench.window.AppendLog(RecognitionMessage(room, handled, line.kind));
+  bench.window.AppendLog(RecognitionMessage(room, run.currentLine, line.kind));
   CarryOut(bench, line);
-  return handled;
+}
+
+// Notes in `record` the letters written since the variable table's record of changed letters
+// stood at `changedBefore`, with their values now; a reset (bit 0) is no letter.
+void NoteAssigned(const VariableTable& variables, std::uint32_t changedBefore,
+                  PressRecord& record) {
+  record.assigned = variables.changed & ~changedBefore & ~std::uint32_t{1};
+  for (std::uint32_t letters = record.assigned; letters != 0; letters &= letters - 1) {
+    const auto k = static_cast<std::size_t>(std::countr_zero(letters));
+    record.values[k] = variables.values[k].bytes;
+  }
 }
 
 }  // namespace
 
-PressResult Execute(Workbench& bench) {
+void Execute(Workbench& bench, PressRecord* record) {
+  const std::uint32_t changedBefore = bench.variables.changed;
+  if (record != nullptr) {
+    *record = PressRecord{};
+    record->firstLogLine = bench.window.GetLogLineCount();
+  }
   RunState& run = bench.run;
-  PressResult result;
   Advance(run, 1);
   if (run.currentLine == -1) StartPress(bench);
-  if (InsideText(run)) result.handledLine = LinePress(bench);
+  if (InsideText(run)) LinePress(bench, record);
   if (run.currentLine + 1 == run.lineCount) StopProgram(bench, kReasonEndOfProgram);
+  if (record != nullptr && record->handledLine >= 0) {
+    NoteAssigned(bench.variables, changedBefore, *record);
+  }
   RefreshWatch(bench);
-  return result;
+  if (record != nullptr) {
+    record->nextLine = static_cast<std::int16_t>(NextLine(bench));
+    record->logLineEnd = bench.window.GetLogLineCount();
+  }
+}
+
+int NextLine(Workbench& bench) {
+  const RunState& run = bench.run;
+  // An idle run's next press only starts it.
+  if (!IsRunning(run)) return kNoLine;
+  const int at = Moved(run.currentLine, 1);
+  if (!InsideText(run, at)) return kNoLine;
+  PressLine line;
+  const int handled = LineToHandle(bench, at, line);
+  return InsideText(run, handled) ? handled : kNoLine;
 }
 
 }  // namespace korvane

@@ -208,4 +208,9 @@ std::uint64_t MagnitudeOf(const NumberBytes& bytes) {
   return magnitude;
 }
 
+std::int64_t SignedValueOf(const NumberBytes& bytes) {
+  const auto magnitude = static_cast<std::int64_t>(MagnitudeOf(bytes));
+  return bytes[0] == kNegative ? -magnitude : magnitude;
+}
+
 }  // namespace korvane

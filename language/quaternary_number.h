@@ -95,4 +95,7 @@ std::optional<NumberBytes> ParseDisplayForm(std::string_view text);
 // The 40-bit magnitude of `bytes` as a number, whatever the sign byte.
 std::uint64_t MagnitudeOf(const NumberBytes& bytes);
 
+// The value of `bytes` as a signed number; a negative zero gives 0.
+std::int64_t SignedValueOf(const NumberBytes& bytes);
+
 }  // namespace korvane

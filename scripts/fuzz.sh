@@ -6,7 +6,8 @@
 . "$(dirname "$0")/common.sh"
 seconds="${1:-20}"
 CC=clang CXX=clang++ korvane_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKORVANE_FUZZ=ON -DKORVANE_BUILD_DESKTOP=OFF -DKORVANE_BUILD_TESTS=OFF
+  -DKORVANE_FUZZ=ON -DKORVANE_BUILD_DESKTOP=OFF -DKORVANE_BUILD_TESTS=OFF \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 for target in "$KORVANE_ROOT"/build-fuzz/fuzz/fuzz_*; do

@@ -9,11 +9,12 @@ export QT_QPA_PLATFORM=offscreen
 unset QT_QPA_PLATFORMTHEME || true
 
 echo "== Build and test (RelWithDebInfo)"
-korvane_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+korvane_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir "$KORVANE_ROOT/build" --output-on-failure -j "$KORVANE_JOBS"
 
 echo "== Build and test with address and undefined-behaviour sanitizers"
-korvane_build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON
+korvane_build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$KORVANE_ROOT/build-asan" --output-on-failure -j "$KORVANE_JOBS"
 

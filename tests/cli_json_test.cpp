@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/session_steps.h"
+#include "language/error_explanations.h"
 #include "tests/cli_run.h"
 #include "tests/test_support.h"
 
@@ -127,11 +128,12 @@ void ExpectErrors(const json& errors, const std::vector<ExpectedError>& expected
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const json& error = errors[i];
     const ExpectedError& want = expected[i];
-    EXPECT_EQ(KeysOf(error), (std::set<std::string>{"code", "name", "line", "variable"}));
+    EXPECT_EQ(KeysOf(error), (std::set<std::string>{"code", "name", "line", "variable", "hint"}));
     EXPECT_EQ(error.at("code"), want.code) << i;
     EXPECT_EQ(error.at("name"), want.name) << i;
     EXPECT_EQ(error.at("line"), want.line ? json(*want.line) : json(nullptr)) << i;
     EXPECT_EQ(error.at("variable"), want.variable ? json(*want.variable) : json(nullptr)) << i;
+    EXPECT_EQ(error.at("hint"), ExplainError(want.code)->explanation) << i;
   }
 }
 
@@ -766,6 +768,7 @@ TEST(CliJson, ManualPageDocumentsEverything) {
                                     "running",
                                     "steps",
                                     "program",
+                                    "hint",
                                     "format",
                                     "summary",
                                     "verdicts",
@@ -779,7 +782,31 @@ TEST(CliJson, ManualPageDocumentsEverything) {
                                               : "\n.BI " + std::string(step.name) + " " +
                                                     std::string(step.argumentName) + "\n");
   }
-  for (const std::string& word : words) EXPECT_NE(page.find(word), std::string::npos) << word;
+  // Each error code as the heading of its entry, followed by its explanation (the page keeps
+  // its text lines within 80 columns, so the lines of a paragraph are joined first).
+  std::string unwrapped;
+  bool afterText = false;
+  for (std::size_t at = 0; at < page.size();) {
+    std::size_t end = page.find('\n', at);
+    if (end == std::string::npos) end = page.size();
+    std::string_view line(page.data() + at, end - at);
+    if (line.starts_with("\\&")) line.remove_prefix(2);
+    const bool text = !line.empty() && line[0] != '.';
+    if (at > 0) unwrapped += text && afterText ? ' ' : '\n';
+    unwrapped += line;
+    afterText = text;
+    at = end + 1;
+  }
+  for (const ErrorExplanation& explained : ErrorExplanations()) {
+    const int code = static_cast<int>(explained.code);
+    words.push_back(std::string(code < 10 ? "\n.B 0" : "\n.B ") + std::to_string(code) + " " +
+                    std::string(ErrorName(code)) + "\n" + std::string(explained.explanation) +
+                    "\n");
+  }
+  for (const std::string& word : words) {
+    EXPECT_TRUE(page.find(word) != std::string::npos || unwrapped.find(word) != std::string::npos)
+        << word;
+  }
   for (const char* status : {"\n.B 0\n", "\n.B 1\n", "\n.B 2\n", "\n.B 3\n", "\n.B 4\n"}) {
     EXPECT_NE(page.find(status), std::string::npos) << status;
   }

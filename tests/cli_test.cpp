@@ -132,7 +132,7 @@ TEST(Cli, RunAndSessionUsageErrors) {
 TEST(Cli, HelpNamesEverySessionStep) {
   const CliResult help = RunCliWith({"--help"});
   for (const char* form :
-       {"run [--watch] [--json] [--max-presses N] [--answers FILE] FILE...",
+       {"run [--watch] [--json] [--trace] [--max-presses N] [--answers FILE] FILE...",
         "session [--watch] [--program] [--json] [--answers FILE] FILE STEP...", "  execute ",
         "  stop ", "  check ", "  new-log ", "  answer:TEXT ", "  escape ", "  new-text ",
         "  open:PATH ", "  open ", "  save:PATH ", "  save ", "  save-log:PATH ", "  save-log "}) {

@@ -36,6 +36,7 @@ class GuardedWindow final : public WindowOperations {
   void SetInMemoBlocked(bool blocked) override { inner.SetInMemoBlocked(blocked); }
   void AppendLog(std::string_view text) override { inner.AppendLog(text); }
   void ClearLog() override { inner.ClearLog(); }
+  void TruncateLog(int lineCount) override { inner.TruncateLog(lineCount); }
   int GetLogLineCount() const override { return inner.GetLogLineCount(); }
   std::string GetLogLine(int index) const override { return inner.GetLogLine(index); }
   void SetWatchColumnWidth(std::int32_t column, std::int32_t twips) override {
@@ -61,10 +62,10 @@ class Executor : public ::testing::Test {
 
   void Load(const std::string& text) { window.SetProgramText(text); }
 
-  // One press of Execute; the log lines it appended. What it reported is kept in `lastPress`.
+  // One press of Execute; the log lines it appended.
   Lines Press() {
     const std::size_t before = window.inner.LogLines().size();
-    lastPress = Execute(bench);
+    RunWorkbenchCommand(bench, CommandId::kExecute);
     const Lines& log = window.inner.LogLines();
     return Lines(log.begin() + static_cast<std::ptrdiff_t>(before), log.end());
   }
@@ -82,7 +83,6 @@ class Executor : public ::testing::Test {
   GuardedWindow window;
   MemoryFiles files;
   Workbench bench;
-  PressResult lastPress;
 };
 
 const Lines kStarted = {"MESSAGE: The program will be started on the line #00",
@@ -92,31 +92,26 @@ constexpr const char* kTenLines =
     "var a,b;\nbegin\nreadln(a);\nif\na>b\nthen\nb:=a;\nelse\nb:=1;\nend.";
 
 struct PressStep {
-  int line;                    // currentLine after the press
-  std::optional<int> handled;  // the line the press reported it handled
-  Lines log;                   // what the press appended
+  int line;   // currentLine after the press
+  Lines log;  // what the press appended
 };
 
 TEST_F(Executor, TheTenLineRunPressByPress) {
   Load(kTenLines);
   window.inner.QueueInputAnswer("2");
   const PressStep steps[] = {
-      {-1, std::nullopt, kStarted},
+      {-1, kStarted},
       {0,
-       0,
        {"MESSAGE: The line #00 has been recognized: MST_VAR",
         "MESSAGE: Variable <a> has been declared", "MESSAGE: Variable <b> has been declared"}},
-      {1, 1, {"MESSAGE: The line #01 has been recognized: MST_BEGIN"}},
+      {1, {"MESSAGE: The line #01 has been recognized: MST_BEGIN"}},
       {2,
-       2,
        {"MESSAGE: The line #02 has been recognized: OST_RDLN",
         "MESSAGE: Variable <a> has been inputed"}},
       {5,
-       3,
        {"MESSAGE: The line #03 has been recognized: OST_IF", "MESSAGE: Jump to THEN will be done"}},
-      {6, 6, {"MESSAGE: The line #06 has been recognized: APP_CONST"}},
+      {6, {"MESSAGE: The line #06 has been recognized: APP_CONST"}},
       {-2,
-       9,
        {"MESSAGE: The line #09 has been recognized: MST_END",
         "MESSAGE: The program has been stopped on the line #09 REASON: END_OF_PROGRAM",
         "MESSAGE: InMemo has been unblocked"}},
@@ -125,7 +120,6 @@ TEST_F(Executor, TheTenLineRunPressByPress) {
     SCOPED_TRACE("press " + std::to_string(press + 1));
     EXPECT_EQ(Press(), steps[press].log);
     EXPECT_EQ(Line(), steps[press].line);
-    EXPECT_EQ(lastPress.handledLine, steps[press].handled);
     EXPECT_EQ(window.inner.IsInMemoBlocked(), press + 1 < std::size(steps));
   }
   EXPECT_EQ(Cell(1, 0), "   a");
@@ -156,7 +150,6 @@ TEST_F(Executor, TheThenBranchMeetsTheElseLineAndSkipsItsAssignment) {
   // The "else" at 6 and the ELSE assignment at 7 are passed over; line 8 is handled now.
   EXPECT_EQ(Press(), Lines{"MESSAGE: The line #08 has been recognized: APP_PLUS"});
   EXPECT_EQ(Line(), 8);
-  EXPECT_EQ(lastPress.handledLine, 8);
   EXPECT_EQ(Cell(1, 1), "0000.0000.0000.0000.0000.0002.");
 }
 
@@ -206,7 +199,6 @@ TEST_F(Executor, AJumpPastTheLastLineLeavesTheRunActiveUntilStop) {
                             "MESSAGE: Jump to ELSE will be done"}));
   EXPECT_EQ(Line(), 6);
   EXPECT_EQ(Press(), Lines{});
-  EXPECT_EQ(lastPress.handledLine, std::nullopt);  // past the text: no line handled
   EXPECT_EQ(Press(), Lines{});
   EXPECT_EQ(Line(), 8);
   EXPECT_TRUE(window.inner.IsInMemoBlocked());
@@ -222,7 +214,6 @@ TEST_F(Executor, AnElseSkipPastTheLastLineReadsAndAnnouncesNothing) {
   SetVariable(bench.variables, 'b', ParseQuaternary("3"), 0, 0);
   EXPECT_EQ(Press(), Lines{});
   EXPECT_EQ(Line(), 4);
-  EXPECT_EQ(lastPress.handledLine, std::nullopt);  // the skip left the text: nothing handled
   EXPECT_TRUE(IsRunning(bench.run));
   EXPECT_EQ(Cell(2, 0), "   b");
   EXPECT_EQ(Cell(2, 1), "0000.0000.0000.0000.0000.0003.");

@@ -67,7 +67,8 @@ class FileCommands : public ::testing::Test {
   const fs::path dir_ = folder_.path();
   HeadlessWindow window_;
   // Runs `command` on the window with its files written through `calls`.
-  void WithCalls(void (*command)(Workbench&), const FileCalls& calls) {
+  template <typename Command>
+  void WithCalls(Command command, const FileCalls& calls) {
     SystemFiles files(calls);
     Workbench bench(window_, files);
     command(bench);

@@ -10,7 +10,9 @@ if(NOT status EQUAL 0)
 endif()
 
 set(expected bin/korvane bin/korvane-cli share/applications/korvane.desktop
-    share/mime/packages/korvane.xml share/icons/hicolor/scalable/apps/korvane.svg)
+    share/mime/packages/korvane.xml share/icons/hicolor/scalable/apps/korvane.svg
+    share/metainfo/org.example.korvane.metainfo.xml share/man/man1/korvane.1
+    share/man/man1/korvane-cli.1)
 foreach(size 16 32 48 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/korvane.png
        share/icons/hicolor/${size}x${size}/mimetypes/text-x-korvane.png)
@@ -21,9 +23,10 @@ foreach(path IN LISTS expected)
   endif()
 endforeach()
 
-# The menu entry starts the installed program with the installed icon, for Korvane files.
+# The menu entry starts the installed program with the installed icon, for Korvane files, and
+# passes it the file opened with it.
 file(STRINGS "${PREFIX}/share/applications/korvane.desktop" entry)
-foreach(line "[Desktop Entry]" "Type=Application" "Exec=korvane" "Icon=korvane"
+foreach(line "[Desktop Entry]" "Type=Application" "Exec=korvane %f" "Icon=korvane"
         "MimeType=text/x-korvane;")
   if(NOT line IN_LIST entry)
     message(FATAL_ERROR "korvane.desktop lacks the line ${line}")

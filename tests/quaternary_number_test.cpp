@@ -295,6 +295,8 @@ TEST(QuaternaryNumber, AgreesWithA64BitModelOnRandomValues) {
     // The display form reads back into the bytes it shows.
     ASSERT_EQ(ParseDisplayForm(FormatQuaternary(sum.bytes)), sum.bytes);
     ASSERT_EQ(MagnitudeOf(sum.bytes), expected.value.magnitude);
+    const auto magnitude = static_cast<std::int64_t>(expected.value.magnitude);
+    ASSERT_EQ(SignedValueOf(sum.bytes), expected.value.negative ? -magnitude : magnitude);
 
     ASSERT_EQ(a.CompareNumbers(b), ReferenceCompare(ra, rb));
 

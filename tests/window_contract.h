@@ -128,6 +128,23 @@ TYPED_TEST_P(WindowContract, LogKeepsItsLinesAsGiven) {
   EXPECT_EQ(this->ops().GetLogLineCount(), 0);
 }
 
+TYPED_TEST_P(WindowContract, TruncatingTheLogKeepsItsFirstLines) {
+  for (const char* line : {"one", "two, the widest line of all", "three"}) {
+    this->ops().AppendLog(line);
+  }
+  this->ops().TruncateLog(3);  // no more lines than that: nothing goes
+  EXPECT_EQ(this->ops().GetLogLineCount(), 3);
+  this->ops().TruncateLog(1);
+  ASSERT_EQ(this->ops().GetLogLineCount(), 1);
+  EXPECT_EQ(this->ops().GetLogLine(0), "one");
+  EXPECT_EQ(this->ops().GetLogLine(1), "");
+  this->ops().AppendLog("four");  // appending goes on after the kept lines
+  ASSERT_EQ(this->ops().GetLogLineCount(), 2);
+  EXPECT_EQ(this->ops().GetLogLine(1), "four");
+  this->ops().TruncateLog(-1);
+  EXPECT_EQ(this->ops().GetLogLineCount(), 0);
+}
+
 TYPED_TEST_P(WindowContract, BlockingAndTheWatchCells) {
   EXPECT_FALSE(this->window_.IsBlocked());
   this->ops().SetInMemoBlocked(true);
@@ -155,6 +172,7 @@ TYPED_TEST_P(WindowContract, BlockingAndTheWatchCells) {
 
 REGISTER_TYPED_TEST_SUITE_P(WindowContract, LineBreaksAndCounts, LinesComeWholeThroughAnyBuffer,
                             EveryByteOfTheProgramIsKept, TheReaderCutsAndNormalisesEveryLine,
-                            LogKeepsItsLinesAsGiven, BlockingAndTheWatchCells);
+                            LogKeepsItsLinesAsGiven, TruncatingTheLogKeepsItsFirstLines,
+                            BlockingAndTheWatchCells);
 
 }  // namespace korvane

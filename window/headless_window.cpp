@@ -1,5 +1,6 @@
 #include "window/headless_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "window/editor_lines.h"
@@ -34,6 +35,13 @@ void HeadlessWindow::AppendLog(std::string_view text) {
 void HeadlessWindow::ClearLog() {
   logText_.clear();
   logEnds_.clear();
+}
+
+void HeadlessWindow::TruncateLog(int lineCount) {
+  const auto kept = static_cast<std::size_t>(std::max(lineCount, 0));
+  if (kept >= logEnds_.size()) return;
+  logEnds_.resize(kept);
+  logText_.resize(kept == 0 ? 0 : logEnds_.back());
 }
 
 int HeadlessWindow::GetLogLineCount() const {

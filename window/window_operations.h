@@ -38,6 +38,10 @@ class WindowOperations {
   // Removes every line of OutputMemo.
   virtual void ClearLog() = 0;
 
+  // Removes the lines of OutputMemo from line `lineCount` on, so that its first `lineCount`
+  // lines are left; nothing when it has no more lines than that (a negative count counts as 0).
+  virtual void TruncateLog(int lineCount) = 0;
+
   // Number of lines in OutputMemo.
   virtual int GetLogLineCount() const = 0;
 

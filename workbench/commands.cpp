@@ -3,6 +3,7 @@
 #include "checker/syntax_check.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
+#include "interpreter/step_back.h"
 #include "optimizer/optimize.h"
 #include "window/workbench.h"
 #include "workbench/file_commands.h"
@@ -14,12 +15,16 @@ void NewLog(Workbench& bench) {
 }
 
 bool RunWorkbenchCommand(Workbench& bench, CommandId command) {
+  if (command != CommandId::kExecute && command != CommandId::kStepBack) ForgetPresses(bench);
   switch (command) {
     case CommandId::kSyntaxCheck:
       SyntaxCheck(bench);
       return true;
     case CommandId::kExecute:
-      Execute(bench);
+      ExecuteRemembered(bench);
+      return true;
+    case CommandId::kStepBack:
+      StepBack(bench);
       return true;
     case CommandId::kStop:
       Stop(bench);

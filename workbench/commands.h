@@ -16,13 +16,16 @@ enum class CommandId : int {
   kSyntaxCheck = 32776,
   kOptimize = 32777,
   kAbout = 32779,
+  kStepBack = 32781,
   kExecute = 1003,
   kStop = 1004,
 };
 
 // Carries out one command of the table on `bench`, as choosing its menu item or pressing its
-// button does. Exit and About belong to the front end (they end the application or open the
-// About box); for them, this does nothing and returns false. True when the core carried it out.
+// button does: Execute is remembered for Step Back, and every other command but Step Back
+// first forgets the remembered presses. Exit and About belong to the front end (they end the
+// application or open the About box); for them, this does nothing more and returns false.
+// True when the core carried it out.
 bool RunWorkbenchCommand(Workbench& bench, CommandId command);
 
 // New Log: empties the log and writes nothing into the fresh one.

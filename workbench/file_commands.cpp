@@ -27,18 +27,18 @@ std::string_view FileLine(std::string_view line) {
 // by CR LF; cancel writes and logs nothing. `what` is "File" or "Log", the subject of the
 // messages: "WHAT has been saved: PATH" once the file is open for writing, "WHAT has not been
 // saved: PATH (REASON)" on any failure.
-void SaveLines(Workbench& bench, const FileChooserSettings& settings, std::string_view what,
-               const std::function<int()>& lineCount,
-               const std::function<std::string(int)>& lineAt) {
+FileOutcome SaveLines(Workbench& bench, const FileChooserSettings& settings, std::string_view what,
+                      const std::function<int()>& lineCount,
+                      const std::function<std::string(int)>& lineAt) {
   const std::optional<std::string> chosen = Choose(bench, settings);
-  if (!chosen) return;
+  if (!chosen) return {};
   const std::string path = WithDefaultExtension(*chosen, settings.extension);
   const std::string subject = "MESSAGE: " + std::string(what);
   const std::unique_ptr<FileWriter> writer = bench.files.NewWriter();
   FileWriter& file = *writer;
   if (!file.Open(path)) {
     bench.window.AppendLog(subject + " has not been saved: " + path + " (" + file.Reason() + ")");
-    return;
+    return {FileOutcome::Kind::kFailed, path};
   }
   bench.window.AppendLog(subject + " has been saved: " + path);
   for (int i = 0; i < lineCount(); ++i) {
@@ -54,8 +54,9 @@ void SaveLines(Workbench& bench, const FileChooserSettings& settings, std::strin
       break;
     case FileWriter::Outcome::kFailed:
       bench.window.AppendLog(subject + " has not been saved: " + path + " (" + file.Reason() + ")");
-      break;
+      return {FileOutcome::Kind::kFailed, path};
   }
+  return {FileOutcome::Kind::kDone, path};
 }
 
 }  // namespace
@@ -70,25 +71,29 @@ void NewText(Workbench& bench) {
   bench.window.SetProgramText("");
 }
 
-void OpenText(Workbench& bench) {
+FileOutcome OpenText(Workbench& bench) {
   const std::optional<std::string> path = Choose(bench, kOpenTextChooser);
-  if (!path) return;
-  ProgramFileRead read = bench.files.ReadProgram(*path);
+  if (!path) return {};
+  return OpenTextAt(bench, *path);
+}
+
+FileOutcome OpenTextAt(Workbench& bench, const std::string& path) {
+  ProgramFileRead read = bench.files.ReadProgram(path);
   if (!read.ok) {
     // Nothing was opened: no "has been opened" line, no stop, the editor as it was.
-    bench.window.AppendLog("MESSAGE: File has not been opened: " + *path + " (" + read.reason +
-                           ")");
-    return;
+    bench.window.AppendLog("MESSAGE: File has not been opened: " + path + " (" + read.reason + ")");
+    return {FileOutcome::Kind::kFailed, path};
   }
-  bench.workText = *path;
+  bench.workText = path;
   bench.window.AppendLog("MESSAGE: File has been opened: " + bench.workText);
   StopProgram(bench, kReasonOpenFile);
   bench.window.SetProgramText(read.text);
+  return {FileOutcome::Kind::kDone, path};
 }
 
-void SaveText(Workbench& bench) {
+FileOutcome SaveText(Workbench& bench) {
   WindowOperations& window = bench.window;
-  SaveLines(
+  return SaveLines(
       bench, kSaveTextChooser, "File", [&window] { return window.GetProgramLineCount(); },
       [&window](int i) {
         std::string buffer;

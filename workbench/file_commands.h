@@ -22,6 +22,15 @@ inline constexpr FileChooserSettings kSaveTextChooser{"Save Korvane File", "Korv
 inline constexpr FileChooserSettings kSaveLogChooser{"Save Korvane Log", "Korvane Log (*.kvj)",
                                                      "*.kvj", ".kvj"};
 
+// What a file command came to: the chooser was cancelled, the whole file was read or written,
+// or the command failed and logged its failure line. `path` is the file's path once chosen
+// (the extension added when saving).
+struct FileOutcome {
+  enum class Kind { kCancelled, kDone, kFailed };
+  Kind kind = Kind::kCancelled;
+  std::string path;
+};
+
 // `path` with `extension` appended when `path` contains no "." anywhere, the folders
 // included ("prog" gives "prog.kvn"; "prog.txt" and "my.dir/prog" stay as they are).
 std::string WithDefaultExtension(std::string path, std::string_view extension);
@@ -33,14 +42,16 @@ void NewText(Workbench& bench);
 // into InMemo, after "MESSAGE: File has been opened: PATH". A file that cannot be read, or
 // would give more than 32767 lines, logs only "MESSAGE: File has not been opened: PATH
 // (REASON)" and changes nothing else. Cancel changes nothing.
-void OpenText(Workbench& bench);
+FileOutcome OpenText(Workbench& bench);
+// Open Text of `path`, as if the chooser had given it.
+FileOutcome OpenTextAt(Workbench& bench, const std::string& path);
 
 // Save Text: chooses a path (".kvn" added by the extension rule) and writes every InMemo line
 // in full, each followed by CR LF, through a temporary file that replaces the file there only
 // once everything is written. Logs "MESSAGE: File has been saved: PATH" once the temporary file
 // is open; a failure logs "MESSAGE: File has not been saved: PATH (REASON)" and leaves the file
 // that was there intact. Never stops a run. Cancel changes nothing.
-void SaveText(Workbench& bench);
+FileOutcome SaveText(Workbench& bench);
 
 // Save Log: as Save Text, for the lines of OutputMemo (".kvj"), with "MESSAGE: Log has been
 // saved: PATH" logged first so that it is the last line of the file; a failure logs "MESSAGE:

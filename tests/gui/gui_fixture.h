@@ -1,7 +1,8 @@
 #pragma once
 
-// A main window whose modal boxes are stand-ins: the chooser answers from a queue, the input
-// dialog is the real one driven by typing, the About box is only counted. Nothing waits.
+// A main window whose modal boxes are stand-ins: the chooser and the question about saving
+// answer from queues, the input dialog is the real one driven by typing, the About box is only
+// counted. Nothing waits. Each test starts with no settings kept.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <deque>
 #include <memory>
@@ -35,6 +37,11 @@ class MainWindowTest : public ::testing::Test {
   };
 
   void SetUp() override {
+    QSettings(QStringLiteral("Korvane"), QCoreApplication::applicationName()).clear();
+    MakeWindow();
+  }
+
+  void MakeWindow() {
     ModalBoxes boxes;
     boxes.chooser = [this](std::string_view title, std::string_view description,
                            std::string_view pattern) -> std::optional<std::string> {
@@ -49,6 +56,16 @@ class MainWindowTest : public ::testing::Test {
       return AnswerByTyping(prompt, answer);
     };
     boxes.about = [this](QWidget*) { ++aboutOpenings; };
+    boxes.saveQuestion = [this](const QString& name) {
+      saveQuestions.push_back(name.toStdString());
+      if (saveAnswers.empty()) {
+        ADD_FAILURE() << "an unexpected question about saving " << name.toStdString();
+        return SaveAnswer::kCancel;
+      }
+      const SaveAnswer answer = saveAnswers.front();
+      saveAnswers.pop_front();
+      return answer;
+    };
     window = std::make_unique<CKrv1Dlg>(std::move(boxes));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -143,6 +160,8 @@ class MainWindowTest : public ::testing::Test {
   std::deque<std::optional<std::string>> typing;
   std::vector<InputOpening> inputOpenings;
   int aboutOpenings = 0;
+  std::deque<SaveAnswer> saveAnswers;
+  std::vector<std::string> saveQuestions;
 };
 
 }  // namespace korvane::desktop

@@ -22,12 +22,12 @@ TEST_F(MainWindowTest, MenusAndButtonsOfTheCommandTable) {
     titles.push_back(Plain(action->text()).toStdString());
   EXPECT_EQ(titles, (std::vector<std::string>{"File", "Tools", "Help"}));
   EXPECT_EQ(MenuItems("File"),
-            (std::vector<std::string>{"New Text", "Open Text...", "Save Text...", "-", "New Log",
-                                      "Save Log...", "-", "Exit"}));
-  // The table's two tools first; then the buttons, Run to End and the font sizes.
+            (std::vector<std::string>{"New Text", "Open Text...", "Save Text...", "Recent Files",
+                                      "-", "New Log", "Save Log...", "-", "Exit"}));
+  // The table's two tools first; then the buttons, Run to End and the zoom.
   EXPECT_EQ(MenuItems("Tools"),
             (std::vector<std::string>{"Syntax Check", "Optimize", "-", "Execute", "Run to End",
-                                      "Stop", "-", "Larger Font", "Smaller Font", "Normal Font"}));
+                                      "Stop", "-", "Zoom In", "Zoom Out", "Normal Size"}));
   EXPECT_EQ(MenuItems("Help"), (std::vector<std::string>{"About..."}));
   for (const QString& title :
        {QStringLiteral("File"), QStringLiteral("Tools"), QStringLiteral("Help")}) {
@@ -119,8 +119,9 @@ TEST_F(MainWindowTest, EscapeLeavesTheWindowOpenAndExitClosesItAtOnce) {
   QTest::keyClick(&window->InMemo(), Qt::Key_Escape);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(Program(), "var a;");
+  saveAnswers = {SaveAnswer::kDiscard};
   Choose("File", "Exit");
-  EXPECT_FALSE(window->isVisible());  // no question, nothing logged
+  EXPECT_FALSE(window->isVisible());  // nothing logged
   EXPECT_TRUE(Log().empty());
 }
 
@@ -179,47 +180,6 @@ TEST_F(MainWindowTest, ErrorLinesLeadToTheirProgramLine) {
   QTest::keyClick(&log, Qt::Key_Enter);
   EXPECT_EQ(window->InMemo().textCursor().blockNumber(), 2);
   EXPECT_EQ(Log().size(), 3u);  // the log itself is unchanged
-}
-
-TEST_F(MainWindowTest, OneFontSizeForAllPanes) {
-  const qreal editor = window->InMemo().font().pointSizeF();
-  const qreal watch = window->Watch().font().pointSizeF();
-  window->Operations().SetWatchColumnWidth(1, 3700);
-  const int valueWidth = window->Watch().columnWidth(1);
-  QTest::keyClick(&window->InMemo(), Qt::Key_Plus, Qt::ControlModifier);
-  EXPECT_EQ(window->InMemo().font().pointSizeF(), editor + 1);
-  EXPECT_EQ(window->OutputMemo().font().pointSizeF(), editor + 1);
-  EXPECT_EQ(window->Watch().font().pointSizeF(), watch + 1);
-  EXPECT_GT(window->Watch().columnWidth(1), valueWidth);  // the values still fit
-
-  // Ctrl and the wheel over any pane, here the log: up grows, down shrinks.
-  QWidget* viewport = window->OutputMemo().viewport();
-  const QPointF at(10, 10);
-  QWheelEvent up(at, viewport->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::ControlModifier,
-                 Qt::NoScrollPhase, false);
-  QApplication::sendEvent(viewport, &up);
-  EXPECT_EQ(window->InMemo().font().pointSizeF(), editor + 2);
-  QWheelEvent down(at, viewport->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::ControlModifier,
-                   Qt::NoScrollPhase, false);
-  QApplication::sendEvent(viewport, &down);
-  // A wheel over the line numbers reaches the editor itself; it too changes every pane, also
-  // while a run holds the editor read-only (where the editor would otherwise zoom alone).
-  window->Operations().SetInMemoBlocked(true);
-  ProgramEditor* editorPane = &window->InMemo();
-  QWheelEvent overGutter(at, editorPane->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
-                         Qt::ControlModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(editorPane, &overGutter);
-  EXPECT_EQ(window->InMemo().font().pointSizeF(), editor);
-  EXPECT_EQ(window->OutputMemo().font().pointSizeF(), editor);
-  window->Operations().SetInMemoBlocked(false);
-  QTest::keyClick(&window->InMemo(), Qt::Key_Minus, Qt::ControlModifier);
-  EXPECT_EQ(window->InMemo().font().pointSizeF(), editor - 1);
-  QTest::keyClick(&window->InMemo(), Qt::Key_0, Qt::ControlModifier);
-  EXPECT_EQ(window->InMemo().font().pointSizeF(), editor);
-  EXPECT_EQ(window->Watch().font().pointSizeF(), watch);
-  EXPECT_EQ(window->Watch().columnWidth(1), valueWidth);
-  // The text is not touched by any of it.
-  EXPECT_EQ(Program(), "");
 }
 
 TEST_F(MainWindowTest, PanesHaveAccessibleNames) {

@@ -186,6 +186,7 @@ TEST_F(MainWindowTest, ExitDuringARunEndsWithoutAStopMessage) {
   Click("Execute");
   Click("Execute");
   const std::vector<std::string> before = Log();
+  saveAnswers = {SaveAnswer::kDiscard};
   QTest::keyClick(&window->InMemo(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(Log(), before);

@@ -1,0 +1,70 @@
+#include "cli/run_trace.h"
+
+#include <bit>
+#include <utility>
+
+#include "cli/json_output.h"
+#include "language/quaternary_number.h"
+#include "language/statement_kind.h"
+
+namespace korvane::cli {
+namespace {
+
+// A line index as JSON: null for no line.
+Json LineJson(int line) {
+  return line == kNoLine ? Json(nullptr) : Json(line);
+}
+
+// The log lines `first` up to but not including `end`.
+Json LogLinesJson(const HeadlessWindow& window, int first, int end) {
+  Json lines = Json::array();
+  for (int i = first; i < end; ++i) lines.push_back(Latin1ToUtf8(window.LogLineView(i)));
+  return lines;
+}
+
+}  // namespace
+
+RunTrace::RunTrace(std::ostream& out, std::string path, const HeadlessWindow& window)
+    : out_(out), path_(std::move(path)), window_(window) {}
+
+void RunTrace::Press(long long number, const PressRecord& record) {
+  Json object;
+  object["format"] = kJsonFormat;
+  object["trace"] = true;
+  object["path"] = Latin1ToUtf8(path_);
+  object["press"] = number;
+  object["action"] = "execute";
+  object["line"] = LineJson(record.handledLine);
+  object["kind"] =
+      record.handledLine == kNoLine ? Json(nullptr) : Json(StatementKindText(record.kind));
+  object["next"] = LineJson(record.nextLine);
+  Json changed = Json::array();
+  for (std::uint32_t letters = record.assigned; letters != 0; letters &= letters - 1) {
+    const auto k = static_cast<std::size_t>(std::countr_zero(letters));
+    Json letter;
+    letter["name"] = std::string(1, LetterAt(k));
+    letter["base4"] = FormatQuaternary(record.values[k]);
+    letter["decimal"] = SignedValueOf(record.values[k]);
+    changed.push_back(std::move(letter));
+  }
+  object["changed"] = std::move(changed);
+  object["log"] = LogLinesJson(window_, record.firstLogLine, record.logLineEnd);
+  WriteJsonLine(out_, object);
+}
+
+void RunTrace::Stop(int firstLogLine) {
+  Json object;
+  object["format"] = kJsonFormat;
+  object["trace"] = true;
+  object["path"] = Latin1ToUtf8(path_);
+  object["press"] = nullptr;
+  object["action"] = "stop";
+  object["line"] = nullptr;
+  object["kind"] = nullptr;
+  object["next"] = nullptr;
+  object["changed"] = Json::array();
+  object["log"] = LogLinesJson(window_, firstLogLine, window_.GetLogLineCount());
+  WriteJsonLine(out_, object);
+}
+
+}  // namespace korvane::cli

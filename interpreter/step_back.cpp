@@ -1,0 +1,127 @@
+#include "interpreter/step_back.h"
+
+#include "interpreter/run_state.h"
+#include "window/watch_table.h"
+#include "window/workbench.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::size_t kFirstLetter = 1;
+constexpr std::size_t kLastLetter = 26;
+// Bit 0 of the variable table's record of written letters: the whole table changed.
+constexpr std::uint32_t kWholeTable = 1;
+
+bool SameValue(const QuaternaryNumber& a, const QuaternaryNumber& b) {
+  return a.bytes == b.bytes && a.carry == b.carry && a.shiftBit == b.shiftBit;
+}
+
+}  // namespace
+
+PressRecord ExecuteRemembered(Workbench& bench) {
+  PressHistory& history = bench.history;
+  PressUndo undo;
+  undo.run = bench.run;
+  undo.logLines = bench.window.GetLogLineCount();
+  undo.changedBefore = bench.variables.changed;
+  undo.firstLetter = static_cast<std::uint32_t>(history.letters.size());
+  undo.errorSeen = bench.diagnostics.errorSeen;
+  undo.watchWritten = bench.watchShown.written;
+  const VariableTable before = bench.variables;
+
+  PressRecord record;
+  Execute(bench, &record);
+
+  const VariableTable& after = bench.variables;
+  undo.namesFilled = before.names != after.names;
+  for (std::size_t k = kFirstLetter; k <= kLastLetter; ++k) {
+    const bool declaredAgain = before.declared[k] == after.declared[k];
+    if (!declaredAgain || !SameValue(before.values[k], after.values[k])) {
+      history.letters.push_back(
+          {static_cast<std::uint8_t>(k), before.declared[k], before.values[k]});
+    }
+    const bool shownBefore = before.declared[k] == 1;
+    if (after.declared[k] == 1 &&
+        (!shownBefore || before.values[k].bytes != after.values[k].bytes)) {
+      undo.marks |= std::uint32_t{1} << k;
+    }
+  }
+  undo.handledLine = record.handledLine;
+  history.presses.push_back(undo);
+  history.forgotten = false;
+  return record;
+}
+
+StepBackOutcome StepBack(Workbench& bench) {
+  PressHistory& history = bench.history;
+  if (history.presses.empty()) {
+    return history.forgotten ? StepBackOutcome::kForgotten : StepBackOutcome::kNoPress;
+  }
+  const PressUndo undo = history.presses.back();
+  history.presses.pop_back();
+
+  bench.window.TruncateLog(undo.logLines);
+  VariableTable& variables = bench.variables;
+  std::uint32_t restored = 0;
+  for (std::size_t i = undo.firstLetter; i < history.letters.size(); ++i) {
+    const SavedLetter& saved = history.letters[i];
+    if (variables.declared[saved.index] != saved.declared) restored |= kWholeTable;
+    variables.declared[saved.index] = saved.declared;
+    variables.values[saved.index] = saved.value;
+    restored |= std::uint32_t{1} << saved.index;
+  }
+  history.letters.resize(undo.firstLetter);
+  if (undo.namesFilled) variables.names = {};
+
+  const bool wasRunning = IsRunning(bench.run);
+  bench.run = undo.run;
+  if (IsRunning(bench.run) != wasRunning) bench.window.SetInMemoBlocked(IsRunning(bench.run));
+  bench.diagnostics.errorSeen = undo.errorSeen;
+
+  // The rows show the table as it was again: those of the letters put back, and every row
+  // when a letter's declaration was undone (the rows are packed anew).
+  variables.changed = restored;
+  RefreshWatch(bench);
+  variables.changed = undo.changedBefore;
+  bench.watchShown.written = undo.watchWritten;
+  return StepBackOutcome::kSteppedBack;
+}
+
+std::string_view StepBackStatusText(StepBackOutcome outcome) {
+  switch (outcome) {
+    case StepBackOutcome::kSteppedBack:
+      return "";
+    case StepBackOutcome::kNoPress:
+      return "Step Back: there is no Execute press to undo";
+    case StepBackOutcome::kForgotten:
+      return "Step Back: the presses before the latest other command cannot be undone";
+  }
+  return "";
+}
+
+void ForgetPresses(Workbench& bench) {
+  PressHistory& history = bench.history;
+  if (history.presses.empty()) return;
+  history.presses.clear();
+  history.letters.clear();
+  history.forgotten = true;
+}
+
+std::optional<int> LatestHandledLine(const Workbench& bench) {
+  const std::vector<PressUndo>& presses = bench.history.presses;
+  if (presses.empty() || presses.back().handledLine < 0) return std::nullopt;
+  return presses.back().handledLine;
+}
+
+std::uint32_t LatestWatchMarks(const Workbench& bench) {
+  const std::vector<PressUndo>& presses = bench.history.presses;
+  return presses.empty() ? 0 : presses.back().marks;
+}
+
+std::size_t HistoryBytes(const Workbench& bench) {
+  const PressHistory& history = bench.history;
+  return history.presses.capacity() * sizeof(PressUndo) +
+         history.letters.capacity() * sizeof(SavedLetter);
+}
+
+}  // namespace korvane
