@@ -18,15 +18,22 @@ bool IsStatementKind(StatementKind kind) {
 // The operator word of a word-operator kind, whose letters are not variables; else empty.
 std::string_view OperatorWord(StatementKind kind) {
   switch (kind) {
-    case StatementKind::APP_OR: return "or";
-    case StatementKind::APP_AND: return "and";
-    case StatementKind::APP_SHL: return "shl";
-    case StatementKind::APP_SHR: return "shr";
-    default: return "";
+    case StatementKind::APP_OR:
+      return "or";
+    case StatementKind::APP_AND:
+      return "and";
+    case StatementKind::APP_SHL:
+      return "shl";
+    case StatementKind::APP_SHR:
+      return "shr";
+    default:
+      return "";
   }
 }
 
-bool EndsWithSemicolon(std::string_view text) { return !text.empty() && text.back() == ';'; }
+bool EndsWithSemicolon(std::string_view text) {
+  return !text.empty() && text.back() == ';';
+}
 
 void CheckDeclarationLine(CheckContext& context, LetterFlags& declared) {
   const std::string_view text = context.Line(context.state.varLine).text;

@@ -7,7 +7,9 @@
 namespace korvane {
 
 // The text made of the one character `c`.
-inline std::string CharToText(char c) { return std::string(1, c); }
+inline std::string CharToText(char c) {
+  return std::string(1, c);
+}
 
 // `prefix` followed by `index` in decimal, where `prefix` is given in its two variants: the
 // one ending in "#0" for an index from 0 to 9 and the one ending in "#" otherwise. This is

@@ -7,7 +7,8 @@ KORVANE_JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # Every Debian package the build, the tests and the workbench need.
 KORVANE_PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev \
-nlohmann-json3-dev qt6-base-dev libgl-dev fonts-liberation2 clang libclang-rt-14-dev"
+nlohmann-json3-dev qt6-base-dev libgl-dev fonts-liberation2 clang libclang-rt-14-dev \
+clang-format clang-tidy"
 
 korvane_missing_packages() {
   missing=""

@@ -82,7 +82,8 @@ TEST(Diagnostics, SecondRaiseReplacesTheFirstAndSeenIsSticky) {
   DiagnosticState state = Loaded();
   RaiseError(state, 1, ErrorCode::DOUBLE_VAR, "", 1);
   RaiseError(state, 1, ErrorCode::UNDECLARED_VARIABLE, "q", 7);
-  EXPECT_EQ(FormatErrorLine(state, ""), "ERROR#25: LINE#07 VARIABLE:q DESCRIPTION:UNDECLARED_VARIABLE");
+  EXPECT_EQ(FormatErrorLine(state, ""),
+            "ERROR#25: LINE#07 VARIABLE:q DESCRIPTION:UNDECLARED_VARIABLE");
   ClearError(state);
   EXPECT_EQ(state.errorSeen, 1);
   EXPECT_EQ(state.errorLine, -1);

@@ -135,9 +135,8 @@ TEST_P(ProgramCase, GivesTheExpectedOutput) {
   const TemporaryFolder folder;
   ASSERT_FALSE(folder.path().empty());
   const std::string dir = folder.path().string();
-  const std::string program = parts.program
-                                  ? folder.Write(GetParam() + ".kvn", *parts.program)
-                                  : (kCases / (GetParam() + ".kvn")).string();
+  const std::string program = parts.program ? folder.Write(GetParam() + ".kvn", *parts.program)
+                                            : (kCases / (GetParam() + ".kvn")).string();
   std::vector<std::string> args = Words(parts.args);
   for (std::string& arg : args) {
     arg = ReplaceAll(arg, "{dir}", dir);
