@@ -7,14 +7,13 @@ if ! command -v clang-format > /dev/null; then
   exit 1
 fi
 cd "$root" || exit 1
-status=0
-for folder in language window checker interpreter optimizer workbench cli desktop web tests bench \
-              fuzz; do
-  [ -d "$folder" ] || continue
-  for file in $(find "$folder" \( -name '*.cpp' -o -name '*.h' \) | sort); do
-    clang-format --dry-run --Werror "$file" > /dev/null 2>&1 && continue
-    echo "check_format: $file differs from .clang-format (run clang-format -i $file)"
-    status=1
-  done
+files="$(find language window checker interpreter optimizer workbench cli desktop web tests bench \
+  fuzz \( -name '*.cpp' -o -name '*.h' \) 2> /dev/null | sort)"
+# One run over every file; each difference is reported as "FILE:LINE:COLUMN: error: ...".
+report="$(clang-format --dry-run --Werror $files 2>&1)" && exit 0
+named="$(printf '%s\n' "$report" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error:.*/\1/p' | sort -u)"
+[ -n "$named" ] || printf '%s\n' "$report"
+for file in $named; do
+  echo "check_format: $file differs from .clang-format (run clang-format -i $file)"
 done
-exit $status
+exit 1
