@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // Why a folder could not be listed, as a user reads it.
 std::string ListingReason(const std::error_code& error) {
-  const std::string reason = FileErrorReason(error.value());
+  std::string reason = FileErrorReason(error.value());
   if (error == std::errc::permission_denied || error == std::errc::no_such_file_or_directory) {
     return reason;
   }

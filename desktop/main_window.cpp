@@ -493,7 +493,7 @@ void CKrv1Dlg::UpdateCaption() {
 
 QString CKrv1Dlg::ChooserStart(std::string_view title) const {
   if (filePath_.empty()) return {};
-  const QString path = QFile::decodeName(QByteArray::fromStdString(filePath_));
+  QString path = QFile::decodeName(QByteArray::fromStdString(filePath_));
   if (title == kSaveTextChooser.title) return path;
   if (title == kOpenTextChooser.title) return QFileInfo(path).absolutePath();
   return {};

@@ -84,8 +84,9 @@ bool ReplacingFile::Open(const std::string& path) {
 
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp_ = prefix + "." + name + "." + std::to_string(::getpid()) + "-" +
-            std::to_string(counter++) + ".tmp";
+    temp_.assign(prefix).append(".").append(name).append(".");
+    temp_.append(std::to_string(::getpid())).append("-").append(std::to_string(counter++));
+    temp_.append(".tmp");
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0 || errno != EEXIST) break;
   }
