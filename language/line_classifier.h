@@ -19,10 +19,6 @@ std::string NormalizeLine(std::string_view text);
 // the cut is needed, else of `storage`, which then holds the text. Never fails.
 std::string_view NormalizeLineView(std::string_view line, bool followed, std::string& storage);
 
-// The same canonical form written into `out` (its old content replaced), reusing its room so
-// that a pass reading line after line allocates nothing. Never fails.
-void NormalizeLineInto(std::string_view text, std::string& out);
-
 // Names the kind of one normalised line; anything the grammar does not know, the empty line
 // included, is StatementKind::UNKNOWN_STRING. One trailing ';' is set aside first.
 StatementKind ClassifyLine(std::string_view line);

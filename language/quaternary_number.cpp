@@ -120,8 +120,8 @@ QuaternaryNumber ParseQuaternaryNumber(std::string_view text) {
   // Left-pad to 24 characters without building the padded text: position p of the padded
   // text is '0' before the text starts. A padding digit adds 0 to its byte, and the bytes
   // are shifted left by two bits per digit, so only the digits of the text itself need a
-  // step; the arithmetic wraps modulo 256. Each byte is worked out in
-  // a register and the six go into one word, byte b at bit 8b.
+  // step; the arithmetic wraps modulo 256. Each byte is worked out in a register and the six
+  // go into one word, byte b at bit 8b, stored whole (see the benchmark notes).
   const std::size_t padding = text.size() < kDigits ? kDigits - text.size() : 0;
   std::uint64_t word = 0;
   for (std::size_t b = 0; b < kBytes; ++b) {

@@ -76,8 +76,7 @@ struct QuaternaryNumber {
 // character is rejected); characters beyond the 24th are ignored and the empty text is zero.
 NumberBytes ParseQuaternary(std::string_view text);
 
-// ParseQuaternary's bytes as a whole value with both flag words 0, built in registers so that
-// a caller may read it whole at once. Never fails.
+// The value of a constant: ParseQuaternary's bytes with both flag words 0. Never fails.
 QuaternaryNumber ParseQuaternaryNumber(std::string_view text);
 
 // The display form: each byte as four base-4 digits followed by '.', 30 characters, such as

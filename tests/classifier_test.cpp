@@ -48,8 +48,8 @@ TEST(NormalizeLine, Cases) {
   std::string reused = "old content that is longer than any line here";
   for (const auto& c : cases) {
     EXPECT_EQ(NormalizeLine(c.input), c.expected) << "input: " << c.input;
-    NormalizeLineInto(c.input, reused);
-    EXPECT_EQ(reused, c.expected) << "into a used buffer, input: " << c.input;
+    EXPECT_EQ(NormalizeLineView(c.input, false, reused), c.expected)
+        << "through a used buffer, input: " << c.input;
   }
 }
 
