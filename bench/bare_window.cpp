@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a Qt Widgets window costs to start: an application and one empty widget, shown,
 // ended after its first paint exactly as korvane is with KORVANE_EXIT_AFTER_SHOW=1, so that the
 // two start-up times can be compared.

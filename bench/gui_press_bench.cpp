@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One Execute press in the desktop window, in the middle of a run, on a program of 10 lines
 // and on one of 32767 lines, each loaded into the real main window with Open Text and pressed
 // through its Execute button; the pending repaint is part of the press. Every measured press

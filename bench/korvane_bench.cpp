@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures each command on generated programs of 1k, 8k and 32k lines beside a baseline that
 // only splits the same text into lines, and prints a table of time per line and ratios.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "checker/check_stages.h"
 
 namespace korvane {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "checker/syntax_check.h"
 
 #include <array>

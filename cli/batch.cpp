@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/batch.h"
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 
 #include "cli/cli.h"
 #include "cli/cli_common.h"
+#include "workbench/program_file.h"
 
 namespace korvane::cli {
 
@@ -14,6 +16,12 @@ Json FileJson(const std::string& path, std::string_view command) {
   object["path"] = Latin1ToUtf8(path);
   object["command"] = command;
   return object;
+}
+
+void WriteFileFields(JsonLineWriter& writer, const std::string& path, std::string_view command) {
+  writer.Field("format", kJsonFormat);
+  writer.Field("path", Latin1ToUtf8(path));
+  writer.Field("command", command);
 }
 
 Json SummaryJson(std::string_view command, std::span<const std::string_view> verdictNames,
@@ -33,25 +41,32 @@ Json SummaryJson(std::string_view command, std::span<const std::string_view> ver
 
 int RunBatch(const BatchCommand& command, const FileList& list, std::istream& in, std::ostream& out,
              std::ostream& err) {
-  const bool headers = !command.json && (list.files.size() > 1 || list.anyFolder);
+  const bool headers =
+      command.headers && !command.json && (list.files.size() > 1 || list.anyFolder);
   int status = kExitOk;
   BatchTally tally;
   std::vector<std::string_view> verdicts;
   for (const ListedFile& file : list.files) {
+    // Output that cannot be written ends the batch: the rest would be lost as well.
+    if (!out) break;
     ++tally.files;
-    if (headers) {
-      out << "== ";
-      WriteLine(out, file.path);
-    }
+    if (headers) WriteLine(out, "== " + ShownPath(file.path));
     HeadlessWindow window;
+    window.RecordInputOpenings(false);
     std::string reason = file.listingError;
     if (!reason.empty()) {
-      ReportUsage(err, file.path + ": " + reason);
+      ReportUsage(err, ShownPath(file.path) + ": " + reason);
     } else if (LoadProgram(window, file.path, in, err, &reason)) {
       const FileOutcome outcome = command.runFile(window, file.path);
       outcome.passed ? ++tally.passed : ++tally.failed;
       verdicts.push_back(outcome.verdict);
       status = MoreSevereStatus(status, outcome.status);
+      const bool kept = LogWasKept(window, err);
+      if (!kept) status = kExitUsage;
+      if (outcome.stopCommand || !kept) {
+        out.flush();
+        return status;
+      }
       continue;
     }
     ++tally.unreadable;
@@ -65,9 +80,11 @@ int RunBatch(const BatchCommand& command, const FileList& list, std::istream& in
       WriteJsonLine(out, object);
     }
   }
-  if (command.json) WriteJsonLine(out, SummaryJson(command.name, command.verdicts, verdicts));
+  if (command.json && out) {
+    WriteJsonLine(out, SummaryJson(command.name, command.verdicts, verdicts));
+  }
   out.flush();
-  if (list.files.size() > 1 || list.anyFolder) WriteSummary(err, tally);
+  if ((list.files.size() > 1 || list.anyFolder) && out) WriteSummary(err, tally);
   return status;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <functional>
@@ -22,12 +23,16 @@ struct FileOutcome {
   int status = 0;
   bool passed = false;
   std::string_view verdict;
+  bool stopCommand = false;  // the command cannot go on (its answers failed): no more files
 };
 
 // A command that works file by file (check, run).
 struct BatchCommand {
   std::string_view name;  // "check", "run": the "command" of every JSON object
   bool json = false;
+  // Whether the text output of several files has a "== FILE" line before each file's; false
+  // when standard output holds JSON lines anyway (run --trace).
+  bool headers = true;
   // Every verdict a file can get, in the order the summary record counts them
   // ("unreadable" included).
   std::span<const std::string_view> verdicts;
@@ -41,6 +46,10 @@ struct BatchCommand {
 // The JSON object of a file so far: {"format", "path", "command"}.
 Json FileJson(const std::string& path, std::string_view command);
 
+// Adds the fields "format", "path" and "command" of a file's JSON object to `writer`, as
+// FileJson has them.
+void WriteFileFields(JsonLineWriter& writer, const std::string& path, std::string_view command);
+
 // The last JSON line of a command: {"format", "summary": true, "command", "files",
 // "verdicts"}, where "verdicts" counts each of `verdictNames` (0 included) among `verdicts`,
 // the verdict of every file in turn.
@@ -50,9 +59,11 @@ Json SummaryJson(std::string_view command, std::span<const std::string_view> ver
 // Runs `command` on every file of `list` in order ("-" is read from `in`): without --json a
 // line "== PATH" before each file's output when there is more than one file or a folder was
 // named; a file that cannot be read is reported on `err` (and with --json as a
-// "verdict":"unreadable" object) and the others still run. With --json the summary record
-// ends the output; with more than one file or a folder, the summary line follows on `err`.
-// Returns the most severe exit status (2 for an unreadable file).
+// "verdict":"unreadable" object) and the others still run. Each file gets a window that keeps
+// no record of its input dialogs. With --json the summary record ends the output; with more
+// than one file or a folder, the summary line follows on `err`. A file whose outcome stops the
+// command, a log that cannot be kept, or output that cannot be written ends the batch there,
+// without a summary. Returns the most severe exit status (2 for an unreadable file).
 int RunBatch(const BatchCommand& command, const FileList& list, std::istream& in, std::ostream& out,
              std::ostream& err);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/check_command.h"
 
 #include <ostream>
@@ -16,23 +17,24 @@ constexpr std::string_view kPassed = "passed";
 constexpr std::string_view kFailed = "failed";
 constexpr std::string_view kCheckVerdicts[] = {kPassed, kFailed, kUnreadableVerdict};
 
-// Syntax Check on a loaded file; the log lines, or with --json one object.
+// Syntax Check on a loaded file; the log lines as they are made, or with --json one object.
 FileOutcome CheckFile(HeadlessWindow& window, const std::string& path, bool json,
                       std::ostream& out) {
+  if (!json) window.SetLogSink([&out](std::string_view line) { WriteLine(out, line); });
   SystemFiles files;
   Workbench bench(window, files);
   const CheckVerdict verdict = SyntaxCheck(bench);
   const bool passed = verdict.outcome == CheckVerdict::Outcome::kPassed;
   if (json) {
-    Json object = FileJson(path, "check");
-    object["verdict"] = passed ? kPassed : kFailed;
+    JsonLineWriter writer(out);
+    WriteFileFields(writer, path, "check");
+    writer.Field("verdict", passed ? kPassed : kFailed);
     // A refused text (too long to check) failed no stage; the loader refuses such files first.
-    object["failedStage"] = verdict.failedStage > 0 ? Json(verdict.failedStage) : Json(nullptr);
-    object["errors"] = ErrorsJson(window);
-    object["log"] = LogJson(window);
-    WriteJsonLine(out, object);
-  } else {
-    WriteLog(window, out);
+    writer.Field("failedStage",
+                 verdict.failedStage > 0 ? Json(verdict.failedStage) : Json(nullptr));
+    WriteErrorsField(writer, window);
+    WriteLogField(writer, window);
+    writer.End();
   }
   return {passed ? kExitOk : kExitFailed, passed, passed ? kPassed : kFailed};
 }

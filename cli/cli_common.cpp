@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/cli_common.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ bool LoadProgram(HeadlessWindow& window, const std::string& path, std::istream& 
   ProgramFileRead read = path == kStandardInput ? ReadProgramStream(in, kMaxProgramLines)
                                                 : ReadProgramFile(path, kMaxProgramLines);
   if (!read.ok) {
-    err << "korvane-cli: " << path << ": " << read.reason << '\n';
+    err << "korvane-cli: " << ShownPath(path) << ": " << read.reason << '\n';
     if (reason != nullptr) *reason = read.reason;
     return false;
   }
@@ -89,6 +90,12 @@ bool StandardInputNamedOnce(std::string_view command, const std::vector<std::str
   if (named <= 1) return true;
   ReportUsage(err, std::string(command) +
                        ": standard input ('-') can be read only once (try korvane-cli --help)");
+  return false;
+}
+
+bool LogWasKept(const HeadlessWindow& window, std::ostream& err) {
+  if (window.LogError() == 0) return true;
+  ReportUsage(err, "the log cannot be kept: " + FileErrorReason(window.LogError()));
   return false;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <iosfwd>
@@ -36,6 +37,10 @@ void WriteWatch(const HeadlessWindow& window, std::ostream& out);
 
 // Writes one line of 8-bit text and an LF, bytes unchanged.
 void WriteLine(std::ostream& out, std::string_view line);
+
+// True when every line of `window`'s log was kept; else writes "korvane-cli: the log cannot be
+// kept: REASON" to `err` and returns false.
+bool LogWasKept(const HeadlessWindow& window, std::ostream& err);
 
 // Writes "korvane-cli: " and `message` and a line end to `err`.
 void ReportUsage(std::ostream& err, std::string_view message);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/json_output.h"
 
 #include <ostream>
@@ -23,11 +24,46 @@ std::string Latin1ToUtf8(std::string_view bytes) {
   return text;
 }
 
-Json ErrorsJson(const HeadlessWindow& window) {
-  Json errors = Json::array();
-  for (int i = 0; i < window.GetLogLineCount(); ++i) {
-    const std::optional<ErrorLineFields> fields = ParseErrorLine(window.LogLineView(i));
-    if (!fields) continue;
+JsonLineWriter::JsonLineWriter(std::ostream& out) : out_(out) {
+  out_.put('{');
+}
+
+void JsonLineWriter::Key(std::string_view key) {
+  if (!firstField_) out_.put(',');
+  firstField_ = false;
+  out_ << Json(key).dump() << ':';
+}
+
+void JsonLineWriter::Field(std::string_view key, const Json& value) {
+  Key(key);
+  out_ << value.dump();
+}
+
+void JsonLineWriter::BeginArray(std::string_view key) {
+  Key(key);
+  out_.put('[');
+  firstElement_ = true;
+}
+
+void JsonLineWriter::Element(const Json& value) {
+  if (!firstElement_) out_.put(',');
+  firstElement_ = false;
+  out_ << value.dump();
+}
+
+void JsonLineWriter::EndArray() {
+  out_.put(']');
+}
+
+void JsonLineWriter::End() {
+  out_ << "}\n";
+}
+
+void WriteErrorsField(JsonLineWriter& writer, const HeadlessWindow& window) {
+  writer.BeginArray("errors");
+  window.ForEachLogLine([&writer](std::string_view line) {
+    const std::optional<ErrorLineFields> fields = ParseErrorLine(line);
+    if (!fields) return;
     Json error;
     error["code"] = fields->code;
     error["name"] = Latin1ToUtf8(fields->name);
@@ -36,22 +72,20 @@ Json ErrorsJson(const HeadlessWindow& window) {
         fields->variable.empty() ? Json(nullptr) : Json(Latin1ToUtf8(fields->variable));
     const ErrorExplanation* explained = ExplainError(fields->code);
     error["hint"] = explained != nullptr ? Json(explained->explanation) : Json(nullptr);
-    errors.push_back(std::move(error));
-  }
-  return errors;
+    writer.Element(error);
+  });
+  writer.EndArray();
+}
+
+void WriteLogField(JsonLineWriter& writer, const HeadlessWindow& window) {
+  writer.BeginArray("log");
+  window.ForEachLogLine([&writer](std::string_view line) { writer.Element(Latin1ToUtf8(line)); });
+  writer.EndArray();
 }
 
 Json LinesJson(const std::vector<std::string>& lines) {
   Json array = Json::array();
   for (const std::string& line : lines) array.push_back(Latin1ToUtf8(line));
-  return array;
-}
-
-Json LogJson(const HeadlessWindow& window) {
-  Json array = Json::array();
-  for (int i = 0; i < window.GetLogLineCount(); ++i) {
-    array.push_back(Latin1ToUtf8(window.LogLineView(i)));
-  }
   return array;
 }
 

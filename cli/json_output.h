@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
@@ -24,14 +25,41 @@ using Json = nlohmann::ordered_json;
 // byte for byte; nothing fails.
 std::string Latin1ToUtf8(std::string_view bytes);
 
-// Every error line of `window`'s log, in log order, as {"code","name","line","variable","hint"}
-// objects with null for no line and no variable; the hint is the code's explanation (null
-// for a code without one).
-Json ErrorsJson(const HeadlessWindow& window);
+// Writes one JSON object on one line, field by field, so that an array of any length (a long
+// log) is written element by element instead of being built in memory first. The bytes are
+// those WriteJsonLine writes for the same object.
+class JsonLineWriter {
+ public:
+  // Starts the object ("{").
+  explicit JsonLineWriter(std::ostream& out);
 
-// Every line of `window`'s log as an array of strings, each byte mapped to its Latin-1
-// character.
-Json LogJson(const HeadlessWindow& window);
+  // Adds the field `key` with `value`.
+  void Field(std::string_view key, const Json& value);
+
+  // Starts the array field `key`; each Element() adds a value; EndArray() ends it.
+  void BeginArray(std::string_view key);
+  void Element(const Json& value);
+  void EndArray();
+
+  // Ends the object and the line ("}" and LF).
+  void End();
+
+ private:
+  void Key(std::string_view key);
+
+  std::ostream& out_;
+  bool firstField_ = true;
+  bool firstElement_ = true;
+};
+
+// Adds the field "errors": every error line of `window`'s kept log, in log order, as
+// {"code","name","line","variable","hint"} objects with null for no line and no variable; the
+// hint is the code's explanation (null for a code without one).
+void WriteErrorsField(JsonLineWriter& writer, const HeadlessWindow& window);
+
+// Adds the field "log": every kept line of `window`'s log as a string, each byte mapped to its
+// Latin-1 character.
+void WriteLogField(JsonLineWriter& writer, const HeadlessWindow& window);
 
 // `lines` as an array of strings, each byte mapped to its Latin-1 character.
 Json LinesJson(const std::vector<std::string>& lines);

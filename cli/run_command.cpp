@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: MIT
 #include "cli/run_command.h"
 
-#include <charconv>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -10,86 +10,20 @@
 #include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/cli_common.h"
+#include "cli/run_presses.h"
 #include "cli/run_trace.h"
-#include "interpreter/executor.h"
-#include "interpreter/run_state.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
+#include "workbench/program_file.h"
 #include "workbench/system_files.h"
 
 namespace korvane::cli {
 namespace {
 
-// How a run of korvane-cli ended.
-enum class RunVerdict { kEnded, kEndedWithErrors, kStoppedPastEnd, kPressLimit };
-
-// The verdict's name in JSON and its exit status.
-struct RunVerdictRow {
-  RunVerdict verdict;
-  std::string_view name;
-  int status;
-};
-constexpr RunVerdictRow kRunVerdicts[] = {
-    {RunVerdict::kEnded, "ended", kExitOk},
-    {RunVerdict::kEndedWithErrors, "ended-with-errors", kExitFailed},
-    {RunVerdict::kStoppedPastEnd, "stopped-past-end", kExitPastEnd},
-    {RunVerdict::kPressLimit, "press-limit", kExitPressLimit},
-};
-
 // Every verdict of run, in the order the summary record counts them.
 constexpr std::string_view kRunVerdictNames[] = {kRunVerdicts[0].name, kRunVerdicts[1].name,
                                                  kRunVerdicts[2].name, kRunVerdicts[3].name,
                                                  kUnreadableVerdict};
-
-const RunVerdictRow& RowOf(RunVerdict verdict) {
-  for (const RunVerdictRow& row : kRunVerdicts) {
-    if (row.verdict == verdict) return row;
-  }
-  return kRunVerdicts[0];
-}
-
-// What the presses of one run gave.
-struct RunOutcome {
-  RunVerdict verdict = RunVerdict::kEnded;
-  long long presses = 0;  // Execute presses, the start press included
-};
-
-// Presses Execute until the run is idle again. A press that leaves the run past the last
-// line, where no press can reach the end test, is followed by Stop; so is the press that
-// makes `maxPresses` (0: no cap) while the run is still active. A run that ended at its last
-// line is "ended with errors" when it wrote an error line. Every press and the Stop go
-// into `trace` when there is one.
-RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, long long maxPresses,
-                          RunTrace* trace) {
-  RunOutcome outcome;
-  const std::int64_t errorLinesBefore = bench.diagnostics.errorLinesWritten;
-  const auto press = [&] {
-    PressRecord record;
-    Execute(bench, trace != nullptr ? &record : nullptr);
-    ++outcome.presses;
-    if (trace != nullptr) trace->Press(outcome.presses, record);
-  };
-  const auto stop = [&](RunVerdict verdict) {
-    const int firstLogLine = window.GetLogLineCount();
-    Stop(bench);
-    if (trace != nullptr) trace->Stop(firstLogLine);
-    outcome.verdict = verdict;
-    return outcome;
-  };
-  press();  // the start press
-  // Only a text too long to run leaves the start press idle, and the loader refuses those.
-  bool anyError = !IsRunning(bench.run);
-  while (IsRunning(bench.run)) {
-    if (maxPresses > 0 && outcome.presses >= maxPresses) return stop(RunVerdict::kPressLimit);
-    press();
-    if (IsRunning(bench.run) && bench.run.currentLine >= bench.run.lineCount) {
-      return stop(RunVerdict::kStoppedPastEnd);
-    }
-  }
-  if (bench.diagnostics.errorLinesWritten > errorLinesBefore) anyError = true;
-  outcome.verdict = anyError ? RunVerdict::kEndedWithErrors : RunVerdict::kEnded;
-  return outcome;
-}
 
 // The options of one run command line.
 struct RunOptions {
@@ -101,14 +35,6 @@ struct RunOptions {
   std::vector<std::string> files;
 };
 
-// A press count of at least 1 written in decimal digits; nullopt otherwise.
-std::optional<long long> ParsePressCount(const std::string& text) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
-  return value;
-}
-
 // Reads the run options; on a usage error reports it and returns nullopt.
 std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostream& err) {
   RunOptions options;
@@ -117,16 +43,9 @@ std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostre
   options.trace = args.Has("trace");
   options.answersFile = args.Value("answers");
   options.files = args.operands;
-  if (const std::optional<std::string> presses = args.Value("max-presses")) {
-    const std::optional<long long> count = ParsePressCount(*presses);
-    if (!count) {
-      ReportUsage(err,
-                  "run: --max-presses needs a number of presses of at least 1 "
-                  "(try korvane-cli --help)");
-      return std::nullopt;
-    }
-    options.maxPresses = *count;
-  }
+  const std::optional<long long> maxPresses = ReadMaxPresses(args, "run", err);
+  if (!maxPresses) return std::nullopt;
+  options.maxPresses = *maxPresses;
   if (options.files.empty()) {
     ReportUsage(err, "run: no FILE given (try korvane-cli --help)");
     return std::nullopt;
@@ -135,31 +54,49 @@ std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostre
   return options;
 }
 
-// Runs a loaded file; the log lines (and the Watch rows), or with --json one object; with
-// --trace first one record per press (and alone: no log).
+// Runs a loaded file; the log lines as they are made (then the Watch rows), or with --json one
+// object; with --trace first one record per press (and alone: no log). Answers that fail end
+// the output of the file there and stop the command.
 FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOptions& options,
-                    AnswerLines& answers, std::ostream& out) {
-  std::size_t nextAnswer = 0;
-  window.SetInputSource([&answers, &nextAnswer] { return answers.Line(nextAnswer++); });
+                    AnswerSource& answers, std::ostream& out) {
+  answers.Restart();
+  window.SetInputSource([&answers] { return answers.Next(); });
+  if (!options.json && !options.trace) {
+    window.SetLogSink([&out, &answers](std::string_view line) {
+      if (answers.Failed()) return;
+      WriteLine(out, line);
+    });
+  }
   SystemFiles files;
   Workbench bench(window, files);
   SetUpWatch(bench);
   std::optional<RunTrace> trace;
-  if (options.trace) trace.emplace(out, path, window);
-  const RunOutcome outcome =
-      PressUntilIdle(bench, window, options.maxPresses, trace ? &*trace : nullptr);
+  PressFollower follower;
+  if (options.trace) {
+    trace.emplace(out, path, window);
+    follower.press = [&trace](long long number, const PressRecord& record) {
+      trace->Press(number, record);
+    };
+    follower.stop = [&trace](int firstLogLine) { trace->Stop(firstLogLine); };
+  }
+  RunOutcome outcome =
+      PressUntilIdle(bench, window, &answers, options.maxPresses, trace ? &follower : nullptr);
+  if (outcome.answersFailed) return {kExitUsage, false, kUnreadableVerdict, true};
+  if (outcome.verdict == RunVerdict::kEnded && (outcome.wroteErrorLine || outcome.idleAtStart)) {
+    outcome.verdict = RunVerdict::kEndedWithErrors;
+  }
   const RunVerdictRow& row = RowOf(outcome.verdict);
   if (options.json) {
-    Json object = FileJson(path, "run");
-    object["verdict"] = row.name;
-    object["presses"] = outcome.presses;
-    object["errors"] = ErrorsJson(window);
-    object["log"] = LogJson(window);
-    object["watch"] = WatchJson(window);
-    WriteJsonLine(out, object);
-  } else if (!options.trace) {
-    WriteLog(window, out);
-    if (options.watch) WriteWatch(window, out);
+    JsonLineWriter writer(out);
+    WriteFileFields(writer, path, "run");
+    writer.Field("verdict", row.name);
+    writer.Field("presses", outcome.presses);
+    WriteErrorsField(writer, window);
+    WriteLogField(writer, window);
+    writer.Field("watch", WatchJson(window));
+    writer.End();
+  } else if (!options.trace && options.watch) {
+    WriteWatch(window, out);
   }
   return {row.status, outcome.verdict == RunVerdict::kEnded, row.name};
 }
@@ -171,28 +108,39 @@ int RunCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
   const std::optional<RunOptions> options = ReadRunOptions(args, err);
   if (!options) return kExitUsage;
 
-  std::unique_ptr<AnswerLines> answers;
+  const FileList files = ExpandFileArguments(options->files);
+  // Every file gets the same answers from the first line on.
+  const bool replay = files.files.size() > 1;
+  std::unique_ptr<AnswerSource> answers;
+  std::string answersName;
   if (options->answersFile && *options->answersFile != kStandardInput) {
-    AnswersFileRead read = ReadAnswersFile(*options->answersFile);
-    if (!read.ok) {
-      ReportUsage(err, "run: answers file " + *options->answersFile + ": " + read.reason);
+    AnswersFileOpen opened = OpenAnswersFile(*options->answersFile, replay);
+    answersName = "answers file " + ShownPath(*options->answersFile) + ": ";
+    if (opened.source == nullptr) {
+      ReportUsage(err, "run: " + answersName + opened.reason);
       return kExitUsage;
     }
-    answers = std::make_unique<AnswerLines>(std::move(read.lines));
+    answers = std::move(opened.source);
   } else {
-    answers = std::make_unique<AnswerLines>(in);
+    answers = std::make_unique<AnswerSource>(in, replay);
   }
 
   BatchCommand command;
   command.name = "run";
   command.json = options->json;
+  command.headers = !options->trace;
   command.verdicts = kRunVerdictNames;
   command.unreadableFields = {
       {"presses", 0}, {"errors", Json::array()}, {"log", Json::array()}, {"watch", Json::array()}};
   command.runFile = [&](HeadlessWindow& window, const std::string& path) {
     return RunFile(window, path, *options, *answers, out);
   };
-  return RunBatch(command, ExpandFileArguments(options->files), in, out, err);
+  const int status = RunBatch(command, files, in, out, err);
+  if (answers->Failed()) {
+    ReportUsage(err, "run: " + answersName + answers->Failure());
+    return kExitUsage;
+  }
+  return status;
 }
 
 }  // namespace korvane::cli

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "cli/session_command.h"
 
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -11,6 +13,7 @@
 #include "cli/session_steps.h"
 #include "interpreter/run_state.h"
 #include "window/watch_table.h"
+#include "workbench/program_file.h"
 #include "workbench/system_files.h"
 
 namespace korvane::cli {
@@ -22,23 +25,25 @@ constexpr std::string_view kDone = "done";
 constexpr std::string_view kStepSkipped = "step-skipped";
 constexpr std::string_view kSessionVerdicts[] = {kDone, kStepSkipped, kUnreadableVerdict};
 
-// The session's JSON object after its last step, or of a file that cannot be read (with the
-// reason why).
-Json SessionJson(const std::string& file, const std::vector<std::string>& stepWords,
-                 const HeadlessWindow& window, const RunState* run, std::string_view verdict,
-                 const std::string* unreadableReason) {
-  Json object = FileJson(file, "session");
-  object["verdict"] = verdict;
-  if (unreadableReason != nullptr) object["reason"] = Latin1ToUtf8(*unreadableReason);
-  object["steps"] = LinesJson(stepWords);
-  object["log"] = LogJson(window);
-  object["errors"] = ErrorsJson(window);
-  object["watch"] = WatchJson(window);
-  object["program"] = run != nullptr ? LinesJson(window.ProgramLines()) : Json::array();
+// Writes the session's JSON object after its last step, or of a file that cannot be read (with
+// the reason why).
+void WriteSessionJson(std::ostream& out, const std::string& file,
+                      const std::vector<std::string>& stepWords, const HeadlessWindow& window,
+                      const RunState* run, std::string_view verdict,
+                      const std::string* unreadableReason) {
+  JsonLineWriter writer(out);
+  WriteFileFields(writer, file, "session");
+  writer.Field("verdict", verdict);
+  if (unreadableReason != nullptr) writer.Field("reason", Latin1ToUtf8(*unreadableReason));
+  writer.Field("steps", LinesJson(stepWords));
+  WriteLogField(writer, window);
+  WriteErrorsField(writer, window);
+  writer.Field("watch", WatchJson(window));
+  writer.Field("program", run != nullptr ? LinesJson(window.ProgramLines()) : Json::array());
   const bool running = run != nullptr && IsRunning(*run);
-  object["running"] = running;
-  object["currentLine"] = running ? Json(run->currentLine) : Json(nullptr);
-  return object;
+  writer.Field("running", running);
+  writer.Field("currentLine", running ? Json(run->currentLine) : Json(nullptr));
+  writer.End();
 }
 
 }  // namespace
@@ -65,42 +70,49 @@ int SessionCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
     }
     steps.push_back(std::move(step));
   }
-  std::optional<AnswerLines> answers;
+  std::unique_ptr<AnswerSource> answers;
+  // The name the messages give the answers ("answers file in.txt: "), "" for standard input.
+  std::string answersName;
   if (answersFile == kStandardInput) {
-    answers.emplace(in);
+    answers = std::make_unique<AnswerSource>(in, false);
   } else if (answersFile) {
-    AnswersFileRead read = ReadAnswersFile(*answersFile);
-    if (!read.ok) {
-      ReportUsage(err, "session: answers file " + *answersFile + ": " + read.reason);
+    answersName = "answers file " + ShownPath(*answersFile) + ": ";
+    AnswersFileOpen opened = OpenAnswersFile(*answersFile, false);
+    if (opened.source == nullptr) {
+      ReportUsage(err, "session: " + answersName + opened.reason);
       return kExitUsage;
     }
-    answers.emplace(std::move(read.lines));
+    answers = std::move(opened.source);
   }
 
   HeadlessWindow window;
+  window.RecordInputOpenings(false);
   std::string reason;
   if (!LoadProgram(window, file, in, err, &reason)) {
     if (json) {
-      WriteJsonLine(out,
-                    SessionJson(file, stepWords, window, nullptr, kUnreadableVerdict, &reason));
+      WriteSessionJson(out, file, stepWords, window, nullptr, kUnreadableVerdict, &reason);
       WriteJsonLine(out, SummaryJson("session", kSessionVerdicts, {kUnreadableVerdict}));
     }
     return kExitUsage;
   }
   // The answers file answers a dialog opening for which no answer: or escape step waits.
-  std::size_t nextAnswer = 0;
-  if (answers) {
-    window.SetInputSource([&answers, &nextAnswer] { return answers->Line(nextAnswer++); });
-  }
+  if (answers) window.SetInputSource([&answers] { return answers->Next(); });
   SystemFiles files;
   Workbench bench(window, files);
   SetUpWatch(bench);
   SessionContext context{window, bench, err};
-  for (const ParsedStep& step : steps) step.step->run(context, step.argument);
+  for (const ParsedStep& step : steps) {
+    step.step->run(context, step.argument);
+    if (answers && answers->Failed()) {
+      ReportUsage(err, "session: " + answersName + answers->Failure());
+      return kExitUsage;
+    }
+  }
+  if (!LogWasKept(window, err)) return kExitUsage;
 
   if (json) {
     const std::string_view verdict = context.status == kExitOk ? kDone : kStepSkipped;
-    WriteJsonLine(out, SessionJson(file, stepWords, window, &bench.run, verdict, nullptr));
+    WriteSessionJson(out, file, stepWords, window, &bench.run, verdict, nullptr);
     WriteJsonLine(out, SummaryJson("session", kSessionVerdicts, {verdict}));
   } else {
     WriteLog(window, out);

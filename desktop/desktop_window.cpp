@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/desktop_window.h"
 
 #include <QTextBlock>
@@ -41,6 +42,8 @@ void DesktopWindow::SetProgramText(std::string_view text) {
     editorText.append(EditorLineFromBytes(line));
     first = false;
   }
+  // A new text: the marks of the old one mean nothing in it.
+  editor_.ClearMarks();
   editor_.ReplaceText(editorText);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Sizes of the window layouts, which are given in dialog units of each window's own font,

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/display_text.h"
 
+#include "language/diagnostics.h"
 #include "language/quaternary_number.h"
 
 namespace korvane::desktop {
@@ -17,6 +19,18 @@ std::string ExpandTabs(std::string_view line, int tabWidth) {
     result.append(width - result.size() % width, ' ');
   }
   return result;
+}
+
+std::optional<int> CodeOfErrorLine(std::string_view logLine) {
+  const std::optional<ErrorLineFields> fields = ParseErrorLine(logLine);
+  if (!fields) return std::nullopt;
+  return fields->code;
+}
+
+std::optional<int> LineNamedByErrorLine(std::string_view logLine) {
+  const std::optional<ErrorLineFields> fields = ParseErrorLine(logLine);
+  if (!fields || fields->line < 0) return std::nullopt;
+  return fields->line;
 }
 
 std::optional<std::string> WatchValueInDecimal(std::string_view cell) {

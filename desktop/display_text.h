@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <optional>
@@ -15,6 +16,14 @@ inline constexpr int kLogTabWidth = 8;
 // `line` with each tab replaced by the blanks that reach the next tab stop (every
 // `tabWidth` columns); a `tabWidth` below 1 leaves the line as it is.
 std::string ExpandTabs(std::string_view line, int tabWidth);
+
+// The code of an error line of the log ("ERROR#06: LINE#__ ..." gives 6), whether it names a
+// line or not; nullopt for any other log line.
+std::optional<int> CodeOfErrorLine(std::string_view logLine);
+
+// The program line an error line of the log names ("ERROR#25: LINE#07 ..." names 7);
+// nullopt for any other log line and for an error line without a line.
+std::optional<int> LineNamedByErrorLine(std::string_view logLine);
 
 // The value of a Watch value cell ("3333.0000.0000.0000.0000.0011.") in decimal ("-5"); a
 // negative zero shows as "-0". nullopt for a text that is not six dot-ended groups of four

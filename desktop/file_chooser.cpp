@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/file_chooser.h"
 
 #include <QDir>

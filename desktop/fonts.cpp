@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/fonts.h"
 
 #include <QFontDatabase>

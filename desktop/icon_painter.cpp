@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/icon_painter.h"
 
 #include <QColor>

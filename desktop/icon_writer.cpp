@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the application icon as PNG files for installation: korvane-icon-writer FOLDER
 // writes FOLDER/korvane-N.png for each icon size N the desktop looks for.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/latin1.h"
 
 #include <QList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/layout.h"
 
 #include <QDialog>

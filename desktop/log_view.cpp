@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/log_view.h"
 
 #include <QKeyEvent>
@@ -7,12 +8,16 @@
 
 #include "desktop/display_text.h"
 #include "desktop/latin1.h"
+#include "language/error_explanations.h"
 
 namespace korvane::desktop {
 namespace {
 
 // Where each line keeps its bytes; the shown text has its tabs expanded.
 constexpr int kBytesRole = Qt::UserRole;
+
+// The colour of the error lines, which stand out among the messages.
+const QColor kErrorLineColour(0xc0, 0x00, 0x00);
 
 }  // namespace
 
@@ -35,6 +40,12 @@ void LogView::AppendLine(std::string_view bytes) {
   auto* item = new QListWidgetItem(FromBytes(ExpandTabs(bytes, kLogTabWidth)));
   item->setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   item->setFlags(Qt::ItemIsEnabled);
+  if (const std::optional<int> code = CodeOfErrorLine(bytes)) {
+    item->setForeground(kErrorLineColour);
+    if (const ErrorExplanation* explanation = ExplainError(*code)) {
+      item->setToolTip(FromBytes(explanation->explanation));
+    }
+  }
   addItem(item);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Korvane workbench: one main window; the application ends when it closes. `korvane FILE`
 // opens FILE at start as Open Text does.
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include "desktop/main_window.h"
 #include "desktop/quit_after_first_paint.h"
 #include "korvane_version.h"
+#include "workbench/save_guard.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
         stderr);
     return 1;
   }
+  korvane::GuardSavesAgainstSignals();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvane"));
   QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
@@ -84,8 +87,11 @@ int main(int argc, char** argv) {
   if (exitAfterShow != nullptr && std::strcmp(exitAfterShow, "1") == 0) {
     window.installEventFilter(&quitter);
   }
-  // Qt has taken its own options out of argv; the first argument left is the file.
-  if (argc > 1) window.OpenFile(argv[1]);
+  // Qt has taken its own options out of argv; the first argument left (after a "--" that ends
+  // the options) is the file.
+  int file = 1;
+  if (file < argc && std::string_view(argv[file]) == "--") ++file;
+  if (file < argc) window.OpenFile(argv[file]);
   window.show();
   QApplication::exec();
   // The value the window closed with is of no use; the application simply ends.

@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/main_window.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +21,7 @@
 
 #include "desktop/about_dialog.h"
 #include "desktop/display_text.h"
+#include "desktop/error_codes_dialog.h"
 #include "desktop/file_chooser.h"
 #include "desktop/fonts.h"
 #include "desktop/icon_painter.h"
@@ -33,12 +34,13 @@
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 #include "interpreter/step_back.h"
-#include "language/diagnostics.h"
+#include "language/error_explanations.h"
 #include "language/line_classifier.h"
 #include "language/statement_kind.h"
 #include "window/program_reader.h"
 #include "window/watch_table.h"
 #include "workbench/file_commands.h"
+#include "workbench/program_file.h"
 
 namespace korvane::desktop {
 namespace {
@@ -68,25 +70,43 @@ std::unique_ptr<QSettings> OpenSettings() {
                                      QCoreApplication::applicationName());
 }
 
-// The file name of the path `bytes`, as the file system names it.
-QString FileNameOf(const std::string& bytes) {
-  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(bytes))).fileName();
+// The path `bytes` as the window shows it: as the file system names it, each control byte
+// escaped as the log shows it, so that a name stays one piece of one line.
+QString ShownName(const std::string& bytes) {
+  return QFile::decodeName(QByteArray::fromStdString(ShownPath(bytes)));
 }
 
-// The line the next press of the run `bench` handles: the one after the current line, or past
-// the ELSE branch when that line is an "else".
-int NextRunLine(const Workbench& bench) {
-  const int next = bench.run.currentLine + 1;
-  if (next < 0 || next >= bench.run.lineCount) return next;
-  std::string buffer, storage;
-  const std::string_view text =
-      ReadNormalizedLine(bench.window, next, bench.window.GetProgramLineCount(), buffer, storage);
-  const bool isElse = ClassifyLine(text) == StatementKind::OST_ELSE;
-  return isElse ? next + 2 : next;
+// The file name of the path `bytes`, as the window shows it.
+QString FileNameOf(const std::string& bytes) {
+  return QFileInfo(ShownName(bytes)).fileName();
+}
+
+// The line the next press of the run `bench` will handle; nullopt while idle and past the
+// last line.
+std::optional<int> NextRunLine(Workbench& bench) {
+  const int next = NextLine(bench);
+  return next == kNoLine ? std::nullopt : std::optional<int>(next);
+}
+
+// An error line followed by the plain words that explain its code, as its line's tooltip
+// shows it.
+QString ErrorLineWithExplanation(const std::string& logLine) {
+  QString text = FromBytes(logLine);
+  const std::optional<int> code = CodeOfErrorLine(logLine);
+  if (const ErrorExplanation* explanation = code ? ExplainError(*code) : nullptr) {
+    text.append(QLatin1Char('\n')).append(FromBytes(explanation->explanation));
+  }
+  return text;
 }
 
 QString LineLabel(int line) {
   return QString::fromStdString(LineNumberLabel(line));
+}
+
+// "next NN" of the status line; a line past the text has no number.
+QString NextLabel(int line) {
+  return line == kNoLine ? QStringLiteral("next past the last line")
+                         : QStringLiteral("next %1").arg(LineLabel(line));
 }
 
 // The index of `percent` among the zoom levels; the normal level's for any other value.
@@ -141,6 +161,12 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
       about.exec();
     };
   }
+  if (!boxes_.errorCodes) {
+    boxes_.errorCodes = [](QWidget* parent) {
+      CErrorCodesDlg codes(parent);
+      codes.exec();
+    };
+  }
   if (!boxes_.saveQuestion) {
     boxes_.saveQuestion = [this](const QString& name) {
       return AskWhetherToSave(this, name, MenuFontAt(zoomPercent_));
@@ -163,11 +189,20 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   if (kZoomLevels[remembered] != kNormalZoom && SizeAtZoom(kZoomLevels[remembered]).isValid()) {
     zoomPercent_ = kZoomLevels[remembered];
   }
-  ApplyZoom();
+  // The panes are laid out at 100% already; only another level lays them out again.
+  if (zoomPercent_ == kNormalZoom) {
+    TakeFixedSizeCentred();
+  } else {
+    ApplyZoom();
+  }
   ShowRunState();
+  execute_->setFocus(Qt::OtherFocusReason);
+}
+
+void CKrv1Dlg::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
   // The focus shows from the start, not only once the keyboard has moved it.
   setAttribute(Qt::WA_KeyboardFocusChange);
-  execute_->setFocus(Qt::OtherFocusReason);
 }
 
 CKrv1Dlg::~CKrv1Dlg() = default;
@@ -176,6 +211,7 @@ void CKrv1Dlg::BuildPanes() {
   client_ = new QWidget(this);
   client_->setFont(FixedPitchFont(QString::fromLatin1(kWindowFontFamily), kWindowFontPoints));
   const DialogBaseUnits base = BaseUnitsOf(client_->font());
+  client_->setFixedSize(DialogRect(base, 0, 0, kClientWidth, kClientHeight).size());
   setCentralWidget(client_);
 
   const auto frame = [&](const QString& title, const QRect& units) {
@@ -196,6 +232,8 @@ void CKrv1Dlg::BuildPanes() {
   editor_->setObjectName(QStringLiteral("InMemo"));
   editor_->setAccessibleName(QStringLiteral("InMemo, the program"));
   editor_->setAccessibleDescription(QStringLiteral("The program text, one line per program line"));
+  editor_->setTabStopDistance(8 *
+                              QFontMetricsF(client_->font()).horizontalAdvance(QLatin1Char(' ')));
   place(editor_, inFrame, {5, 10, 200, 175});
   connect(editor_, &ProgramEditor::editRefused, this,
           [this] { ShowStatusMessage(QString::fromLatin1(kBlockedMessage)); });
@@ -289,9 +327,16 @@ void CKrv1Dlg::BuildMenus() {
   // The buttons, and the presses of Execute up to the end of the run.
   AddAction(tools, QStringLiteral("&Execute"), QKeySequence(Qt::Key_F8),
             [this] { RunCommand(CommandId::kExecute); });
+  AddCommand(tools, QStringLiteral("Step &Back"), CommandId::kStepBack,
+             QKeySequence(Qt::SHIFT | Qt::Key_F8));
   AddAction(tools, QStringLiteral("&Run to End"), QKeySequence(Qt::Key_F9), [this] { RunToEnd(); });
+  AddAction(tools, QStringLiteral("Run to C&ursor"), QKeySequence(Qt::Key_F4),
+            [this] { RunToCursor(); });
   AddAction(tools, QStringLiteral("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_F2),
             [this] { RunCommand(CommandId::kStop); });
+  tools->addSeparator();
+  AddAction(tools, QStringLiteral("Toggle &Breakpoint"), QKeySequence(Qt::Key_F2),
+            [this] { ToggleBreakpointAtCursor(); });
   tools->addSeparator();
   QAction* larger =
       AddAction(tools, QStringLiteral("Zoom &In"), QKeySequence::ZoomIn, [this] { Zoom(1); });
@@ -301,6 +346,7 @@ void CKrv1Dlg::BuildMenus() {
             [this] { ResetZoom(); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  AddAction(help, QStringLiteral("&Error Codes..."), {}, [this] { boxes_.errorCodes(this); });
   AddCommand(help, QStringLiteral("&About..."), CommandId::kAbout);
 }
 
@@ -321,6 +367,9 @@ void CKrv1Dlg::RunCommand(CommandId command) {
     case CommandId::kExecute:
       PressExecute();
       return;
+    case CommandId::kStepBack:
+      StepBack();
+      return;
     case CommandId::kNewText:
       NewTextCommand();
       return;
@@ -332,7 +381,10 @@ void CKrv1Dlg::RunCommand(CommandId command) {
       return;
     default: {
       const int firstNew = window_->GetLogLineCount();
+      // A check replaces the marks of the check before.
+      if (command == CommandId::kSyntaxCheck) editor_->ClearErrorMarks(ErrorSource::Check);
       RunWorkbenchCommand(*bench_, command);
+      if (command == CommandId::kSyntaxCheck) MarkErrorLines(ErrorSource::Check, firstNew);
       AfterCommand(firstNew);
       return;
     }
@@ -342,32 +394,105 @@ void CKrv1Dlg::RunCommand(CommandId command) {
 void CKrv1Dlg::PressExecute() {
   const WatchGrid::Snapshot before = watch_->TakeSnapshot();
   const int firstNew = window_->GetLogLineCount();
+  // A new run replaces the marks of the run before.
+  if (!IsRunning(bench_->run)) {
+    editor_->ClearErrorMarks(ErrorSource::Run);
+    runFirstLogLine_ = firstNew;
+  }
   const PressRecord press = ExecuteRemembered(*bench_);
   watch_->HighlightChangesSince(before);
   watch_->ShowFirstChange();
   handledLine_.reset();
   if (press.handledLine != kNoLine) handledLine_ = press.handledLine;
   changedValues_ = ChangedValuesText();
-  editor_->ShowRunLine(IsRunning(bench_->run) ? handledLine_ : std::nullopt);
+  ShowRunPosition();
+  MarkErrorLines(ErrorSource::Run, firstNew);
   AfterCommand(firstNew);
 }
 
+void CKrv1Dlg::StepBack() {
+  const StepBackOutcome outcome = korvane::StepBack(*bench_);
+  if (outcome != StepBackOutcome::kSteppedBack) {
+    ShowStatusMessage(FromBytes(StepBackStatusText(outcome)));
+    return;
+  }
+  watch_->HighlightLetters(LatestWatchMarks(*bench_));
+  handledLine_ = LatestHandledLine(*bench_);
+  changedValues_ = ChangedValuesText();
+  ShowRunPosition();
+  // The run's error marks as far as its log goes now.
+  editor_->ClearErrorMarks(ErrorSource::Run);
+  MarkErrorLines(ErrorSource::Run, runFirstLogLine_);
+  AfterCommand(window_->GetLogLineCount());
+}
+
+void CKrv1Dlg::ShowRunPosition() {
+  editor_->ShowRunLine(IsRunning(bench_->run) ? handledLine_ : std::nullopt);
+  editor_->ShowNextLine(NextRunLine(*bench_));
+}
+
 void CKrv1Dlg::AfterCommand(int firstNewLogLine) {
-  if (!IsRunning(bench_->run)) editor_->ShowRunLine(std::nullopt);
+  if (!IsRunning(bench_->run)) {
+    editor_->ShowRunLine(std::nullopt);
+    editor_->ShowNextLine(std::nullopt);
+  }
   if (window_->GetLogLineCount() > firstNewLogLine) log_->scrollToBottom();
   ShowRunState();
   changedValues_.clear();
 }
 
+void CKrv1Dlg::MarkErrorLines(ErrorSource source, int firstNewLogLine) {
+  std::vector<std::pair<int, QString>> marks;
+  for (int i = firstNewLogLine; i < window_->GetLogLineCount(); ++i) {
+    const std::string line = window_->GetLogLine(i);
+    if (const std::optional<int> named = LineNamedByErrorLine(line)) {
+      marks.emplace_back(*named, ErrorLineWithExplanation(line));
+    }
+  }
+  if (!marks.empty()) editor_->AddErrorMarks(source, marks);
+}
+
 void CKrv1Dlg::RunToEnd() {
+  RunUntil(std::nullopt);
+}
+
+void CKrv1Dlg::RunToCursor() {
+  RunUntil(editor_->textCursor().blockNumber());
+}
+
+void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
+  const auto stopsBefore = [this, oneOff](std::optional<int> next) {
+    return next && (editor_->HasBreakpoint(*next) || next == oneOff);
+  };
   do {
     PressExecute();
-  } while (IsRunning(bench_->run) && bench_->run.currentLine < bench_->run.lineCount);
+  } while (IsRunning(bench_->run) && bench_->run.currentLine < bench_->run.lineCount &&
+           !stopsBefore(editor_->NextLine()));
+}
+
+void CKrv1Dlg::ToggleBreakpointAtCursor() {
+  editor_->ToggleBreakpoint(editor_->textCursor().blockNumber());
 }
 
 void CKrv1Dlg::JumpToLineOfLog(int logIndex) {
-  const std::optional<ErrorLineFields> error = ParseErrorLine(window_->GetLogLine(logIndex));
-  if (error && error->line >= 0) editor_->GoToLine(error->line);
+  const std::string logLine = window_->GetLogLine(logIndex);
+  const std::optional<int> code = CodeOfErrorLine(logLine);
+  if (!code) return;
+  if (const std::optional<int> line = LineNamedByErrorLine(logLine)) {
+    editor_->GoToLine(*line);
+  } else if (const std::optional<int> likely = LikelyLineOf(*code)) {
+    editor_->GoToLine(*likely);
+  } else {
+    ShowStatusMessage(QStringLiteral("This error names no line"));
+  }
+}
+
+std::optional<int> CKrv1Dlg::LikelyLineOf(int code) {
+  const int lines = window_->GetProgramLineCount();
+  return LikelyFaultLine(code, lines, [this, lines](int index) {
+    return ClassifyLine(
+        ReadNormalizedLine(*window_, index, lines, bench_->lineBuffer, bench_->lineStorage));
+  });
 }
 
 QString CKrv1Dlg::ChangedValuesText() const {
@@ -390,22 +515,27 @@ void CKrv1Dlg::ShowRunState() {
   } else if (run.currentLine >= run.lineCount) {
     text = QStringLiteral("Past the last line: press Stop");
   } else if (run.currentLine < 0) {
-    text = QStringLiteral("Running: started, next %1").arg(LineLabel(NextRunLine(*bench_)));
+    text = QStringLiteral("Running: started, %1").arg(NextLabel(NextLine(*bench_)));
   } else {
-    text = QStringLiteral("Running: line %1 handled, next %2")
-               .arg(LineLabel(handledLine_.value_or(run.currentLine)),
-                    LineLabel(NextRunLine(*bench_)));
+    text =
+        QStringLiteral("Running: line %1 handled, %2")
+            .arg(LineLabel(handledLine_.value_or(run.currentLine)), NextLabel(NextLine(*bench_)));
   }
   status_->setText(text);
-  // A screen reader announces the press: its line and the values it changed.
-  status_->setAccessibleName(changedValues_.isEmpty()
-                                 ? text
-                                 : QStringLiteral("%1; changed: %2").arg(text, changedValues_));
+  // A screen reader announces the press: its line and the values it changed. Without changes
+  // the label's own text is its accessible name.
+  SetSpokenStatus(changedValues_.isEmpty()
+                      ? QString()
+                      : QStringLiteral("%1; changed: %2").arg(text, changedValues_));
+}
+
+void CKrv1Dlg::SetSpokenStatus(const QString& spoken) {
+  if (status_->accessibleName() != spoken) status_->setAccessibleName(spoken);
 }
 
 void CKrv1Dlg::ShowStatusMessage(const QString& text) {
   status_->setText(text);
-  status_->setAccessibleName(text);
+  SetSpokenStatus(QString());
 }
 
 void CKrv1Dlg::BeforeAsking(std::string_view prompt) {
@@ -535,7 +665,7 @@ void CKrv1Dlg::FillRecentMenu() {
   int number = 0;
   for (const std::string& path : files) {
     ++number;
-    const QString shown = QFile::decodeName(QByteArray::fromStdString(path));
+    const QString shown = ShownName(path);
     QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
     connect(item, &QAction::triggered, this, [this, path] { OpenFile(path); });
   }
@@ -607,6 +737,11 @@ void CKrv1Dlg::ApplyZoom() {
   menuBar()->setFont(menus);
   for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(menus);
   statusBar()->setFont(menus);
+  TakeFixedSizeCentred();
+  if (newestShown) log_->scrollToBottom();
+}
+
+void CKrv1Dlg::TakeFixedSizeCentred() {
   layout()->activate();
   adjustSize();
   if (const QScreen* on = screen()) {
@@ -614,7 +749,6 @@ void CKrv1Dlg::ApplyZoom() {
     frame.moveCenter(on->availableGeometry().center());
     move(frame.topLeft());
   }
-  if (newestShown) log_->scrollToBottom();
 }
 
 void CKrv1Dlg::closeEvent(QCloseEvent* event) {

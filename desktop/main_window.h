@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "desktop/desktop_window.h"
+#include "desktop/line_marks.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
 #include "workbench/system_files.h"
@@ -35,6 +37,7 @@ struct ModalBoxes {
   FileChooser chooser;
   VariableAsker asker;
   std::function<void(QWidget* parent)> about;
+  std::function<void(QWidget* parent)> errorCodes;
   // Asks "Save changes to NAME?" for the text named `name`.
   std::function<SaveAnswer(const QString& name)> saveQuestion;
 };
@@ -60,10 +63,21 @@ class CKrv1Dlg final : public QMainWindow {
   // Carries out one command of the table, as its menu item or button does.
   void RunCommand(CommandId command);
 
-  // Presses Execute until the run is idle or a press leaves the run at or beyond the end
-  // of the text (a jump past the last line), so it always ends; one press when idle starts
-  // the run and the pressing goes on from there.
+  // Presses Execute until the run is idle, a press leaves the run at or beyond the end of
+  // the text (a jump past the last line), or the next press would handle a line with a
+  // breakpoint, so it always ends; the first press is always made (one press when idle starts
+  // the run and the pressing goes on from there).
   void RunToEnd();
+
+  // Run to End that also stops before the press that would handle the cursor's line.
+  void RunToCursor();
+
+  // Step Back: undoes the latest Execute press, its highlighted line, next-line arrow, Watch
+  // marks and error marks included; with no press to undo, the status line says why.
+  void StepBack();
+
+  // Toggles the breakpoint of the cursor's line.
+  void ToggleBreakpointAtCursor();
 
   // Opens the program file `path` as Open Text does with a chosen file, the question about a
   // changed text included; a file that cannot be opened logs the Open Text failure line.
@@ -102,6 +116,7 @@ class CKrv1Dlg final : public QMainWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // A control or frame and its place in dialog units: of the client when `frame` is null,
@@ -116,9 +131,20 @@ class CKrv1Dlg final : public QMainWindow {
   void BuildMenus();
   void PressExecute();
   void AfterCommand(int firstNewLogLine);
+  // Presses Execute as Run to End does, stopping also before `oneOff` when it is given.
+  void RunUntil(std::optional<int> oneOff);
+  // Shows where the run stands: the line of the latest press and the next-line arrow.
+  void ShowRunPosition();
+  // Marks the lines that the error lines from log line `firstNewLogLine` on name, as error
+  // lines from `source`.
+  void MarkErrorLines(ErrorSource source, int firstNewLogLine);
+  // The line that most likely holds the fault of an error line that names no line.
+  std::optional<int> LikelyLineOf(int code);
   void JumpToLineOfLog(int logIndex);
   // Lays the whole window out at the current zoom, keeping the log's newest line in view.
   void ApplyZoom();
+  // Takes the fixed size the layout gives, centred on the window's screen.
+  void TakeFixedSizeCentred();
   // The size the window takes at `percent`; invalid when it would not fit its screen.
   QSize SizeAtZoom(int percent) const;
   // The font of the menus, the status line and the question boxes at `percent`.
@@ -126,6 +152,8 @@ class CKrv1Dlg final : public QMainWindow {
   // Shows the state of the run in the status line, with the values the press changed for a
   // screen reader.
   void ShowRunState();
+  // Gives the status line the accessible name `spoken`; empty to let its text be its name.
+  void SetSpokenStatus(const QString& spoken);
   // The values the latest press changed, "a = 5, b = -1"; empty for none.
   QString ChangedValuesText() const;
   // Shows the line that asks for the value named in `prompt` and everything logged so far.
@@ -166,6 +194,9 @@ class CKrv1Dlg final : public QMainWindow {
   std::unique_ptr<DesktopWindow> window_;
   SystemFiles files_;
   std::unique_ptr<Workbench> bench_;
+  // The first log line of the run in progress (or of the latest one), whose error lines mark
+  // the program.
+  int runFirstLogLine_ = 0;
   int zoomPercent_ = kNormalZoom;
   // The menus' font at 100%.
   QFont menuFont_;

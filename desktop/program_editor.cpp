@@ -1,18 +1,26 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/program_editor.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QToolTip>
 #include <algorithm>
 
 #include "desktop/display_text.h"
 #include "desktop/latin1.h"
+#include "desktop/program_highlighter.h"
 
 namespace korvane::desktop {
+
+QString AsToolTip(const QString& text) {
+  return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
 
 // The strip left of the editor's text that shows the line numbers; it paints through the
 // editor, which knows where each line lies.
@@ -29,6 +37,31 @@ class LineNumberGutter final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override { editor_->PaintGutter(event); }
 
+  // A click beside a line toggles its breakpoint.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton) {
+      QWidget::mousePressEvent(event);
+      return;
+    }
+    editor_->ToggleBreakpoint(editor_->LineAtHeight(event->position().toPoint().y()));
+    event->accept();
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ToolTip) {
+      auto* help = static_cast<QHelpEvent*>(event);
+      const QString tip = editor_->ToolTipAtHeight(help->pos().y());
+      if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+      } else {
+        QToolTip::showText(help->globalPos(), AsToolTip(tip), this);
+      }
+      return true;
+    }
+    return QWidget::event(event);
+  }
+
  private:
   ProgramEditor* editor_;
 };
@@ -38,6 +71,16 @@ namespace {
 const QColor kRunLineColour(0xff, 0xf1, 0xa8);
 const QColor kGutterColour(0xee, 0xee, 0xee);
 const QColor kGutterTextColour(0x80, 0x80, 0x80);
+const QColor kBreakpointColour(0xd0, 0x20, 0x20);
+const QColor kNextLineColour(0xf0, 0xc0, 0x00);
+const QColor kNextLineOutline(0x60, 0x48, 0x00);
+const QColor kErrorLabelColour(0xb0, 0x00, 0x00);
+const QColor kErrorLabelBackground(0xff, 0xd0, 0xd0);
+
+// Up to how many lines whose marks changed are formatted again one by one; more are
+// formatted in one pass over the whole text.
+constexpr std::size_t kLinesFormattedOneByOne = 64;
+
 // The background of the editor while a run blocks it.
 const QColor kBlockedColour(0xe4, 0xe8, 0xee);
 
@@ -63,7 +106,7 @@ bool IsEditingKey(const QKeyEvent& event) {
 }  // namespace
 
 ProgramEditor::ProgramEditor(QWidget* parent)
-    : QPlainTextEdit(parent), gutter_(new LineNumberGutter(this)) {
+    : QPlainTextEdit(parent), gutter_(new LineNumberGutter(this)), marks_(*document()) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   // Tab goes on to the next pane as everywhere else in the window: a tab typed at the start of
   // a line would only make the line unknown to the language.
@@ -72,12 +115,112 @@ ProgramEditor::ProgramEditor(QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateGutterWidth(); });
   connect(this, &QPlainTextEdit::updateRequest, this, &ProgramEditor::UpdateGutter);
+  // The marks follow a change before the highlighter formats the changed lines, so that it
+  // sees which of them still carry an error.
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int position, int removed, int added) {
+            marks_.FollowChange(position, removed, added);
+          });
+  highlighter_ = new ProgramHighlighter(document(), marks_);
   UpdateGutterWidth();
+}
+
+int ProgramEditor::MarkColumnWidth() const {
+  return fontMetrics().height();
+}
+
+bool ProgramEditor::ToggleBreakpoint(int line) {
+  if (!marks_.ToggleBreakpoint(line)) return false;
+  UpdateGutterLine(line);
+  return true;
+}
+
+bool ProgramEditor::AddErrorMark(int line, ErrorSource source, const QString& text) {
+  if (line < 0 || line >= blockCount()) return false;
+  AddErrorMarks(source, {{line, text}});
+  return true;
+}
+
+void ProgramEditor::AddErrorMarks(ErrorSource source,
+                                  const std::vector<std::pair<int, QString>>& marks) {
+  std::vector<int> lines;
+  for (const auto& [line, text] : marks) {
+    if (marks_.AddErrorText(line, source, text)) lines.push_back(line);
+  }
+  ShowMarksOf(lines);
+}
+
+void ProgramEditor::ClearErrorMarks(ErrorSource source) {
+  ShowMarksOf(marks_.ClearErrors(source));
+}
+
+void ProgramEditor::ShowMarksOf(const std::vector<int>& lines) {
+  // Formatting a line on its own lays it out anew, so many lines are formatted in one pass.
+  if (lines.size() > kLinesFormattedOneByOne) {
+    highlighter_->rehighlight();
+    gutter_->update();
+    return;
+  }
+  for (const int line : lines) {
+    highlighter_->rehighlightBlock(document()->findBlockByNumber(line));
+    UpdateGutterLine(line);
+  }
+}
+
+void ProgramEditor::ClearMarks() {
+  ClearErrorMarks(ErrorSource::Check);
+  ClearErrorMarks(ErrorSource::Run);
+  marks_.Clear();
+  gutter_->update();
+}
+
+void ProgramEditor::ShowNextLine(std::optional<int> line) {
+  if (line && (*line < 0 || *line >= blockCount())) line.reset();
+  if (line == nextLine_) return;
+  const std::optional<int> old = nextLine_;
+  nextLine_ = line;
+  if (old) UpdateGutterLine(*old);
+  if (line) UpdateGutterLine(*line);
+}
+
+void ProgramEditor::UpdateGutterLine(int line) {
+  const QTextBlock block = document()->findBlockByNumber(line);
+  if (!block.isValid()) return;
+  const QRectF area = blockBoundingGeometry(block).translated(contentOffset());
+  gutter_->update(0, qFloor(area.top()), gutter_->width(), qCeil(area.height()) + 1);
+}
+
+int ProgramEditor::LineAtHeight(int y) const {
+  const QTextBlock block = cursorForPosition(QPoint(0, y)).block();
+  if (!block.isValid()) return -1;
+  const QRectF area = blockBoundingGeometry(block).translated(contentOffset());
+  return y >= area.top() && y < area.bottom() ? block.blockNumber() : -1;
+}
+
+QString ProgramEditor::ToolTipAtHeight(int y) const {
+  const int line = LineAtHeight(y);
+  return line >= 0 ? marks_.ErrorText(line) : QString();
+}
+
+bool ProgramEditor::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = ToolTipAtHeight(help->pos().y());
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), AsToolTip(tip), viewport());
+    }
+    return true;
+  }
+  return QPlainTextEdit::viewportEvent(event);
 }
 
 int ProgramEditor::GutterWidth() const {
   const QString widest = QString::fromStdString(LineNumberLabel(std::max(0, blockCount() - 1)));
-  return fontMetrics().horizontalAdvance(widest) + 2 * fontMetrics().averageCharWidth();
+  return MarkColumnWidth() + fontMetrics().horizontalAdvance(widest) +
+         2 * fontMetrics().averageCharWidth();
 }
 
 void ProgramEditor::UpdateGutterWidth() {
@@ -120,15 +263,27 @@ void ProgramEditor::PaintGutter(QPaintEvent* event) {
   int number = block.blockNumber();
   int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
   int bottom = top + qRound(blockBoundingRect(block).height());
+  const int markWidth = MarkColumnWidth();
   const int textWidth = gutter_->width() - fontMetrics().averageCharWidth();
+  const int lineHeight = fontMetrics().height();
   while (block.isValid() && top <= event->rect().bottom()) {
     if (block.isVisible() && bottom >= event->rect().top()) {
       const bool onRunLine = runLine_ && *runLine_ == number;
+      const bool hasError = marks_.HasErrorAtPosition(block.position());
+      if (hasError) {
+        painter.fillRect(markWidth, top, gutter_->width() - markWidth, bottom - top,
+                         kErrorLabelBackground);
+      }
+      PaintMarks(painter, QRect(0, top, markWidth, lineHeight),
+                 marks_.HasBreakpointAtPosition(block.position()),
+                 nextLine_ && *nextLine_ == number);
       QFont labelFont = font();
-      labelFont.setBold(onRunLine);
+      labelFont.setBold(onRunLine || hasError);
       painter.setFont(labelFont);
-      painter.setPen(onRunLine ? palette().color(QPalette::Text) : kGutterTextColour);
-      painter.drawText(0, top, textWidth, fontMetrics().height(), Qt::AlignRight,
+      painter.setPen(hasError    ? kErrorLabelColour
+                     : onRunLine ? palette().color(QPalette::Text)
+                                 : kGutterTextColour);
+      painter.drawText(markWidth, top, textWidth - markWidth, lineHeight, Qt::AlignRight,
                        QString::fromStdString(LineNumberLabel(number)));
     }
     block = block.next();
@@ -136,6 +291,36 @@ void ProgramEditor::PaintGutter(QPaintEvent* event) {
     bottom = top + qRound(blockBoundingRect(block).height());
     ++number;
   }
+}
+
+void ProgramEditor::PaintMarks(QPainter& painter, const QRect& cell, bool breakpoint,
+                               bool next) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF square = QRectF(cell).adjusted(2, 2, -2, -2);
+  if (breakpoint) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kBreakpointColour);
+    painter.drawEllipse(square);
+  }
+  if (next) {
+    // An arrow pointing at the line's text.
+    QPainterPath arrow;
+    const double middle = square.center().y();
+    const double shaft = square.height() / 5;
+    arrow.moveTo(square.left(), middle - shaft);
+    arrow.lineTo(square.center().x(), middle - shaft);
+    arrow.lineTo(square.center().x(), square.top());
+    arrow.lineTo(square.right(), middle);
+    arrow.lineTo(square.center().x(), square.bottom());
+    arrow.lineTo(square.center().x(), middle + shaft);
+    arrow.lineTo(square.left(), middle + shaft);
+    arrow.closeSubpath();
+    painter.setPen(QPen(kNextLineOutline, 1));
+    painter.setBrush(kNextLineColour);
+    painter.drawPath(arrow);
+  }
+  painter.restore();
 }
 
 void ProgramEditor::KeepInView(const QTextBlock& block) {

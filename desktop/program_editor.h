@@ -1,14 +1,28 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <optional>
+#include <utility>
+#include <vector>
+
+#include "desktop/line_marks.h"
 
 namespace korvane::desktop {
 
 class LineNumberGutter;
+class ProgramHighlighter;
+
+// `text` as the editor's tooltips show it: wrapped to the tooltip's width, its line breaks
+// kept.
+QString AsToolTip(const QString& text);
 
 // The program editor InMemo: plain text, no wrap, one program line per editor line, with a
-// gutter of 0-based line numbers beside it and the line of the run shown highlighted. Holds
+// gutter of 0-based line numbers beside it and the line of the run shown highlighted. The text
+// is shown in the colours of the language's rule set. The gutter shows the breakpoints (a
+// click toggles one), the lines that error lines name (underlined too, with the error lines
+// as their tooltip) and an arrow at the line the next press will handle. Holds
 // only characters an 8-bit program can hold: a character outside Latin-1 that is typed or
 // pasted is replaced by '?' at once, so the editor shows what the program holds.
 class ProgramEditor final : public QPlainTextEdit {
@@ -32,6 +46,38 @@ class ProgramEditor final : public QPlainTextEdit {
   // Width in pixels the line-number gutter needs for the current text and font.
   int GutterWidth() const;
 
+  // Toggles the breakpoint of editor line `line`; false for a line outside the text.
+  bool ToggleBreakpoint(int line);
+  bool HasBreakpoint(int line) const { return marks_.HasBreakpoint(line); }
+  // The lines with a breakpoint, in order.
+  std::vector<int> Breakpoints() const { return marks_.Breakpoints(); }
+
+  // Adds `text` (an error line and its explanation) from `source` to the error mark of editor
+  // line `line`; false for a line outside the text.
+  bool AddErrorMark(int line, ErrorSource source, const QString& text);
+  // AddErrorMark for each line and text of `marks`; lines outside the text are left out.
+  void AddErrorMarks(ErrorSource source, const std::vector<std::pair<int, QString>>& marks);
+  // Removes the error marks from `source`.
+  void ClearErrorMarks(ErrorSource source);
+  // The error text of editor line `line`; empty when it carries no mark.
+  QString ErrorMark(int line) const { return marks_.ErrorText(line); }
+  // The lines with an error mark, in order.
+  std::vector<int> ErrorMarkLines() const { return marks_.ErrorLines(); }
+
+  // Drops every breakpoint and error mark.
+  void ClearMarks();
+
+  // Puts the next-line arrow on editor line `line`; nullopt (or a line outside the text)
+  // removes it.
+  void ShowNextLine(std::optional<int> line);
+  std::optional<int> NextLine() const { return nextLine_; }
+
+  // The tooltip for a point of the editor's viewport or gutter at height `y`: the error text
+  // of the line there, empty when it has none.
+  QString ToolTipAtHeight(int y) const;
+  // The editor line shown at height `y` of the viewport, -1 below the last line.
+  int LineAtHeight(int y) const;
+
   // Blocks or unblocks the editor for a run: blocked, it is read-only with a tinted background
   // and no text cursor, and a key that would edit it is refused with editRefused.
   void SetBlocked(bool blocked);
@@ -50,11 +96,20 @@ class ProgramEditor final : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   friend class LineNumberGutter;
 
   void PaintGutter(QPaintEvent* event);
+  // Formats and repaints `lines` again after their marks changed.
+  void ShowMarksOf(const std::vector<int>& lines);
+  // Repaints the gutter beside editor line `line`.
+  void UpdateGutterLine(int line);
+  // Paints the breakpoint and the next-line arrow of one line into `cell` of the gutter.
+  void PaintMarks(QPainter& painter, const QRect& cell, bool breakpoint, bool next) const;
+  // Width of the gutter's column of marks, left of the numbers.
+  int MarkColumnWidth() const;
   void UpdateGutterWidth();
   void UpdateGutter(const QRect& rect, int dy);
   // Shows `block`: a line outside the view is scrolled to its middle (as near as the text
@@ -63,6 +118,9 @@ class ProgramEditor final : public QPlainTextEdit {
 
   LineNumberGutter* gutter_;
   std::optional<int> runLine_;
+  std::optional<int> nextLine_;
+  LineMarks marks_;
+  ProgramHighlighter* highlighter_;
 };
 
 }  // namespace korvane::desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/var_input_dialog.h"
 
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/watch_grid.h"
 
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include "desktop/display_text.h"
 #include "desktop/fonts.h"
 #include "desktop/latin1.h"
+#include "language/line_classifier.h"
 
 namespace korvane::desktop {
 namespace {
@@ -127,6 +129,18 @@ void WatchGrid::HighlightChangesSince(const Snapshot& before) {
     const std::string name = Cell(row, 0);
     const auto old = before.find(name);
     const bool changed = !name.empty() && (old == before.end() || old->second != Cell(row, 1));
+    for (int column = 0; column < kColumns; ++column) {
+      ItemAt(row, column)->setBackground(changed ? QBrush(kChangedColour) : QBrush());
+    }
+  }
+}
+
+void WatchGrid::HighlightLetters(std::uint32_t letters) {
+  for (int row = 1; row < kRows; ++row) {
+    // The name cell ends in the row's letter.
+    const std::string name = Cell(row, 0);
+    const bool changed =
+        !name.empty() && IsLetter(name.back()) && (letters >> LetterIndex(name.back()) & 1U) != 0;
     for (int column = 0; column < kColumns; ++column) {
       ItemAt(row, column)->setBackground(changed ? QBrush(kChangedColour) : QBrush());
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QTableWidget>
@@ -30,8 +31,8 @@ class WatchGrid final : public QTableWidget {
   // The bytes of cell (`row`, `column`); empty outside the grid.
   std::string Cell(int row, int column) const;
 
-  // Sets the width of `column` in twips (at the font size the grid was made with; a larger
-  // font widens it in proportion). Outside the grid: ignored.
+  // Sets the width of `column` in twips at 100% zoom (a zoom scales it). Outside the grid:
+  // ignored.
   void SetColumnWidthTwips(std::int32_t column, std::int32_t twips);
 
   // The value shown for each variable name, to compare after a press.
@@ -41,6 +42,10 @@ class WatchGrid final : public QTableWidget {
   // Highlights the value cells whose variable is new or holds another value than in `before`,
   // and clears the highlight of every other row.
   void HighlightChangesSince(const Snapshot& before);
+
+  // Highlights the rows of the letters in `letters` (bit k for letter k, 1 for 'a'), and
+  // clears the highlight of every other row.
+  void HighlightLetters(std::uint32_t letters);
 
   // True when the value cell of `row` is highlighted as changed.
   bool IsHighlighted(int row) const;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs Syntax Check over an arbitrary program text. Properties: every log line is a stage
 // message or an error line of the exact form with a code the checker raises (1 to 26), its own
 // name, a line inside the text (or "__") and a letter or '_' as its variable; the stages come

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes, as one raw editor line, to the normaliser and the classifier.
 // Properties: the normalised line holds no line break, no blank at either end and no two
 // blanks in a row; the kind of a raw and of a normalised line is one of the known kinds, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads arbitrary bytes as a program file, in one piece and split at a point the input
 // chooses, and once through Open Text and Save Text on real files. Properties: the split does
 // not change the text; no line is longer than 254 characters; the text holds no CR; the file
@@ -92,7 +93,7 @@ std::string OpenAndSave(std::string_view bytes) {
   korvane::HeadlessWindow window;
   korvane::FileCalls calls = korvane::SystemFileCalls();
   calls.syncFile = [](int) { return 0; };
-  calls.syncFolder = [](const std::string&) { return 0; };
+  calls.syncFolder = [](int) { return 0; };
   korvane::SystemFiles files(calls);
   korvane::Workbench bench(window, files);
   window.QueueChooserAnswer(in);

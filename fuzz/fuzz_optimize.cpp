@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs Optimize over an arbitrary program text (the sanitizers and the library's checked
 // containers catch any read outside the optimizer's tables). Properties: the log is at most
 // 1000 OPTIMIZATION_ERROR lines, then the count of the rest only when 1000 were shown, then

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: MIT
 // Runs an arbitrary program as a user pressing Execute would, with arbitrary answers to its
 // input questions and other commands chosen between the presses.
 //
 // Input: PROGRAM [NUL ANSWERS [NUL SCHEDULE]]. ANSWERS holds one answer per LF-ended line,
 // queued for the input dialog in order; a line of the one byte ESC dismisses that opening,
 // and once the answers are used up every opening is dismissed. SCHEDULE holds one byte per
-// press, naming what is done just before it: Stop, Syntax Check, Optimize, New Log or nothing.
+// press, naming what is done just before it: Stop, Syntax Check, Optimize, New Log, a press
+// stepped back at once, or nothing.
 // The window presses Execute as often as the program has lines, and a few times more.
 //
 // Properties, after every command: InMemo is blocked exactly while a run is active; every
@@ -14,7 +16,8 @@
 // followed by '.', with a sign group of 0000 or 3333, and every row below them is empty; only
 // Execute changes the Watch. Every press of an active run moves it forward, and a press that
 // ends it logs the END_OF_PROGRAM stop lines, so a run that nothing stops has ended or left
-// its text once it has had as many presses as its text has lines.
+// its text once it has had as many presses as its text has lines. A press stepped back leaves
+// the log, the Watch, the editor, the run and the variables exactly as they were before it.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +31,7 @@
 #include "fuzz/log_forms.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
+#include "interpreter/step_back.h"
 #include "language/quaternary_number.h"
 #include "optimizer/optimize.h"
 #include "window/headless_window.h"
@@ -123,6 +127,51 @@ void CheckWindow(const HeadlessWindow& window, const Workbench& bench, int from)
   }
 }
 
+// What a press may change: the log, the Watch, the editor's block, the run and the variables.
+struct PressedState {
+  std::string log;
+  WatchCells watch;
+  bool blocked = false;
+  korvane::RunState run;
+  std::array<std::uint8_t, 27> declared{};
+  std::array<korvane::NumberBytes, 27> values{};
+  std::uint32_t changed = 0;
+  std::uint8_t errorSeen = 0;
+
+  static PressedState Of(const HeadlessWindow& window, const Workbench& bench) {
+    PressedState state;
+    for (int i = 0; i < window.GetLogLineCount(); ++i) {
+      state.log.append(window.LogLineView(i)).push_back('\n');
+    }
+    state.watch = WatchOf(window);
+    state.blocked = window.IsInMemoBlocked();
+    state.run = bench.run;
+    state.declared = bench.variables.declared;
+    for (std::size_t k = 0; k < state.values.size(); ++k) {
+      state.values[k] = bench.variables.values[k].bytes;
+    }
+    state.changed = bench.variables.changed;
+    state.errorSeen = bench.diagnostics.errorSeen;
+    return state;
+  }
+
+  bool operator==(const PressedState& other) const {
+    return log == other.log && watch == other.watch && blocked == other.blocked &&
+           run.currentLine == other.run.currentLine && run.lineCount == other.run.lineCount &&
+           declared == other.declared && values == other.values && changed == other.changed &&
+           errorSeen == other.errorSeen;
+  }
+};
+
+// Presses Execute through the command table and steps back at once; aborts unless that
+// leaves everything as it was.
+void PressAndStepBack(Workbench& bench, HeadlessWindow& window) {
+  const PressedState before = PressedState::Of(window, bench);
+  korvane::RunWorkbenchCommand(bench, korvane::CommandId::kExecute);
+  if (korvane::StepBack(bench) != korvane::StepBackOutcome::kSteppedBack) std::abort();
+  if (!(PressedState::Of(window, bench) == before)) std::abort();
+}
+
 // Stop, Syntax Check, Optimize or New Log, by `choice`; they leave the Watch as it was.
 void RunOtherCommand(Workbench& bench, HeadlessWindow& window, std::uint8_t choice,
                      int& textCommands) {
@@ -140,6 +189,9 @@ void RunOtherCommand(Workbench& bench, HeadlessWindow& window, std::uint8_t choi
       break;
     case 4:
       korvane::NewLog(bench);
+      break;
+    case 5:
+      PressAndStepBack(bench, window);
       break;
     default:
       return;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exact forms of the log lines the fuzz targets look at, parsed strictly: a line that is off by
 // one character is no line of the form.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interpreter/executor.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interpreter/run_state.h"
 
 #include <string>

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "interpreter/step_back.h"
+
+#include <bit>
 
 #include "interpreter/run_state.h"
 #include "window/watch_table.h"
@@ -7,11 +10,12 @@
 namespace korvane {
 namespace {
 
-constexpr std::size_t kFirstLetter = 1;
-constexpr std::size_t kLastLetter = 26;
+// Bits 1 to 26 of a set of letters: every letter.
+constexpr std::uint32_t kEveryLetter = ((std::uint32_t{1} << 27) - 1) & ~std::uint32_t{1};
 // Bit 0 of the variable table's record of written letters: the whole table changed.
 constexpr std::uint32_t kWholeTable = 1;
 
+// True when `a` and `b` hold the same bytes and the same flag words.
 bool SameValue(const QuaternaryNumber& a, const QuaternaryNumber& b) {
   return a.bytes == b.bytes && a.carry == b.carry && a.shiftBit == b.shiftBit;
 }
@@ -34,9 +38,13 @@ PressRecord ExecuteRemembered(Workbench& bench) {
 
   const VariableTable& after = bench.variables;
   undo.namesFilled = before.names != after.names;
-  for (std::size_t k = kFirstLetter; k <= kLastLetter; ++k) {
-    const bool declaredAgain = before.declared[k] == after.declared[k];
-    if (!declaredAgain || !SameValue(before.values[k], after.values[k])) {
+  // Only a start press resets the table; any other press changes only the letters it wrote.
+  const bool started = !IsRunning(undo.run) && IsRunning(bench.run);
+  const std::uint32_t candidates = started ? ~std::uint32_t{0} : record.assigned;
+  for (std::uint32_t letters = candidates & kEveryLetter; letters != 0; letters &= letters - 1) {
+    const auto k = static_cast<std::size_t>(std::countr_zero(letters));
+    const bool sameDeclared = before.declared[k] == after.declared[k];
+    if (!sameDeclared || !SameValue(before.values[k], after.values[k])) {
       history.letters.push_back(
           {static_cast<std::uint8_t>(k), before.declared[k], before.values[k]});
     }

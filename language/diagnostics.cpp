@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "language/diagnostics.h"
 
 #include "language/text_helpers.h"

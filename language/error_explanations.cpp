@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "language/error_explanations.h"
 
 #include <array>

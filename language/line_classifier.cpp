@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "language/line_classifier.h"
 
 #include <algorithm>

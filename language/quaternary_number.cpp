@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "language/quaternary_number.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "language/text_helpers.h"
 
 #include <algorithm>

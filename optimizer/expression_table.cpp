@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "optimizer/expression_table.h"
 
 #include <algorithm>

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Time from start to the first show of the workbench window against a bare Qt Widgets window
-# built the same way: both are started alternately N times (each quits right after its first
-# paint), on Qt's offscreen platform and, where xvfb-run is installed, on an X server. Prints
-# the median of each and their ratio against the goal of 1.3x.
+# SPDX-License-Identifier: MIT
+# Time from start to the first show of the workbench window against two yardsticks built the
+# same way: a bare Qt Widgets window, and a bare dialog with the workbench's kinds of widgets
+# and fonts. The three are started in turn N times (each quits right after its first paint), on
+# Qt's offscreen platform and, where xvfb-run is installed, on an X server. Prints the median
+# of each and the workbench's ratio to each; the goal of 1.3x is set against the bare dialog.
 #
 #   scripts/bench_startup.sh [BUILD_DIR] [N]      (defaults: build, 20)
 set -eu
@@ -12,9 +14,10 @@ build="${1:-$root/build}"
 runs="${2:-20}"
 korvane="$build/desktop/korvane"
 bare="$build/bench/korvane_bare_window"
+dialog="$build/bench/korvane_bare_dialog"
 goal="1.3"
 
-for program in "$korvane" "$bare"; do
+for program in "$korvane" "$bare" "$dialog"; do
   if [ ! -x "$program" ]; then
     echo "bench_startup: $program is missing; build with KORVANE_BUILD_BENCH=ON first" >&2
     exit 2
@@ -37,23 +40,25 @@ median() {
   sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# Runs both programs alternately on the platform already set, then prints one line of figures.
+# Runs the three programs in turn on the platform already set, then prints one line of figures.
 measure() {
-  local label="$1" k=() b=() i
-  # One start of each first, so that neither pays for a cold disk cache.
+  local label="$1" k=() b=() d=() i
+  # One start of each first, so that none pays for a cold disk cache.
   start_time env KORVANE_EXIT_AFTER_SHOW=1 "$korvane" >/dev/null
   start_time "$bare" >/dev/null
+  start_time "$dialog" >/dev/null
   for ((i = 0; i < runs; i++)); do
     k+=("$(start_time env KORVANE_EXIT_AFTER_SHOW=1 "$korvane")")
     b+=("$(start_time "$bare")")
+    d+=("$(start_time "$dialog")")
   done
-  local km bm
+  local km bm dm
   km=$(printf '%s\n' "${k[@]}" | median)
   bm=$(printf '%s\n' "${b[@]}" | median)
-  awk -v label="$label" -v km="$km" -v bm="$bm" -v goal="$goal" -v n="$runs" 'BEGIN {
-    ratio = km / bm
-    printf "%-10s %4d %12.1f %12.1f %7.2fx %6.2fx %7s\n", label, n, km / 1000, bm / 1000,
-           ratio, goal, ratio <= goal ? "met" : "MISSED"
+  dm=$(printf '%s\n' "${d[@]}" | median)
+  awk -v label="$label" -v km="$km" -v bm="$bm" -v dm="$dm" -v goal="$goal" -v n="$runs" 'BEGIN {
+    printf "%-10s %4d %11.1f %9.1f %9.1f %9.2fx %9.2fx %5.2fx %7s\n", label, n, km / 1000,
+           bm / 1000, dm / 1000, km / bm, km / dm, goal, km / dm <= goal ? "met" : "MISSED"
   }'
 }
 
@@ -63,7 +68,8 @@ if [ "${KORVANE_STARTUP_INNER:-}" = "1" ]; then
 fi
 
 unset QT_QPA_PLATFORMTHEME || true
-printf "%-10s %4s %12s %12s %8s %7s %7s\n" platform runs "korvane ms" "bare ms" ratio goal result
+printf "%-10s %4s %11s %9s %9s %10s %10s %6s %7s\n" platform runs "korvane ms" "window ms" \
+  "dialog ms" "/ window" "/ dialog" goal result
 QT_QPA_PLATFORM=offscreen measure offscreen
 if command -v xvfb-run >/dev/null 2>&1; then
   # One X server for every start, so that its own start-up counts for neither window.

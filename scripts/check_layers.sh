@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Fails when a file of a floor includes a header of a floor it does not stand on. Each line
 # of the table below is a floor and the floors under it; a floor may include itself and those.
 # Usage: scripts/check_layers.sh [ROOT]   (default: the project folder)

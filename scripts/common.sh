@@ -1,18 +1,27 @@
-# Shared set-up of the two commands a new user runs (scripts/run.sh and scripts/test.sh):
-# installs what a fresh Debian 12 machine lacks, then configures and builds.
+# SPDX-License-Identifier: MIT
+# Shared set-up of the commands a new user runs (scripts/run.sh, scripts/test.sh and
+# scripts/package.sh): installs what a fresh Debian 12 machine lacks, then configures and
+# builds as the user the project folder is for.
 set -eu
 
 KORVANE_ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-KORVANE_JOBS="$(nproc 2>/dev/null || echo 2)"
+# Parallel jobs: every processor, unless KORVANE_JOBS says otherwise (a shared machine).
+KORVANE_JOBS="${KORVANE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
-# Every Debian package the build, the tests and the workbench need.
-KORVANE_PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev \
-nlohmann-json3-dev qt6-base-dev libgl-dev fonts-liberation2 clang libclang-rt-14-dev \
-clang-format clang-tidy"
+# What building the two programs and showing the window need.
+KORVANE_PROGRAM_PACKAGES="g++ cmake ninja-build pkg-config nlohmann-json3-dev libpugixml-dev \
+qt6-base-dev libgl-dev fonts-liberation2"
+# What the whole test suite needs besides: the test and benchmark libraries, clang for the
+# fuzz targets, the validators of the desktop entry, the metainfo and the manual pages, and
+# clang-format for the format check (clang-tidy for its checks by hand).
+KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
+libclang-rt-14-dev desktop-file-utils appstream mandoc clang-format clang-tidy"
+# What building the Debian package needs besides the programs' packages.
+KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev dpkg-dev debhelper lintian"
 
 korvane_missing_packages() {
   missing=""
-  for package in $KORVANE_PACKAGES; do
+  for package in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
       missing="$missing $package"
     fi
@@ -20,13 +29,20 @@ korvane_missing_packages() {
   echo "$missing"
 }
 
-# Installs the missing packages as root; as another user prints the exact command and stops.
+# Installs the missing ones of the packages named: as root with apt-get; as another user it
+# prints the exact command to run as root, and stops.
 korvane_install_packages() {
-  missing="$(korvane_missing_packages)"
+  missing="$(korvane_missing_packages "$@")"
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
-    echo "These packages are missing. Install them, then run this command again:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y$missing" >&2
+    echo "These packages are missing:$missing" >&2
+    if command -v sudo >/dev/null 2>&1; then
+      echo "Install them (or run this command through sudo), then run it again:" >&2
+      echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends$missing" >&2
+    else
+      echo "Install them as root (for example after su -), then run this command again:" >&2
+      echo "  apt-get update && apt-get install -y --no-install-recommends$missing" >&2
+    fi
     exit 1
   fi
   echo "Installing:$missing"
@@ -34,10 +50,51 @@ korvane_install_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 }
 
+# The user who builds: the one who called sudo, or else the owner of the project folder;
+# empty when that is the user running now. Root installs the packages, but a build left
+# owned by root could not be used by a later run without root.
+korvane_builder() {
+  [ "$(id -u)" -eq 0 ] || return 0
+  builder="${SUDO_USER:-}"
+  if [ -z "$builder" ] || [ "$builder" = root ]; then
+    builder="$(stat -c %U "$KORVANE_ROOT")"
+  fi
+  if [ "$builder" != root ] && [ "$builder" != UNKNOWN ]; then echo "$builder"; fi
+}
+
+# Runs the rest of the calling script as the builder, once the packages are in place:
+# korvane_continue_as_builder "$@" (the script's own arguments). Nothing when no other user
+# builds.
+korvane_continue_as_builder() {
+  builder="$(korvane_builder)"
+  [ -n "$builder" ] || return 0
+  echo "Building as $builder, not as root, so that the build stays usable without root."
+  exec runuser -u "$builder" -- env KORVANE_PACKAGES_READY=1 \
+    "$KORVANE_ROOT/scripts/$(basename "$0")" "$@"
+}
+
+# Whether the packages were put in place by the run that handed over to the builder.
+korvane_packages_ready() {
+  [ "${KORVANE_PACKAGES_READY:-}" = 1 ]
+}
+
 # Configures and builds one tree: korvane_build DIR [CMAKE OPTION...]
 korvane_build() {
   dir="$1"
   shift
+  korvane_check_writable "$dir"
   cmake -S "$KORVANE_ROOT" -B "$KORVANE_ROOT/$dir" -G Ninja "$@"
   cmake --build "$KORVANE_ROOT/$dir" -j "$KORVANE_JOBS"
+}
+
+# Stops with what to do when the build folder DIR exists but this user cannot write to it
+# (most likely an earlier run as root made it).
+korvane_check_writable() {
+  # sh has no local variables: a name of its own, apart from korvane_build's.
+  writable_folder="$KORVANE_ROOT/$1"
+  if [ -e "$writable_folder" ] && ! [ -w "$writable_folder" ]; then
+    echo "$writable_folder belongs to $(stat -c %U "$writable_folder"), not to $(id -un);" \
+      "remove it (as root: rm -rf '$writable_folder') and run this command again." >&2
+    exit 1
+  fi
 }

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets (clang, address + undefined sanitizers) and runs each one for
 # a bounded time, seeded with the example programs and the test programs (fuzz_run also with
 # each program followed by its answers). The inputs kept in fuzz/regressions/TARGET/ are run
@@ -15,6 +16,7 @@ for target in "$KORVANE_ROOT"/build-fuzz/fuzz/fuzz_*; do
   name="$(basename "$target")"
   mkdir -p "$work/$name"
   cp "$KORVANE_ROOT"/examples/*.kvn "$KORVANE_ROOT"/tests/programs/*.kvn "$work/$name/"
+  if [ "$name" = fuzz_cases ]; then cp "$KORVANE_ROOT"/examples/grading/cases.txt "$work/$name/"; fi
   if [ "$name" = fuzz_run ]; then
     # PROGRAM NUL ANSWERS NUL SCHEDULE: the answers of the test cases, or a few of every kind.
     for program in "$KORVANE_ROOT"/examples/*.kvn "$KORVANE_ROOT"/tests/programs/*.kvn; do
@@ -24,7 +26,7 @@ for target in "$KORVANE_ROOT"/build-fuzz/fuzz/fuzz_*; do
       printf '\000' >> "$seed"
       if [ -f "$answers" ]; then cat "$answers" >> "$seed"; else
         printf '3\n21\n\033\n333333333333333333333333\n5\n\n' >> "$seed"; fi
-      printf '\000\000\000\002\000\003\000\001' >> "$seed"
+      printf '\000\005\000\002\000\003\005\001' >> "$seed"
     done
   fi
   regressions="$KORVANE_ROOT/fuzz/regressions/$name"

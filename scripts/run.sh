@@ -1,10 +1,22 @@
 #!/bin/sh
-# Installs what is missing, builds, and starts the Korvane workbench.
+# SPDX-License-Identifier: MIT
+# Installs what the window needs, builds the two programs (no tests, fuzz targets or
+# benchmarks), and starts the Korvane workbench.
 . "$(dirname "$0")/common.sh"
-korvane_install_packages
-korvane_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-if [ -x "$KORVANE_ROOT/build/desktop/korvane" ]; then
-  exec "$KORVANE_ROOT/build/desktop/korvane" "$@"
+korvane_packages_ready || korvane_install_packages $KORVANE_PROGRAM_PACKAGES
+korvane_continue_as_builder "$@"
+
+if [ -f "$KORVANE_ROOT/build/CMakeCache.txt" ]; then
+  # A build folder that scripts/test.sh set up keeps its options; only the programs are built.
+  korvane_check_writable build
+  cmake --build "$KORVANE_ROOT/build" -j "$KORVANE_JOBS" --target korvane korvane-cli
+else
+  korvane_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_BUILD_TESTS=OFF \
+    -DKORVANE_BUILD_BENCH=OFF
 fi
-echo "The desktop workbench is not built yet; checking the example program instead:"
-exec "$KORVANE_ROOT/build/cli/korvane-cli" check "$KORVANE_ROOT/examples/hello.kvn"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: built, but there is no display for the window: try xvfb-run ./scripts/run.sh, or build/cli/korvane-cli, which needs none" >&2
+  exit 1
+fi
+exec "$KORVANE_ROOT/build/desktop/korvane" "$@"

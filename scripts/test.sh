@@ -1,15 +1,22 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs the whole test suite: the normal build, then the
 # address and undefined-behaviour sanitizer build, and the fuzz targets for a bounded time.
 . "$(dirname "$0")/common.sh"
-korvane_install_packages
+korvane_packages_ready || korvane_install_packages $KORVANE_TEST_PACKAGES
+korvane_continue_as_builder "$@"
 
 # Offscreen GUI tests: no display, no desktop theme that could open native dialogs.
 export QT_QPA_PLATFORM=offscreen
 unset QT_QPA_PLATFORMTHEME || true
 
+echo "== Every source file carries its licence line"
+"$KORVANE_ROOT/scripts/spdx.sh" --check
+
 echo "== Build and test (RelWithDebInfo)"
-korvane_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# Tests and benchmarks on, also where scripts/run.sh set the folder up for the programs only.
+korvane_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_BUILD_TESTS=ON \
+  -DKORVANE_BUILD_BENCH=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir "$KORVANE_ROOT/build" --output-on-failure -j "$KORVANE_JOBS"
 
 echo "== Build and test with address and undefined-behaviour sanitizers"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The layering check on a small tree: a downward include passes, an upward one fails and names
 # the file; then the project's own tree passes.
 set -u

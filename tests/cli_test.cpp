@@ -1,9 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -12,6 +17,8 @@
 
 namespace korvane {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Runs a shell command line; its exit status and what it wrote to standard output.
 CliResult RunProcess(const std::string& command) {
@@ -89,6 +96,12 @@ TEST(Cli, RunAndSessionUsageErrors) {
       {{"run", "--max-presses", "12x", file},
        "korvane-cli: run: --max-presses needs a number of presses of at least 1 (try korvane-cli "
        "--help)\n"},
+      // A count too large to hold is not a count below 1.
+      {{"run", "--max-presses", "9223372036854775808", file},
+       "korvane-cli: run: --max-presses takes at most 9223372036854775807 presses (try "
+       "korvane-cli --help)\n"},
+      {{"optimize", "--json", file},
+       "korvane-cli: optimize: unknown option '--json' (try korvane-cli --help)\n"},
       {{"run", file, "--max-presses"},
        "korvane-cli: run: --max-presses needs a number of presses of at least 1 (try korvane-cli "
        "--help)\n"},
@@ -127,6 +140,41 @@ TEST(Cli, RunAndSessionUsageErrors) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, c.err);
   }
+}
+
+// Each reason is one of the words the README lists, never a raw system text.
+TEST(Cli, WhatCannotBeReadIsToldInTheWordsOfTheReasonList) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("korvane-reasons-" + std::to_string(::getpid()));
+  fs::create_directory(dir);
+  const std::string socket = (dir / "sock.kvn").string();
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socket.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const std::string file = std::string(KORVANE_SOURCE_DIR) + "/examples/hello.kvn";
+  const std::string plain = file + "/answers.txt";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"check", socket}, "korvane-cli: " + socket + ": it is not a regular file\n"},
+      {{"run", "--answers", socket, file},
+       "korvane-cli: run: answers file " + socket + ": it is not a regular file\n"},
+      {{"run", "--answers", dir.string(), file},
+       "korvane-cli: run: answers file " + dir.string() + ": it is a folder, not a file\n"},
+      {{"session", "--answers", plain, file},
+       "korvane-cli: session: answers file " + plain + ": a part of the path is not a folder\n"},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = RunCliWith(c.args);
+    EXPECT_EQ(result.status, 2) << c.err;
+    EXPECT_EQ(result.err, c.err);
+  }
+  ::close(fd);
+  fs::remove_all(dir);
 }
 
 TEST(Cli, HelpNamesEverySessionStep) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "workbench/file_commands.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -282,6 +286,119 @@ TEST_F(FileCommands, SavingThroughALinkReplacesTheFileItNames) {
   EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: File has been saved: " + PathOf("link.kvn")});
 }
 
+// Every way a chosen path can be a link: the link itself always stays, and only a regular file
+// (there or still to be made, in a folder that is there) is written.
+TEST_F(FileCommands, ALinkAlwaysStaysALink) {
+  fs::create_directory(dir_ / "real");
+  struct Case {
+    const char* what;
+    std::string target;  // what the link "link.kvn" names
+    std::string reason;  // "" when the save goes to the file it names
+    fs::path written;    // the file that then holds the text
+  };
+  const Case cases[] = {
+      {"a file not there yet", (dir_ / "real/new.kvn").string(), "", dir_ / "real/new.kvn"},
+      {"a relative name, through a second link", "second.kvn", "", dir_ / "real/end.kvn"},
+      {"a file in a folder that is not there",
+       (dir_ / "gone/new.kvn").string(),
+       "no such folder",
+       {}},
+      {"the process's own output", "/proc/self/fd/1", "it is not a regular file", {}},
+      {"a device", "/dev/null", "it is not a regular file", {}},
+      {"a folder", (dir_ / "real").string(), "it is a folder, not a file", {}},
+      {"itself", "link.kvn", "too many symbolic links", {}},
+  };
+  fs::create_symlink("real/end.kvn", dir_ / "second.kvn");
+  window_.SetProgramText("new");
+  for (const Case& c : cases) {
+    fs::remove(dir_ / "link.kvn");
+    fs::create_symlink(c.target, dir_ / "link.kvn");
+    window_.ClearLog();
+    Run(CommandId::kSaveText, PathOf("link.kvn"));
+    const std::string saved = "MESSAGE: File has been saved: " + PathOf("link.kvn");
+    if (c.reason.empty()) {
+      EXPECT_EQ(window_.LogLines(), Lines{saved}) << c.what;
+      EXPECT_EQ(ReadBytes(c.written), "new\r\n") << c.what;
+    } else {
+      EXPECT_EQ(
+          window_.LogLines(),
+          Lines{"MESSAGE: File has not been saved: " + PathOf("link.kvn") + " (" + c.reason + ")"})
+          << c.what;
+    }
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.kvn")) << c.what;
+    EXPECT_EQ(fs::read_symlink(dir_ / "link.kvn"), c.target) << c.what;
+  }
+  EXPECT_EQ(FolderNames(), (Lines{"link.kvn", "real", "second.kvn"}));
+  EXPECT_FALSE(fs::exists(dir_ / "gone"));
+}
+
+// A path as long as the system takes (4095 bytes) is saved: the temporary file's name is short
+// and made in the folder itself, so it adds nothing to the path.
+TEST_F(FileCommands, APathAsLongAsTheSystemTakesIsSaved) {
+  constexpr std::size_t kLongestPath = PATH_MAX - 1;
+  constexpr std::size_t kFolderName = 200;
+  constexpr std::size_t kFileName = 200;  // at most; a name may have 255 bytes
+  std::string path = dir_.string();
+  while (kLongestPath - path.size() - 1 > kFileName) {
+    const std::size_t left = kLongestPath - path.size();
+    path += "/" + std::string(std::min(kFolderName, left - 2 - kFileName / 2), 'd');
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+  }
+  path += "/" + std::string(kLongestPath - path.size() - 1 - 4, 'p') + ".kvn";
+  ASSERT_EQ(path.size(), kLongestPath);
+  WriteBytes(path, "old\r\n");
+  window_.SetProgramText("end.");
+  Run(CommandId::kSaveText, path);
+  EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: File has been saved: " + path});
+  EXPECT_EQ(ReadBytes(path), "end.\r\n");
+  std::size_t names = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+    (void)entry;
+    ++names;
+  }
+  EXPECT_EQ(names, 1U);
+}
+
+// Replacing a file keeps its owner and group (as root, who may set them); a file with a second
+// hard link is written in place, so that both names show the new text.
+TEST_F(FileCommands, ASavedFileKeepsItsOwnerAndEveryHardLinkSeesTheText) {
+  const std::string path = PathOf("theirs.kvn");
+  WriteBytes(path, "old\r\n");
+  if (::geteuid() == 0) {
+    constexpr uid_t kOtherUser = 4321;
+    constexpr gid_t kOtherGroup = 8765;
+    ASSERT_EQ(::chown(path.c_str(), kOtherUser, kOtherGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    window_.SetProgramText("new");
+    Run(CommandId::kSaveText, path);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kOtherUser);
+    EXPECT_EQ(info.st_gid, kOtherGroup);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(ReadBytes(path), "new\r\n");
+  } else {
+    std::cout << "[  SKIPPED ] only root may give a file to another owner\n";
+  }
+
+  const std::string linked = PathOf("linked.kvn");
+  const std::string other = PathOf("other-name.kvn");
+  WriteBytes(linked, "an older text, longer than the new one\r\n");
+  ASSERT_EQ(::link(linked.c_str(), other.c_str()), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(linked.c_str(), &before), 0);
+  window_.SetProgramText("var a;\nbegin\nend.");
+  window_.ClearLog();
+  Run(CommandId::kSaveText, linked);
+  EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: File has been saved: " + linked});
+  EXPECT_EQ(ReadBytes(other), "var a;\r\nbegin\r\nend.\r\n");
+  struct stat after {};
+  ASSERT_EQ(::stat(linked.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_nlink, 2u);
+  EXPECT_EQ(FolderNames(), (Lines{"linked.kvn", "other-name.kvn", "theirs.kvn"}));
+}
+
 TEST_F(FileCommands, NewTextAndOpenTextStopARun) {
   window_.SetProgramText("var a;\nbegin\nend.");
   StartRunAt(7);
@@ -526,10 +643,10 @@ struct FailingCalls {
         };
         break;
       case Step::kRename:
-        calls.rename = [fail](const char*, const char*) { return fail(); };
+        calls.rename = [fail](int, const char*, const char*) { return fail(); };
         break;
       case Step::kFolderSync:
-        calls.syncFolder = [fail](const std::string&) { return fail(); };
+        calls.syncFolder = [fail](int) { return fail(); };
         break;
     }
     return calls;
@@ -604,6 +721,39 @@ TEST_F(FileCommands, ShortWritesAreCarriedOnUntilEverythingIsWritten) {
   window_.QueueChooserAnswer(PathOf("big.kvn"));
   WithCalls(SaveText, calls);
   EXPECT_EQ(ReadBytes(PathOf("big.kvn")), expected);
+}
+
+TEST_F(FileCommands, OpenTextAndSaveTextTellWhatTheyCameTo) {
+  WriteBytes(PathOf("prog.kvn"), "var a;\r\n");
+  using Kind = FileOutcome::Kind;
+  struct Case {
+    const char* what;
+    std::optional<std::string> chosen;
+    Kind open, save;
+    std::string path;  // the outcome's path: the one chosen, with the extension when saved
+  };
+  const Case cases[] = {
+      {"cancel", std::nullopt, Kind::kCancelled, Kind::kCancelled, ""},
+      {"a readable file", PathOf("prog.kvn"), Kind::kDone, Kind::kDone, PathOf("prog.kvn")},
+      {"a missing folder", PathOf("none/prog.kvn"), Kind::kFailed, Kind::kFailed,
+       PathOf("none/prog.kvn")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window_.QueueChooserAnswer(c.chosen);
+    const FileOutcome opened = OpenText(bench_);
+    EXPECT_EQ(opened.kind, c.open);
+    EXPECT_EQ(opened.path, c.path);
+    window_.QueueChooserAnswer(c.chosen);
+    const FileOutcome saved = SaveText(bench_);
+    EXPECT_EQ(saved.kind, c.save);
+    EXPECT_EQ(saved.path, c.path);
+  }
+  // Saving adds the extension, and the outcome names the file written.
+  window_.QueueChooserAnswer(PathOf("noext"));
+  EXPECT_EQ(SaveText(bench_).path, PathOf("noext") + ".kvn");
+  EXPECT_EQ(OpenTextAt(bench_, PathOf("prog.kvn")).kind, Kind::kDone);
+  EXPECT_EQ(window_.LogLines().back(), "MESSAGE: File has been opened: " + PathOf("prog.kvn"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inputs a user or a file can throw at the workbench that are far outside a teaching program:
 // huge files, huge lines, every byte value, texts at the line limit, thousands of equal
 // expressions with no letter to spare, and huge input answers. Each is handled by the rules

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build tree into a fresh folder and checks that the desktop finds what it needs
 # there: the two programs, the menu entry, the icons and the type of ".kvn" files.
 # Run as: cmake -DBUILD_DIR=... -DPREFIX=... -P install_check.cmake

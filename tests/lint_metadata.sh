@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs one validator of the files a distribution ships besides the programs, and fails on
 # anything it reports, hints and style notes included:
 #   lint_metadata.sh desktop|metainfo|manual FILE...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Optimize must not change what a program computes: on many generated programs that pass
 // Syntax Check, the original and the optimized text, run to their end with the same answers,
 // leave the same value in every letter the original declared, and the optimized text still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The merge pass groups lines through a hash map; these tests hold it to the walk over every
 // pair of lines that it replaces, on many generated programs.
 #include <gtest/gtest.h>

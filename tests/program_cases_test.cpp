@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs every program case in tests/programs, each given as files beside each other or as one
 // sectioned file. As files: NAME.kvn is the program, NAME.out the exact standard output
 // expected of korvane-cli, NAME.err its exact standard error (empty when absent), NAME.args

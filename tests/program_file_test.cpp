@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,6 +111,22 @@ TEST_F(ProgramFileOnDisk, PipesNeverWaitForAWriter) {
   ::close(ends[0]);
   ASSERT_TRUE(written.ok) << written.reason;
   EXPECT_EQ(written.text, "var a;\nbegin\nend.");
+}
+
+TEST(ShownPath, EveryControlByteIsEscapedAndNothingElse) {
+  struct Case {
+    std::string path;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"plain/name.kvn", "plain/name.kvn"},  // nothing to escape
+      {"a\nb", "a\\x0Ab"},                   // a line break
+      {"\r\x1b[31m", "\\x0D\\x1B[31m"},      // a carriage return, a terminal escape
+      {std::string("n\0l", 3), "n\\x00l"},   // NUL
+      {"\x1f\x7f", "\\x1F\\x7F"},            // the last control byte, DEL
+      {"caf\xe9 \\x41", "caf\xe9 \\x41"},    // 8-bit bytes and a backslash stay
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownPath(c.path), c.shown);
 }
 
 TEST_F(ProgramFileOnDisk, RefusesMoreLinesThanAllowed) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interpreter/readln.h"
 
 #include <gtest/gtest.h>

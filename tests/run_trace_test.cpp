@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <map>
@@ -79,6 +80,13 @@ TEST(RunTrace, StopRecordAndTheJsonObject) {
   EXPECT_EQ(records[3].at("log").size(), 2U);
   EXPECT_NE(records[3].at("log")[0].get<std::string>().find("USER'S_INTERRUPTION"),
             std::string::npos);
+
+  // Several files: each record names its file, and no other line comes between them.
+  const CliResult two =
+      RunCliWith({"run", "--trace", Example("hello.kvn"), Example("bits.kvn")}, "3\n1\n");
+  std::set<std::string> paths;
+  for (const json& record : JsonLines(two.out)) paths.insert(record.at("path"));
+  EXPECT_EQ(paths, (std::set<std::string>{Example("hello.kvn"), Example("bits.kvn")}));
 
   const CliResult both = RunCliWith({"run", "--trace", "--json", Example("hello.kvn")}, "3\n1\n");
   const std::vector<json> objects = JsonLines(both.out);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interpreter/statements.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers shared by the tests of the core and of the desktop window.
 #pragma once
 

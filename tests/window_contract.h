@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window operations as the core relies on them, one suite for every window: a window's
 // test instantiates it with an adapter type that gives
 //   WindowOperations& Operations();  bool IsBlocked() const;

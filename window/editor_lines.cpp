@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/editor_lines.h"
 
 #include <algorithm>

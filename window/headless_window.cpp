@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/headless_window.h"
 
 #include <algorithm>
@@ -28,38 +29,45 @@ void HeadlessWindow::SetInMemoBlocked(bool blocked) {
 }
 
 void HeadlessWindow::AppendLog(std::string_view text) {
-  logText_.append(text);
-  logEnds_.push_back(logText_.size());
+  if (logSink_) {
+    logSink_(text);
+    ++sunkLogLines_;
+    return;
+  }
+  log_.Append(text);
 }
 
 void HeadlessWindow::ClearLog() {
-  logText_.clear();
-  logEnds_.clear();
+  log_.Clear();
+  sunkLogLines_ = 0;
 }
 
 void HeadlessWindow::TruncateLog(int lineCount) {
-  const auto kept = static_cast<std::size_t>(std::max(lineCount, 0));
-  if (kept >= logEnds_.size()) return;
-  logEnds_.resize(kept);
-  logText_.resize(kept == 0 ? 0 : logEnds_.back());
+  // Lines handed to a sink are gone already; only the count goes back.
+  if (logSink_) {
+    sunkLogLines_ = std::clamp(lineCount, 0, sunkLogLines_);
+    return;
+  }
+  log_.Truncate(lineCount);
 }
 
 int HeadlessWindow::GetLogLineCount() const {
-  return static_cast<int>(logEnds_.size());
+  return sunkLogLines_ + log_.Count();
 }
 
 std::string_view HeadlessWindow::LogLineView(int index) const {
-  if (index < 0 || index >= GetLogLineCount()) return {};
-  const auto i = static_cast<std::size_t>(index);
-  const std::size_t start = i == 0 ? 0 : logEnds_[i - 1];
-  return std::string_view(logText_).substr(start, logEnds_[i] - start);
+  return log_.Line(index);
 }
 
 std::vector<std::string> HeadlessWindow::LogLines() const {
   std::vector<std::string> lines;
-  lines.reserve(logEnds_.size());
-  for (int i = 0; i < GetLogLineCount(); ++i) lines.emplace_back(LogLineView(i));
+  lines.reserve(static_cast<std::size_t>(log_.Count()));
+  log_.ForEach([&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
+}
+
+void HeadlessWindow::SetLogSink(std::function<void(std::string_view)> sink) {
+  logSink_ = std::move(sink);
 }
 
 std::string HeadlessWindow::GetLogLine(int index) const {
@@ -99,10 +107,12 @@ std::optional<std::string> HeadlessWindow::ChooseFile(std::string_view title,
 }
 
 bool HeadlessWindow::ShowVarInputDialog(std::string_view prompt, std::string& answer) {
-  inputOpeningText_.append(prompt);
-  inputOpeningEnds_.push_back(inputOpeningText_.size());
-  inputOpeningText_.append(answer);
-  inputOpeningEnds_.push_back(inputOpeningText_.size());
+  if (recordInputOpenings_) {
+    inputOpeningText_.append(prompt);
+    inputOpeningEnds_.push_back(inputOpeningText_.size());
+    inputOpeningText_.append(answer);
+    inputOpeningEnds_.push_back(inputOpeningText_.size());
+  }
   std::optional<std::string> typed;
   if (!inputAnswers_.empty()) {
     typed = std::move(inputAnswers_.front());

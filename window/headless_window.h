@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>
@@ -8,13 +9,15 @@
 #include <vector>
 
 #include "language/letters.h"
+#include "window/spilling_log.h"
 #include "window/window_operations.h"
 
 namespace korvane {
 
 // A window without a screen: InMemo and OutputMemo as lists of 8-bit lines, Watch as a 27 x 2
 // grid of texts, and the two modal boxes answered from queues filled beforehand. Used by the
-// command line and the tests.
+// command line and the tests. The log is kept in memory while it is short and in a temporary
+// file once it is long (see SpillingLog), or, given a sink, handed on line by line and not kept.
 class HeadlessWindow final : public WindowOperations {
  public:
   static constexpr int kWatchRows = 1 + static_cast<int>(kLetterCount);  // a header, a letter each
@@ -50,11 +53,28 @@ class HeadlessWindow final : public WindowOperations {
   // dismiss.
   void SetInputSource(std::function<std::optional<std::string>()> source);
 
+  // Hands every later log line to `sink` as it is appended, instead of keeping it: the log
+  // still counts its lines, but GetLogLine and LogLineView give "" for them. For a command
+  // that only writes its log out.
+  void SetLogSink(std::function<void(std::string_view)> sink);
+
+  // Whether each input dialog opening is recorded for InputOpenings() (on at first). A long
+  // run that asks millions of times keeps no record of them with it off.
+  void RecordInputOpenings(bool record) { recordInputOpenings_ = record; }
+
+  // The errno value of the first failure of the log's temporary file; 0 while there is none.
+  int LogError() const { return log_.Error(); }
+
+  // Calls `visit` with every kept log line in order.
+  void ForEachLogLine(const std::function<void(std::string_view)>& visit) const {
+    log_.ForEach(visit);
+  }
+
   // What the editor holds, one entry per line, without line breaks.
   const std::vector<std::string>& ProgramLines() const { return program_; }
   // What the log holds, one entry per line.
   std::vector<std::string> LogLines() const;
-  // One line of the log without a copy; valid until the log changes. Empty outside the log.
+  // One line of the log; valid until the log changes or is read again. Empty outside the log.
   std::string_view LogLineView(int index) const;
   // Whether InMemo is read-only now.
   bool IsInMemoBlocked() const { return blocked_; }
@@ -76,10 +96,10 @@ class HeadlessWindow final : public WindowOperations {
 
  private:
   std::vector<std::string> program_;
-  // The log as one text with the end of each line after it: appending a line costs no
-  // allocation of its own, so a long run's log grows at the cost of its bytes.
-  std::string logText_;
-  std::vector<std::size_t> logEnds_;
+  SpillingLog log_;
+  std::function<void(std::string_view)> logSink_;
+  int sunkLogLines_ = 0;
+  bool recordInputOpenings_ = true;
   bool blocked_ = false;
   std::array<std::array<std::string, kWatchColumns>, kWatchRows> watch_{};
   std::array<std::int32_t, kWatchColumns> watchWidths_{};

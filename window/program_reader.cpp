@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/program_reader.h"
 
 #include "language/line_classifier.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/variable_table.h"
 
 #include "language/line_classifier.h"

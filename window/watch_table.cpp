@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/watch_table.h"
 
 #include <algorithm>

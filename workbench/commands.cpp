@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "workbench/commands.h"
 
 #include "checker/syntax_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "workbench/file_commands.h"
 
 #include <functional>
@@ -6,6 +7,7 @@
 
 #include "interpreter/run_state.h"
 #include "window/workbench.h"
+#include "workbench/program_file.h"
 
 namespace korvane {
 namespace {
@@ -34,13 +36,14 @@ FileOutcome SaveLines(Workbench& bench, const FileChooserSettings& settings, std
   if (!chosen) return {};
   const std::string path = WithDefaultExtension(*chosen, settings.extension);
   const std::string subject = "MESSAGE: " + std::string(what);
+  const std::string shown = ShownPath(path);
   const std::unique_ptr<FileWriter> writer = bench.files.NewWriter();
   FileWriter& file = *writer;
   if (!file.Open(path)) {
-    bench.window.AppendLog(subject + " has not been saved: " + path + " (" + file.Reason() + ")");
+    bench.window.AppendLog(subject + " has not been saved: " + shown + " (" + file.Reason() + ")");
     return {FileOutcome::Kind::kFailed, path};
   }
-  bench.window.AppendLog(subject + " has been saved: " + path);
+  bench.window.AppendLog(subject + " has been saved: " + shown);
   for (int i = 0; i < lineCount(); ++i) {
     const std::string line = lineAt(i);
     if (!file.Write(FileLine(line)) || !file.Write("\r\n")) break;
@@ -50,10 +53,11 @@ FileOutcome SaveLines(Workbench& bench, const FileChooserSettings& settings, std
       break;
     case FileWriter::Outcome::kReplacedFolderNotSynced:
       bench.window.AppendLog(subject + " has been saved, but its folder has not been synced: " +
-                             path + " (" + file.Reason() + ")");
+                             shown + " (" + file.Reason() + ")");
       break;
     case FileWriter::Outcome::kFailed:
-      bench.window.AppendLog(subject + " has not been saved: " + path + " (" + file.Reason() + ")");
+      bench.window.AppendLog(subject + " has not been saved: " + shown + " (" + file.Reason() +
+                             ")");
       return {FileOutcome::Kind::kFailed, path};
   }
   return {FileOutcome::Kind::kDone, path};
@@ -81,11 +85,12 @@ FileOutcome OpenTextAt(Workbench& bench, const std::string& path) {
   ProgramFileRead read = bench.files.ReadProgram(path);
   if (!read.ok) {
     // Nothing was opened: no "has been opened" line, no stop, the editor as it was.
-    bench.window.AppendLog("MESSAGE: File has not been opened: " + path + " (" + read.reason + ")");
+    bench.window.AppendLog("MESSAGE: File has not been opened: " + ShownPath(path) + " (" +
+                           read.reason + ")");
     return {FileOutcome::Kind::kFailed, path};
   }
   bench.workText = path;
-  bench.window.AppendLog("MESSAGE: File has been opened: " + bench.workText);
+  bench.window.AppendLog("MESSAGE: File has been opened: " + ShownPath(bench.workText));
   StopProgram(bench, kReasonOpenFile);
   bench.window.SetProgramText(read.text);
   return {FileOutcome::Kind::kDone, path};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "workbench/program_file.h"
 
 #include <fcntl.h>
@@ -97,6 +98,33 @@ std::string FileErrorReason(int error) {
   return text;
 }
 
+std::string OpenFailureReason(const std::string& path, int error) {
+  struct stat info {};
+  if (error == ENXIO && ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) {
+    return "it is not a regular file";
+  }
+  return FileErrorReason(error);
+}
+
+std::string ShownPath(std::string_view path) {
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  constexpr unsigned char kFirstPrintable = 0x20;
+  constexpr unsigned char kDelete = 0x7F;
+  std::string shown;
+  shown.reserve(path.size());
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= kFirstPrintable && byte != kDelete) {
+      shown.push_back(c);
+      continue;
+    }
+    shown += "\\x";
+    shown.push_back(kHexDigits[byte >> 4]);
+    shown.push_back(kHexDigits[byte & 0xF]);
+  }
+  return shown;
+}
+
 std::string TooManyLinesReason(int maxLines) {
   return "it has more than " + std::to_string(maxLines) + " lines, the most a program may have";
 }
@@ -106,7 +134,7 @@ ProgramFileRead ReadProgramFile(const std::string& path, int maxLines, FileKinds
   // O_NONBLOCK so that opening a pipe does not wait for a writer; reads block again below.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    result.reason = FileErrorReason(errno);
+    result.reason = OpenFailureReason(path, errno);
     return result;
   }
   struct stat info {};

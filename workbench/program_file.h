@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
@@ -47,6 +48,16 @@ std::string ProgramTextFromBytes(std::string_view bytes);
 // user reads it: "no such file or folder", "it is a folder, not a file", "no space left on the
 // disk". An error without a text of its own gives the system's text with a lower-case start.
 std::string FileErrorReason(int error);
+
+// The reason for a failed open of `path` with the system error `error`: FileErrorReason, but a
+// socket (which no open can read) is "it is not a regular file".
+std::string OpenFailureReason(const std::string& path, int error);
+
+// `path` as it is shown in a line of text (a log line, a message, a header): every control byte
+// (0x00 to 0x1F and 0x7F) becomes the four characters \xHH with two upper-case hex digits
+// (LF gives "\x0A", ESC "\x1B"), so that a name can neither end the line nor steer a
+// terminal; every other byte is kept. The file itself is always opened by its own bytes.
+std::string ShownPath(std::string_view path);
 
 // The reason a read gives for a file that would have more than `maxLines` editor lines.
 std::string TooManyLinesReason(int maxLines);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "workbench/system_files.h"
 
 #include "language/limits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modal boxes, opened without waiting on them: the variable input dialog driven by the
 // keyboard, the About box, and the file chooser as the three file commands set it up.
 #include <gtest/gtest.h>
@@ -11,10 +12,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "desktop/about_dialog.h"
+#include "desktop/error_codes_dialog.h"
 #include "desktop/file_chooser.h"
 #include "desktop/var_input_dialog.h"
+#include "language/diagnostics.h"
+#include "language/error_explanations.h"
 
 namespace korvane::desktop {
 namespace {
@@ -85,6 +90,40 @@ TEST(VarInputDialog, TakesNoMoreDigitsThanFitItsWidth) {
   box->clear();
   box->insert(QString(30, QLatin1Char('2')));
   EXPECT_EQ(box->text().size(), 24);
+}
+
+// Every code of the diagnostics table has its section, with its name, its explanation and
+// both excerpts; a code without an explanation fails here.
+TEST(ErrorCodesDialog, ExplainsEveryCodeOfTheDiagnosticsTable) {
+  CErrorCodesDlg dialog;
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Error Codes"));
+  const QString shown = dialog.Codes()->toPlainText();
+  qsizetype from = 0;
+  for (int code = 1; code <= kLastErrorCode; ++code) {
+    SCOPED_TRACE(code);
+    const ErrorExplanation* entry = ExplainError(code);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_FALSE(entry->explanation.empty());
+    ASSERT_FALSE(entry->wrongLines.empty());
+    // In code order: each heading after the one before.
+    const QString heading =
+        QStringLiteral("ERROR#%1 %2")
+            .arg(code, 2, 10, QLatin1Char('0'))
+            .arg(QString::fromLatin1(ErrorName(code).data(),
+                                     static_cast<qsizetype>(ErrorName(code).size())));
+    const qsizetype at = shown.indexOf(heading, from);
+    ASSERT_GE(at, 0) << heading.toStdString();
+    from = at + 1;
+    const auto text = [](std::string_view bytes) {
+      return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    };
+    EXPECT_TRUE(shown.contains(text(entry->explanation)));
+    for (const std::string_view excerpt : {entry->wrongLines, entry->correctedLines}) {
+      for (const QString& line : text(excerpt).split(QLatin1Char('\n'))) {
+        EXPECT_TRUE(shown.contains(line)) << line.toStdString();
+      }
+    }
+  }
 }
 
 TEST(AboutDialog, HoldsItsRolesAndClosesWithOk) {

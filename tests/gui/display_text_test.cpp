@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -23,6 +24,31 @@ TEST(ExpandTabs, ReachesTheNextStopOfEightColumns) {
   };
   for (const Case& c : cases) EXPECT_EQ(ExpandTabs(c.line, kLogTabWidth), c.shown) << c.line;
   EXPECT_EQ(ExpandTabs("a\tb", 0), "a\tb");  // no tab stops: left as it is
+}
+
+TEST(LogLineTargets, ErrorLinesNameTheirCodeAndLine) {
+  struct Case {
+    std::string line;
+    std::optional<int> code, named;
+  };
+  const Case cases[] = {
+      {"ERROR#25: LINE#07 VARIABLE:c DESCRIPTION:UNDECLARED_VARIABLE", 25, 7},
+      {"ERROR#04: LINE#123 VARIABLE: DESCRIPTION:VAR_EXPECTED", 4, 123},
+      // an error without a line names none
+      {"ERROR#06: LINE#__ VARIABLE:_ DESCRIPTION:END_EXPECTED", 6, std::nullopt},
+      {"ERROR#06: VARIABLE: DESCRIPTION:END_EXPECTED", 6, std::nullopt},
+      // messages that carry a line number are no error lines
+      {"MESSAGE: The line #09 has been recognized: MST_END", std::nullopt, std::nullopt},
+      {"MESSAGE: The program has been stopped on the line #09 REASON: END_OF_PROGRAM", std::nullopt,
+       std::nullopt},
+      {"ERROR#: LINE#05", std::nullopt, std::nullopt},
+      {"ERROR#07 LINE#05", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CodeOfErrorLine(c.line), c.code) << c.line;
+    EXPECT_EQ(LineNamedByErrorLine(c.line), c.named) << c.line;
+  }
 }
 
 TEST(WatchValueInDecimal, ReadsTheSixGroups) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A main window whose modal boxes are stand-ins: the chooser and the question about saving
@@ -14,6 +15,7 @@
 #include <QSettings>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +58,7 @@ class MainWindowTest : public ::testing::Test {
       return AnswerByTyping(prompt, answer);
     };
     boxes.about = [this](QWidget*) { ++aboutOpenings; };
+    boxes.errorCodes = [this](QWidget*) { ++errorCodesOpenings; };
     boxes.saveQuestion = [this](const QString& name) {
       saveQuestions.push_back(name.toStdString());
       if (saveAnswers.empty()) {
@@ -80,6 +83,7 @@ class MainWindowTest : public ::testing::Test {
     dialog.Open();
     inputOpenings.push_back(
         {dialog.PromptLabel()->text().toStdString(), dialog.InputBox()->text().toStdString()});
+    if (whileAsking) whileAsking();
     std::optional<std::string> typed;
     if (!typing.empty()) {
       typed = typing.front();
@@ -154,12 +158,25 @@ class MainWindowTest : public ::testing::Test {
 
   std::string Program() const { return window->InMemo().toPlainText().toStdString(); }
 
+  // The bytes of the program as the editor holds them, its lines joined by LF.
+  std::string ProgramBytes() const {
+    std::string bytes;
+    for (int i = 0; i < window->Operations().GetProgramLineCount(); ++i) {
+      if (i > 0) bytes += '\n';
+      bytes += window->Operations().EditorLine(i);
+    }
+    return bytes;
+  }
+
   std::unique_ptr<CKrv1Dlg> window;
   std::deque<std::optional<std::string>> chooserAnswers;
   std::vector<ChooserOpening> chooserOpenings;
   std::deque<std::optional<std::string>> typing;
   std::vector<InputOpening> inputOpenings;
+  // Called while the input dialog is open, before it is answered.
+  std::function<void()> whileAsking;
   int aboutOpenings = 0;
+  int errorCodesOpenings = 0;
   std::deque<SaveAnswer> saveAnswers;
   std::vector<std::string> saveQuestions;
 };

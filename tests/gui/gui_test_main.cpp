@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the desktop tests on Qt's offscreen platform, with no desktop theme that could bring
 // in native dialogs, so they need no display and nothing waits on a window of its own. The
 // offscreen screens are a large one, on which the window fits at every zoom, and beside it a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as a user meets it: its menus and buttons, the keyboard, and every command
 // of the table routed to the core.
 #include <QApplication>
@@ -24,11 +25,13 @@ TEST_F(MainWindowTest, MenusAndButtonsOfTheCommandTable) {
   EXPECT_EQ(MenuItems("File"),
             (std::vector<std::string>{"New Text", "Open Text...", "Save Text...", "Recent Files",
                                       "-", "New Log", "Save Log...", "-", "Exit"}));
-  // The table's two tools first; then the buttons, Run to End and the zoom.
-  EXPECT_EQ(MenuItems("Tools"),
-            (std::vector<std::string>{"Syntax Check", "Optimize", "-", "Execute", "Run to End",
-                                      "Stop", "-", "Zoom In", "Zoom Out", "Normal Size"}));
-  EXPECT_EQ(MenuItems("Help"), (std::vector<std::string>{"About..."}));
+  // The table's two tools first; then the buttons with the ways to run, breakpoints and the
+  // zoom.
+  EXPECT_EQ(MenuItems("Tools"), (std::vector<std::string>{
+                                    "Syntax Check", "Optimize", "-", "Execute", "Step Back",
+                                    "Run to End", "Run to Cursor", "Stop", "-", "Toggle Breakpoint",
+                                    "-", "Zoom In", "Zoom Out", "Normal Size"}));
+  EXPECT_EQ(MenuItems("Help"), (std::vector<std::string>{"Error Codes...", "About..."}));
   for (const QString& title :
        {QStringLiteral("File"), QStringLiteral("Tools"), QStringLiteral("Help")}) {
     for (QAction* action : Menu(title)->actions()) EXPECT_TRUE(action->isEnabled());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop panes as a user meets them: typing into InMemo, the log's display, the Watch's
 // sizes and tooltips, the line numbers.
 #include <gtest/gtest.h>
@@ -9,10 +10,13 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "desktop/desktop_window.h"
 #include "desktop/log_view.h"
 #include "desktop/program_editor.h"
+#include "desktop/program_highlighter.h"
 #include "desktop/watch_grid.h"
 #include "tests/test_support.h"
 
@@ -134,6 +138,47 @@ TEST_F(PanesTest, WatchHighlightsWhatChanged) {
   watch_.HighlightChangesSince(second);
   EXPECT_FALSE(watch_.IsHighlighted(2));
   EXPECT_TRUE(watch_.IsHighlighted(3));
+}
+
+// The format each character of editor line `line` is shown in, as its layout holds them.
+std::vector<QTextCharFormat> ShownFormats(const ProgramEditor& editor, int line) {
+  const QTextBlock block = editor.document()->findBlockByNumber(line);
+  std::vector<QTextCharFormat> formats(static_cast<std::size_t>(block.length() - 1));
+  for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+    for (int i = range.start; i < range.start + range.length; ++i) {
+      formats[static_cast<std::size_t>(i)] = range.format;
+    }
+  }
+  return formats;
+}
+
+TEST_F(PanesTest, TheProgramShowsInTheColoursOfTheRuleSet) {
+  const std::string lines[] = {"var a,b;", "c:=a shl 31;", "A:=7\t", "readln(a); end."};
+  window_.SetProgramText(lines[0] + "\n" + lines[1] + "\n" + lines[2]);
+  // Typed lines are coloured as they come, not only a text set whole.
+  editor_.moveCursor(QTextCursor::End);
+  QTest::keyClick(&editor_, Qt::Key_Return);
+  QTest::keyClicks(&editor_, QString::fromStdString(lines[3]));
+  for (int line = 0; line < 4; ++line) {
+    const std::string& text = lines[line];
+    std::vector<QTextCharFormat> expected(text.size());
+    std::vector<RoleSpan> spans;
+    ColourLine(text, spans);
+    for (const RoleSpan& span : spans) {
+      for (std::size_t i = span.start; i < span.start + span.length; ++i) {
+        expected[i] = ProgramHighlighter::FormatOf(span.role);
+      }
+    }
+    EXPECT_EQ(ShownFormats(editor_, line), expected) << text;
+  }
+  // The roles look different from each other and from plain text.
+  std::vector<QBrush> looks = {QTextCharFormat().foreground()};
+  for (const TextRole role : {TextRole::Keyword, TextRole::Variable, TextRole::Operator,
+                              TextRole::Constant, TextRole::Invalid}) {
+    const QBrush look = ProgramHighlighter::FormatOf(role).foreground();
+    EXPECT_EQ(std::count(looks.begin(), looks.end(), look), 0);
+    looks.push_back(look);
+  }
 }
 
 TEST_F(PanesTest, GutterWidensForLongerTexts) {

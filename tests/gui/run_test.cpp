@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs through the window: Execute clicked press by press with the input dialog answered by
 // typing, Stop, Run to End, and the extras that follow a run.
 #include <QTextBlock>

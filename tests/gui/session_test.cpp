@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every command of the table chosen through its menu item or button gives what the core gives
 // over the headless window for the same session: the same log, the same program text, the
 // same Watch and the same files. The file chooser opens with the settings of each command.
@@ -134,6 +135,19 @@ TEST_F(MainWindowTest, SaveTextWritesWholeEditorLines) {
   QTest::keyClick(&window->InMemo(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(ReadBytes(path), longLine + "\r\nend.\r\n");
   EXPECT_EQ(Log(), (std::vector<std::string>{"MESSAGE: File has been saved: " + path}));
+}
+
+// A name with a line break or a terminal escape is shown escaped in the log, the caption and
+// the recent files, as korvane-cli shows it; the file itself is the one of those bytes.
+TEST_F(MainWindowTest, ControlBytesOfANameAreShownEscaped) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string path = folder.path().toStdString() + "/a\nb\x1b.kvn";
+  { std::ofstream(path, std::ios::binary) << "var a;\r\nbegin\r\nend.\r\n"; }
+  window->OpenFile(path);
+  const std::string shown = folder.path().toStdString() + "/a\\x0Ab\\x1B.kvn";
+  EXPECT_EQ(Log(), (std::vector<std::string>{"MESSAGE: File has been opened: " + shown}));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("a\\x0Ab\\x1B.kvn[*] \u2014 Korvane"));
 }
 
 }  // namespace

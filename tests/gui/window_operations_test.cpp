@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop panes in the window-contract suite: they must give the core the same answers
 // as the headless window.
 #include <gtest/gtest.h>

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDialog>
+
+class QTextBrowser;
+
+namespace korvane::desktop {
+
+// Help > Error Codes: every error code with its name, what it means in plain words, a wrong
+// excerpt of a program and the same excerpt corrected, from the core's table of
+// explanations. Closed with its button or the close box.
+class CErrorCodesDlg final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CErrorCodesDlg(QWidget* parent = nullptr);
+
+  // The pane that shows the codes.
+  QTextBrowser* Codes() const { return codes_; }
+
+  // The page the pane shows: one section per code in code order.
+  static QString CodesPage();
+
+ private:
+  QTextBrowser* codes_;
+};
+
+}  // namespace korvane::desktop
