@@ -175,7 +175,7 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
     HeadlessWindow window;
     std::string reason = file.listingError;
     if (!reason.empty()) {
-      ReportUsage(err, file.path + ": " + reason);
+      ReportUsage(err, ShownPath(file.path) + ": " + reason);
     } else if (LoadProgram(window, file.path, in, err, &reason)) {
       results.push_back(GradeSubmission(window, file.path, *prepared, options->maxPresses));
       verdicts.push_back(GradeVerdict(results.back()));
@@ -265,7 +265,7 @@ int CompareCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
     if (options->json) {
       WriteJsonLine(out, object);
     } else {
-      WriteLine(out, path + ": the program fails Syntax Check at stage " +
+      WriteLine(out, ShownPath(path) + ": the program fails Syntax Check at stage " +
                          std::to_string(check.failedStage) + ": " + check.firstError);
     }
     return kExitFailed;
@@ -287,8 +287,8 @@ int CompareCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
       return std::string(RunVerdictName(which.outcome.verdict)) + " after " +
              std::to_string(which.outcome.presses) + " presses";
     };
-    WriteLine(out, "reference " + referencePath + ": " + ran(reference));
-    WriteLine(out, path + ": " + ran(run));
+    WriteLine(out, "reference " + ShownPath(referencePath) + ": " + ran(reference));
+    WriteLine(out, ShownPath(path) + ": " + ran(run));
     WriteLine(out, difference ? "first difference: " + DescribeDifference(*difference)
                               : std::string("no difference: every variable of the reference "
                                             "took the same values in the same order"));

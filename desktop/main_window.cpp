@@ -162,8 +162,11 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
     };
   }
   if (!boxes_.errorCodes) {
-    boxes_.errorCodes = [](QWidget* parent) {
+    boxes_.errorCodes = [this](QWidget* parent) {
       CErrorCodesDlg codes(parent);
+      // At the window's zoom, as the other boxes are.
+      codes.setFont(MenuFontAt(zoomPercent_));
+      codes.resize(codes.size() * zoomPercent_ / kNormalZoom);
       codes.exec();
     };
   }

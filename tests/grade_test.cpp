@@ -648,6 +648,8 @@ TEST(Grade, CompareNamesTheFirstDifference) {
       scratch.Write("sum_twice.kvn",
                     "var a,b,m,p,s;\nbegin\nreadln(a,b);\ns:=a+b;\np:=s shl 10;\nif\na>b\n"
                     "then\nm:=a\nelse\nm:=b;\ns:=b+a;\nend.\n");
+  const std::string brokenName = scratch / "bad\nname.kvn";
+  fs::copy_file(kExample + "submissions/missing_semicolon.kvn", brokenName);
   struct Row {
     const char* what;
     std::vector<std::string> args;
@@ -685,6 +687,14 @@ TEST(Grade, CompareNamesTheFirstDifference) {
        1,
        kExample + "submissions/missing_semicolon.kvn: the program fails Syntax Check at stage 4: "
                   "ERROR#22: LINE#03 VARIABLE:_ DESCRIPTION:SEMICOLON_EXPECTED"},
+      // a line break in the name would end the line: it is shown escaped
+      {"a name with a line break",
+       {"compare", kReference, brokenName},
+       "3\n1\n",
+       1,
+       scratch / "bad\\x0Aname.kvn" +
+           ": the program fails Syntax Check at stage 4: ERROR#22: LINE#03 VARIABLE:_ "
+           "DESCRIPTION:SEMICOLON_EXPECTED"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

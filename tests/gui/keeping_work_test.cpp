@@ -67,17 +67,20 @@ class KeepingWorkTest : public MainWindowTest {
 
 TEST_F(KeepingWorkTest, EveryAnswerToTheQuestionForEveryWayOfLeaving) {
   const std::string other = Write("other.kvn", "var b;\r\n");
+  // What Save Text's chooser does when Save is the answer.
+  enum class Chooser { kNone, kWritable, kUnwritable, kCancelled };
   struct Answer {
     const char* name;
     SaveAnswer answer;
-    bool saveFails;  // Save is chosen but the file cannot be written
+    Chooser chooser;
     bool goesThrough;
   };
   const Answer answers[] = {
-      {"save", SaveAnswer::kSave, false, true},
-      {"discard", SaveAnswer::kDiscard, false, true},
-      {"cancel", SaveAnswer::kCancel, false, false},
-      {"failed save", SaveAnswer::kSave, true, false},
+      {"save", SaveAnswer::kSave, Chooser::kWritable, true},
+      {"discard", SaveAnswer::kDiscard, Chooser::kNone, true},
+      {"cancel", SaveAnswer::kCancel, Chooser::kNone, false},
+      {"failed save", SaveAnswer::kSave, Chooser::kUnwritable, false},
+      {"save cancelled in its chooser", SaveAnswer::kSave, Chooser::kCancelled, false},
   };
   for (const Leaving how :
        {Leaving::kNewText, Leaving::kOpenText, Leaving::kExit, Leaving::kCloseBox}) {
@@ -90,9 +93,11 @@ TEST_F(KeepingWorkTest, EveryAnswerToTheQuestionForEveryWayOfLeaving) {
       const std::string saved = PathOf("saved.kvn");
       QFile::remove(QString::fromStdString(saved));
       saveAnswers = {answer.answer};
-      if (answer.answer == SaveAnswer::kSave) {
-        chooserAnswers.push_back(answer.saveFails ? PathOf("no such folder/saved.kvn") : saved);
+      if (answer.chooser == Chooser::kWritable) chooserAnswers.push_back(saved);
+      if (answer.chooser == Chooser::kUnwritable) {
+        chooserAnswers.push_back(PathOf("no such folder/saved.kvn"));
       }
+      if (answer.chooser == Chooser::kCancelled) chooserAnswers.push_back(std::nullopt);
       // Open Text chooses its file only once the question is settled.
       if (how == Leaving::kOpenText && answer.goesThrough) chooserAnswers.push_back(other);
       const std::vector<std::string> logBefore = Log();
@@ -101,7 +106,7 @@ TEST_F(KeepingWorkTest, EveryAnswerToTheQuestionForEveryWayOfLeaving) {
 
       EXPECT_EQ(saveQuestions, std::vector<std::string>{"Untitled"});
       EXPECT_EQ(WentThrough(how, "var b;"), answer.goesThrough);
-      if (answer.answer == SaveAnswer::kSave && !answer.saveFails) {
+      if (answer.chooser == Chooser::kWritable) {
         EXPECT_EQ(Read(saved), "var a;\r\n");
       } else {
         EXPECT_FALSE(QFile::exists(QString::fromStdString(saved)));
@@ -112,8 +117,9 @@ TEST_F(KeepingWorkTest, EveryAnswerToTheQuestionForEveryWayOfLeaving) {
         EXPECT_EQ(Program(), "var a;");
         EXPECT_TRUE(window->InMemo().document()->isModified());
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(Log().size(), logBefore.size() + (answer.saveFails ? 1 : 0));
-        if (answer.saveFails) {
+        const bool failed = answer.chooser == Chooser::kUnwritable;
+        EXPECT_EQ(Log().size(), logBefore.size() + (failed ? 1 : 0));
+        if (failed) {
           EXPECT_EQ(Log().back().rfind("MESSAGE: File has not been saved: ", 0), 0u);
         }
       }
