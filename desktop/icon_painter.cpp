@@ -15,9 +15,6 @@ namespace {
 // The drawing is laid out on a 32 x 32 grid; the same shapes are in korvane.svg.
 constexpr qreal kGrid = 32.0;
 
-// The sizes of the icon files, and those the icon offers a desktop.
-constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
-
 QPolygonF Polygon(std::initializer_list<QPointF> points) {
   return QPolygonF(points);
 }

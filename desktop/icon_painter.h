@@ -12,6 +12,9 @@ class QPainter;
 // screen or a font.
 namespace korvane::desktop {
 
+// The sizes of the icon files, and those the icon offers a desktop.
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 // Draws the icon into the square (0, 0, size, size) of `painter`.
 void PaintApplicationIcon(QPainter& painter, int size);
 

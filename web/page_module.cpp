@@ -133,13 +133,13 @@ EMSCRIPTEN_KEEPALIVE void QueueChosenPath() {
 EMSCRIPTEN_KEEPALIVE const char* ChooserText(int command, int which) {
   const korvane::FileChooserSettings* settings = nullptr;
   switch (static_cast<korvane::CommandId>(command)) {
-    case korvane::CommandId::OpenText:
+    case korvane::CommandId::kOpenText:
       settings = &korvane::kOpenTextChooser;
       break;
-    case korvane::CommandId::SaveText:
+    case korvane::CommandId::kSaveText:
       settings = &korvane::kSaveTextChooser;
       break;
-    case korvane::CommandId::SaveLog:
+    case korvane::CommandId::kSaveLog:
       settings = &korvane::kSaveLogChooser;
       break;
     default:

@@ -143,7 +143,7 @@ ProgramFileRead ReadProgramFile(const std::string& path, int maxLines, FileKinds
     ::close(fd);
     return result;
   }
-  if (kinds == FileKinds::RegularOnly && !S_ISREG(info.st_mode)) {
+  if (kinds == FileKinds::kRegularOnly && !S_ISREG(info.st_mode)) {
     result.reason = "it is not a regular file";
     ::close(fd);
     return result;

@@ -70,14 +70,14 @@ std::string TooManyLinesReason(int maxLines);
 // Which files a read takes: the window's Open Text takes regular files only (a pipe or a
 // device chosen by mistake must not hang the window); the command line also reads a pipe or
 // a device it is given (`korvane-cli check /dev/stdin`).
-enum class FileKinds { RegularOnly, AnyReadable };
+enum class FileKinds { kRegularOnly, kAnyReadable };
 
 // Reads the program file at `path` by the Open Text rule. Fails, with a reason, when the path
-// cannot be opened or read, names a folder (or, for RegularOnly, anything but a regular
+// cannot be opened or read, names a folder (or, for kRegularOnly, anything but a regular
 // file), or would give more than `maxLines` editor lines (it stops reading there, so a huge
 // file costs no memory). Opening never waits for the writer of a pipe: a pipe nobody writes
 // reads as empty.
 ProgramFileRead ReadProgramFile(const std::string& path, int maxLines,
-                                FileKinds kinds = FileKinds::AnyReadable);
+                                FileKinds kinds = FileKinds::kAnyReadable);
 
 }  // namespace korvane
