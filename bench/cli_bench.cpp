@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Measures korvane-cli as a grader uses it, side by side with what it is compared against:
-// `check` over 1,000 small files in one call beside `wc -l` over the same files, the peak
-// memory of each command on a large file beside the file's size and on the most hostile
-// program (a log of hundreds of megabytes), and the libraries the CLI links. Prints each
-// figure with its goal. Usage: korvane_cli_bench [ROUNDS]
+// `check` over 1,000 small files in one call beside `wc -l` over the same files, `grade` of
+// the same files on 5 cases beside one `check` of their folder, the peak memory of each
+// command on a large file beside the file's size and on the most hostile program (a log of
+// hundreds of megabytes), and the libraries the CLI links. Prints each figure with its goal.
+// Usage: korvane_cli_bench [ROUNDS]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -128,6 +129,56 @@ bool CompareWithWc(const std::string& cli, const fs::path& folder, int rounds) {
   return ratio <= 3.0;
 }
 
+// Writes the five cases of the grading benchmark: two answers for every readln line of the
+// small programs (at most four of them), and one expected value besides the reference's.
+std::string WriteGradingCases(const fs::path& folder) {
+  std::string cases;
+  for (int i = 1; i <= 5; ++i) {
+    cases.append("case ").append(std::to_string(i)).append("\n");
+    for (int answer = 0; answer < 8; ++answer) {
+      cases.append("answer ").append(std::to_string((i * 7 + answer * 3) % 4 + 1)).append("\n");
+    }
+    cases.append("a = ").append(std::to_string((i * 7) % 4 + 1)).append("\n");
+  }
+  const fs::path path = folder / "cases.txt";
+  std::ofstream(path, std::ios::binary) << cases;
+  return path.string();
+}
+
+// (d) grade of 1,000 small submissions on 5 cases against a reference, beside one check
+// call over the same folder, alternated round by round.
+bool CompareGradeWithCheck(const std::string& cli, const fs::path& folder, int rounds) {
+  const fs::path submissions = folder / "submissions";
+  fs::create_directories(submissions);
+  WriteSmallPrograms(submissions);
+  const fs::path reference = folder / "reference.kvn";
+  std::ofstream(reference, std::ios::binary) << GenerateProgramFile(40);
+  const std::vector<std::string> grade = {cli,
+                                          "grade",
+                                          "--cases",
+                                          WriteGradingCases(folder),
+                                          "--reference",
+                                          reference.string(),
+                                          submissions.string()};
+  const std::vector<std::string> check = {cli, "check", submissions.string()};
+  std::vector<double> gradeTimes;
+  std::vector<double> checkTimes;
+  for (int round = 0; round < rounds; ++round) {
+    const ChildCost graded = RunChild(grade);
+    if (graded.status != 1) {
+      std::printf("grade ended with status %d, not 1 (some cases fail)\n", graded.status);
+      return false;
+    }
+    gradeTimes.push_back(graded.seconds);
+    checkTimes.push_back(RunChild(check).seconds);
+  }
+  const double ratio = Median(gradeTimes) / Median(checkTimes);
+  std::printf("%-34s %10.2f ms %10.2f ms %7.2fx  goal <= 10x: %s\n",
+              "grade 1000 files, 5 cases vs check", Median(gradeTimes) * 1e3,
+              Median(checkTimes) * 1e3, ratio, Verdict(ratio <= 10.0));
+  return ratio <= 10.0;
+}
+
 // (c) peak memory of each command on the large file against 3x its size plus 6 MiB.
 bool MeasureMemory(const std::string& cli, const fs::path& folder) {
   const fs::path large = WriteLargeProgram(folder);
@@ -213,6 +264,7 @@ int main(int argc, char** argv) {
   fs::create_directories(folder);
   std::printf("\nkorvane-cli, median of %d rounds side by side\n", rounds);
   bool met = korvane::bench::CompareWithWc(cli, folder, rounds);
+  met = korvane::bench::CompareGradeWithCheck(cli, folder, rounds) && met;
   met = korvane::bench::MeasureMemory(cli, folder) && met;
   met = korvane::bench::MeasureHostileMemory(cli, folder) && met;
   met = korvane::bench::CheckLinkedLibraries(cli) && met;

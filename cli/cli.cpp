@@ -8,6 +8,7 @@
 
 #include "cli/check_command.h"
 #include "cli/cli_common.h"
+#include "cli/grade_command.h"
 #include "cli/optimize_command.h"
 #include "cli/options.h"
 #include "cli/run_command.h"
@@ -24,9 +25,9 @@ constexpr std::string_view kUsageHeader =
 
 The headless Korvane workbench: the same engine as the desktop window, over a
 window without a screen. A FILE is read exactly as Open Text reads a program
-file (every byte kept, lines of more than 254 characters split). For check and
-run a FILE may be a folder: it gives every *.kvn file below it, in every
-subfolder, in byte-wise sorted order of the paths (a folder with none is
+file (every byte kept, lines of more than 254 characters split). For check,
+run and grade a FILE may be a folder: it gives every *.kvn file below it, in
+every subfolder, in byte-wise sorted order of the paths (a folder with none is
 reported as unreadable); files and folders may be mixed. When more than one
 file was named or a folder was, standard error ends with the summary line
 "korvane-cli: N files, P passed, F failed, U unreadable".
@@ -71,6 +72,23 @@ constexpr std::string_view kOptimizeHelp =
                      writes a file; the log lines on standard error.
 )";
 
+constexpr std::string_view kGradeHelp =
+    R"(                     Grades each FILE: Syntax Check, then a run per case of
+                     CASES with its answers. A case passes when the run's
+                     verdict and every checked variable are as expected;
+                     with --reference, as REF's run on the same answers
+                     leaves them, unless the case gives a value. A table of
+                     file, score (the share of passed cases) and failed
+                     cases, then why each failed case failed and its first
+                     difference from REF. Passed: every case passed.
+)";
+
+constexpr std::string_view kCompareHelp =
+    R"(                     Runs REF and FILE on the same answers and names the
+                     first variable of REF whose assigned values differ in
+                     FILE: the value, the one expected, and FILE's line.
+)";
+
 // The usage text of each option, and the commands that take it.
 struct OptionHelp {
   std::string_view name;
@@ -100,9 +118,15 @@ constexpr OptionHelp kOptionHelp[] = {
                      --program change nothing. The last line is a summary
                      object: "format", "summary" (true), "command", "files"
                      and "verdicts" (how many files got each verdict of the
-                     command, 0 included). Text is 8-bit: each byte becomes
-                     the character of the same code point (Latin-1: byte 0xE9
-                     is U+00E9), so any byte gives valid JSON.
+                     command, 0 included). grade gives "verdict" ("passed":
+                     every case passed, "failed", "unreadable"), "score",
+                     "stage" ("check" or "run"), "failedStage", "firstError"
+                     and "cases" (each with "name", "passed", "expected",
+                     "got", "problems", "firstDifference"); compare one
+                     object with both verdicts and "firstDifference". Text
+                     is 8-bit: each byte becomes the character of the same
+                     code point (Latin-1: byte 0xE9 is U+00E9), so any byte
+                     gives valid JSON.
 )"},
     {"watch", R"(  --watch            (run, session) After the log, a line "== Watch" and one
                      line per filled Watch row: name, a TAB, value.
@@ -122,18 +146,35 @@ constexpr OptionHelp kOptionHelp[] = {
                      standard output; with it each file's object follows its
                      trace. The same program and answers give the same trace.
 )"},
-    {"max-presses", R"(  --max-presses N    (run) When N Execute presses were made, the start press
-                     included, and the run is still active, press Stop; the
-                     verdict is "press-limit". N is at least 1; no cap when
-                     not given (a run always ends: it never goes backward).
+    {"max-presses", R"(  --max-presses N    (run, grade, compare) When N Execute presses were made,
+                     the start press included, and the run is still active,
+                     press Stop; the verdict is "press-limit". N is at least
+                     1; no cap when not given (a run always ends: it never
+                     goes backward).
 )"},
-    {"answers", R"(  --answers FILE     (run, session) Take the answers from FILE, one per line,
-                     instead of standard input (run) or besides the answer:
-                     and escape steps (session: a dialog opening for which no
-                     step answer waits takes the next line of FILE). A FILE
-                     that cannot be opened is a usage error. Answers are
-                     read only as far as a dialog asks; an answer line
-                     longer than 1 MiB stops the command (exit status 2).
+    {"answers", R"(  --answers FILE     (run, session, compare) Take the answers from FILE, one
+                     per line, instead of standard input (run, compare) or
+                     besides the answer: and escape steps (session: a dialog
+                     opening for which no step answer waits takes the next
+                     line of FILE). A FILE that cannot be opened is a usage
+                     error. Answers are read only as far as a dialog asks;
+                     an answer line longer than 1 MiB stops the command
+                     (exit status 2).
+)"},
+    {"cases", R"(  --cases CASES      (grade) The cases: blocks of "case NAME", its answers
+                     as "answer TEXT" lines, expected values as "LETTER =
+                     VALUE" (decimal, or as the Watch shows it) and
+                     "verdict NAME"; "#" begins a comment. A malformed file
+                     stops the command: "CASES:LINE: what is wrong".
+)"},
+    {"reference", R"(  --reference REF    (grade) The reference program; it must pass Syntax Check
+                     and end its run on every case.
+)"},
+    {"junit", R"(  --junit FILE       (grade) Also write a JUnit XML report: a testsuite per
+                     FILE, a testcase per case.
+)"},
+    {"csv", R"(  --csv FILE         (grade) Also write a CSV report: path, score and a column
+                     per case (1 passed, 0 failed).
 )"},
     {"help", R"(  --help, -h         Show this text and exit.
 )"},
@@ -147,12 +188,15 @@ Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
      last line (END_OF_PROGRAM) and wrote no error line; session, optimize:
      done.
   1  check: a file failed a stage; run: a run ended so but wrote an error
-     line (ERROR#...: overflow, wrong input).
+     line (ERROR#...: overflow, wrong input); grade: a case failed; compare:
+     FILE differs from REF or fails Syntax Check.
   2  a usage error, or a file, folder or answers file that cannot be read
      (a message on standard error beginning "korvane-cli: "; the other files
-     still run); session: also a file step without its PATH. Also output
-     that cannot be written ("korvane-cli: cannot write the output: REASON")
-     and an answer line longer than 1 MiB: these stop the command.
+     still run); session: also a file step without its PATH; grade, compare:
+     also a malformed cases file, a reference that fails Syntax Check or does
+     not end, a report file that cannot be written. Also output that cannot
+     be written ("korvane-cli: cannot write the output: REASON") and an
+     answer line longer than 1 MiB: these stop the command.
   3  run: a jump or skip left a run past the last line, and Stop ended it.
   4  run: a run reached --max-presses, and Stop ended it.
 
@@ -185,6 +229,18 @@ constexpr OptionSpec kSessionOptions[] = {{"watch", false, ""},
                                           {"json", false, ""},
                                           {"answers", true, kNeedsFile}};
 
+constexpr OptionSpec kGradeOptions[] = {
+    {"cases", true, "needs a CASES file"},
+    {"reference", true, "needs a REF.kvn file"},
+    {"max-presses", true, "needs a number of presses of at least 1"},
+    {"json", false, ""},
+    {"junit", true, kNeedsFile},
+    {"csv", true, kNeedsFile}};
+constexpr OptionSpec kCompareOptions[] = {
+    {"json", false, ""},
+    {"max-presses", true, "needs a number of presses of at least 1"},
+    {"answers", true, kNeedsFile}};
+
 constexpr CommandEntry kCommands[] = {
     {"check", "check [--json] FILE...", "check [--json] FILE...", kCheckHelp, kCheckOptions,
      CheckCommand},
@@ -193,6 +249,12 @@ constexpr CommandEntry kCommands[] = {
     {"session", "session [--watch] [--program] [--json] [--answers FILE] FILE STEP...",
      "session [OPTIONS] FILE STEP...", kSessionHelp, kSessionOptions, SessionCommand},
     {"optimize", "optimize FILE", "optimize FILE", kOptimizeHelp, {}, OptimizeCommand},
+    {"grade",
+     "grade --cases CASES [--reference REF] [--max-presses N] [--json]\n"
+     "        [--junit FILE] [--csv FILE] FILE...",
+     "grade --cases CASES [OPTIONS] FILE...", kGradeHelp, kGradeOptions, GradeCommand},
+    {"compare", "compare [--json] [--max-presses N] [--answers FILE] REF FILE",
+     "compare [OPTIONS] REF FILE", kCompareHelp, kCompareOptions, CompareCommand},
 };
 
 // The usage of `command` as the list of commands shows it: the synopsis on a line of its own

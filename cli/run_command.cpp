@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/run_command.h"
 
-#include <charconv>
 #include <istream>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -12,9 +10,8 @@
 #include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/cli_common.h"
+#include "cli/run_presses.h"
 #include "cli/run_trace.h"
-#include "interpreter/executor.h"
-#include "interpreter/run_state.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
 #include "workbench/program_file.h"
@@ -23,80 +20,10 @@
 namespace korvane::cli {
 namespace {
 
-// How a run of korvane-cli ended.
-enum class RunVerdict { kEnded, kEndedWithErrors, kStoppedPastEnd, kPressLimit };
-
-// The verdict's name in JSON and its exit status.
-struct RunVerdictRow {
-  RunVerdict verdict;
-  std::string_view name;
-  int status;
-};
-constexpr RunVerdictRow kRunVerdicts[] = {
-    {RunVerdict::kEnded, "ended", kExitOk},
-    {RunVerdict::kEndedWithErrors, "ended-with-errors", kExitFailed},
-    {RunVerdict::kStoppedPastEnd, "stopped-past-end", kExitPastEnd},
-    {RunVerdict::kPressLimit, "press-limit", kExitPressLimit},
-};
-
 // Every verdict of run, in the order the summary record counts them.
 constexpr std::string_view kRunVerdictNames[] = {kRunVerdicts[0].name, kRunVerdicts[1].name,
                                                  kRunVerdicts[2].name, kRunVerdicts[3].name,
                                                  kUnreadableVerdict};
-
-const RunVerdictRow& RowOf(RunVerdict verdict) {
-  for (const RunVerdictRow& row : kRunVerdicts) {
-    if (row.verdict == verdict) return row;
-  }
-  return kRunVerdicts[0];
-}
-
-// What the presses of one run gave.
-struct RunOutcome {
-  RunVerdict verdict = RunVerdict::kEnded;  // kEnded for every run that ended at its last line
-  long long presses = 0;                    // Execute presses, the start press included
-  bool idleAtStart = false;                 // the start press did not start a run
-  bool answersFailed = false;               // the answers failed: the run was abandoned
-};
-
-// Presses Execute until the run is idle again. A press that leaves the run past the last
-// line, where no press can reach the end test, is followed by Stop; so is the press that
-// makes `maxPresses` (0: no cap) while the run is still active. Every press and the Stop go
-// into `trace` when there is one. Answers that fail abandon the run after the press that asked
-// for them.
-RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window,
-                          const AnswerSource& answers, long long maxPresses, RunTrace* trace) {
-  RunOutcome outcome;
-  const auto press = [&] {
-    PressRecord record;
-    Execute(bench, trace != nullptr ? &record : nullptr);
-    ++outcome.presses;
-    if (trace != nullptr) trace->Press(outcome.presses, record);
-  };
-  const auto stop = [&](RunVerdict verdict) {
-    const int firstLogLine = window.GetLogLineCount();
-    Stop(bench);
-    if (trace != nullptr) trace->Stop(firstLogLine);
-    outcome.verdict = verdict;
-    return outcome;
-  };
-  press();  // the start press
-  // Only a text too long to run leaves the start press idle, and the loader refuses those.
-  outcome.idleAtStart = !IsRunning(bench.run);
-  while (IsRunning(bench.run)) {
-    if (answers.Failed()) {
-      outcome.answersFailed = true;
-      return outcome;
-    }
-    if (maxPresses > 0 && outcome.presses >= maxPresses) return stop(RunVerdict::kPressLimit);
-    press();
-    if (IsRunning(bench.run) && bench.run.currentLine >= bench.run.lineCount) {
-      return stop(RunVerdict::kStoppedPastEnd);
-    }
-  }
-  outcome.answersFailed = answers.Failed();
-  return outcome;
-}
 
 // The options of one run command line.
 struct RunOptions {
@@ -108,14 +35,6 @@ struct RunOptions {
   std::vector<std::string> files;
 };
 
-// A press count of at least 1 written in decimal digits; nullopt otherwise.
-std::optional<long long> ParsePressCount(const std::string& text) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
-  return value;
-}
-
 // Reads the run options; on a usage error reports it and returns nullopt.
 std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostream& err) {
   RunOptions options;
@@ -124,23 +43,9 @@ std::optional<RunOptions> ReadRunOptions(const ParsedArguments& args, std::ostre
   options.trace = args.Has("trace");
   options.answersFile = args.Value("answers");
   options.files = args.operands;
-  if (const std::optional<std::string> presses = args.Value("max-presses")) {
-    const std::optional<long long> count = ParsePressCount(*presses);
-    if (!count) {
-      // Digits alone that make no count are too many to count, not too few.
-      const std::string& value = *presses;
-      const bool tooLarge = !value.empty() &&
-                            value.find_first_not_of("0123456789") == std::string::npos &&
-                            value.find_first_not_of('0') != std::string::npos;
-      ReportUsage(err, tooLarge ? "run: --max-presses takes at most " +
-                                      std::to_string(std::numeric_limits<long long>::max()) +
-                                      " presses (try korvane-cli --help)"
-                                : std::string("run: --max-presses needs a number of presses of "
-                                              "at least 1 (try korvane-cli --help)"));
-      return std::nullopt;
-    }
-    options.maxPresses = *count;
-  }
+  const std::optional<long long> maxPresses = ReadMaxPresses(args, "run", err);
+  if (!maxPresses) return std::nullopt;
+  options.maxPresses = *maxPresses;
   if (options.files.empty()) {
     ReportUsage(err, "run: no FILE given (try korvane-cli --help)");
     return std::nullopt;
@@ -168,9 +73,16 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
   Workbench bench(window, files);
   SetUpWatch(bench);
   std::optional<RunTrace> trace;
-  if (options.trace) trace.emplace(out, path, window);
+  PressFollower follower;
+  if (options.trace) {
+    trace.emplace(out, path, window);
+    follower.press = [&trace](long long number, const PressRecord& record) {
+      trace->Press(number, record);
+    };
+    follower.stop = [&trace](int firstLogLine) { trace->Stop(firstLogLine); };
+  }
   RunOutcome outcome =
-      PressUntilIdle(bench, window, answers, options.maxPresses, trace ? &*trace : nullptr);
+      PressUntilIdle(bench, window, &answers, options.maxPresses, trace ? &follower : nullptr);
   if (outcome.answersFailed) return {kExitUsage, false, kUnreadableVerdict, true};
   window.ForEachLogLine([&anyError](std::string_view line) {
     if (ParseErrorLine(line)) anyError = true;

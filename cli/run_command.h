@@ -7,11 +7,6 @@
 
 namespace korvane::cli {
 
-// The exit status of a run that a jump or skip left past the last line, ended by Stop.
-inline constexpr int kExitPastEnd = 3;
-// The exit status of a run that was still active after --max-presses presses, ended by Stop.
-inline constexpr int kExitPressLimit = 4;
-
 // korvane-cli run [--watch] [--json] [--max-presses N] [--answers FILE] FILE...: runs each
 // file (a folder gives every *.kvn file below it) by pressing Execute until the run is idle
 // again, answering each input dialog with the next answer line (standard input, or the

@@ -9,8 +9,8 @@ KORVANE_ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 KORVANE_JOBS="${KORVANE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # What building the two programs and showing the window need.
-KORVANE_PROGRAM_PACKAGES="g++ cmake ninja-build pkg-config nlohmann-json3-dev qt6-base-dev \
-libgl-dev fonts-liberation2"
+KORVANE_PROGRAM_PACKAGES="g++ cmake ninja-build pkg-config nlohmann-json3-dev libpugixml-dev \
+qt6-base-dev libgl-dev fonts-liberation2"
 # What the whole test suite needs besides: the test and benchmark libraries, clang for the
 # fuzz targets, and the validators of the desktop entry, the metainfo and the manual pages.
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \

@@ -16,8 +16,8 @@ trap 'rm -rf "$work"' EXIT
 # dpkg-buildpackage writes its results beside the source folder, so the copy (without the
 # build folders and the repository) gets a folder of its own.
 mkdir "$work/korvane"
-tar -C "$KORVANE_ROOT" --exclude='./build*' --exclude=./.git --exclude=./.cache -cf - . |
-  tar -C "$work/korvane" -xf -
+tar -C "$KORVANE_ROOT" --exclude='./build*' --exclude='./obj-*' --exclude=./.git \
+  --exclude=./.cache -cf - . | tar -C "$work/korvane" -xf -
 (cd "$work/korvane" && dpkg-buildpackage -us -uc -b -j"$KORVANE_JOBS")
 
 rm -rf "$out"

@@ -229,7 +229,7 @@ TEST(CliOptions, CommandHelpShowsItsOwnOptions) {
   const std::string json = "  --json             Instead";
   const std::string watch = "  --watch            (run";
   const std::string program = "  --program          (session)";
-  const std::string presses = "  --max-presses N    (run)";
+  const std::string presses = "  --max-presses N    (run";
   const std::string answers = "  --answers FILE     (run";
   const std::string help = "  --help, -h         Show";
   const Case cases[] = {
@@ -239,6 +239,11 @@ TEST(CliOptions, CommandHelpShowsItsOwnOptions) {
        {watch, program, json, answers, help, "Session steps:", "  answer:TEXT "},
        {presses}},
       {"optimize", {help}, {json, watch}},
+      {"grade",
+       {"  --cases CASES      (grade)", "  --reference REF    (grade)",
+        "  --junit FILE       (grade)", "  --csv FILE         (grade)", json, presses, help},
+       {watch, program, answers}},
+      {"compare", {json, presses, answers, help}, {watch, program, "  --cases"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);

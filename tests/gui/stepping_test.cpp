@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Stopping where the learner chooses and seeing where the run goes next: breakpoints, Run to
 // Cursor, marks that follow their lines through edits, and the next-line arrow.
+#include <QTemporaryDir>
 #include <QTextBlock>
+#include <fstream>
 
 #include "gui_fixture.h"
 #include "interpreter/step_back.h"
@@ -83,10 +85,25 @@ TEST_F(SteppingTest, F2AndAClickInTheGutterToggleABreakpoint) {
   QTest::mouseClick(gutter, Qt::LeftButton, {}, beside7);
   QTest::keyClick(&editor, Qt::Key_F2);
   EXPECT_TRUE(editor.Breakpoints().empty());
-  // New Text and Open Text start a text without marks.
+  // New Text and Open Text start a text without marks, and so does the undo of either.
   editor.ToggleBreakpoint(1);
   saveAnswers = {SaveAnswer::kDiscard};  // the text was never saved
   Choose("File", "New Text");
+  EXPECT_TRUE(editor.Breakpoints().empty());
+  const QTemporaryDir folder;
+  const std::string path = folder.filePath(QStringLiteral("ten.kvn")).toStdString();
+  std::ofstream(path, std::ios::binary) << kTenLines;
+  window->Operations().SetProgramText(kTenLines);
+  editor.ToggleBreakpoint(3);
+  editor.AddErrorMark(4, ErrorSource::Check, QStringLiteral("four"));
+  saveAnswers = {SaveAnswer::kDiscard};
+  chooserAnswers = {path};
+  Choose("File", "Open Text...");
+  ASSERT_EQ(Program(), kTenLines);
+  EXPECT_TRUE(editor.Breakpoints().empty());
+  EXPECT_TRUE(editor.ErrorMarkLines().empty());
+  editor.ToggleBreakpoint(3);
+  editor.undo();
   EXPECT_TRUE(editor.Breakpoints().empty());
 }
 

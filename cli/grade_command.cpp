@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: MIT
+#include "cli/grade_command.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "cli/answers.h"
+#include "cli/batch.h"
+#include "cli/cases_file.h"
+#include "cli/cli.h"
+#include "cli/cli_common.h"
+#include "cli/file_list.h"
+#include "cli/grade_reports.h"
+#include "cli/grading.h"
+#include "cli/json_output.h"
+#include "cli/run_presses.h"
+#include "workbench/program_file.h"
+#include "workbench/replacing_file.h"
+
+namespace korvane::cli {
+namespace {
+
+// The options of one grade or compare command line.
+struct GradeOptions {
+  std::optional<std::string> cases;
+  std::optional<std::string> reference;
+  std::optional<std::string> answers;
+  std::optional<std::string> junit;
+  std::optional<std::string> csv;
+  long long maxPresses = 0;
+  bool json = false;
+  std::vector<std::string> files;
+};
+
+// Reads the options of `command` ("grade" or "compare") from its parsed command line; on a
+// usage error reports it and returns nullopt.
+std::optional<GradeOptions> ReadGradeOptions(const ParsedArguments& args, std::string_view command,
+                                             std::ostream& err) {
+  GradeOptions options;
+  options.cases = args.Value("cases");
+  options.reference = args.Value("reference");
+  options.answers = args.Value("answers");
+  options.junit = args.Value("junit");
+  options.csv = args.Value("csv");
+  options.json = args.Has("json");
+  options.files = args.operands;
+  const std::optional<long long> maxPresses = ReadMaxPresses(args, command, err);
+  if (!maxPresses) return std::nullopt;
+  options.maxPresses = *maxPresses;
+  return options;
+}
+
+// A report file opened before anything is graded, so that a path that cannot be written
+// stops the command before the work is done.
+struct ReportFile {
+  std::string path;
+  std::unique_ptr<ReplacingFile> file;
+};
+
+// Opens the report at `path`, if one was asked for; false, with a message, when it cannot be
+// created.
+bool OpenReport(const std::optional<std::string>& path, std::string_view option, ReportFile& report,
+                std::ostream& err) {
+  if (!path) return true;
+  report.path = *path;
+  report.file = std::make_unique<ReplacingFile>();
+  if (report.file->Open(*path)) return true;
+  ReportUsage(
+      err, "grade: " + std::string(option) + " " + ShownPath(*path) + ": " + report.file->Reason());
+  return false;
+}
+
+// Writes the report built by `build` into an opened report (nothing, and true, when none was
+// asked for); false, with a message, when that fails.
+bool WriteReport(ReportFile& report, std::string_view option,
+                 const std::function<std::string()>& build, std::ostream& err) {
+  if (!report.file) return true;
+  if (report.file->Write(build()) && report.file->Commit() != ReplacingFile::Outcome::kFailed) {
+    return true;
+  }
+  ReportUsage(err, "grade: " + std::string(option) + " " + ShownPath(report.path) + ": " +
+                       report.file->Reason());
+  return false;
+}
+
+// Loads the reference into `window` and runs Syntax Check on it; false, with a message on
+// `err`, when it cannot be read or fails the check.
+bool LoadReference(HeadlessWindow& window, const std::string& path, std::string_view command,
+                   std::istream& in, std::ostream& err) {
+  if (!LoadProgram(window, path, in, err)) return false;
+  const CheckResult check = CheckProgram(window);
+  if (check.passed) return true;
+  ReportUsage(err, std::string(command) + ": the reference " + ShownPath(path) +
+                       " fails Syntax Check at stage " + std::to_string(check.failedStage) + ": " +
+                       check.firstError);
+  return false;
+}
+
+// False, with a message on `err`, when the reference's run did not end at its last line.
+bool ReferenceEnded(const ProgramRun& run, const std::string& path, std::string_view what,
+                    std::string_view command, std::ostream& err) {
+  const RunVerdict verdict = run.outcome.verdict;
+  if (verdict == RunVerdict::kEnded || verdict == RunVerdict::kEndedWithErrors) return true;
+  ReportUsage(err, std::string(command) + ": the reference " + ShownPath(path) +
+                       " does not end its run" + std::string(what) + " ('" +
+                       std::string(RunVerdictName(verdict)) + "')");
+  return false;
+}
+
+// The cases with what they expect: from the reference's runs when one is given. nullopt,
+// with a message, when the reference cannot be used.
+std::optional<std::vector<PreparedCase>> PrepareCases(const std::vector<GradeCase>& cases,
+                                                      const GradeOptions& options, std::istream& in,
+                                                      std::ostream& err) {
+  std::vector<PreparedCase> prepared;
+  if (!options.reference) {
+    for (const GradeCase& source : cases) prepared.push_back(PrepareCase(source));
+    return prepared;
+  }
+  HeadlessWindow window;
+  if (!LoadReference(window, *options.reference, "grade", in, err)) return std::nullopt;
+  for (const GradeCase& source : cases) {
+    CaseAnswers answers(source.answers);
+    ProgramRun run = RunProgram(window, answers.Source(), options.maxPresses);
+    if (!ReferenceEnded(run, *options.reference, " on case '" + ShownPath(source.name) + "'",
+                        "grade", err)) {
+      return std::nullopt;
+    }
+    prepared.push_back(PrepareCase(source, std::move(run)));
+  }
+  return prepared;
+}
+
+}  // namespace
+
+int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
+                 std::ostream& err) {
+  const std::optional<GradeOptions> options = ReadGradeOptions(args, "grade", err);
+  if (!options) return kExitUsage;
+  if (!options->cases) {
+    ReportUsage(err, "grade: --cases CASES is needed (try korvane-cli --help)");
+    return kExitUsage;
+  }
+  if (options->files.empty()) {
+    ReportUsage(err, "grade: no FILE given (try korvane-cli --help)");
+    return kExitUsage;
+  }
+  std::vector<std::string> programs = options->files;
+  if (options->reference) programs.push_back(*options->reference);
+  if (!StandardInputNamedOnce("grade", programs, options->cases, err)) return kExitUsage;
+  const CasesFileRead read = ReadCasesFile(*options->cases, in);
+  if (!read.ok) {
+    ReportUsage(err, read.error);
+    return kExitUsage;
+  }
+  ReportFile junit;
+  ReportFile csv;
+  if (!OpenReport(options->junit, "--junit", junit, err) ||
+      !OpenReport(options->csv, "--csv", csv, err)) {
+    return kExitUsage;
+  }
+  const std::optional<std::vector<PreparedCase>> prepared =
+      PrepareCases(read.cases, *options, in, err);
+  if (!prepared) return kExitUsage;
+
+  const FileList list = ExpandFileArguments(options->files);
+  std::vector<SubmissionResult> results;
+  std::vector<std::string_view> verdicts;
+  BatchTally tally;
+  int status = kExitOk;
+  for (const ListedFile& file : list.files) {
+    ++tally.files;
+    HeadlessWindow window;
+    std::string reason = file.listingError;
+    if (!reason.empty()) {
+      ReportUsage(err, ShownPath(file.path) + ": " + reason);
+    } else if (LoadProgram(window, file.path, in, err, &reason)) {
+      results.push_back(GradeSubmission(window, file.path, *prepared, options->maxPresses));
+      verdicts.push_back(GradeVerdict(results.back()));
+      const bool passed = verdicts.back() == kGradeVerdicts[0];
+      passed ? ++tally.passed : ++tally.failed;
+      status = MoreSevereStatus(status, passed ? kExitOk : kExitFailed);
+      if (options->json) WriteJsonLine(out, GradeJson(results.back()));
+      continue;
+    }
+    ++tally.unreadable;
+    status = MoreSevereStatus(status, kExitUsage);
+    results.push_back(UnreadableSubmission(file.path, reason));
+    verdicts.push_back(kUnreadableVerdict);
+    if (options->json) WriteJsonLine(out, GradeJson(results.back()));
+  }
+  if (options->json) {
+    WriteJsonLine(out, SummaryJson("grade", kGradeVerdicts, verdicts));
+  } else {
+    WriteGradeTable(out, results);
+  }
+  out.flush();
+  std::vector<std::string> caseNames;
+  for (const GradeCase& source : read.cases) caseNames.push_back(source.name);
+  if (!WriteReport(
+          junit, "--junit", [&] { return JUnitReport(results, caseNames); }, err) ||
+      !WriteReport(
+          csv, "--csv", [&] { return CsvReport(results, caseNames); }, err)) {
+    status = kExitUsage;
+  }
+  if (list.files.size() > 1 || list.anyFolder) WriteSummary(err, tally);
+  return status;
+}
+
+int CompareCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+  const std::optional<GradeOptions> options = ReadGradeOptions(args, "compare", err);
+  if (!options) return kExitUsage;
+  if (options->files.size() != 2) {
+    ReportUsage(err, "compare: give the reference and one FILE (try korvane-cli --help)");
+    return kExitUsage;
+  }
+  const std::string& referencePath = options->files[0];
+  const std::string& path = options->files[1];
+  if (!StandardInputNamedOnce("compare", options->files, options->answers, err)) {
+    return kExitUsage;
+  }
+  // Both programs get the same answers from the first line on.
+  std::unique_ptr<AnswerSource> answers;
+  std::string answersName;
+  if (options->answers && *options->answers != kStandardInput) {
+    AnswersFileOpen opened = OpenAnswersFile(*options->answers, true);
+    answersName = "answers file " + ShownPath(*options->answers) + ": ";
+    if (opened.source == nullptr) {
+      ReportUsage(err, "compare: " + answersName + opened.reason);
+      return kExitUsage;
+    }
+    answers = std::move(opened.source);
+  } else {
+    answers = std::make_unique<AnswerSource>(in, true);
+  }
+  const auto answersFailed = [&] {
+    if (!answers->Failed()) return false;
+    ReportUsage(err, "compare: " + answersName + answers->Failure());
+    return true;
+  };
+
+  HeadlessWindow referenceWindow;
+  if (!LoadReference(referenceWindow, referencePath, "compare", in, err)) return kExitUsage;
+  HeadlessWindow window;
+  if (!LoadProgram(window, path, in, err)) return kExitUsage;
+  const ProgramRun reference = RunProgram(referenceWindow, *answers, options->maxPresses);
+  if (answersFailed()) return kExitUsage;
+  if (!ReferenceEnded(reference, referencePath, "", "compare", err)) return kExitUsage;
+
+  Json object = FileJson(path, "compare");
+  object["reference"] = Latin1ToUtf8(referencePath);
+  object["referenceVerdict"] = RunVerdictName(reference.outcome.verdict);
+  object["referencePresses"] = reference.outcome.presses;
+  const CheckResult check = CheckProgram(window);
+  if (!check.passed) {
+    object["stage"] = "check";
+    object["failedStage"] = check.failedStage;
+    object["firstError"] = Latin1ToUtf8(check.firstError);
+    object["verdict"] = nullptr;
+    object["presses"] = 0;
+    object["firstDifference"] = nullptr;
+    if (options->json) {
+      WriteJsonLine(out, object);
+    } else {
+      WriteLine(out, ShownPath(path) + ": the program fails Syntax Check at stage " +
+                         std::to_string(check.failedStage) + ": " + check.firstError);
+    }
+    return kExitFailed;
+  }
+  const ProgramRun run = RunProgram(window, *answers, options->maxPresses);
+  if (answersFailed()) return kExitUsage;
+  const std::optional<FirstDifference> difference = FindFirstDifference(run, reference);
+  const bool alike = !difference && run.outcome.verdict == reference.outcome.verdict;
+  if (options->json) {
+    object["stage"] = "run";
+    object["failedStage"] = nullptr;
+    object["firstError"] = nullptr;
+    object["verdict"] = RunVerdictName(run.outcome.verdict);
+    object["presses"] = run.outcome.presses;
+    object["firstDifference"] = FirstDifferenceJson(difference);
+    WriteJsonLine(out, object);
+  } else {
+    const auto ran = [](const ProgramRun& which) {
+      return std::string(RunVerdictName(which.outcome.verdict)) + " after " +
+             std::to_string(which.outcome.presses) + " presses";
+    };
+    WriteLine(out, "reference " + ShownPath(referencePath) + ": " + ran(reference));
+    WriteLine(out, ShownPath(path) + ": " + ran(run));
+    WriteLine(out, difference ? "first difference: " + DescribeDifference(*difference)
+                              : std::string("no difference: every variable of the reference "
+                                            "took the same values in the same order"));
+  }
+  return alike ? kExitOk : kExitFailed;
+}
+
+}  // namespace korvane::cli

@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: MIT
+#include "cli/grade_reports.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <ostream>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "cli/batch.h"
+#include "cli/cli_common.h"
+#include "workbench/program_file.h"
+
+namespace korvane::cli {
+namespace {
+
+constexpr std::string_view kScoreHeader = "score";
+constexpr std::string_view kFileHeader = "file";
+constexpr std::string_view kFailedHeader = "failed cases";
+constexpr std::size_t kScoreWidth = 6;                     // "0.67" and "score" with room after
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+
+// The stage's name in JSON: "unreadable", "check" or "run".
+std::string_view StageName(GradeStage stage) {
+  switch (stage) {
+    case GradeStage::kUnreadable:
+      return "unreadable";
+    case GradeStage::kCheck:
+      return "check";
+    case GradeStage::kRun:
+      break;
+  }
+  return "run";
+}
+
+// `text` with blanks after it up to `width` characters; a longer text stays whole.
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
+// The score as the table shows it: "0.67".
+std::string TwoDecimals(double score) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", score);
+  return text;
+}
+
+// "the program fails Syntax Check at stage 3: ERROR#16: ...".
+std::string CheckFailure(const SubmissionResult& result) {
+  return "the program fails Syntax Check at stage " + std::to_string(result.failedStage) + ": " +
+         result.firstError;
+}
+
+// The failed-cases cell of the table.
+std::string FailedCell(const SubmissionResult& result) {
+  if (result.stage == GradeStage::kUnreadable) return "the file cannot be read: " + result.reason;
+  if (result.stage == GradeStage::kCheck) return "all: " + CheckFailure(result);
+  std::string names;
+  for (const CaseResult& graded : result.cases) {
+    if (graded.passed) continue;
+    if (!names.empty()) names += ", ";
+    names += ShownPath(graded.name);
+  }
+  return names.empty() ? "-" : names;
+}
+
+// A checked variable as {"name", "base4", "decimal"}, the last two null for no value.
+Json ValueJson(char letter, const std::optional<NumberBytes>& bytes) {
+  Json value;
+  value["name"] = std::string(1, letter);
+  value["base4"] = bytes ? Json(FormatQuaternary(*bytes)) : Json(nullptr);
+  value["decimal"] = bytes ? Json(DecimalOf(*bytes)) : Json(nullptr);
+  return value;
+}
+
+// One graded case as its JSON object: "name", "passed", "expected", "got", "problems",
+// "firstDifference".
+Json CaseJson(const CaseResult& graded) {
+  Json object;
+  object["name"] = Latin1ToUtf8(graded.name);
+  object["passed"] = graded.passed;
+  Json expected;
+  expected["verdict"] = RunVerdictName(graded.expectedVerdict);
+  expected["variables"] = Json::array();
+  for (const CheckedValue& value : graded.values) {
+    expected["variables"].push_back(ValueJson(value.expected.letter, value.expected.bytes));
+  }
+  object["expected"] = expected;
+  if (graded.ran) {
+    Json got;
+    got["verdict"] = RunVerdictName(graded.gotVerdict);
+    got["presses"] = graded.presses;
+    got["variables"] = Json::array();
+    for (const CheckedValue& value : graded.values) {
+      got["variables"].push_back(ValueJson(value.expected.letter, value.got));
+    }
+    object["got"] = got;
+  } else {
+    object["got"] = nullptr;
+  }
+  object["problems"] = LinesJson(graded.problems);
+  object["firstDifference"] = FirstDifferenceJson(graded.firstDifference);
+  return object;
+}
+
+// 8-bit text as UTF-8 that XML 1.0 can hold: each byte the character of its code point, the
+// control characters other than TAB, LF and CR replaced.
+std::string XmlText(std::string_view bytes) {
+  std::string text;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+      text += kReplacement;
+    } else if (byte < 0x80) {
+      text.push_back(c);
+    } else {
+      text += Latin1ToUtf8(std::string_view(&c, 1));
+    }
+  }
+  return text;
+}
+
+// One CSV field, quoted when it holds a comma, a quote or a line break.
+std::string CsvField(std::string_view text) {
+  const std::string utf8 = Latin1ToUtf8(text);
+  if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;
+  std::string quoted = "\"";
+  for (const char c : utf8) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+// Appends one CSV record of `fields`, ended by CR LF.
+void AppendCsvRow(std::string& csv, const std::vector<std::string>& fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) csv += ',';
+    csv += CsvField(fields[i]);
+  }
+  csv += "\r\n";
+}
+
+}  // namespace
+
+Json FirstDifferenceJson(const std::optional<FirstDifference>& difference) {
+  if (!difference) return nullptr;
+  Json object;
+  object["variable"] = std::string(1, difference->letter);
+  object["line"] = difference->line >= 0 ? Json(difference->line) : Json(nullptr);
+  const auto valueOf = [](const std::optional<NumberBytes>& bytes) {
+    if (!bytes) return Json(nullptr);
+    Json value;
+    value["base4"] = FormatQuaternary(*bytes);
+    value["decimal"] = DecimalOf(*bytes);
+    return value;
+  };
+  object["got"] = valueOf(difference->got);
+  object["expected"] = valueOf(difference->expected);
+  return object;
+}
+
+std::string ScoreText(double score) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, score);
+  return error == std::errc() ? std::string(text, end) : std::string("0");
+}
+
+void WriteGradeTable(std::ostream& out, const std::vector<SubmissionResult>& results) {
+  std::size_t fileWidth = kFileHeader.size();
+  std::vector<std::string> shownPaths;
+  for (const SubmissionResult& result : results) {
+    shownPaths.push_back(ShownPath(result.path));
+    fileWidth = std::max(fileWidth, shownPaths.back().size());
+  }
+  fileWidth += 2;
+  WriteLine(out, Padded(std::string(kFileHeader), fileWidth) +
+                     Padded(std::string(kScoreHeader), kScoreWidth + 1) +
+                     std::string(kFailedHeader));
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const SubmissionResult& result = results[i];
+    const std::string score =
+        result.stage == GradeStage::kUnreadable ? "-" : TwoDecimals(result.score);
+    WriteLine(out, Padded(shownPaths[i], fileWidth) + Padded(score, kScoreWidth + 1) +
+                       FailedCell(result));
+  }
+  bool first = true;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    for (const CaseResult& graded : results[i].cases) {
+      if (graded.passed || !graded.ran) continue;
+      if (first) out << '\n';
+      first = false;
+      WriteLine(out, shownPaths[i] + ", case '" + ShownPath(graded.name) + "':");
+      for (const std::string& problem : graded.problems) WriteLine(out, "  " + problem);
+      if (graded.firstDifference) {
+        WriteLine(out, "  first difference: " + DescribeDifference(*graded.firstDifference));
+      }
+    }
+  }
+}
+
+const std::string_view kGradeVerdicts[3] = {"passed", "failed", kUnreadableVerdict};
+
+std::string_view GradeVerdict(const SubmissionResult& result) {
+  if (result.stage == GradeStage::kUnreadable) return kGradeVerdicts[2];
+  for (const CaseResult& graded : result.cases) {
+    if (!graded.passed) return kGradeVerdicts[1];
+  }
+  return result.stage == GradeStage::kRun ? kGradeVerdicts[0] : kGradeVerdicts[1];
+}
+
+Json GradeJson(const SubmissionResult& result) {
+  Json object = FileJson(result.path, "grade");
+  object["verdict"] = GradeVerdict(result);
+  object["score"] = result.stage == GradeStage::kUnreadable ? Json(nullptr) : Json(result.score);
+  object["stage"] = StageName(result.stage);
+  object["reason"] =
+      result.stage == GradeStage::kUnreadable ? Json(Latin1ToUtf8(result.reason)) : Json(nullptr);
+  const bool check = result.stage == GradeStage::kCheck;
+  object["failedStage"] = check ? Json(result.failedStage) : Json(nullptr);
+  object["firstError"] = check ? Json(Latin1ToUtf8(result.firstError)) : Json(nullptr);
+  object["cases"] = Json::array();
+  for (const CaseResult& graded : result.cases) object["cases"].push_back(CaseJson(graded));
+  return object;
+}
+
+std::string JUnitReport(const std::vector<SubmissionResult>& results,
+                        const std::vector<std::string>& caseNames) {
+  pugi::xml_document document;
+  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-8";
+  pugi::xml_node suites = document.append_child("testsuites");
+  suites.append_attribute("name") = "korvane-cli grade";
+  std::size_t allTests = 0;
+  std::size_t allFailures = 0;
+  std::size_t allErrors = 0;
+  for (const SubmissionResult& result : results) {
+    const std::string path = XmlText(result.path);
+    pugi::xml_node suite = suites.append_child("testsuite");
+    suite.append_attribute("name") = path.c_str();
+    std::size_t failures = 0;
+    std::size_t errors = 0;
+    pugi::xml_node properties = suite.append_child("properties");
+    pugi::xml_node score = properties.append_child("property");
+    score.append_attribute("name") = "score";
+    score.append_attribute("value") =
+        result.stage == GradeStage::kUnreadable ? "" : ScoreText(result.score).c_str();
+    if (result.stage == GradeStage::kUnreadable) {
+      const std::string message = XmlText("the file cannot be read: " + result.reason);
+      for (const std::string& name : caseNames) {
+        pugi::xml_node testcase = suite.append_child("testcase");
+        testcase.append_attribute("name") = XmlText(name).c_str();
+        testcase.append_attribute("classname") = path.c_str();
+        pugi::xml_node error = testcase.append_child("error");
+        error.append_attribute("message") = message.c_str();
+        error.append_attribute("type") = "unreadable";
+        ++errors;
+      }
+    }
+    for (const CaseResult& graded : result.cases) {
+      pugi::xml_node testcase = suite.append_child("testcase");
+      testcase.append_attribute("name") = XmlText(graded.name).c_str();
+      testcase.append_attribute("classname") = path.c_str();
+      if (graded.passed) continue;
+      ++failures;
+      pugi::xml_node failure = testcase.append_child("failure");
+      if (!graded.ran) {
+        failure.append_attribute("message") = XmlText(CheckFailure(result)).c_str();
+        failure.append_attribute("type") = "syntax-check";
+        continue;
+      }
+      failure.append_attribute("message") = XmlText(graded.problems.front()).c_str();
+      failure.append_attribute("type") = "run";
+      std::string details = "verdict: " + std::string(RunVerdictName(graded.gotVerdict)) +
+                            " after " + std::to_string(graded.presses) + " presses, expected " +
+                            std::string(RunVerdictName(graded.expectedVerdict)) + "\n";
+      for (const std::string& problem : graded.problems) details += problem + "\n";
+      if (graded.firstDifference) {
+        details += "first difference: " + DescribeDifference(*graded.firstDifference) + "\n";
+      }
+      failure.text() = XmlText(details).c_str();
+    }
+    const std::size_t tests = result.cases.empty() ? caseNames.size() : result.cases.size();
+    suite.append_attribute("tests") = tests;
+    suite.append_attribute("failures") = failures;
+    suite.append_attribute("errors") = errors;
+    allTests += tests;
+    allFailures += failures;
+    allErrors += errors;
+  }
+  suites.append_attribute("tests") = allTests;
+  suites.append_attribute("failures") = allFailures;
+  suites.append_attribute("errors") = allErrors;
+  std::ostringstream text;
+  document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+  return text.str();
+}
+
+std::string CsvReport(const std::vector<SubmissionResult>& results,
+                      const std::vector<std::string>& caseNames) {
+  std::string csv;
+  std::vector<std::string> header = {"path", "score"};
+  header.insert(header.end(), caseNames.begin(), caseNames.end());
+  AppendCsvRow(csv, header);
+  for (const SubmissionResult& result : results) {
+    std::vector<std::string> row = {result.path};
+    if (result.stage == GradeStage::kUnreadable) {
+      row.resize(2 + caseNames.size());
+    } else {
+      row.push_back(ScoreText(result.score));
+      for (const CaseResult& graded : result.cases) row.push_back(graded.passed ? "1" : "0");
+    }
+    AppendCsvRow(csv, row);
+  }
+  return csv;
+}
+
+}  // namespace korvane::cli

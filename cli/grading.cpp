@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: MIT
+#include "cli/grading.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "checker/syntax_check.h"
+#include "cli/json_output.h"
+#include "language/line_classifier.h"
+#include "language/text_helpers.h"
+#include "window/workbench.h"
+#include "workbench/system_files.h"
+
+namespace korvane::cli {
+namespace {
+
+constexpr std::size_t kLetterSlots = 27;
+
+// The text of one letter.
+std::string Letter(char letter) {
+  return std::string(1, letter);
+}
+
+// The verdict's name in single quotes, as a sentence of the report names it.
+std::string Quoted(RunVerdict verdict) {
+  return "'" + std::string(RunVerdictName(verdict)) + "'";
+}
+
+// The first error line of the log, or its last line when it has none (a refused text).
+std::string FirstErrorLine(const HeadlessWindow& window) {
+  for (int i = 0; i < window.GetLogLineCount(); ++i) {
+    if (ParseErrorLine(window.LogLineView(i))) return std::string(window.LogLineView(i));
+  }
+  const int count = window.GetLogLineCount();
+  return count > 0 ? std::string(window.LogLineView(count - 1)) : std::string();
+}
+
+// Whether `got` is the expected value: the same cell, or for a decimal the same number.
+bool Agrees(const ExpectedValue& expected, const NumberBytes& got) {
+  return expected.exactCell ? expected.bytes == got : DecimalOf(expected.bytes) == DecimalOf(got);
+}
+
+// Grades one case on a program that passed Syntax Check.
+CaseResult GradeOneCase(HeadlessWindow& window, const PreparedCase& prepared,
+                        long long maxPresses) {
+  CaseResult result;
+  result.name = prepared.source.name;
+  result.ran = true;
+  result.expectedVerdict = prepared.verdict;
+  CaseAnswers answers(prepared.source.answers);
+  const ProgramRun run = RunProgram(window, answers.Source(), maxPresses);
+  result.gotVerdict = run.outcome.verdict;
+  result.presses = run.outcome.presses;
+  if (result.gotVerdict != result.expectedVerdict) {
+    result.problems.push_back("the run gave " + Quoted(result.gotVerdict) + ", expected " +
+                              Quoted(result.expectedVerdict));
+  }
+  for (const ExpectedValue& expected : prepared.values) {
+    CheckedValue checked;
+    checked.expected = expected;
+    const std::size_t k = LetterIndex(expected.letter);
+    if (run.declared[k]) checked.got = run.values[k];
+    checked.agrees = checked.got && Agrees(expected, *checked.got);
+    if (!checked.got) {
+      result.problems.push_back(Letter(expected.letter) + " is not declared, expected " +
+                                DescribeValue(expected.bytes));
+    } else if (!checked.agrees) {
+      result.problems.push_back(Letter(expected.letter) + " is " + DescribeValue(*checked.got) +
+                                ", expected " + DescribeValue(expected.bytes));
+    }
+    result.values.push_back(checked);
+  }
+  result.passed = result.problems.empty();
+  if (!result.passed && prepared.reference) {
+    result.firstDifference = FindFirstDifference(run, *prepared.reference);
+  }
+  return result;
+}
+
+}  // namespace
+
+CheckResult CheckProgram(HeadlessWindow& window) {
+  SystemFiles files;
+  Workbench bench(window, files);
+  const CheckVerdict verdict = SyntaxCheck(bench);
+  CheckResult result;
+  result.passed = verdict.outcome == CheckVerdict::Outcome::kPassed;
+  if (!result.passed) {
+    result.failedStage = verdict.failedStage;
+    result.firstError = FirstErrorLine(window);
+  }
+  return result;
+}
+
+namespace {
+
+// The lines of `answers`, each ended by LF.
+std::string JoinedLines(const std::vector<std::string>& answers) {
+  std::string text;
+  for (const std::string& answer : answers) text.append(answer).push_back('\n');
+  return text;
+}
+
+}  // namespace
+
+CaseAnswers::CaseAnswers(const std::vector<std::string>& answers)
+    : text_(JoinedLines(answers)), source_(text_, false) {}
+
+ProgramRun RunProgram(HeadlessWindow& window, AnswerSource& answers, long long maxPresses) {
+  window.ClearLog();
+  answers.Restart();
+  window.SetInputSource([&answers] { return answers.Next(); });
+  ProgramRun run;
+  SystemFiles files;
+  Workbench bench(window, files);
+  PressFollower follower;
+  follower.press = [&run](long long, const PressRecord& record) {
+    if (record.kind == StatementKind::MST_VAR) return;  // declared, not assigned
+    for (std::uint32_t letters = record.assigned; letters != 0; letters &= letters - 1) {
+      const auto k = static_cast<std::size_t>(std::countr_zero(letters));
+      run.assignments.push_back(
+          {record.handledLine, static_cast<char>('a' + k - 1), record.values[k]});
+    }
+  };
+  run.outcome = PressUntilIdle(bench, window, &answers, maxPresses, &follower);
+  window.SetInputSource({});
+  // A run that ended at its last line but wrote an error line ended with errors, as for run.
+  bool anyError = run.outcome.idleAtStart;
+  window.ForEachLogLine([&anyError](std::string_view line) {
+    if (ParseErrorLine(line)) anyError = true;
+  });
+  if (run.outcome.verdict == RunVerdict::kEnded && anyError) {
+    run.outcome.verdict = RunVerdict::kEndedWithErrors;
+  }
+  for (std::size_t k = 1; k < kLetterSlots; ++k) {
+    run.declared[k] = bench.variables.declared[k] != 0;
+    run.values[k] = bench.variables.values[k].bytes;
+  }
+  return run;
+}
+
+std::int64_t DecimalOf(const NumberBytes& bytes) {
+  std::int64_t magnitude = 0;
+  for (std::size_t i = 1; i < bytes.size(); ++i) magnitude = magnitude * 256 + bytes[i];
+  return bytes[0] == 0 ? magnitude : -magnitude;
+}
+
+std::optional<FirstDifference> FindFirstDifference(const ProgramRun& submission,
+                                                   const ProgramRun& reference) {
+  std::array<std::vector<const NumberBytes*>, kLetterSlots> expected;
+  for (const Assignment& made : reference.assignments) {
+    expected[LetterIndex(made.letter)].push_back(&made.bytes);
+  }
+  std::array<std::size_t, kLetterSlots> matched{};
+  for (const Assignment& made : submission.assignments) {
+    const std::size_t k = LetterIndex(made.letter);
+    if (!reference.declared[k]) continue;
+    const std::size_t index = matched[k]++;
+    if (index >= expected[k].size()) return FirstDifference{made.letter, made.bytes, {}, made.line};
+    if (*expected[k][index] != made.bytes) {
+      return FirstDifference{made.letter, made.bytes, *expected[k][index], made.line};
+    }
+  }
+  // Every assignment the submission made agrees: the first one it left out, if any.
+  std::array<std::size_t, kLetterSlots> seen{};
+  for (const Assignment& made : reference.assignments) {
+    const std::size_t k = LetterIndex(made.letter);
+    if (seen[k]++ == matched[k]) return FirstDifference{made.letter, {}, made.bytes, -1};
+  }
+  return std::nullopt;
+}
+
+PreparedCase PrepareCase(const GradeCase& source) {
+  PreparedCase prepared;
+  prepared.source = source;
+  prepared.verdict = source.verdict.value_or(RunVerdict::kEnded);
+  prepared.values = source.values;
+  return prepared;
+}
+
+PreparedCase PrepareCase(const GradeCase& source, ProgramRun reference) {
+  PreparedCase prepared = PrepareCase(source);
+  prepared.verdict = source.verdict.value_or(reference.outcome.verdict);
+  std::array<bool, kLetterSlots> written{};
+  for (const ExpectedValue& value : source.values) written[LetterIndex(value.letter)] = true;
+  for (std::size_t k = 1; k < kLetterSlots; ++k) {
+    if (!reference.declared[k] || written[k]) continue;
+    ExpectedValue value;
+    value.letter = static_cast<char>('a' + k - 1);
+    value.bytes = reference.values[k];
+    value.exactCell = true;
+    prepared.values.push_back(value);
+  }
+  std::sort(prepared.values.begin(), prepared.values.end(),
+            [](const ExpectedValue& a, const ExpectedValue& b) { return a.letter < b.letter; });
+  prepared.reference = std::move(reference);
+  return prepared;
+}
+
+SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path,
+                                 const std::vector<PreparedCase>& cases, long long maxPresses) {
+  SubmissionResult result;
+  result.path = path;
+  const CheckResult check = CheckProgram(window);
+  if (!check.passed) {
+    result.stage = GradeStage::kCheck;
+    result.failedStage = check.failedStage;
+    result.firstError = check.firstError;
+    for (const PreparedCase& prepared : cases) {
+      CaseResult failed;
+      failed.name = prepared.source.name;
+      failed.expectedVerdict = prepared.verdict;
+      for (const ExpectedValue& expected : prepared.values) {
+        failed.values.push_back({expected, std::nullopt, false});
+      }
+      failed.problems.push_back("the program fails Syntax Check");
+      result.cases.push_back(std::move(failed));
+    }
+    return result;
+  }
+  int passed = 0;
+  for (const PreparedCase& prepared : cases) {
+    result.cases.push_back(GradeOneCase(window, prepared, maxPresses));
+    if (result.cases.back().passed) ++passed;
+  }
+  result.score =
+      cases.empty() ? 0 : static_cast<double>(passed) / static_cast<double>(cases.size());
+  return result;
+}
+
+SubmissionResult UnreadableSubmission(const std::string& path, const std::string& reason) {
+  SubmissionResult result;
+  result.path = path;
+  result.stage = GradeStage::kUnreadable;
+  result.reason = reason;
+  return result;
+}
+
+std::string DescribeValue(const NumberBytes& bytes) {
+  return std::to_string(DecimalOf(bytes)) + " (" + FormatQuaternary(bytes) + ")";
+}
+
+std::string DescribeDifference(const FirstDifference& difference) {
+  const std::string letter = Letter(difference.letter);
+  if (!difference.got) {
+    return letter + " never took " + DescribeValue(*difference.expected) +
+           ", the reference's next value";
+  }
+  std::string text = letter + " took " + DescribeValue(*difference.got) +
+                     WithLineNumber(" at line #0", " at line #", difference.line);
+  text += difference.expected ? ", expected " + DescribeValue(*difference.expected)
+                              : ", where the reference gave it no further value";
+  return text;
+}
+
+}  // namespace korvane::cli

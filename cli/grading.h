@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/answers.h"
+#include "cli/cases_file.h"
+#include "cli/run_presses.h"
+#include "language/quaternary_number.h"
+#include "window/headless_window.h"
+
+namespace korvane::cli {
+
+// One value stored into a variable by a press of Execute: the line the press handled (an
+// assignment, a branch of an if-block or a "readln(" line), the letter and the value it holds
+// after the press. Declarations are not assignments: they only make a letter zero.
+struct Assignment {
+  int line = -1;
+  char letter = 0;
+  NumberBytes bytes{};
+};
+
+// What one run of a program on one list of answers gave: the verdict, the presses, the
+// final variables and every assignment in the order the presses made them (the letters one
+// press wrote in alphabetical order).
+struct ProgramRun {
+  RunOutcome outcome;
+  std::array<bool, 27> declared{};
+  std::array<NumberBytes, 27> values{};
+  std::vector<Assignment> assignments;
+};
+
+// A case's answers as the source a run reads them from, in order, as an answers file with
+// those lines would give them; a dialog past the last one is dismissed.
+class CaseAnswers {
+ public:
+  explicit CaseAnswers(const std::vector<std::string>& answers);
+  AnswerSource& Source() { return source_; }
+
+ private:
+  std::istringstream text_;
+  AnswerSource source_;
+};
+
+// Runs the program held by `window` as `korvane-cli run` does, with the answers of `answers`
+// from its first one on (Restart) for its input dialogs, and at most `maxPresses` presses (0:
+// no cap). The window's log is emptied first; afterwards it holds the run's log. A run whose
+// answers fail is abandoned (outcome.answersFailed); the caller reports it.
+ProgramRun RunProgram(HeadlessWindow& window, AnswerSource& answers, long long maxPresses);
+
+// What Syntax Check said of a program: passed, or the stage that failed (1 to 4; 0 for a text
+// refused unchecked) and the first error line (the refusal line when there is none).
+struct CheckResult {
+  bool passed = false;
+  int failedStage = 0;
+  std::string firstError;
+};
+
+// Runs Syntax Check on the program held by `window`; its lines are added to the log.
+CheckResult CheckProgram(HeadlessWindow& window);
+
+// The value of six value bytes as a signed integer (a negative zero gives 0).
+std::int64_t DecimalOf(const NumberBytes& bytes);
+
+// Where a submission's values first part from the reference's: the first variable of the
+// reference whose sequence of assigned values differs, the value the submission gave it there
+// and the one the reference gave (nullopt where one of them made no such assignment), and the
+// submission's line that made it (-1 when the submission made none).
+struct FirstDifference {
+  char letter = 0;
+  std::optional<NumberBytes> got;
+  std::optional<NumberBytes> expected;
+  int line = -1;
+};
+
+// Compares the assignments of two runs letter by letter, over the letters the reference
+// declares; the difference met first in the submission's run, then one the submission left
+// out (the one the reference made first); nullopt when every sequence agrees.
+std::optional<FirstDifference> FindFirstDifference(const ProgramRun& submission,
+                                                   const ProgramRun& reference);
+
+// One checked variable of a graded case: what was expected, what the run left (nullopt:
+// the letter was not declared) and whether they agree.
+struct CheckedValue {
+  ExpectedValue expected;
+  std::optional<NumberBytes> got;
+  bool agrees = false;
+};
+
+// One graded case of one submission.
+struct CaseResult {
+  std::string name;
+  bool passed = false;
+  bool ran = false;  // false when the submission failed Syntax Check and was not run
+  RunVerdict expectedVerdict = RunVerdict::kEnded;
+  RunVerdict gotVerdict = RunVerdict::kEnded;
+  long long presses = 0;
+  std::vector<CheckedValue> values;
+  std::vector<std::string> problems;  // why it failed, one plain sentence each
+  std::optional<FirstDifference> firstDifference;
+};
+
+// How far a submission got.
+enum class GradeStage { kUnreadable, kCheck, kRun };
+
+// One graded submission.
+struct SubmissionResult {
+  std::string path;
+  GradeStage stage = GradeStage::kRun;
+  std::string reason;      // unreadable: why
+  int failedStage = 0;     // check: the stage that failed, 1 to 4
+  std::string firstError;  // check: its first error line
+  std::vector<CaseResult> cases;
+  double score = 0;  // the share of passed cases, 0 to 1
+};
+
+// A case with what it expects, once the reference (if any) has been run on it.
+struct PreparedCase {
+  GradeCase source;
+  RunVerdict verdict = RunVerdict::kEnded;
+  std::vector<ExpectedValue> values;  // with a reference: in letter order
+  std::optional<ProgramRun> reference;
+};
+
+// The case as graded without a reference: its own values, its verdict or "ended".
+PreparedCase PrepareCase(const GradeCase& source);
+
+// The case as graded against the reference's run on its answers: the reference's verdict and
+// final value of every letter it declares, where the case writes none of its own.
+PreparedCase PrepareCase(const GradeCase& source, ProgramRun reference);
+
+// Grades the program held by `window` (read from `path`): Syntax Check, then every case.
+SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path,
+                                 const std::vector<PreparedCase>& cases, long long maxPresses);
+
+// A submission that could not be read, for the reports.
+SubmissionResult UnreadableSubmission(const std::string& path, const std::string& reason);
+
+// "12 (0000.0000.0000.0000.0000.0030.)": a value in decimal and as the Watch shows it.
+std::string DescribeValue(const NumberBytes& bytes);
+
+// "m took 3 (...) at line #07, expected 12 (...)": a first difference in one sentence.
+std::string DescribeDifference(const FirstDifference& difference);
+
+}  // namespace korvane::cli
