@@ -20,7 +20,6 @@
 #include <iterator>
 
 #include "desktop/about_dialog.h"
-#include "desktop/display_text.h"
 #include "desktop/error_codes_dialog.h"
 #include "desktop/file_chooser.h"
 #include "desktop/fonts.h"
@@ -37,6 +36,7 @@
 #include "language/error_explanations.h"
 #include "language/line_classifier.h"
 #include "language/statement_kind.h"
+#include "window/display_text.h"
 #include "window/program_reader.h"
 #include "window/watch_table.h"
 #include "workbench/file_commands.h"

@@ -171,6 +171,11 @@ ProgramFileRead ReadProgramFile(const std::string& path, int maxLines, FileKinds
     if (reader.PieceCount() > maxLines) break;
   }
   ::close(fd);
+  return FinishProgramRead(reader, maxLines);
+}
+
+ProgramFileRead FinishProgramRead(ProgramTextReader& reader, int maxLines) {
+  ProgramFileRead result;
   std::string text = reader.Finish();
   const int lines = reader.PieceCount() == 0 ? 1 : reader.PieceCount();
   if (lines > maxLines) {

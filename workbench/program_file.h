@@ -44,6 +44,11 @@ class ProgramTextReader {
 // The editor text of a program file held in memory as `bytes` (the Open Text rule).
 std::string ProgramTextFromBytes(std::string_view bytes);
 
+// The outcome of reading a program file whose bytes `reader` has taken: its editor text and
+// line count, or, when it would give more than `maxLines` editor lines, the reason that says
+// so. Ends the reader.
+ProgramFileRead FinishProgramRead(ProgramTextReader& reader, int maxLines);
+
 // The reason a failed file operation gives for the system error `error` (an errno value), as a
 // user reads it: "no such file or folder", "it is a folder, not a file", "no space left on the
 // disk". An error without a text of its own gives the system's text with a lower-case start.

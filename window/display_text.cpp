@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "desktop/display_text.h"
+#include "window/display_text.h"
 
 #include "language/diagnostics.h"
 #include "language/quaternary_number.h"
 
-namespace korvane::desktop {
+namespace korvane {
 
 std::string ExpandTabs(std::string_view line, int tabWidth) {
   if (tabWidth < 1) return std::string(line);
@@ -47,4 +47,4 @@ std::string LineNumberLabel(int index) {
   return label;
 }
 
-}  // namespace korvane::desktop
+}  // namespace korvane
