@@ -12,8 +12,8 @@ KORVANE_JOBS="${KORVANE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 KORVANE_PROGRAM_PACKAGES="g++ cmake ninja-build pkg-config nlohmann-json3-dev libpugixml-dev \
 qt6-base-dev libgl-dev fonts-liberation2"
 # What the whole test suite needs besides: the test and benchmark libraries, clang for the
-# fuzz targets, the validators of the desktop entry, the metainfo and the manual pages, and
-# em++ and a browser for the page and its test, clang-format for the format check (clang-tidy
+# fuzz targets, the validators of the desktop entry, the metainfo and the manual pages,
+# em++ and a browser for the page and its test; clang-format for the format check (clang-tidy
 # for its checks by hand).
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
 libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium python3 \
