@@ -1,8 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets (clang, address + undefined sanitizers) and runs each one for
-# a bounded time, seeded with the example programs and the test programs (fuzz_run also with
-# each program followed by its answers). The inputs kept in fuzz/regressions/TARGET/ are run
+# a bounded time, seeded with the example programs and the test programs, those of the
+# sectioned NAME.case files included (fuzz_run also with each program followed by its answers). The inputs kept in fuzz/regressions/TARGET/ are run
 # first. Fails on the first finding. Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 20)
 . "$(dirname "$0")/common.sh"
 seconds="${1:-20}"
@@ -11,16 +11,40 @@ CC=clang CXX=clang++ korvane_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+
+# The lines of section PART of the sectioned case FILE (the lines after "#=== PART" up to the
+# next section line), nothing when it has none.
+case_section() {
+  awk -v want="#=== $2" '/^#=== /{inside = ($0 == want); next} inside' "$1"
+}
+
+# Every program with its answers where it has some: PROGRAM.kvn in seeds/, ANSWERS in
+# answers/PROGRAM.stdin.
+mkdir -p "$work/seeds" "$work/answers"
+for program in "$KORVANE_ROOT"/examples/*.kvn "$KORVANE_ROOT"/tests/programs/*.kvn; do
+  cp "$program" "$work/seeds/"
+  if [ -f "${program%.kvn}.stdin" ]; then cp "${program%.kvn}.stdin" "$work/answers/"; fi
+done
+for sectioned in "$KORVANE_ROOT"/tests/programs/*.case; do
+  [ -f "$sectioned" ] || continue
+  stem="$(basename "$sectioned" .case)"
+  if grep -qx '#=== program' "$sectioned"; then
+    case_section "$sectioned" program > "$work/seeds/$stem.kvn"
+  fi
+  if grep -qx '#=== stdin' "$sectioned"; then
+    case_section "$sectioned" stdin > "$work/answers/$stem.stdin"
+  fi
+done
 for target in "$KORVANE_ROOT"/build-fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name="$(basename "$target")"
   mkdir -p "$work/$name"
-  cp "$KORVANE_ROOT"/examples/*.kvn "$KORVANE_ROOT"/tests/programs/*.kvn "$work/$name/"
+  cp "$work"/seeds/*.kvn "$work/$name/"
   if [ "$name" = fuzz_cases ]; then cp "$KORVANE_ROOT"/examples/grading/cases.txt "$work/$name/"; fi
   if [ "$name" = fuzz_run ]; then
     # PROGRAM NUL ANSWERS NUL SCHEDULE: the answers of the test cases, or a few of every kind.
-    for program in "$KORVANE_ROOT"/examples/*.kvn "$KORVANE_ROOT"/tests/programs/*.kvn; do
-      answers="${program%.kvn}.stdin"
+    for program in "$work"/seeds/*.kvn; do
+      answers="$work/answers/$(basename "$program" .kvn).stdin"
       seed="$work/$name/answered-$(basename "$program")"
       cat "$program" > "$seed"
       printf '\000' >> "$seed"
