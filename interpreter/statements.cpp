@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "language/line_classifier.h"
+#include "language/line_fast.h"
 #include "language/text_helpers.h"
 #include "window/error_report.h"
 #include "window/workbench.h"
@@ -104,7 +105,7 @@ void ExecuteOperatorAssignment(Workbench& bench, StatementKind kind, std::string
   std::string storage;
   std::string_view left;
   std::string_view right;
-  ClassifiedOperands(text, separator, storage, left, right);
+  SplitOperandsFast(text, separator, storage, left, right);
 
   const QuaternaryNumber a = ReadOperand(bench.variables, left);
   QuaternaryNumber b = ReadOperand(bench.variables, right);

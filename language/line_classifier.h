@@ -15,11 +15,6 @@ namespace korvane {
 // counts as blank; tabs stay. Never fails.
 std::string NormalizeLine(std::string_view text);
 
-// NormalizeLine of an editor line as a pass reads it, taking `line` (already cut) without the
-// CR LF that follows it when another line follows (`followed`): a view of `line` itself when only
-// the cut is needed, else of `storage`, which then holds the text. Never fails.
-std::string_view NormalizeLineView(std::string_view line, bool followed, std::string& storage);
-
 // Names the kind of one normalised line; anything the grammar does not know, the empty line
 // included, is StatementKind::UNKNOWN_STRING. One trailing ';' is set aside first.
 StatementKind ClassifyLine(std::string_view line);
@@ -43,16 +38,9 @@ std::string_view WithoutSemicolons(std::string_view text, std::string& storage);
 // The operands of an operator line "x:=A op B" as SplitAt cuts them: `left` what stands
 // after "x:=" up to its first `separator`, `right` what follows the first separator of the
 // whole text once every ';' is removed (`storage` holding that copy where one is needed).
-// A text without the separator keeps the uncut parts, as SplitAt does.
+// A text without the separator keeps the uncut parts, as SplitAt does. Never fails.
 void SplitOperands(std::string_view text, std::string_view separator, std::string& storage,
                    std::string_view& left, std::string_view& right);
-
-// SplitOperands without its search for a line shaped as the classifier accepts an operator
-// line ("x:=" then one letter or base-4 digits, the separator, the right operand and at most
-// one ';' at the end): the cut is where the left operand ends. Any other text is cut by
-// SplitOperands itself, so the result is always SplitOperands'. Never fails.
-void ClassifiedOperands(std::string_view text, std::string_view separator, std::string& storage,
-                        std::string_view& left, std::string_view& right);
 
 // True for the base-4 digits '0' to '3'.
 inline bool IsQuaternaryDigit(char c) {

@@ -6,6 +6,7 @@
 
 #include "language/limits.h"
 #include "language/line_classifier.h"
+#include "language/line_fast.h"
 
 namespace korvane {
 namespace {
@@ -64,7 +65,7 @@ void AnalysisPass(const std::vector<LineView>& lines, ExpressionTable& table) {
       const std::string_view operatorText = OperatorText(kind);
       std::string_view left;
       std::string_view right;
-      ClassifiedOperands(text, operatorText, storage, left, right);
+      SplitOperandsFast(text, operatorText, storage, left, right);
       StripLeadingZeros(left);
       StripLeadingZeros(right);
       if (IsCommutative(operatorText) && right < left) std::swap(left, right);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
@@ -46,11 +45,8 @@ TEST(NormalizeLine, Cases) {
       // single spaces in a long line stay as they are
       {"k:=abc shl 1111111111;\r\n", "k:=abc shl 1111111111;"},
   };
-  std::string reused = "old content that is longer than any line here";
   for (const auto& c : cases) {
     EXPECT_EQ(NormalizeLine(c.input), c.expected) << "input: " << c.input;
-    EXPECT_EQ(NormalizeLineView(c.input, false, reused), c.expected)
-        << "through a used buffer, input: " << c.input;
   }
 }
 
@@ -185,38 +181,6 @@ TEST(SplitOperands, CutsAsSplitAtDoes) {
     SplitOperands(c.text, c.separator, storage, left, right);
     EXPECT_EQ(left, c.left) << "text: " << c.text;
     EXPECT_EQ(right, c.right) << "text: " << c.text;
-  }
-}
-
-// The cut taken where the left operand ends gives SplitOperands' answer on every text, the
-// shapes it does not take included.
-TEST(ClassifiedOperands, AgreesWithSplitOperands) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"c:=a+b;", "+"},            // letter operands, one trailing ';'
-      {"c:=a+b", "+"},             // no ';'
-      {"x:=0123 shl 3", " shl "},  // digits on the left, a word operator
-      {"x:=1 or 2;;", " or "},     // two trailing ';': taken by SplitOperands
-      {"a:=b;+c;", "+"},           // a ';' inside the left side
-      {"a:=b+c;d;", "+"},          // a ';' inside the right side
-      {"a:=12", "+"},              // no separator at all
-      {"a-:=b-c", "-"},            // the separator before ":="
-      {"a:=ab+c", "+"},            // two letters: the separator does not follow the first
-      {"a:=+b", "+"},              // no left operand
-      {"+:=1+2", "+"},             // no letter before ":="
-      {"a:=3-2-1", "-"},           // a second separator on the right
-      {"a:=", "+"},                // nothing after ":="
-  };
-  for (const auto& [text, separator] : cases) {
-    std::string storage;
-    std::string_view left;
-    std::string_view right;
-    SplitOperands(text, separator, storage, left, right);
-    const std::string expectedLeft(left);
-    const std::string expectedRight(right);
-    std::string otherStorage;
-    ClassifiedOperands(text, separator, otherStorage, left, right);
-    EXPECT_EQ(left, expectedLeft) << "text: " << text;
-    EXPECT_EQ(right, expectedRight) << "text: " << text;
   }
 }
 

@@ -2,13 +2,14 @@
 #include "window/program_reader.h"
 
 #include "language/line_classifier.h"
+#include "language/line_fast.h"
 
 namespace korvane {
 
 std::string_view ReadNormalizedLine(const WindowOperations& window, int index, int count,
                                     std::string& buffer, std::string& storage) {
   const std::string_view line = window.GetProgramLineView(index, buffer);
-  return NormalizeLineView(line.substr(0, kMaxProgramLineRead), index + 1 < count, storage);
+  return NormalizeLineFast(line.substr(0, kMaxProgramLineRead), index + 1 < count, storage);
 }
 
 std::vector<LineView> ReadWholeProgramViews(const WindowOperations& window,
