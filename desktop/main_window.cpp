@@ -492,9 +492,9 @@ void CKrv1Dlg::JumpToLineOfLog(int logIndex) {
 
 std::optional<int> CKrv1Dlg::LikelyLineOf(int code) {
   const int lines = window_->GetProgramLineCount();
-  return LikelyFaultLine(code, lines, [this, lines](int index) {
-    return ClassifyLine(
-        ReadNormalizedLine(*window_, index, lines, bench_->lineBuffer, bench_->lineStorage));
+  ProgramLineReader reader;
+  return LikelyFaultLine(code, lines, [this, lines, &reader](int index) {
+    return ClassifyLine(reader.Read(*window_, index, lines));
   });
 }
 

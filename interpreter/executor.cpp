@@ -43,16 +43,15 @@ bool InsideText(const RunState& run) {
   return InsideText(run, run.currentLine);
 }
 
-// Reads line `index` of InMemo, normalised, through the workbench's line buffers.
-std::string_view ReadTextAt(Workbench& bench, int index) {
-  return ReadNormalizedLine(bench.window, index, bench.window.GetProgramLineCount(),
-                            bench.lineBuffer, bench.lineStorage);
+// Reads line `index` of InMemo, normalised, through the press's `reader`.
+std::string_view ReadTextAt(const Workbench& bench, ProgramLineReader& reader, int index) {
+  return reader.Read(bench.window, index, bench.window.GetProgramLineCount());
 }
 
 // Reads line `index` of InMemo into `line` (normalised and classified); its text is valid
-// until the next read.
-void ReadLineAt(Workbench& bench, int index, LineView& line) {
-  line.text = ReadTextAt(bench, index);
+// until the next read through `reader`.
+void ReadLineAt(const Workbench& bench, ProgramLineReader& reader, int index, LineView& line) {
+  line.text = ReadTextAt(bench, reader, index);
   line.kind = ClassifyLine(line.text);
 }
 
@@ -92,13 +91,13 @@ void StartPress(Workbench& bench) {
 
 // The "if" at line i: evaluates line i + 1 and jumps to the "then" (i + 2) or the "else"
 // (i + 4) line; no move when the next line is no condition or there is none.
-void IfStep(Workbench& bench) {
+void IfStep(Workbench& bench, ProgramLineReader& reader) {
   RunState& run = bench.run;
   const int conditionLine = run.currentLine + 1;
   ConditionOutcome outcome = ConditionOutcome::kNone;
   if (conditionLine < run.lineCount) {
     // Classified once, by the evaluation.
-    outcome = EvaluateCondition(bench.variables, ReadTextAt(bench, conditionLine));
+    outcome = EvaluateCondition(bench.variables, ReadTextAt(bench, reader, conditionLine));
   }
   if (outcome == ConditionOutcome::kThen) {
     bench.window.AppendLog("MESSAGE: Jump to THEN will be done");
@@ -109,7 +108,7 @@ void IfStep(Workbench& bench) {
   }
 }
 
-void CarryOut(Workbench& bench, const LineView& line) {
+void CarryOut(Workbench& bench, ProgramLineReader& reader, const LineView& line) {
   if (IsOperatorKind(line.kind)) {
     ExecuteOperatorAssignment(bench, line.kind, line.text);
   } else if (line.kind == StatementKind::MST_VAR) {
@@ -119,7 +118,7 @@ void CarryOut(Workbench& bench, const LineView& line) {
   } else if (line.kind == StatementKind::OST_RDLN) {
     ExecuteReadln(bench, line.text);
   } else if (line.kind == StatementKind::OST_IF) {
-    IfStep(bench);
+    IfStep(bench, reader);
   }
   // Frame lines, keywords, conditions on their own and unknown lines do nothing more.
 }
@@ -128,20 +127,20 @@ void CarryOut(Workbench& bench, const LineView& line) {
 // "else" there the line after the ELSE assignment (the branch is passed over), which may lie
 // past the text; read into `line` when it lies inside. Execute and NextLine both find the
 // line of a press here.
-int LineToHandle(Workbench& bench, int at, LineView& line) {
-  ReadLineAt(bench, at, line);
+int LineToHandle(const Workbench& bench, ProgramLineReader& reader, int at, LineView& line) {
+  ReadLineAt(bench, reader, at, line);
   if (line.kind != StatementKind::OST_ELSE) return at;
   const std::int16_t skipped = Moved(at, 2);
-  if (InsideText(bench.run, skipped)) ReadLineAt(bench, skipped, line);
+  if (InsideText(bench.run, skipped)) ReadLineAt(bench, reader, skipped, line);
   return skipped;
 }
 
 // Handles the line at currentLine, which lies inside the text, and notes it in `record` when
 // there is one.
-void LinePress(Workbench& bench, PressRecord* record) {
+void LinePress(Workbench& bench, ProgramLineReader& reader, PressRecord* record) {
   RunState& run = bench.run;
   LineView line;
-  run.currentLine = static_cast<std::int16_t>(LineToHandle(bench, run.currentLine, line));
+  run.currentLine = static_cast<std::int16_t>(LineToHandle(bench, reader, run.currentLine, line));
   // A skip that leaves the text finds no line to announce.
   if (!InsideText(run)) return;
   if (record != nullptr) {
@@ -150,7 +149,7 @@ void LinePress(Workbench& bench, PressRecord* record) {
   }
   std::array<char, kRecognitionRoom> room;
   bench.window.AppendLog(RecognitionMessage(room, run.currentLine, line.kind));
-  CarryOut(bench, line);
+  CarryOut(bench, reader, line);
 }
 
 // Notes in `record` the letters written since the variable table's record of changed letters
@@ -164,6 +163,18 @@ void NoteAssigned(const VariableTable& variables, std::uint32_t changedBefore,
   }
 }
 
+// NextLine, reading through `reader`.
+int NextLineThrough(const Workbench& bench, ProgramLineReader& reader) {
+  const RunState& run = bench.run;
+  // An idle run's next press only starts it.
+  if (!IsRunning(run)) return kNoLine;
+  const int at = Moved(run.currentLine, 1);
+  if (!InsideText(run, at)) return kNoLine;
+  LineView line;
+  const int handled = LineToHandle(bench, reader, at, line);
+  return InsideText(run, handled) ? handled : kNoLine;
+}
+
 }  // namespace
 
 void Execute(Workbench& bench, PressRecord* record) {
@@ -175,27 +186,23 @@ void Execute(Workbench& bench, PressRecord* record) {
   RunState& run = bench.run;
   Advance(run, 1);
   if (run.currentLine == -1) StartPress(bench);
-  if (InsideText(run)) LinePress(bench, record);
+  // The lines a press reads, its own and the next one, go through one reader.
+  ProgramLineReader reader;
+  if (InsideText(run)) LinePress(bench, reader, record);
   if (run.currentLine + 1 == run.lineCount) StopProgram(bench, kReasonEndOfProgram);
   if (record != nullptr && record->handledLine >= 0) {
     NoteAssigned(bench.variables, changedBefore, *record);
   }
   RefreshWatch(bench);
   if (record != nullptr) {
-    record->nextLine = static_cast<std::int16_t>(NextLine(bench));
+    record->nextLine = static_cast<std::int16_t>(NextLineThrough(bench, reader));
     record->logLineEnd = bench.window.GetLogLineCount();
   }
 }
 
 int NextLine(Workbench& bench) {
-  const RunState& run = bench.run;
-  // An idle run's next press only starts it.
-  if (!IsRunning(run)) return kNoLine;
-  const int at = Moved(run.currentLine, 1);
-  if (!InsideText(run, at)) return kNoLine;
-  LineView line;
-  const int handled = LineToHandle(bench, at, line);
-  return InsideText(run, handled) ? handled : kNoLine;
+  ProgramLineReader reader;
+  return NextLineThrough(bench, reader);
 }
 
 }  // namespace korvane

@@ -200,10 +200,11 @@ EMSCRIPTEN_KEEPALIVE int ErrorLineTarget(int index) {
   if (!code) return -1;
   if (const std::optional<int> named = korvane::LineNamedByErrorLine(line)) return *named;
   const int lines = page.window.GetProgramLineCount();
-  const std::optional<int> likely = korvane::LikelyFaultLine(*code, lines, [&page, lines](int i) {
-    return korvane::ClassifyLine(korvane::ReadNormalizedLine(
-        page.window, i, lines, page.bench.lineBuffer, page.bench.lineStorage));
-  });
+  korvane::ProgramLineReader reader;
+  const std::optional<int> likely =
+      korvane::LikelyFaultLine(*code, lines, [&page, lines, &reader](int i) {
+        return korvane::ClassifyLine(reader.Read(page.window, i, lines));
+      });
   return likely.value_or(-2);
 }
 

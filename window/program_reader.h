@@ -30,6 +30,20 @@ struct LineView {
 std::string_view ReadNormalizedLine(const WindowOperations& window, int index, int count,
                                     std::string& buffer, std::string& storage);
 
+// Reads program lines one at a time as ReadNormalizedLine does, into strings of its own: the
+// window's copy of a line, if the window needs one, and its normalised text, if that differs.
+// A text it gives is valid until its next read, while the text is left alone.
+class ProgramLineReader {
+ public:
+  std::string_view Read(const WindowOperations& window, int index, int count) {
+    return ReadNormalizedLine(window, index, count, buffer_, storage_);
+  }
+
+ private:
+  std::string buffer_;
+  std::string storage_;
+};
+
 // Every line of InMemo read once, normalised and classified, for a pass that walks the text
 // several times while it cannot change (the text is not edited while a command runs): views
 // of the window's own copy where it keeps the normalised text, else of a text kept in

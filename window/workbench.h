@@ -36,10 +36,6 @@ struct Workbench {
   FileOperations& files;
   DiagnosticState diagnostics;
   std::string workText;
-  // Where a press reads its line: the window's copy of it, if the window needs one, and its
-  // normalised text, if that differs. Nothing else writes them.
-  std::string lineBuffer;
-  std::string lineStorage;
   VariableTable variables;
   RunState run;
   WatchShown watchShown;
