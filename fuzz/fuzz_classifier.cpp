@@ -3,7 +3,8 @@
 // Properties: the normalised line holds no line break, no blank at either end and no two
 // blanks in a row; the kind of a raw and of a normalised line is one of the known kinds, and
 // an operator or condition kind names a line that holds its operator; the kind of a line does
-// not change when one ';' is added to a line that has none at its end.
+// not change when one ';' is added to a line that has none at its end. The fast normaliser
+// and operand split give what the plain ones give.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "language/line_classifier.h"
+#include "language/line_fast.h"
 
 using korvane::ClassifyLine;
 using korvane::NormalizeLine;
@@ -35,6 +37,26 @@ void CheckKind(StatementKind kind, std::string_view line) {
   }
 }
 
+// Aborts unless the fast forms agree with the plain ones on `raw` and on `line`, its
+// normalised form.
+void CheckFastForms(const std::string& raw, const std::string& line) {
+  std::string storage;
+  if (korvane::NormalizeLineFast(raw, false, storage) != line) std::abort();
+  if (korvane::NormalizeLineFast(raw, true, storage) != NormalizeLine(raw + "\r\n")) {
+    std::abort();
+  }
+  const StatementKind kind = ClassifyLine(line);
+  if (!korvane::IsOperatorKind(kind)) return;
+  std::string plainStorage;
+  std::string_view plainLeft;
+  std::string_view plainRight;
+  korvane::SplitOperands(line, korvane::OperatorText(kind), plainStorage, plainLeft, plainRight);
+  std::string_view left;
+  std::string_view right;
+  korvane::SplitOperandsFast(line, korvane::OperatorText(kind), storage, left, right);
+  if (left != plainLeft || right != plainRight) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -50,5 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ClassifyLine(raw + ";") != kind) std::abort();
   }
   CheckKind(ClassifyLine(line), line);
+  CheckFastForms(raw, line);
   return 0;
 }

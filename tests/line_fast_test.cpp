@@ -30,8 +30,8 @@ void ExpectNormalizedAlike(std::string_view line, std::string& storage) {
 }
 
 TEST(NormalizeLineFast, AgreesWithNormalizeLine) {
-  // Eight characters are looked at together: cuts, spaces and double spaces on either side
-  // of a word's edge, tails shorter than a word, and texts shorter than one.
+  // Cuts, single and double spaces at the start, inside and at the end, before a break and
+  // after one, in texts of every length from empty to past the cut of two characters.
   const char* const cases[] = {
       "",
       "a",
