@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "language/line_fast.h"
+
 #include "language/letters.h"
 #include "language/line_classifier.h"
 
