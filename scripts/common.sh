@@ -68,7 +68,8 @@ korvane_continue_as_builder() {
   builder="$(korvane_builder)"
   [ -n "$builder" ] || return 0
   echo "Building as $builder, not as root, so that the build stays usable without root."
-  exec runuser -u "$builder" -- env KORVANE_PACKAGES_READY=1 \
+  # By its full path: after su without "-" the PATH is still the user's, without /usr/sbin.
+  exec /usr/sbin/runuser -u "$builder" -- env KORVANE_PACKAGES_READY=1 \
     "$KORVANE_ROOT/scripts/$(basename "$0")" "$@"
 }
 
