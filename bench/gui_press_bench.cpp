@@ -97,7 +97,7 @@ Session& PressBench::SessionFor(int lines) {
   session.window->show();
   if (!QTest::qWaitForWindowExposed(session.window.get())) session.window.reset();
   if (!session.window) return session;
-  session.window->ActionFor(CommandId::OpenText)->trigger();
+  session.window->ActionFor(CommandId::kOpenText)->trigger();
   session.execute = ButtonOf(*session.window, QStringLiteral("Execute"));
   session.stop = ButtonOf(*session.window, QStringLiteral("Stop"));
   session.lines = lines;

@@ -16,14 +16,14 @@
 
 #include "bench/program_generator.h"
 #include "checker/syntax_check.h"
-#include "language/limits.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
+#include "language/limits.h"
 #include "optimizer/optimize.h"
 #include "window/headless_window.h"
-#include "workbench/program_file.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
+#include "workbench/program_file.h"
 #include "workbench/system_files.h"
 
 namespace korvane::bench {
@@ -49,9 +49,9 @@ std::string ProgramPath(int lines) {
 
 void SetPerLine(benchmark::State& state, int lines) {
   state.counters["lines"] = lines;
-  state.counters["per_line"] = benchmark::Counter(
-      static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate |
-                                      benchmark::Counter::kInvert);
+  state.counters["per_line"] =
+      benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
 }
 
 // What no command can beat: the program text cut into its lines.
@@ -173,8 +173,8 @@ class TableReporter : public benchmark::ConsoleReporter {
   // command, lines, ns per line, ratio to its baseline, growth of time per line from the
   // smallest size, and whether the goals are met.
   void PrintTable() const {
-    std::printf("\n%-16s %7s %12s %10s %8s %10s %6s\n", "command", "lines", "ns/line",
-                "baseline", "ratio", "growth", "goal");
+    std::printf("\n%-16s %7s %12s %10s %8s %10s %6s\n", "command", "lines", "ns/line", "baseline",
+                "ratio", "growth", "goal");
     for (const auto& [name, bySize] : perLine_) {
       if (name.starts_with("BM_Baseline")) continue;
       const std::string baseline = name == "BM_LoadFile" ? "BM_BaselineFile" : "BM_Baseline";
@@ -187,8 +187,8 @@ class TableReporter : public benchmark::ConsoleReporter {
         // time per line within 1.5x of the smallest size's.
         const bool largest = lines == kSizes.back();
         const bool ok = ratio <= 8.0 && growth <= 1.5;
-        std::printf("%-16s %7d %12.1f %10s %7.2fx %9.2fx %6s\n", name.substr(3).c_str(), lines,
-                    ns, baseline.substr(3).c_str(), ratio, growth,
+        std::printf("%-16s %7d %12.1f %10s %7.2fx %9.2fx %6s\n", name.substr(3).c_str(), lines, ns,
+                    baseline.substr(3).c_str(), ratio, growth,
                     largest ? (ok ? "met" : "MISSED") : "-");
       }
     }

@@ -10,9 +10,9 @@ namespace {
 
 // One round of statements; an if-block is its six lines in a row.
 constexpr std::array<std::string_view, 16> kRound = {
-    "readln(a,b);", "c:=a+b;",  "d:=b-a;",      "e:=c and d;", "f:=c or 13;", "g:=e shl 2;",
-    "h:=f shr 1;",  "if",       "a>b",          "then",        "i:=a+b",      "else",
-    "i:=b+a;",      "j:=i+102;", "k:=a+b;",     "l:=j-k;"};
+    "readln(a,b);", "c:=a+b;",   "d:=b-a;", "e:=c and d;", "f:=c or 13;", "g:=e shl 2;",
+    "h:=f shr 1;",  "if",        "a>b",     "then",        "i:=a+b",      "else",
+    "i:=b+a;",      "j:=i+102;", "k:=a+b;", "l:=j-k;"};
 
 }  // namespace
 

@@ -19,12 +19,17 @@ void CheckFrame(CheckContext& context) {
   CheckState& s = context.state;
   for (int i = 0; i < context.LineCount(); ++i) {
     switch (context.Line(i).kind) {
-      case StatementKind::MST_VAR: NoteFrameLine(context, s.varLine, ErrorCode::DOUBLE_VAR, i); break;
+      case StatementKind::MST_VAR:
+        NoteFrameLine(context, s.varLine, ErrorCode::DOUBLE_VAR, i);
+        break;
       case StatementKind::MST_BEGIN:
         NoteFrameLine(context, s.beginLine, ErrorCode::DOUBLE_BEGIN, i);
         break;
-      case StatementKind::MST_END: NoteFrameLine(context, s.endLine, ErrorCode::DOUBLE_END, i); break;
-      default: break;
+      case StatementKind::MST_END:
+        NoteFrameLine(context, s.endLine, ErrorCode::DOUBLE_END, i);
+        break;
+      default:
+        break;
     }
   }
   if (s.varLine == -1) ReportCheckError(context, ErrorCode::VAR_EXPECTED, "", -1);

@@ -35,7 +35,8 @@ void CheckIfBlocks(CheckContext& context) {
         }
         s.blockIfLine = s.blockThenLine = s.blockElseLine = -1;  // the block is closed
         break;
-      default: break;
+      default:
+        break;
     }
   }
   if (s.blockIfLine >= 0) {

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "checker/check_stages.h"
+#include "language/letters.h"
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
 
@@ -9,7 +10,7 @@ namespace korvane {
 namespace {
 
 // One flag per letter a..z, indexed by the letter's place in the alphabet.
-using LetterFlags = std::array<bool, 27>;
+using LetterFlags = LetterTable<bool>;
 
 bool IsStatementKind(StatementKind kind) {
   return IsAssignmentKind(kind) || IsConditionKind(kind) || kind == StatementKind::OST_RDLN;
@@ -18,15 +19,22 @@ bool IsStatementKind(StatementKind kind) {
 // The operator word of a word-operator kind, whose letters are not variables; else empty.
 std::string_view OperatorWord(StatementKind kind) {
   switch (kind) {
-    case StatementKind::APP_OR: return "or";
-    case StatementKind::APP_AND: return "and";
-    case StatementKind::APP_SHL: return "shl";
-    case StatementKind::APP_SHR: return "shr";
-    default: return "";
+    case StatementKind::APP_OR:
+      return "or";
+    case StatementKind::APP_AND:
+      return "and";
+    case StatementKind::APP_SHL:
+      return "shl";
+    case StatementKind::APP_SHR:
+      return "shr";
+    default:
+      return "";
   }
 }
 
-bool EndsWithSemicolon(std::string_view text) { return !text.empty() && text.back() == ';'; }
+bool EndsWithSemicolon(std::string_view text) {
+  return !text.empty() && text.back() == ';';
+}
 
 void CheckDeclarationLine(CheckContext& context, LetterFlags& declared) {
   const std::string_view text = context.Line(context.state.varLine).text;

@@ -7,6 +7,7 @@
 
 #include "checker/check_stages.h"
 #include "language/limits.h"
+#include "window/error_report.h"
 
 namespace korvane {
 namespace {
@@ -32,10 +33,7 @@ constexpr std::array<Stage, 4> kStages = {{
 }  // namespace
 
 void ReportCheckError(CheckContext& context, ErrorCode code, std::string_view variable, int line) {
-  DiagnosticState& diagnostics = context.bench.diagnostics;
-  RaiseError(diagnostics, 1, code, variable, static_cast<std::int16_t>(line));
-  context.bench.window.AppendLog(FormatErrorLine(diagnostics, context.bench.workText));
-  ClearError(diagnostics);
+  ReportError(context.bench, context.bench.diagnostics, code, variable, line);
 }
 
 CheckVerdict SyntaxCheck(Workbench& bench) {

@@ -344,7 +344,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     return command.run(*parsed, in, out, err);
   }
-  const std::string word = args[0];
+  const std::string& word = args[0];
   ReportUsage(err, word.starts_with('-')
                        ? "unknown option '" + word + "' (try korvane-cli --help)"
                        : "unknown command '" + word + "' (try korvane-cli --help)");

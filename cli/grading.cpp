@@ -6,6 +6,7 @@
 
 #include "checker/syntax_check.h"
 #include "cli/json_output.h"
+#include "language/letters.h"
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
 #include "window/workbench.h"
@@ -13,8 +14,6 @@
 
 namespace korvane::cli {
 namespace {
-
-constexpr std::size_t kLetterSlots = 27;
 
 // The text of one letter.
 std::string Letter(char letter) {
@@ -118,21 +117,17 @@ ProgramRun RunProgram(HeadlessWindow& window, AnswerSource& answers, long long m
     if (record.kind == StatementKind::MST_VAR) return;  // declared, not assigned
     for (std::uint32_t letters = record.assigned; letters != 0; letters &= letters - 1) {
       const auto k = static_cast<std::size_t>(std::countr_zero(letters));
-      run.assignments.push_back(
-          {record.handledLine, static_cast<char>('a' + k - 1), record.values[k]});
+      run.assignments.push_back({record.handledLine, LetterAt(k), record.values[k]});
     }
   };
   run.outcome = PressUntilIdle(bench, window, &answers, maxPresses, &follower);
   window.SetInputSource({});
   // A run that ended at its last line but wrote an error line ended with errors, as for run.
-  bool anyError = run.outcome.idleAtStart;
-  window.ForEachLogLine([&anyError](std::string_view line) {
-    if (ParseErrorLine(line)) anyError = true;
-  });
+  const bool anyError = run.outcome.idleAtStart || run.outcome.wroteErrorLine;
   if (run.outcome.verdict == RunVerdict::kEnded && anyError) {
     run.outcome.verdict = RunVerdict::kEndedWithErrors;
   }
-  for (std::size_t k = 1; k < kLetterSlots; ++k) {
+  for (std::size_t k = 1; k <= kLetterCount; ++k) {
     run.declared[k] = bench.variables.declared[k] != 0;
     run.values[k] = bench.variables.values[k].bytes;
   }
@@ -147,11 +142,11 @@ std::int64_t DecimalOf(const NumberBytes& bytes) {
 
 std::optional<FirstDifference> FindFirstDifference(const ProgramRun& submission,
                                                    const ProgramRun& reference) {
-  std::array<std::vector<const NumberBytes*>, kLetterSlots> expected;
+  LetterTable<std::vector<const NumberBytes*>> expected;
   for (const Assignment& made : reference.assignments) {
     expected[LetterIndex(made.letter)].push_back(&made.bytes);
   }
-  std::array<std::size_t, kLetterSlots> matched{};
+  LetterTable<std::size_t> matched{};
   for (const Assignment& made : submission.assignments) {
     const std::size_t k = LetterIndex(made.letter);
     if (!reference.declared[k]) continue;
@@ -162,7 +157,7 @@ std::optional<FirstDifference> FindFirstDifference(const ProgramRun& submission,
     }
   }
   // Every assignment the submission made agrees: the first one it left out, if any.
-  std::array<std::size_t, kLetterSlots> seen{};
+  LetterTable<std::size_t> seen{};
   for (const Assignment& made : reference.assignments) {
     const std::size_t k = LetterIndex(made.letter);
     if (seen[k]++ == matched[k]) return FirstDifference{made.letter, {}, made.bytes, -1};
@@ -181,12 +176,12 @@ PreparedCase PrepareCase(const GradeCase& source) {
 PreparedCase PrepareCase(const GradeCase& source, ProgramRun reference) {
   PreparedCase prepared = PrepareCase(source);
   prepared.verdict = source.verdict.value_or(reference.outcome.verdict);
-  std::array<bool, kLetterSlots> written{};
+  LetterTable<bool> written{};
   for (const ExpectedValue& value : source.values) written[LetterIndex(value.letter)] = true;
-  for (std::size_t k = 1; k < kLetterSlots; ++k) {
+  for (std::size_t k = 1; k <= kLetterCount; ++k) {
     if (!reference.declared[k] || written[k]) continue;
     ExpectedValue value;
-    value.letter = static_cast<char>('a' + k - 1);
+    value.letter = LetterAt(k);
     value.bytes = reference.values[k];
     value.exactCell = true;
     prepared.values.push_back(value);

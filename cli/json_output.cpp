@@ -1,33 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "cli/json_output.h"
 
-#include <charconv>
 #include <ostream>
 
+#include "language/diagnostics.h"
 #include "language/error_explanations.h"
 #include "language/quaternary_number.h"
 
 namespace korvane::cli {
-namespace {
-
-// Takes `prefix` off the front of `text`; false (text unchanged) when it is not there.
-bool Consume(std::string_view& text, std::string_view prefix) {
-  if (!text.starts_with(prefix)) return false;
-  text.remove_prefix(prefix.size());
-  return true;
-}
-
-// Takes a run of decimal digits off the front of `text` as a number; nullopt when there is
-// none or it does not fit.
-std::optional<int> ConsumeNumber(std::string_view& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end == text.data() || value < 0) return std::nullopt;
-  text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-  return value;
-}
-
-}  // namespace
 
 std::string Latin1ToUtf8(std::string_view bytes) {
   std::string text;
@@ -42,29 +22,6 @@ std::string Latin1ToUtf8(std::string_view bytes) {
     }
   }
   return text;
-}
-
-std::optional<ErrorLineFields> ParseErrorLine(std::string_view line) {
-  ErrorLineFields fields;
-  if (!Consume(line, "ERROR#")) return std::nullopt;
-  const std::optional<int> code = ConsumeNumber(line);
-  if (!code || !Consume(line, ":")) return std::nullopt;
-  fields.code = *code;
-  // A line index below -1 is written with no LINE# part at all; it counts as no line.
-  if (Consume(line, " LINE#")) {
-    if (!Consume(line, "__")) {
-      fields.line = ConsumeNumber(line);
-      if (!fields.line) return std::nullopt;
-    }
-  }
-  if (!Consume(line, " VARIABLE:")) return std::nullopt;
-  constexpr std::string_view kDescription = " DESCRIPTION:";
-  const std::size_t description = line.find(kDescription);
-  if (description == std::string_view::npos) return std::nullopt;
-  const std::string_view variable = line.substr(0, description);
-  if (variable != "_") fields.variable = std::string(variable);
-  fields.name = std::string(line.substr(description + kDescription.size()));
-  return fields;
 }
 
 JsonLineWriter::JsonLineWriter(std::ostream& out) : out_(out) {
@@ -110,8 +67,9 @@ void WriteErrorsField(JsonLineWriter& writer, const HeadlessWindow& window) {
     Json error;
     error["code"] = fields->code;
     error["name"] = Latin1ToUtf8(fields->name);
-    error["line"] = fields->line ? Json(*fields->line) : Json(nullptr);
-    error["variable"] = fields->variable ? Json(Latin1ToUtf8(*fields->variable)) : Json(nullptr);
+    error["line"] = fields->line >= 0 ? Json(fields->line) : Json(nullptr);
+    error["variable"] =
+        fields->variable.empty() ? Json(nullptr) : Json(Latin1ToUtf8(fields->variable));
     const ErrorExplanation* explained = ExplainError(fields->code);
     error["hint"] = explained != nullptr ? Json(explained->explanation) : Json(nullptr);
     writer.Element(error);
@@ -131,15 +89,10 @@ Json LinesJson(const std::vector<std::string>& lines) {
   return array;
 }
 
-std::int64_t ValueOfWatchCell(std::string_view cell) {
-  std::string digits;
-  for (const char c : cell) {
-    if (c != '.') digits.push_back(c);
-  }
-  const NumberBytes bytes = ParseQuaternary(digits);
-  std::int64_t magnitude = 0;
-  for (std::size_t i = 1; i < bytes.size(); ++i) magnitude = magnitude * 256 + bytes[i];
-  return bytes[0] == 0 ? magnitude : -magnitude;
+std::optional<std::int64_t> ValueOfWatchCell(std::string_view cell) {
+  const std::optional<NumberBytes> bytes = ParseDisplayForm(cell);
+  if (!bytes) return std::nullopt;
+  return SignedValueOf(*bytes);
 }
 
 Json WatchJson(const HeadlessWindow& window) {
@@ -152,7 +105,8 @@ Json WatchJson(const HeadlessWindow& window) {
     Json entry;
     entry["name"] = Latin1ToUtf8(letter == std::string::npos ? "" : name.substr(letter));
     entry["base4"] = Latin1ToUtf8(value);
-    entry["decimal"] = ValueOfWatchCell(value);
+    const std::optional<std::int64_t> decimal = ValueOfWatchCell(value);
+    entry["decimal"] = decimal ? Json(*decimal) : Json(nullptr);
     rows.push_back(std::move(entry));
   }
   return rows;

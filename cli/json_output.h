@@ -25,19 +25,6 @@ using Json = nlohmann::ordered_json;
 // byte for byte; nothing fails.
 std::string Latin1ToUtf8(std::string_view bytes);
 
-// What one error line of the log says: "ERROR#27: LINE#05 VARIABLE:a DESCRIPTION:PLUS_OVERFLOW"
-// gives code 27, line 5, variable "a" and name "PLUS_OVERFLOW"; "LINE#__" gives no line and
-// "VARIABLE:_" no variable.
-struct ErrorLineFields {
-  int code = 0;
-  std::string name;
-  std::optional<int> line;
-  std::optional<std::string> variable;
-};
-
-// Reads a log line as an error line; nullopt for a line not of that form (a "MESSAGE: " line).
-std::optional<ErrorLineFields> ParseErrorLine(std::string_view line);
-
 // Writes one JSON object on one line, field by field, so that an array of any length (a long
 // log) is written element by element instead of being built in memory first. The bytes are
 // those WriteJsonLine writes for the same object.
@@ -82,8 +69,8 @@ Json LinesJson(const std::vector<std::string>& lines);
 Json WatchJson(const HeadlessWindow& window);
 
 // The value that a Watch value cell shows ("3333.0000.0000.0000.0000.0011." is -5), from its
-// sign group and its 40-bit magnitude.
-std::int64_t ValueOfWatchCell(std::string_view cell);
+// sign group and its 40-bit magnitude; nullopt for a text that shows no value.
+std::optional<std::int64_t> ValueOfWatchCell(std::string_view cell);
 
 // Writes `object` as one line of JSON (no line break inside) followed by LF.
 void WriteJsonLine(std::ostream& out, const Json& object);

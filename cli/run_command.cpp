@@ -61,11 +61,9 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
                     AnswerSource& answers, std::ostream& out) {
   answers.Restart();
   window.SetInputSource([&answers] { return answers.Next(); });
-  bool anyError = false;
   if (!options.json && !options.trace) {
-    window.SetLogSink([&out, &answers, &anyError](std::string_view line) {
+    window.SetLogSink([&out, &answers](std::string_view line) {
       if (answers.Failed()) return;
-      if (ParseErrorLine(line)) anyError = true;
       WriteLine(out, line);
     });
   }
@@ -84,10 +82,7 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
   RunOutcome outcome =
       PressUntilIdle(bench, window, &answers, options.maxPresses, trace ? &follower : nullptr);
   if (outcome.answersFailed) return {kExitUsage, false, kUnreadableVerdict, true};
-  window.ForEachLogLine([&anyError](std::string_view line) {
-    if (ParseErrorLine(line)) anyError = true;
-  });
-  if (outcome.verdict == RunVerdict::kEnded && (anyError || outcome.idleAtStart)) {
+  if (outcome.verdict == RunVerdict::kEnded && (outcome.wroteErrorLine || outcome.idleAtStart)) {
     outcome.verdict = RunVerdict::kEndedWithErrors;
   }
   const RunVerdictRow& row = RowOf(outcome.verdict);

@@ -63,6 +63,10 @@ RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window,
                           const AnswerSource* answers, long long maxPresses,
                           const PressFollower* follower) {
   RunOutcome outcome;
+  const std::int64_t errorLinesBefore = bench.diagnostics.errorLinesWritten;
+  const auto noteErrors = [&] {
+    outcome.wroteErrorLine = bench.diagnostics.errorLinesWritten > errorLinesBefore;
+  };
   const bool records = follower != nullptr && follower->press;
   const auto press = [&] {
     PressRecord record;
@@ -75,6 +79,7 @@ RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window,
     Stop(bench);
     if (follower != nullptr && follower->stop) follower->stop(firstLogLine);
     outcome.verdict = verdict;
+    noteErrors();
     return outcome;
   };
   const auto answersFailed = [answers] { return answers != nullptr && answers->Failed(); };
@@ -84,6 +89,7 @@ RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window,
   while (IsRunning(bench.run)) {
     if (answersFailed()) {
       outcome.answersFailed = true;
+      noteErrors();
       return outcome;
     }
     if (maxPresses > 0 && outcome.presses >= maxPresses) return stop(RunVerdict::kPressLimit);
@@ -93,6 +99,7 @@ RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window,
     }
   }
   outcome.answersFailed = answersFailed();
+  noteErrors();
   return outcome;
 }
 

@@ -58,6 +58,7 @@ struct RunOutcome {
   long long presses = 0;                    // Execute presses, the start press included
   bool idleAtStart = false;                 // the start press did not start a run
   bool answersFailed = false;               // the answers failed: the run was abandoned
+  bool wroteErrorLine = false;              // the run wrote an error line (ERROR#...)
 };
 
 // Who follows a run press by press: `press` gets each Execute press, with its number (1 for

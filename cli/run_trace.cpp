@@ -42,11 +42,10 @@ void RunTrace::Press(long long number, const PressRecord& record) {
   Json changed = Json::array();
   for (std::uint32_t letters = record.assigned; letters != 0; letters &= letters - 1) {
     const auto k = static_cast<std::size_t>(std::countr_zero(letters));
-    const std::string base4 = FormatQuaternary(record.values[k]);
     Json letter;
-    letter["name"] = std::string(1, static_cast<char>('a' + k - 1));
-    letter["base4"] = base4;
-    letter["decimal"] = ValueOfWatchCell(base4);
+    letter["name"] = std::string(1, LetterAt(k));
+    letter["base4"] = FormatQuaternary(record.values[k]);
+    letter["decimal"] = SignedValueOf(record.values[k]);
     changed.push_back(std::move(letter));
   }
   object["changed"] = std::move(changed);

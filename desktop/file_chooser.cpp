@@ -10,7 +10,7 @@
 namespace korvane::desktop {
 
 QString ChooserFilter(std::string_view filterDescription, std::string_view filterPattern) {
-  const QString description = FromBytes(filterDescription);
+  QString description = FromBytes(filterDescription);
   const QString bracketed = QStringLiteral("(%1)").arg(FromBytes(filterPattern));
   if (description.endsWith(bracketed)) return description;
   return description + QLatin1Char(' ') + bracketed;

@@ -15,8 +15,10 @@ namespace {
 // The drawing is laid out on a 32 x 32 grid; the same shapes are in korvane.svg.
 constexpr qreal kGrid = 32.0;
 
-// The sizes of the icon files, and those the icon offers a desktop.
-constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The sizes the icon offers a window manager: its title bar, task bar and window switcher.
+// An X window carries every size offered, drawn before its first paint, so the larger sizes
+// of the installed icon files, which a desktop takes from the icon theme, are left out.
+constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
 
 QPolygonF Polygon(std::initializer_list<QPointF> points) {
   return QPolygonF(points);
@@ -51,7 +53,7 @@ class ApplicationIconEngine final : public QIconEngine {
 
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     QList<QSize> sizes;
-    for (const int size : kIconSizes) sizes.append(QSize(size, size));
+    for (const int size : kWindowIconSizes) sizes.append(QSize(size, size));
     return sizes;
   }
 

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: korvane-icon-writer FOLDER\n");
     return 2;
   }
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (const int size : korvane::desktop::kIconSizes) {
     const QString path =
         QString::fromLocal8Bit(argv[1]) + QStringLiteral("/korvane-%1.png").arg(size);
     if (!korvane::desktop::ApplicationIconImage(size).save(path, "PNG")) {

@@ -6,9 +6,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "desktop/display_text.h"
 #include "desktop/latin1.h"
 #include "language/error_explanations.h"
+#include "window/display_text.h"
 
 namespace korvane::desktop {
 namespace {

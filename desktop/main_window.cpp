@@ -20,7 +20,6 @@
 #include <iterator>
 
 #include "desktop/about_dialog.h"
-#include "desktop/display_text.h"
 #include "desktop/error_codes_dialog.h"
 #include "desktop/file_chooser.h"
 #include "desktop/fonts.h"
@@ -37,6 +36,7 @@
 #include "language/error_explanations.h"
 #include "language/line_classifier.h"
 #include "language/statement_kind.h"
+#include "window/display_text.h"
 #include "window/program_reader.h"
 #include "window/watch_table.h"
 #include "workbench/file_commands.h"
@@ -58,6 +58,9 @@ const char* const kZoomKey = "zoomPercent";
 
 // The name of a text that comes from no file, in the question about saving it.
 const char* const kUntitledName = "Untitled";
+
+// Columns between two tab stops of InMemo, as in OutputMemo.
+constexpr int kEditorTabWidth = kLogTabWidth;
 
 const char* const kBlockedMessage = "The program is running: press Stop to edit";
 
@@ -257,8 +260,8 @@ void CKrv1Dlg::BuildPanes() {
   stop_->setAutoDefault(false);
   stop_->setToolTip(QStringLiteral("Stop the run (Ctrl+F2)"));
   place(stop_, buttonFrame, {310, 170, 80, 15});
-  connect(execute_, &QPushButton::clicked, this, [this] { RunCommand(CommandId::Execute); });
-  connect(stop_, &QPushButton::clicked, this, [this] { RunCommand(CommandId::Stop); });
+  connect(execute_, &QPushButton::clicked, this, [this] { RunCommand(CommandId::kExecute); });
+  connect(stop_, &QPushButton::clicked, this, [this] { RunCommand(CommandId::kStop); });
 
   log_ = new LogView(client_);
   log_->setObjectName(QStringLiteral("OutputMemo"));
@@ -307,33 +310,33 @@ QAction* CKrv1Dlg::AddCommand(QMenu* menu, const QString& text, CommandId comman
 void CKrv1Dlg::BuildMenus() {
   menuFont_ = menuBar()->font();
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  AddCommand(file, QStringLiteral("&New Text"), CommandId::NewText, QKeySequence::New);
-  AddCommand(file, QStringLiteral("&Open Text..."), CommandId::OpenText, QKeySequence::Open);
-  AddCommand(file, QStringLiteral("&Save Text..."), CommandId::SaveText, QKeySequence::Save);
+  AddCommand(file, QStringLiteral("&New Text"), CommandId::kNewText, QKeySequence::New);
+  AddCommand(file, QStringLiteral("&Open Text..."), CommandId::kOpenText, QKeySequence::Open);
+  AddCommand(file, QStringLiteral("&Save Text..."), CommandId::kSaveText, QKeySequence::Save);
   // Filled each time it opens, so nothing of it is read before it is first used.
   recentMenu_ = file->addMenu(QStringLiteral("&Recent Files"));
   connect(recentMenu_, &QMenu::aboutToShow, this, &CKrv1Dlg::FillRecentMenu);
   file->addSeparator();
-  AddCommand(file, QStringLiteral("New &Log"), CommandId::NewLog);
-  AddCommand(file, QStringLiteral("Sa&ve Log..."), CommandId::SaveLog);
+  AddCommand(file, QStringLiteral("New &Log"), CommandId::kNewLog);
+  AddCommand(file, QStringLiteral("Sa&ve Log..."), CommandId::kSaveLog);
   file->addSeparator();
-  AddCommand(file, QStringLiteral("E&xit"), CommandId::Exit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  AddCommand(file, QStringLiteral("E&xit"), CommandId::kExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-  AddCommand(tools, QStringLiteral("Syntax &Check"), CommandId::SyntaxCheck,
+  AddCommand(tools, QStringLiteral("Syntax &Check"), CommandId::kSyntaxCheck,
              QKeySequence(Qt::CTRL | Qt::Key_F9));
-  AddCommand(tools, QStringLiteral("&Optimize"), CommandId::Optimize);
+  AddCommand(tools, QStringLiteral("&Optimize"), CommandId::kOptimize);
   tools->addSeparator();
   // The buttons, and the presses of Execute up to the end of the run.
   AddAction(tools, QStringLiteral("&Execute"), QKeySequence(Qt::Key_F8),
-            [this] { RunCommand(CommandId::Execute); });
-  AddCommand(tools, QStringLiteral("Step &Back"), CommandId::StepBack,
+            [this] { RunCommand(CommandId::kExecute); });
+  AddCommand(tools, QStringLiteral("Step &Back"), CommandId::kStepBack,
              QKeySequence(Qt::SHIFT | Qt::Key_F8));
   AddAction(tools, QStringLiteral("&Run to End"), QKeySequence(Qt::Key_F9), [this] { RunToEnd(); });
   AddAction(tools, QStringLiteral("Run to C&ursor"), QKeySequence(Qt::Key_F4),
             [this] { RunToCursor(); });
   AddAction(tools, QStringLiteral("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_F2),
-            [this] { RunCommand(CommandId::Stop); });
+            [this] { RunCommand(CommandId::kStop); });
   tools->addSeparator();
   AddAction(tools, QStringLiteral("Toggle &Breakpoint"), QKeySequence(Qt::Key_F2),
             [this] { ToggleBreakpointAtCursor(); });
@@ -347,7 +350,7 @@ void CKrv1Dlg::BuildMenus() {
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   AddAction(help, QStringLiteral("&Error Codes..."), {}, [this] { boxes_.errorCodes(this); });
-  AddCommand(help, QStringLiteral("&About..."), CommandId::About);
+  AddCommand(help, QStringLiteral("&About..."), CommandId::kAbout);
 }
 
 QAction* CKrv1Dlg::ActionFor(CommandId command) const {
@@ -357,34 +360,34 @@ QAction* CKrv1Dlg::ActionFor(CommandId command) const {
 
 void CKrv1Dlg::RunCommand(CommandId command) {
   switch (command) {
-    case CommandId::Exit:
+    case CommandId::kExit:
       // The window goes and the application ends, after the question about a changed text.
       close();
       return;
-    case CommandId::About:
+    case CommandId::kAbout:
       boxes_.about(this);
       return;
-    case CommandId::Execute:
+    case CommandId::kExecute:
       PressExecute();
       return;
-    case CommandId::StepBack:
+    case CommandId::kStepBack:
       StepBack();
       return;
-    case CommandId::NewText:
+    case CommandId::kNewText:
       NewTextCommand();
       return;
-    case CommandId::OpenText:
+    case CommandId::kOpenText:
       OpenTextCommand();
       return;
-    case CommandId::SaveText:
+    case CommandId::kSaveText:
       SaveTextCommand();
       return;
     default: {
       const int firstNew = window_->GetLogLineCount();
       // A check replaces the marks of the check before.
-      if (command == CommandId::SyntaxCheck) editor_->ClearErrorMarks(ErrorSource::Check);
+      if (command == CommandId::kSyntaxCheck) editor_->ClearErrorMarks(ErrorSource::Check);
       RunWorkbenchCommand(*bench_, command);
-      if (command == CommandId::SyntaxCheck) MarkErrorLines(ErrorSource::Check, firstNew);
+      if (command == CommandId::kSyntaxCheck) MarkErrorLines(ErrorSource::Check, firstNew);
       AfterCommand(firstNew);
       return;
     }
@@ -623,7 +626,7 @@ void CKrv1Dlg::UpdateCaption() {
 
 QString CKrv1Dlg::ChooserStart(std::string_view title) const {
   if (filePath_.empty()) return {};
-  const QString path = QFile::decodeName(QByteArray::fromStdString(filePath_));
+  QString path = QFile::decodeName(QByteArray::fromStdString(filePath_));
   if (title == kSaveTextChooser.title) return path;
   if (title == kOpenTextChooser.title) return QFileInfo(path).absolutePath();
   return {};
@@ -721,7 +724,8 @@ void CKrv1Dlg::ApplyZoom() {
   client_->setFont(font);
   editor_->setFont(font);
   log_->setFont(font);
-  editor_->setTabStopDistance(8 * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
+  editor_->setTabStopDistance(kEditorTabWidth *
+                              QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
   watch_->SetZoom(zoomPercent_);
   const DialogBaseUnits base = BaseUnitsOf(font);
   client_->setFixedSize(DialogRect(base, 0, 0, kClientWidth, kClientHeight).size());

@@ -12,9 +12,9 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "desktop/display_text.h"
 #include "desktop/latin1.h"
 #include "desktop/program_highlighter.h"
+#include "window/display_text.h"
 
 namespace korvane::desktop {
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "desktop/dialog_units.h"
-#include "desktop/display_text.h"
 #include "desktop/fonts.h"
 #include "desktop/latin1.h"
 #include "language/line_classifier.h"
+#include "window/display_text.h"
 
 namespace korvane::desktop {
 namespace {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "language/letters.h"
+
 namespace korvane::desktop {
 
 // The Watch grid: 27 rows of two columns, row 0 the fixed header (shown as the column
@@ -18,7 +20,7 @@ class WatchGrid final : public QTableWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kRows = 27;
+  static constexpr int kRows = 1 + static_cast<int>(kLetterCount);  // a header, a letter each
   static constexpr int kColumns = 2;
 
   explicit WatchGrid(QWidget* parent = nullptr);

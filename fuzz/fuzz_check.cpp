@@ -24,7 +24,9 @@ constexpr std::string_view kStageNames[] = {"First", "Second", "Third", "Fourth"
 // True when `line` is an error line the checker may write about a text of `lineCount` lines.
 bool IsCheckerErrorLine(std::string_view line, int lineCount) {
   const auto parts = korvane::fuzz::ParseErrorLine(line);
-  return parts && parts->code >= 1 && parts->code <= 26 && parts->line < lineCount;
+  return parts && parts->code >= 1 &&
+         parts->code <= static_cast<int>(korvane::ErrorCode::UNREFERENCED_VARIABLE) &&
+         parts->line < lineCount;
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 
 namespace {
 
-using Letters = std::array<bool, 27>;
+using Letters = korvane::LetterTable<bool>;
 
 // The letters line 0 of `window` declares: every letter after its first four characters, as
 // the optimizer reads the declaration.
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (lines[0][at] <= lines[0][at - 2]) std::abort();  // strictly ascending letters
   }
   const Letters declaredAfter = DeclaredLetters(window);
-  for (std::size_t k = 1; k <= 26; ++k) {
+  for (std::size_t k = 1; k <= korvane::kLetterCount; ++k) {
     if (declaredBefore[k] && !declaredAfter[k]) std::abort();
   }
   // One computing line per spare letter taken, and no more spare letters than were free.

@@ -102,7 +102,7 @@ void CheckWatch(const HeadlessWindow& window, const Workbench& bench) {
     std::abort();
   }
   int row = 1;
-  for (std::size_t k = 1; k <= 26; ++k) {
+  for (std::size_t k = 1; k <= korvane::kLetterCount; ++k) {
     if (bench.variables.declared[k] != 1) continue;
     const char letter = static_cast<char>('a' + k - 1);
     const std::string& value = window.WatchCell(row, 1);
@@ -112,7 +112,7 @@ void CheckWatch(const HeadlessWindow& window, const Workbench& bench) {
     }
     ++row;
   }
-  for (; row <= 26; ++row) {
+  for (; row <= static_cast<int>(korvane::kLetterCount); ++row) {
     if (!window.WatchCell(row, 0).empty() || !window.WatchCell(row, 1).empty()) std::abort();
   }
 }
@@ -167,7 +167,7 @@ struct PressedState {
 // leaves everything as it was.
 void PressAndStepBack(Workbench& bench, HeadlessWindow& window) {
   const PressedState before = PressedState::Of(window, bench);
-  korvane::RunWorkbenchCommand(bench, korvane::CommandId::Execute);
+  korvane::RunWorkbenchCommand(bench, korvane::CommandId::kExecute);
   if (korvane::StepBack(bench) != korvane::StepBackOutcome::kSteppedBack) std::abort();
   if (!(PressedState::Of(window, bench) == before)) std::abort();
 }
@@ -179,7 +179,7 @@ void RunOtherCommand(Workbench& bench, HeadlessWindow& window, std::uint8_t choi
   const int from = window.GetLogLineCount();
   switch (choice % 8) {
     case 1:
-      korvane::RunWorkbenchCommand(bench, korvane::CommandId::Stop);
+      korvane::RunWorkbenchCommand(bench, korvane::CommandId::kStop);
       break;
     case 2:
       if (textCommands++ < kMostTextCommands) korvane::SyntaxCheck(bench);

@@ -43,21 +43,15 @@ bool InsideText(const RunState& run) {
   return InsideText(run, run.currentLine);
 }
 
-// A line of InMemo as a press takes it: its normalised text, seen without a copy where it
-// needs none (valid until the next read), and its kind.
-struct PressLine {
-  std::string_view text;
-  StatementKind kind = StatementKind::UNKNOWN_STRING;
-};
-
 // Reads line `index` of InMemo, normalised, through the workbench's line buffers.
 std::string_view ReadTextAt(Workbench& bench, int index) {
   return ReadNormalizedLine(bench.window, index, bench.window.GetProgramLineCount(),
                             bench.lineBuffer, bench.lineStorage);
 }
 
-// Reads line `index` of InMemo into `line` (normalised and classified).
-void ReadLineAt(Workbench& bench, int index, PressLine& line) {
+// Reads line `index` of InMemo into `line` (normalised and classified); its text is valid
+// until the next read.
+void ReadLineAt(Workbench& bench, int index, LineView& line) {
   line.text = ReadTextAt(bench, index);
   line.kind = ClassifyLine(line.text);
 }
@@ -101,21 +95,21 @@ void StartPress(Workbench& bench) {
 void IfStep(Workbench& bench) {
   RunState& run = bench.run;
   const int conditionLine = run.currentLine + 1;
-  ConditionOutcome outcome = ConditionOutcome::None;
+  ConditionOutcome outcome = ConditionOutcome::kNone;
   if (conditionLine < run.lineCount) {
     // Classified once, by the evaluation.
     outcome = EvaluateCondition(bench.variables, ReadTextAt(bench, conditionLine));
   }
-  if (outcome == ConditionOutcome::Then) {
+  if (outcome == ConditionOutcome::kThen) {
     bench.window.AppendLog("MESSAGE: Jump to THEN will be done");
     Advance(run, 2);
-  } else if (outcome == ConditionOutcome::Else) {
+  } else if (outcome == ConditionOutcome::kElse) {
     bench.window.AppendLog("MESSAGE: Jump to ELSE will be done");
     Advance(run, 4);
   }
 }
 
-void CarryOut(Workbench& bench, const PressLine& line) {
+void CarryOut(Workbench& bench, const LineView& line) {
   if (IsOperatorKind(line.kind)) {
     ExecuteOperatorAssignment(bench, line.kind, line.text);
   } else if (line.kind == StatementKind::MST_VAR) {
@@ -134,7 +128,7 @@ void CarryOut(Workbench& bench, const PressLine& line) {
 // "else" there the line after the ELSE assignment (the branch is passed over), which may lie
 // past the text; read into `line` when it lies inside. Execute and NextLine both find the
 // line of a press here.
-int LineToHandle(Workbench& bench, int at, PressLine& line) {
+int LineToHandle(Workbench& bench, int at, LineView& line) {
   ReadLineAt(bench, at, line);
   if (line.kind != StatementKind::OST_ELSE) return at;
   const std::int16_t skipped = Moved(at, 2);
@@ -146,7 +140,7 @@ int LineToHandle(Workbench& bench, int at, PressLine& line) {
 // there is one.
 void LinePress(Workbench& bench, PressRecord* record) {
   RunState& run = bench.run;
-  PressLine line;
+  LineView line;
   run.currentLine = static_cast<std::int16_t>(LineToHandle(bench, run.currentLine, line));
   // A skip that leaves the text finds no line to announce.
   if (!InsideText(run)) return;
@@ -199,7 +193,7 @@ int NextLine(Workbench& bench) {
   if (!IsRunning(run)) return kNoLine;
   const int at = Moved(run.currentLine, 1);
   if (!InsideText(run, at)) return kNoLine;
-  PressLine line;
+  LineView line;
   const int handled = LineToHandle(bench, at, line);
   return InsideText(run, handled) ? handled : kNoLine;
 }

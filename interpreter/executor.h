@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "language/letters.h"
 #include "language/quaternary_number.h"
 #include "language/statement_kind.h"
 
@@ -24,8 +25,8 @@ struct PressRecord {
   std::int16_t handledLine = kNoLine;
   StatementKind kind = StatementKind::UNKNOWN_STRING;
   std::int16_t nextLine = kNoLine;
-  std::uint32_t assigned = 0;            // bit k: letter k (1 for 'a') was written
-  std::array<NumberBytes, 27> values{};  // values[k]: letter k's value, for each bit of assigned
+  std::uint32_t assigned = 0;         // bit k: letter k (1 for 'a') was written
+  LetterTable<NumberBytes> values{};  // values[k]: letter k's value, for each bit of assigned
   int firstLogLine = 0;
   int logLineEnd = 0;
 };

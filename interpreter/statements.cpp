@@ -9,12 +9,12 @@
 
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
+#include "window/error_report.h"
 #include "window/workbench.h"
 
 namespace korvane {
 namespace {
 
-constexpr std::uint8_t kNegative = 255;
 // A shift moves the magnitude only for counts below its width.
 constexpr std::uint8_t kMagnitudeBits = 40;
 
@@ -73,9 +73,7 @@ QuaternaryNumber ReadOperand(const VariableTable& variables, std::string_view te
 }
 
 void ReportRunError(Workbench& bench, ErrorCode code, char letter) {
-  RaiseError(bench.diagnostics, 1, code, CharToText(letter), bench.run.currentLine);
-  bench.window.AppendLog(FormatErrorLine(bench.diagnostics, bench.workText));
-  ClearError(bench.diagnostics);
+  ReportError(bench, bench.diagnostics, code, CharToText(letter), bench.run.currentLine);
 }
 
 void ExecuteDeclaration(Workbench& bench, std::string_view text) {
@@ -143,7 +141,7 @@ void ExecuteOperatorAssignment(Workbench& bench, StatementKind kind, std::string
 
 ConditionOutcome EvaluateCondition(const VariableTable& variables, std::string_view text) {
   const StatementKind kind = ClassifyLine(text);
-  if (!IsConditionKind(kind)) return ConditionOutcome::None;
+  if (!IsConditionKind(kind)) return ConditionOutcome::kNone;
   const char separator = ConditionSeparator(kind);
   std::string_view left = text;
   std::string_view right = text;
@@ -152,7 +150,7 @@ ConditionOutcome EvaluateCondition(const VariableTable& variables, std::string_v
   const bool holds = (kind == StatementKind::CND_MORE && r == 1) ||
                      (kind == StatementKind::CND_LESS && r == -1) ||
                      (kind == StatementKind::CND_EQUAL && r == 0);
-  return holds ? ConditionOutcome::Then : ConditionOutcome::Else;
+  return holds ? ConditionOutcome::kThen : ConditionOutcome::kElse;
 }
 
 }  // namespace korvane

@@ -14,7 +14,7 @@ struct Workbench;
 
 // Where the line after an "if" sends the run: the THEN branch, the ELSE branch, or nowhere
 // (the line is no condition at all).
-enum class ConditionOutcome { Then, Else, None };
+enum class ConditionOutcome { kThen, kElse, kNone };
 
 // The value of one operand text: a text beginning with a letter is that letter's stored bytes
 // (the rest is not looked at; an undeclared letter holds zero), any other text is
@@ -34,7 +34,7 @@ void ExecuteConstAssignment(Workbench& bench, std::string_view text);
 // kind does nothing.
 void ExecuteOperatorAssignment(Workbench& bench, StatementKind kind, std::string_view text);
 
-// The outcome of a condition line: Then when its comparison holds, Else when not, None when
+// The outcome of a condition line: kThen when its comparison holds, kElse when not, kNone when
 // the text is not one of the three condition kinds.
 ConditionOutcome EvaluateCondition(const VariableTable& variables, std::string_view text);
 

@@ -6,6 +6,31 @@
 namespace korvane {
 namespace {
 
+// The most digits a number of an error line has: a line index below 32767.
+constexpr std::size_t kMostDigits = 5;
+
+// Takes `prefix` off the front of `text`; false (text unchanged) when it is not there.
+bool TakePrefix(std::string_view& text, std::string_view prefix) {
+  if (!text.starts_with(prefix)) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
+// Takes a number written by the two-digit rule (a leading 0 below 10, none above) off the
+// front of `text`; nullopt (text unchanged) for any other text ("5", "012", "1a", "").
+std::optional<int> TakeNumber(std::string_view& text) {
+  std::size_t length = 0;
+  while (length < text.size() && length <= kMostDigits && text[length] >= '0' &&
+         text[length] <= '9') {
+    ++length;
+  }
+  if (length < 2 || length > kMostDigits || (length > 2 && text[0] == '0')) return std::nullopt;
+  int value = 0;
+  for (std::size_t i = 0; i < length; ++i) value = value * 10 + (text[i] - '0');
+  text.remove_prefix(length);
+  return value;
+}
+
 constexpr std::array<std::string_view, kLastErrorCode + 1> kErrorNames = {
     "",
     "DOUBLE_VAR",
@@ -85,6 +110,28 @@ std::string FormatErrorLine(const DiagnosticState& state, std::string_view fallb
   text += " DESCRIPTION:";
   if (code >= 0 && code <= kLastErrorCode) text += state.errorNames[static_cast<std::size_t>(code)];
   return text;
+}
+
+std::optional<ErrorLineFields> ParseErrorLine(std::string_view line) {
+  constexpr std::string_view kDescription = " DESCRIPTION:";
+  ErrorLineFields fields;
+  if (!TakePrefix(line, "ERROR#")) return std::nullopt;
+  const std::optional<int> code = TakeNumber(line);
+  if (!code || !TakePrefix(line, ":")) return std::nullopt;
+  fields.code = *code;
+  fields.line = -2;
+  if (TakePrefix(line, " LINE#")) {
+    const std::optional<int> number = TakePrefix(line, "__") ? -1 : TakeNumber(line);
+    if (!number) return std::nullopt;
+    fields.line = *number;
+  }
+  if (!TakePrefix(line, " VARIABLE:")) return std::nullopt;
+  const std::size_t description = line.find(kDescription);
+  if (description == std::string_view::npos) return std::nullopt;
+  const std::string_view variable = line.substr(0, description);
+  if (variable != "_") fields.variable = std::string(variable);
+  fields.name = std::string(line.substr(description + kDescription.size()));
+  return fields;
 }
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,7 @@ struct DiagnosticState {
   ErrorCode errorCode{0};
   std::string errorVariable;
   std::int16_t errorLine = 0;
+  std::int64_t errorLinesWritten = 0;  // the error lines the workbench has written, ever
 };
 
 // Fills errorNames[1..30] with the names of the error codes; slot 0 stays empty.
@@ -78,5 +80,18 @@ void RaiseError(DiagnosticState& state, std::uint8_t flag, ErrorCode code,
 // "ERROR#27: LINE#05 VARIABLE:a DESCRIPTION:PLUS_OVERFLOW"; `fallback` unchanged when no
 // fault is pending.
 std::string FormatErrorLine(const DiagnosticState& state, std::string_view fallback);
+
+// What one error line says, as FormatErrorLine wrote it: "ERROR#27: LINE#05 VARIABLE:a
+// DESCRIPTION:PLUS_OVERFLOW" gives code 27, line 5, variable "a" and name "PLUS_OVERFLOW".
+struct ErrorLineFields {
+  int code = 0;
+  int line = -1;         // -1 for "LINE#__", -2 for a line written with no LINE# part
+  std::string variable;  // empty for "VARIABLE:_"
+  std::string name;      // the description, empty when no names were loaded
+};
+
+// Reads a log line as an error line of exactly FormatErrorLine's form (numbers by the
+// two-digit rule); nullopt for any other line, a "MESSAGE: " line among them.
+std::optional<ErrorLineFields> ParseErrorLine(std::string_view line);
 
 }  // namespace korvane

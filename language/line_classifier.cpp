@@ -199,17 +199,6 @@ void NormalizeSlowly(std::string_view text, std::string& out) {
 
 }  // namespace
 
-void NormalizeLineInto(std::string_view text, std::string& out) {
-  out.clear();
-  if (text.size() <= 2) return;
-  // Most lines need no change but the cut.
-  if (const std::size_t end = PlainEnd(text); end != kNone) {
-    out.assign(text.data(), end);
-    return;
-  }
-  NormalizeSlowly(text, out);
-}
-
 std::string_view NormalizeLineView(std::string_view line, bool followed, std::string& storage) {
   // The break the read adds counts towards the shortest line kept, and is cut off with
   // whatever follows the first CR or LF of the line itself.
@@ -220,9 +209,8 @@ std::string_view NormalizeLineView(std::string_view line, bool followed, std::st
 }
 
 std::string NormalizeLine(std::string_view text) {
-  std::string result;
-  NormalizeLineInto(text, result);
-  return result;
+  std::string storage;
+  return std::string(NormalizeLineView(text, false, storage));
 }
 
 bool IsValidOperand(std::string_view operand) {
@@ -391,13 +379,6 @@ void SplitAt(std::string_view& left, std::string_view& right, std::string_view s
   if (const std::size_t at = left.find(separator); at != kNone) left = left.substr(0, at);
   if (const std::size_t at = right.find(separator); at != kNone) {
     right.remove_prefix(at + separator.size());
-  }
-}
-
-void SplitAt(std::string& left, std::string& right, std::string_view separator) {
-  if (const std::size_t at = left.find(separator); at != std::string::npos) left.resize(at);
-  if (const std::size_t at = right.find(separator); at != std::string::npos) {
-    right.erase(0, at + separator.size());
   }
 }
 

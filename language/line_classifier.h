@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "language/letters.h"
 #include "language/statement_kind.h"
 
 namespace korvane {
@@ -19,10 +20,6 @@ std::string NormalizeLine(std::string_view text);
 // the cut is needed, else of `storage`, which then holds the text. Never fails.
 std::string_view NormalizeLineView(std::string_view line, bool followed, std::string& storage);
 
-// The same canonical form written into `out` (its old content replaced), reusing its room so
-// that a pass reading line after line allocates nothing. Never fails.
-void NormalizeLineInto(std::string_view text, std::string& out);
-
 // Names the kind of one normalised line; anything the grammar does not know, the empty line
 // included, is StatementKind::UNKNOWN_STRING. One trailing ';' is set aside first.
 StatementKind ClassifyLine(std::string_view line);
@@ -34,12 +31,9 @@ StatementKind CheckOperand(StatementKind kind, std::string_view operand);
 // True when `operand` passes the operand rule of CheckOperand.
 bool IsValidOperand(std::string_view operand);
 
-// Cuts two texts made from one line at `separator`: `left` keeps what stands before the
-// first separator in it, `right` what stands after the first separator in it. A text without
-// the separator is left as it is (callers only pass texts that hold it).
-void SplitAt(std::string& left, std::string& right, std::string_view separator);
-
-// The same cut on views of the texts, for passes that keep no copy.
+// Cuts two views of texts made from one line at `separator`: `left` keeps what stands before
+// the first separator in it, `right` what stands after the first separator in it. A text
+// without the separator is left as it is (callers only pass texts that hold it).
 void SplitAt(std::string_view& left, std::string_view& right, std::string_view separator);
 
 // The text without any ';': a view of `text` itself when its semicolons all stand at its end
@@ -59,16 +53,6 @@ void SplitOperands(std::string_view text, std::string_view separator, std::strin
 // SplitOperands itself, so the result is always SplitOperands'. Never fails.
 void ClassifiedOperands(std::string_view text, std::string_view separator, std::string& storage,
                         std::string_view& left, std::string_view& right);
-
-// True for the 26 variable letters 'a' to 'z' (lower case only).
-inline bool IsLetter(char c) {
-  return c >= 'a' && c <= 'z';
-}
-
-// The table index of a letter 'a'..'z': 1 to 26 (the letter's code minus 96).
-inline std::size_t LetterIndex(char letter) {
-  return static_cast<std::size_t>(static_cast<unsigned char>(letter)) - 96U;
-}
 
 // True for the base-4 digits '0' to '3'.
 inline bool IsQuaternaryDigit(char c) {

@@ -11,7 +11,6 @@
 namespace korvane {
 namespace {
 
-constexpr std::uint8_t kNegative = 255;
 constexpr std::size_t kDigits = 24;
 // The bytes of a value, six of four digits each.
 constexpr std::size_t kBytes = std::tuple_size_v<NumberBytes>;
@@ -118,21 +117,12 @@ int QuaternaryNumber::CompareNumbers(const QuaternaryNumber& other) const {
   return 0;
 }
 
-std::uint8_t DigitsToByte(std::string_view digits) {
-  unsigned value = 0;
-  for (std::size_t k = 0; k < 4; ++k) {
-    const unsigned code = k < digits.size() ? static_cast<unsigned char>(digits[k]) : '0';
-    value = value * 4U + (code - static_cast<unsigned>('0'));
-  }
-  return static_cast<std::uint8_t>(value % 256U);
-}
-
 QuaternaryNumber ParseQuaternaryNumber(std::string_view text) {
   // Left-pad to 24 characters without building the padded text: position p of the padded
   // text is '0' before the text starts. A padding digit adds 0 to its byte, and the bytes
   // are shifted left by two bits per digit, so only the digits of the text itself need a
-  // step; the arithmetic wraps modulo 256 as DigitsToByte's does. Each byte is worked out in
-  // a register and the six go into one word, byte b at bit 8b.
+  // step; the arithmetic wraps modulo 256. Each byte is worked out in a register and the six
+  // go into one word, byte b at bit 8b, stored whole (see the benchmark notes).
   const std::size_t padding = text.size() < kDigits ? kDigits - text.size() : 0;
   std::uint64_t word = 0;
   for (std::size_t b = 0; b < kBytes; ++b) {
@@ -193,6 +183,35 @@ std::string FormatQuaternary(const NumberBytes& bytes) {
   std::string text;
   FormatQuaternaryInto(bytes, text);
   return text;
+}
+
+std::optional<NumberBytes> ParseDisplayForm(std::string_view text) {
+  constexpr std::size_t kGroupLength = 5;  // four digits and a dot
+  NumberBytes bytes{};
+  if (text.size() != bytes.size() * kGroupLength) return std::nullopt;
+  for (std::size_t group = 0; group < bytes.size(); ++group) {
+    const std::string_view digits = text.substr(group * kGroupLength, kGroupLength);
+    if (digits[4] != '.') return std::nullopt;
+    unsigned byte = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (digits[i] < '0' || digits[i] > '3') return std::nullopt;
+      byte = byte * 4 + static_cast<unsigned>(digits[i] - '0');
+    }
+    bytes[group] = static_cast<std::uint8_t>(byte);
+  }
+  if (bytes[0] != 0 && bytes[0] != kNegative) return std::nullopt;
+  return bytes;
+}
+
+std::uint64_t MagnitudeOf(const NumberBytes& bytes) {
+  std::uint64_t magnitude = 0;
+  for (std::size_t i = 1; i < bytes.size(); ++i) magnitude = magnitude * 256 + bytes[i];
+  return magnitude;
+}
+
+std::int64_t SignedValueOf(const NumberBytes& bytes) {
+  const auto magnitude = static_cast<std::int64_t>(MagnitudeOf(bytes));
+  return bytes[0] == kNegative ? -magnitude : magnitude;
 }
 
 }  // namespace korvane

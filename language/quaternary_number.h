@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace korvane {
 
 // The six bytes of a value: the sign byte, then the magnitude, most significant byte first.
 using NumberBytes = std::array<std::uint8_t, 6>;
+
+// The sign byte of a negative value (a non-negative one has 0).
+inline constexpr std::uint8_t kNegative = 255;
 
 // Representation. A value is sign and magnitude, not two's complement: bytes[0] is the sign
 // byte (0 non-negative, 255 negative; no other value occurs) and bytes[1..5] are an unsigned
@@ -68,17 +72,12 @@ struct QuaternaryNumber {
   int CompareNumbers(const QuaternaryNumber& other) const;
 };
 
-// The first four characters of `digits` as the base-4 digits of one byte, each digit being
-// its character code minus '0', all modulo 256; no character is rejected (a missing one
-// counts as '0').
-std::uint8_t DigitsToByte(std::string_view digits);
-
 // The bytes of a constant: the text left-padded with '0' to 24 characters, then four
-// characters per byte; characters beyond the 24th are ignored and the empty text is zero.
+// characters per byte, each digit being its character code minus '0', all modulo 256 (no
+// character is rejected); characters beyond the 24th are ignored and the empty text is zero.
 NumberBytes ParseQuaternary(std::string_view text);
 
-// ParseQuaternary's bytes as a whole value with both flag words 0, built in registers so that
-// a caller may read it whole at once. Never fails.
+// The value of a constant: ParseQuaternary's bytes with both flag words 0. Never fails.
 QuaternaryNumber ParseQuaternaryNumber(std::string_view text);
 
 // The display form: each byte as four base-4 digits followed by '.', 30 characters, such as
@@ -87,5 +86,16 @@ std::string FormatQuaternary(const NumberBytes& bytes);
 
 // The display form written into `out` (its old content replaced), reusing its storage.
 void FormatQuaternaryInto(const NumberBytes& bytes, std::string& out);
+
+// The bytes whose display form is `text`, as a Watch value cell shows them; nullopt for a
+// text that is not six dot-ended groups of four base-4 digits with a sign group of 0000 or
+// 3333.
+std::optional<NumberBytes> ParseDisplayForm(std::string_view text);
+
+// The 40-bit magnitude of `bytes` as a number, whatever the sign byte.
+std::uint64_t MagnitudeOf(const NumberBytes& bytes);
+
+// The value of `bytes` as a signed number; a negative zero gives 0.
+std::int64_t SignedValueOf(const NumberBytes& bytes);
 
 }  // namespace korvane

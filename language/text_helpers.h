@@ -7,13 +7,10 @@
 
 namespace korvane {
 
-// Writes `value` in `radix` (2 to 36) with digits 0-9 then a-z, no leading zeros, "0" for
-// zero. In radix 10 a negative value gets a leading '-'; in any other radix it is written as
-// its 32-bit two's complement pattern. A radix outside 2..36 gives the empty text.
-std::string IntToText(std::int32_t value, int radix);
-
 // The text made of the one character `c`.
-inline std::string CharToText(char c) { return std::string(1, c); }
+inline std::string CharToText(char c) {
+  return std::string(1, c);
+}
 
 // `prefix` followed by `index` in decimal, where `prefix` is given in its two variants: the
 // one ending in "#0" for an index from 0 to 9 and the one ending in "#" otherwise. This is

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "language/letters.h"
+
 namespace korvane {
 
 // What the optimizer knows about one program line: its recorded two-operand assignment, if
@@ -29,8 +31,8 @@ struct ExpressionSlot {
 // of any length the editor allows (up to 32767 lines) is treated by the same rules.
 struct ExpressionTable {
   std::vector<ExpressionSlot> lines;
-  std::array<std::int16_t, 27> lastDefinition{};
-  std::array<std::uint8_t, 27> letterFree{};
+  LetterTable<std::int16_t> lastDefinition{};
+  LetterTable<std::uint8_t> letterFree{};
 };
 
 // Empties the table for a program of `lineCount` lines: that many line slots at their reset

@@ -7,10 +7,12 @@
 
 #include "interpreter/run_state.h"
 #include "language/diagnostics.h"
+#include "language/letters.h"
 #include "language/limits.h"
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
 #include "optimizer/analysis.h"
+#include "window/error_report.h"
 #include "window/workbench.h"
 
 namespace korvane {
@@ -44,10 +46,10 @@ std::uint64_t ExpressionHash(const ExpressionSlot& slot) {
 
 // The highest free letter, taken (no longer free); 0 when every letter is declared or taken.
 char TakeSpareLetter(ExpressionTable& table) {
-  for (std::size_t k = 26; k >= 1; --k) {
+  for (std::size_t k = kLetterCount; k >= 1; --k) {
     if (table.letterFree[k] == 1) {
       table.letterFree[k] = 0;
-      return static_cast<char>(k + 0x60);
+      return LetterAt(k);
     }
   }
   return 0;
@@ -58,9 +60,7 @@ char TakeSpareLetter(ExpressionTable& table) {
 void ReportFailedMerges(Workbench& bench, DiagnosticState& diagnostics, std::int64_t failed) {
   const std::int64_t shown = std::min(failed, kMaxShownOptimizationErrors);
   for (std::int64_t n = 0; n < shown; ++n) {
-    RaiseError(diagnostics, 1, ErrorCode::OPTIMIZATION_ERROR, "", -1);
-    bench.window.AppendLog(FormatErrorLine(diagnostics, bench.workText));
-    ClearError(diagnostics);
+    ReportError(bench, diagnostics, ErrorCode::OPTIMIZATION_ERROR, "", -1);
   }
   if (failed > shown) {
     bench.window.AppendLog("MESSAGE: " + std::to_string(failed - shown) +
@@ -119,10 +119,10 @@ std::int64_t MergePass(ExpressionTable& table, int lineCount) {
 
 std::string RebuiltDeclaration(const ExpressionTable& table) {
   std::string declaration = "var ";
-  for (std::size_t k = 1; k <= 26; ++k) {
+  for (std::size_t k = 1; k <= kLetterCount; ++k) {
     if (table.letterFree[k] != 0) continue;
     if (declaration.size() > 4) declaration += ',';
-    declaration += static_cast<char>(k + 0x60);
+    declaration += LetterAt(k);
   }
   return declaration + ";";
 }
@@ -132,7 +132,7 @@ std::string RewritePass(const std::vector<LineView>& lines, const ExpressionTabl
   std::size_t length = 0;
   for (const LineView& line : lines) length += line.text.size() + 1;
   text.reserve(length);  // the computing lines, if any, may grow it once more
-  std::array<bool, 27> emitted{};
+  LetterTable<bool> emitted{};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const ExpressionSlot* slot = i < table.lines.size() ? &table.lines[i] : nullptr;
     if (i == 0) {

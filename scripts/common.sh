@@ -12,11 +12,17 @@ KORVANE_JOBS="${KORVANE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 KORVANE_PROGRAM_PACKAGES="g++ cmake ninja-build pkg-config nlohmann-json3-dev libpugixml-dev \
 qt6-base-dev libgl-dev fonts-liberation2"
 # What the whole test suite needs besides: the test and benchmark libraries, clang for the
-# fuzz targets, and the validators of the desktop entry, the metainfo and the manual pages.
+# fuzz targets, the validators of the desktop entry, the metainfo and the manual pages,
+# em++ and a browser for the page and its test; clang-format for the format check (clang-tidy
+# for its checks by hand).
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
-libclang-rt-14-dev desktop-file-utils appstream mandoc"
+libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium python3 \
+clang-format clang-tidy"
 # What building the Debian package needs besides the programs' packages.
 KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev dpkg-dev debhelper lintian"
+# What building and serving the page needs: em++ with the parser its optimizer step uses, and
+# Python's HTTP server.
+KORVANE_WEB_PACKAGES="cmake ninja-build emscripten node-acorn python3"
 
 korvane_missing_packages() {
   missing=""
@@ -97,4 +103,14 @@ korvane_check_writable() {
       "remove it (as root: rm -rf '$writable_folder') and run this command again." >&2
     exit 1
   fi
+}
+
+# Configures and builds the page with em++ into DIR/site: korvane_build_web DIR
+korvane_build_web() {
+  korvane_check_writable "$1"
+  # The optimizer step of em++ finds Debian's acorn only through NODE_PATH.
+  NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs" emcmake cmake -S "$KORVANE_ROOT" \
+    -B "$KORVANE_ROOT/$1" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs" cmake --build "$KORVANE_ROOT/$1" \
+    -j "$KORVANE_JOBS"
 }

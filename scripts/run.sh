@@ -12,7 +12,7 @@ if [ -f "$KORVANE_ROOT/build/CMakeCache.txt" ]; then
   cmake --build "$KORVANE_ROOT/build" -j "$KORVANE_JOBS" --target korvane korvane-cli
 else
   korvane_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_BUILD_TESTS=OFF \
-    -DKORVANE_BUILD_BENCH=OFF
+    -DKORVANE_BUILD_BENCH=OFF -DKORVANE_BUILD_WEB=OFF
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

@@ -49,8 +49,8 @@ TEST(NormalizeLine, Cases) {
   std::string reused = "old content that is longer than any line here";
   for (const auto& c : cases) {
     EXPECT_EQ(NormalizeLine(c.input), c.expected) << "input: " << c.input;
-    NormalizeLineInto(c.input, reused);
-    EXPECT_EQ(reused, c.expected) << "into a used buffer, input: " << c.input;
+    EXPECT_EQ(NormalizeLineView(c.input, false, reused), c.expected)
+        << "through a used buffer, input: " << c.input;
   }
 }
 
@@ -61,7 +61,6 @@ struct ClassifyCase {
 
 TEST(ClassifyLine, Cases) {
   using K = StatementKind;
-  const std::string d20(20, '1');
   const ClassifyCase cases[] = {
       {"begin", K::MST_BEGIN},
       {"begin;", K::MST_BEGIN},        // one ';' is set aside
@@ -147,8 +146,8 @@ TEST(CheckOperand, KeepsKindOrRejects) {
 }
 
 TEST(SplitAt, CutsBothSidesAtTheFirstSeparator) {
-  std::string left = "b+c;";
-  std::string right = "a:=b+c";
+  std::string_view left = "b+c;";
+  std::string_view right = "a:=b+c";
   SplitAt(left, right, "+");
   EXPECT_EQ(left, "b");
   EXPECT_EQ(right, "c");
@@ -219,17 +218,6 @@ TEST(ClassifiedOperands, AgreesWithSplitOperands) {
     EXPECT_EQ(left, expectedLeft) << "text: " << text;
     EXPECT_EQ(right, expectedRight) << "text: " << text;
   }
-}
-
-TEST(IntToText, Radixes) {
-  EXPECT_EQ(IntToText(255, 4), "3333");
-  EXPECT_EQ(IntToText(0, 4), "0");
-  EXPECT_EQ(IntToText(123, 10), "123");
-  EXPECT_EQ(IntToText(-45, 10), "-45");
-  EXPECT_EQ(IntToText(-1, 16), "ffffffff");  // two's complement outside radix 10
-  EXPECT_EQ(IntToText(35, 36), "z");
-  EXPECT_EQ(IntToText(INT32_MIN, 10), "-2147483648");
-  EXPECT_EQ(CharToText('q'), "q");
 }
 
 }  // namespace

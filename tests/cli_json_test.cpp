@@ -14,6 +14,7 @@
 #include "cli/session_steps.h"
 #include "language/error_explanations.h"
 #include "tests/cli_run.h"
+#include "tests/test_support.h"
 
 namespace korvane {
 namespace {
@@ -25,37 +26,6 @@ const std::string kSource = KORVANE_SOURCE_DIR;
 const std::string kHello = kSource + "/examples/hello.kvn";
 const std::string kBroken = kSource + "/examples/broken.kvn";
 const std::string kPrograms = kSource + "/tests/programs/";
-
-// A folder of its own below the system's temporary folder, removed with its contents.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "korvane-cli-json-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  // The full path of `relative` inside the folder.
-  std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
-
-  // Writes `bytes` to `relative` (its folders made first) and returns its full path.
-  std::string Write(const std::string& relative, const std::string& bytes) const {
-    const std::string full = *this / relative;
-    fs::create_directories(fs::path(full).parent_path());
-    std::ofstream(full, std::ios::binary) << bytes;
-    return full;
-  }
-
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // The lines of `text`, each ended by LF, without their LF.
 std::vector<std::string> Lines(const std::string& text) {
@@ -176,7 +146,7 @@ std::string TooLongText() {
 }
 
 TEST(CliJson, CheckGivesVerdictStageErrorsAndTheWholeLog) {
-  ScratchFolder scratch;
+  TemporaryFolder scratch;
   const std::string tooLong = scratch.Write("long.kvn", TooLongText());
   struct Case {
     std::string file;
@@ -269,7 +239,7 @@ TEST(CliJson, CheckGivesVerdictStageErrorsAndTheWholeLog) {
 }
 
 TEST(CliJson, RunGivesVerdictPressesAndTheFinalWatch) {
-  ScratchFolder scratch;
+  TemporaryFolder scratch;
   const std::string shortPass = scratch.Write("one.kvn", "var a;\r\nbegin\r\na:=1;\r\nend.\r\n");
   struct Row {
     std::string name;
@@ -393,7 +363,7 @@ TEST(CliJson, RunErrorLinesAreParsedIntoFields) {
 // character of the same code point (é is U+00E9, written C3 A9; ÿ is U+00FF, written C3 BF),
 // so the output is valid JSON and gives the bytes back.
 TEST(CliJson, EightBitBytesGiveValidJsonAndComeBack) {
-  ScratchFolder scratch;
+  TemporaryFolder scratch;
   const std::string line3 = "a:=\xE9\xFF;";
   const std::string file =
       scratch.Write("\xE9l\xE8ve\xFF.kvn", "var a;\r\nbegin\r\n" + line3 + "\r\nend.\r\n");
@@ -432,7 +402,7 @@ TEST(CliJson, EightBitBytesGiveValidJsonAndComeBack) {
 // The exit status of a command line is the most severe of its files: 2 (unreadable), then
 // 4 (press limit), 3 (past the end), 1 (failed), 0.
 TEST(CliJson, ExitStatusIsTheMostSevereOfAllFiles) {
-  ScratchFolder scratch;
+  TemporaryFolder scratch;
   // Each ends within 5 presses; hello.kvn needs 8 and so reaches the limit of 6.
   const std::string pass = scratch.Write("pass.kvn", "var a;\r\nbegin\r\na:=1;\r\nend.\r\n");
   const std::string fail =
@@ -473,7 +443,7 @@ TEST(CliJson, ExitStatusIsTheMostSevereOfAllFiles) {
 // be read. The files come in byte-wise order of their paths, whatever order the folder
 // lists them in, and the summary counts them.
 TEST(CliJson, FolderGivesSortedProgramsAndASummary) {
-  ScratchFolder scratch;
+  TemporaryFolder scratch;
   const std::string good = "var a;\r\nbegin\r\na:=1;\r\nend.\r\n";
   const std::string bad = "var a;\r\nbegin\r\nend.\r\n";  // a never referenced
   scratch.Write("sub/z.kvn", good);
@@ -569,7 +539,7 @@ TEST(CliJson, FolderGivesSortedProgramsAndASummary) {
 // Every record, the summary included, carries the format; the summary record comes last,
 // once, and counts every verdict of its command, 0 included.
 TEST(CliJson, EveryRecordCarriesTheFormatAndTheSummaryCountsTheVerdicts) {
-  ScratchFolder scratch;
+  TemporaryFolder scratch;
   const std::string missing = scratch / "missing.kvn";
   struct Case {
     std::vector<std::string> args;
@@ -631,7 +601,7 @@ TEST(CliJson, EveryRecordCarriesTheFormatAndTheSummaryCountsTheVerdicts) {
 }
 
 TEST(CliJson, AnswersComeFromTheAnswersFile) {
-  ScratchFolder scratch;
+  TemporaryFolder scratch;
   // CR LF lines as an editor on another system writes them; standard input is not read.
   const std::string answers = scratch.Write("in.txt", "3\r\n1\r\n");
   const CliResult result =
@@ -663,7 +633,7 @@ TEST(CliJson, AnswersComeFromTheAnswersFile) {
 }
 
 TEST(CliJson, AnswersFileThatCannotBeReadStopsTheCommand) {
-  ScratchFolder scratch;
+  TemporaryFolder scratch;
   struct Case {
     std::string answers;
     std::string reason;

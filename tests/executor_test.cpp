@@ -66,14 +66,14 @@ class Executor : public ::testing::Test {
   // One press of Execute; the log lines it appended.
   Lines Press() {
     const std::size_t before = window.inner.LogLines().size();
-    RunWorkbenchCommand(bench, CommandId::Execute);
+    RunWorkbenchCommand(bench, CommandId::kExecute);
     const Lines& log = window.inner.LogLines();
     return Lines(log.begin() + static_cast<std::ptrdiff_t>(before), log.end());
   }
 
   Lines PressStop() {
     const std::size_t before = window.inner.LogLines().size();
-    RunWorkbenchCommand(bench, CommandId::Stop);
+    RunWorkbenchCommand(bench, CommandId::kStop);
     const Lines& log = window.inner.LogLines();
     return Lines(log.begin() + static_cast<std::ptrdiff_t>(before), log.end());
   }
@@ -245,15 +245,18 @@ TEST_F(Executor, AnIfWithoutAConditionMovesOnByOneLine) {
   EXPECT_EQ(Press(), Lines{"MESSAGE: The line #04 has been recognized: UNKNOWN_STRING"});
 }
 
-TEST_F(Executor, ErrorsDoNotStopTheRun) {
+// The diagnostics count every error line written, so no reader of the log needs to look.
+TEST_F(Executor, ErrorsDoNotStopTheRunAndAreCounted) {
   Load("var a;\nbegin\na:=33333333333333333333;\na:=a+1;\nreadln(a);\nend.");
   for (int press = 0; press < 4; ++press) Press();
+  EXPECT_EQ(bench.diagnostics.errorLinesWritten, 0);
   EXPECT_EQ(Press(), (Lines{"MESSAGE: The line #03 has been recognized: APP_PLUS",
                             "ERROR#27: LINE#03 VARIABLE:a DESCRIPTION:PLUS_OVERFLOW"}));
   EXPECT_EQ(Cell(1, 1), "0000.0000.0000.0000.0000.0000.");
   EXPECT_EQ(Press(), (Lines{"MESSAGE: The line #04 has been recognized: OST_RDLN",
                             "ERROR#29: LINE#04 VARIABLE:a DESCRIPTION:WRONG_INPUT"}));
   EXPECT_EQ(Press().back(), "MESSAGE: InMemo has been unblocked");
+  EXPECT_EQ(bench.diagnostics.errorLinesWritten, 2);
 }
 
 TEST_F(Executor, StopTwiceWritesTheStopLinesOnce) {
@@ -328,8 +331,8 @@ TEST_F(Executor, ARunMovesOnlyByItsOwnPresses) {
   Load(kTenLines);
   Press();
   Press();
-  RunWorkbenchCommand(bench, CommandId::SyntaxCheck);
-  RunWorkbenchCommand(bench, CommandId::NewLog);
+  RunWorkbenchCommand(bench, CommandId::kSyntaxCheck);
+  RunWorkbenchCommand(bench, CommandId::kNewLog);
   EXPECT_EQ(Line(), 0);
   EXPECT_EQ(Press(), Lines{"MESSAGE: The line #01 has been recognized: MST_BEGIN"});
 }

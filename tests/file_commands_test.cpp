@@ -36,26 +36,10 @@ namespace fs = std::filesystem;
 
 using Lines = std::vector<std::string>;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // A window and its workbench over a fresh folder of real files, removed afterwards.
 class FileCommands : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "korvane-files-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { ASSERT_FALSE(dir_.empty()); }
 
   std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -83,7 +67,8 @@ class FileCommands : public ::testing::Test {
     return names;
   }
 
-  fs::path dir_;
+  TemporaryFolder folder_;
+  const fs::path dir_ = folder_.path();
   HeadlessWindow window_;
   // Runs `command` on the window with its files written through `calls`.
   template <typename Command>
@@ -100,13 +85,13 @@ class FileCommands : public ::testing::Test {
 TEST_F(FileCommands, SaveThenOpenRoundTripsTheThreeLineProgram) {
   window_.SetProgramText("var a;\nbegin\nend.");
   const std::string path = PathOf("prog.kvn");
-  Run(CommandId::SaveText, path);
+  Run(CommandId::kSaveText, path);
   EXPECT_EQ(ReadBytes(path), "var a;\r\nbegin\r\nend.\r\n");
   EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: File has been saved: " + path});
 
-  RunWorkbenchCommand(bench_, CommandId::NewText);
+  RunWorkbenchCommand(bench_, CommandId::kNewText);
   EXPECT_EQ(window_.ProgramLines(), Lines{""});
-  Run(CommandId::OpenText, path);
+  Run(CommandId::kOpenText, path);
   EXPECT_EQ(window_.ProgramLines(), (Lines{"var a;", "begin", "end."}));
   EXPECT_EQ(window_.LogLines(), (Lines{"MESSAGE: File has been saved: " + path,
                                        "MESSAGE: File has been opened: " + path}));
@@ -121,18 +106,18 @@ TEST(FileCommandsInMemory, OpenAndSaveGoThroughTheWorkbenchFiles) {
   Workbench bench(window, files);
   files.files["/held/in.kvn"] = "var a;\r\nbegin\nend.\r\n";
   window.QueueChooserAnswer("/held/in.kvn");
-  RunWorkbenchCommand(bench, CommandId::OpenText);
+  RunWorkbenchCommand(bench, CommandId::kOpenText);
   EXPECT_EQ(window.ProgramLines(), (Lines{"var a;", "begin", "end."}));
   window.QueueChooserAnswer("/held/out");
-  RunWorkbenchCommand(bench, CommandId::SaveText);
+  RunWorkbenchCommand(bench, CommandId::kSaveText);
   EXPECT_EQ(files.files["/held/out.kvn"], "var a;\r\nbegin\r\nend.\r\n");
 
   files.unreadable["/held/in.kvn"] = "permission denied";
   files.unwritable["/held/log.kvj"] = "no space left on the disk";
   window.QueueChooserAnswer("/held/in.kvn");
-  RunWorkbenchCommand(bench, CommandId::OpenText);
+  RunWorkbenchCommand(bench, CommandId::kOpenText);
   window.QueueChooserAnswer("/held/log.kvj");
-  RunWorkbenchCommand(bench, CommandId::SaveLog);
+  RunWorkbenchCommand(bench, CommandId::kSaveLog);
   EXPECT_EQ(window.LogLines(),
             (Lines{"MESSAGE: File has been opened: /held/in.kvn",
                    "MESSAGE: File has been saved: /held/out.kvn",
@@ -169,7 +154,7 @@ TEST_F(FileCommands, OpenTextReadsByTheLineRule) {
   for (const Case& c : cases) {
     WriteBytes(PathOf("in.kvn"), c.bytes);
     window_.SetProgramText("old text");
-    Run(CommandId::OpenText, PathOf("in.kvn"));
+    Run(CommandId::kOpenText, PathOf("in.kvn"));
     EXPECT_EQ(window_.ProgramLines(), c.lines) << c.what;
   }
 }
@@ -183,9 +168,9 @@ TEST_F(FileCommands, EveryByteButCrAndLfRoundTrips) {
   for (int b = 128; b < 256; ++b) high.push_back(static_cast<char>(b));
   const std::string bytes = low + "\r\n" + high + "\r\n";
   WriteBytes(PathOf("bytes.kvn"), bytes);
-  Run(CommandId::OpenText, PathOf("bytes.kvn"));
+  Run(CommandId::kOpenText, PathOf("bytes.kvn"));
   EXPECT_EQ(window_.ProgramLines(), (Lines{low, high}));
-  Run(CommandId::SaveText, PathOf("again.kvn"));
+  Run(CommandId::kSaveText, PathOf("again.kvn"));
   EXPECT_EQ(ReadBytes(PathOf("again.kvn")), bytes);
 }
 
@@ -193,7 +178,7 @@ TEST_F(FileCommands, SaveTextWritesLongLinesWhole) {
   // A line typed longer than 255 characters is written in full, not cut to its first 255.
   const std::string l300(300, 'q');
   window_.SetProgramText(l300 + "\n" + std::string(255, 'r') + "\nend.");
-  Run(CommandId::SaveText, PathOf("long.kvn"));
+  Run(CommandId::kSaveText, PathOf("long.kvn"));
   EXPECT_EQ(ReadBytes(PathOf("long.kvn")), l300 + "\r\n" + std::string(255, 'r') + "\r\nend.\r\n");
 }
 
@@ -201,12 +186,12 @@ TEST_F(FileCommands, SavedLinesLoseOnlyFromALoneCrOn) {
   // The editor holds a CR inside a line only when a caller put it there; it would end a line
   // in the file, so from it on the line is dropped, as in the log.
   window_.SetProgramText("ab\rcd\nend.");
-  Run(CommandId::SaveText, PathOf("cr.kvn"));
+  Run(CommandId::kSaveText, PathOf("cr.kvn"));
   EXPECT_EQ(ReadBytes(PathOf("cr.kvn")), "ab\r\nend.\r\n");
 }
 
 TEST_F(FileCommands, EmptyEditorSavesOneLineEnd) {
-  Run(CommandId::SaveText, PathOf("empty.kvn"));
+  Run(CommandId::kSaveText, PathOf("empty.kvn"));
   EXPECT_EQ(ReadBytes(PathOf("empty.kvn")), "\r\n");
 }
 
@@ -234,10 +219,10 @@ TEST_F(FileCommands, TheExtensionRuleOnDisk) {
   fs::current_path(dir_);
   fs::create_directory("sub.d");
   window_.SetProgramText("end.");
-  Run(CommandId::SaveText, "prog");
-  Run(CommandId::SaveText, "sub.d/prog");
-  Run(CommandId::SaveText, "prog.txt");
-  Run(CommandId::SaveLog, "log");
+  Run(CommandId::kSaveText, "prog");
+  Run(CommandId::kSaveText, "sub.d/prog");
+  Run(CommandId::kSaveText, "prog.txt");
+  Run(CommandId::kSaveLog, "log");
   fs::current_path(before);
   EXPECT_EQ(ReadBytes(PathOf("prog.kvn")), "end.\r\n");
   EXPECT_EQ(ReadBytes(PathOf("sub.d/prog")), "end.\r\n");
@@ -258,14 +243,14 @@ TEST_F(FileCommands, SaveLogEndsWithItsOwnLine) {
   window_.AppendLog("ERROR#16: LINE#12 VARIABLE:_ DESCRIPTION:UNKNOWN_STRING");
   window_.AppendLog("cut\rhere");
   const std::string path = PathOf("run.kvj");
-  Run(CommandId::SaveLog, path);
+  Run(CommandId::kSaveLog, path);
   EXPECT_EQ(ReadBytes(path),
             "MESSAGE: one\r\nERROR#16: LINE#12 VARIABLE:_ DESCRIPTION:UNKNOWN_STRING\r\ncut\r\n"
             "MESSAGE: Log has been saved: " +
                 path + "\r\n");
 
-  RunWorkbenchCommand(bench_, CommandId::NewLog);
-  Run(CommandId::SaveLog, path);
+  RunWorkbenchCommand(bench_, CommandId::kNewLog);
+  Run(CommandId::kSaveLog, path);
   EXPECT_EQ(ReadBytes(path), "MESSAGE: Log has been saved: " + path + "\r\n");
   EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: Log has been saved: " + path});
 }
@@ -275,7 +260,7 @@ TEST_F(FileCommands, SavingOverAFileReplacesItAndKeepsItsPermissions) {
   WriteBytes(path, "an older and much longer text that must not linger\r\n");
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
   window_.SetProgramText("end.");
-  Run(CommandId::SaveText, path);
+  Run(CommandId::kSaveText, path);
   EXPECT_EQ(ReadBytes(path), "end.\r\n");
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
@@ -284,7 +269,7 @@ TEST_F(FileCommands, SavingOverAFileReplacesItAndKeepsItsPermissions) {
 
   // A new file gets the permissions the process's umask allows.
   const mode_t mask = ::umask(022);
-  Run(CommandId::SaveText, PathOf("new.kvn"));
+  Run(CommandId::kSaveText, PathOf("new.kvn"));
   ::umask(mask);
   ASSERT_EQ(::stat(PathOf("new.kvn").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0644u);
@@ -295,7 +280,7 @@ TEST_F(FileCommands, SavingThroughALinkReplacesTheFileItNames) {
   WriteBytes(dir_ / "real/prog.kvn", "old\r\n");
   fs::create_symlink(dir_ / "real/prog.kvn", dir_ / "link.kvn");
   window_.SetProgramText("new");
-  Run(CommandId::SaveText, PathOf("link.kvn"));
+  Run(CommandId::kSaveText, PathOf("link.kvn"));
   EXPECT_TRUE(fs::is_symlink(dir_ / "link.kvn"));
   EXPECT_EQ(ReadBytes(dir_ / "real/prog.kvn"), "new\r\n");
   EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: File has been saved: " + PathOf("link.kvn")});
@@ -329,7 +314,7 @@ TEST_F(FileCommands, ALinkAlwaysStaysALink) {
     fs::remove(dir_ / "link.kvn");
     fs::create_symlink(c.target, dir_ / "link.kvn");
     window_.ClearLog();
-    Run(CommandId::SaveText, PathOf("link.kvn"));
+    Run(CommandId::kSaveText, PathOf("link.kvn"));
     const std::string saved = "MESSAGE: File has been saved: " + PathOf("link.kvn");
     if (c.reason.empty()) {
       EXPECT_EQ(window_.LogLines(), Lines{saved}) << c.what;
@@ -363,7 +348,7 @@ TEST_F(FileCommands, APathAsLongAsTheSystemTakesIsSaved) {
   ASSERT_EQ(path.size(), kLongestPath);
   WriteBytes(path, "old\r\n");
   window_.SetProgramText("end.");
-  Run(CommandId::SaveText, path);
+  Run(CommandId::kSaveText, path);
   EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: File has been saved: " + path});
   EXPECT_EQ(ReadBytes(path), "end.\r\n");
   std::size_t names = 0;
@@ -385,7 +370,7 @@ TEST_F(FileCommands, ASavedFileKeepsItsOwnerAndEveryHardLinkSeesTheText) {
     ASSERT_EQ(::chown(path.c_str(), kOtherUser, kOtherGroup), 0);
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     window_.SetProgramText("new");
-    Run(CommandId::SaveText, path);
+    Run(CommandId::kSaveText, path);
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, kOtherUser);
@@ -404,7 +389,7 @@ TEST_F(FileCommands, ASavedFileKeepsItsOwnerAndEveryHardLinkSeesTheText) {
   ASSERT_EQ(::stat(linked.c_str(), &before), 0);
   window_.SetProgramText("var a;\nbegin\nend.");
   window_.ClearLog();
-  Run(CommandId::SaveText, linked);
+  Run(CommandId::kSaveText, linked);
   EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: File has been saved: " + linked});
   EXPECT_EQ(ReadBytes(other), "var a;\r\nbegin\r\nend.\r\n");
   struct stat after {};
@@ -417,7 +402,7 @@ TEST_F(FileCommands, ASavedFileKeepsItsOwnerAndEveryHardLinkSeesTheText) {
 TEST_F(FileCommands, NewTextAndOpenTextStopARun) {
   window_.SetProgramText("var a;\nbegin\nend.");
   StartRunAt(7);
-  RunWorkbenchCommand(bench_, CommandId::NewText);
+  RunWorkbenchCommand(bench_, CommandId::kNewText);
   EXPECT_EQ(window_.LogLines(),
             (Lines{"MESSAGE: The program has been stopped on the line #07 REASON: NEW_FILE",
                    "MESSAGE: InMemo has been unblocked"}));
@@ -426,13 +411,13 @@ TEST_F(FileCommands, NewTextAndOpenTextStopARun) {
   EXPECT_EQ(window_.ProgramLines(), Lines{""});
 
   // Idle: no stop lines at all.
-  RunWorkbenchCommand(bench_, CommandId::NewText);
+  RunWorkbenchCommand(bench_, CommandId::kNewText);
   EXPECT_EQ(window_.GetLogLineCount(), 2);
 
   const std::string path = PathOf("prog.kvn");
   WriteBytes(path, "var b;\r\nbegin\r\nend.\r\n");
   StartRunAt(12);
-  Run(CommandId::OpenText, path);
+  Run(CommandId::kOpenText, path);
   EXPECT_EQ(window_.LogLines(),
             (Lines{"MESSAGE: File has been opened: " + path,
                    "MESSAGE: The program has been stopped on the line #12 REASON: OPEN_FILE",
@@ -445,8 +430,8 @@ TEST_F(FileCommands, NewTextAndOpenTextStopARun) {
 TEST_F(FileCommands, SavesLeaveARunGoing) {
   window_.SetProgramText("var a;\nbegin\nend.");
   StartRunAt(1);
-  Run(CommandId::SaveText, PathOf("prog.kvn"));
-  Run(CommandId::SaveLog, PathOf("run.kvj"));
+  Run(CommandId::kSaveText, PathOf("prog.kvn"));
+  Run(CommandId::kSaveLog, PathOf("run.kvj"));
   EXPECT_EQ(bench_.run.currentLine, 1);
   EXPECT_TRUE(window_.IsInMemoBlocked());
   EXPECT_EQ(window_.ProgramLines(), (Lines{"var a;", "begin", "end."}));
@@ -460,9 +445,9 @@ TEST_F(FileCommands, CancelInEachChooserChangesNothing) {
     const char *title, *description, *pattern;
   };
   const Case cases[] = {
-      {CommandId::OpenText, "Open Korvane File", "Korvane File (*.kvn)", "*.kvn"},
-      {CommandId::SaveText, "Save Korvane File", "Korvane File (*.kvn)", "*.kvn"},
-      {CommandId::SaveLog, "Save Korvane Log", "Korvane Log (*.kvj)", "*.kvj"},
+      {CommandId::kOpenText, "Open Korvane File", "Korvane File (*.kvn)", "*.kvn"},
+      {CommandId::kSaveText, "Save Korvane File", "Korvane File (*.kvn)", "*.kvn"},
+      {CommandId::kSaveLog, "Save Korvane Log", "Korvane Log (*.kvj)", "*.kvj"},
   };
   window_.SetProgramText("var a;\nbegin\nend.");
   StartRunAt(2);
@@ -505,7 +490,7 @@ TEST_F(FileCommands, OpenTextThatCannotReadChangesNothing) {
   bench_.workText = "scratch";
   for (const Case& c : cases) {
     window_.ClearLog();
-    Run(CommandId::OpenText, c.path);
+    Run(CommandId::kOpenText, c.path);
     EXPECT_EQ(window_.LogLines(),
               Lines{"MESSAGE: File has not been opened: " + c.path + " (" + c.reason + ")"});
     EXPECT_EQ(window_.ProgramLines(), (Lines{"var a;", "begin", "end."})) << c.path;
@@ -520,7 +505,7 @@ TEST_F(FileCommands, OpenTextTakesTheMostLinesAProgramMayHave) {
   for (int i = 0; i < kMaxProgramLines - 1; ++i) most += "a;\r\n";
   most += "end.";
   WriteBytes(PathOf("most.kvn"), most);
-  Run(CommandId::OpenText, PathOf("most.kvn"));
+  Run(CommandId::kOpenText, PathOf("most.kvn"));
   EXPECT_EQ(window_.GetProgramLineCount(), kMaxProgramLines);
   EXPECT_EQ(window_.ProgramLines().back(), "end.");
 }
@@ -534,13 +519,13 @@ TEST_F(FileCommands, SaveThatCannotCreateItsFileLogsOnlyTheFailure) {
     std::string line;
   };
   const Case cases[] = {
-      {CommandId::SaveText, PathOf("missing/prog.kvn"),
+      {CommandId::kSaveText, PathOf("missing/prog.kvn"),
        "MESSAGE: File has not been saved: " + PathOf("missing/prog.kvn") + " (no such folder)"},
-      {CommandId::SaveLog, PathOf("missing/run.kvj"),
+      {CommandId::kSaveLog, PathOf("missing/run.kvj"),
        "MESSAGE: Log has not been saved: " + PathOf("missing/run.kvj") + " (no such folder)"},
-      {CommandId::SaveText, PathOf("folder.d"),
+      {CommandId::kSaveText, PathOf("folder.d"),
        "MESSAGE: File has not been saved: " + PathOf("folder.d") + " (it is a folder, not a file)"},
-      {CommandId::SaveText, PathOf("plain/prog.kvn"),
+      {CommandId::kSaveText, PathOf("plain/prog.kvn"),
        "MESSAGE: File has not been saved: " + PathOf("plain/prog.kvn") +
            " (a part of the path is not a folder)"},
   };
@@ -559,7 +544,7 @@ TEST_F(FileCommands, SaveToAPipeIsRefused) {
   // Only a regular file is replaced; a pipe or a device is not taken over by a new file.
   const std::string path = PathOf("pipe.kvj");
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-  Run(CommandId::SaveLog, path);
+  Run(CommandId::kSaveLog, path);
   EXPECT_EQ(window_.LogLines(),
             Lines{"MESSAGE: Log has not been saved: " + path + " (it is not a regular file)"});
   EXPECT_TRUE(fs::is_fifo(path));
@@ -611,12 +596,12 @@ TEST_F(FileCommands, AFullDiskLeavesTheOldFileIntact) {
   WriteBytes(log, old);
   window_.SetProgramText(std::string(5000, 'x') + "\nend.");
 
-  EXPECT_EQ(SaveUnderSizeLimit(bench_, window_, CommandId::SaveText, text, 1000),
+  EXPECT_EQ(SaveUnderSizeLimit(bench_, window_, CommandId::kSaveText, text, 1000),
             (Lines{"MESSAGE: File has been saved: " + text,
                    "MESSAGE: File has not been saved: " + text +
                        " (write failed: the file would be too large)"}));
   window_.AppendLog(std::string(5000, 'y'));
-  EXPECT_EQ(SaveUnderSizeLimit(bench_, window_, CommandId::SaveLog, log, 1000),
+  EXPECT_EQ(SaveUnderSizeLimit(bench_, window_, CommandId::kSaveLog, log, 1000),
             (Lines{std::string(5000, 'y'), "MESSAGE: Log has been saved: " + log,
                    "MESSAGE: Log has not been saved: " + log +
                        " (write failed: the file would be too large)"}));

@@ -21,6 +21,7 @@
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 #include "language/quaternary_number.h"
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
@@ -37,13 +38,6 @@ using Lines = std::vector<std::string>;
 constexpr std::size_t kMegabyte = 1024 * 1024;
 constexpr std::string_view kTooManyLines =
     "it has more than 32767 lines, the most a program may have";
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // Writes `head` to `path` and makes the file `size` bytes long; the rest is a hole that reads
 // as NUL bytes and takes no room on the disk.
@@ -64,12 +58,9 @@ std::string Repeated(std::string_view line, std::size_t count) {
 class HostileInputs : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "korvane-hostile-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(dir_.empty());
     SetUpWatch(bench_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -84,7 +75,8 @@ class HostileInputs : public ::testing::Test {
     for (int i = 0; i < presses; ++i) Execute(bench_);
   }
 
-  fs::path dir_;
+  TemporaryFolder folder_;
+  const fs::path dir_ = folder_.path();
   HeadlessWindow window_;
   SystemFiles files_;
   Workbench bench_{window_, files_};
@@ -118,7 +110,7 @@ TEST_F(HostileInputs, OpenTextRefusesAFileOfMoreLinesThanAProgramHasAndTakesTheR
     Execute(bench_);  // a run that a refused file leaves going
     window_.ClearLog();
 
-    Run(CommandId::OpenText, path);
+    Run(CommandId::kOpenText, path);
     if (c.lines == 0) {
       EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: File has not been opened: " + path + " (" +
                                           std::string(kTooManyLines) + ")"});
@@ -153,9 +145,9 @@ TEST_F(HostileInputs, EachCommandTakesAText32767LinesLongAndRefusesOneLineMore) 
     std::string notDone;         // the end of the refusal line
   };
   const Case cases[] = {
-      {CommandId::SyntaxCheck, "MESSAGE: First stage of checking...", "checked"},
-      {CommandId::Optimize, "MESSAGE: Program has been optimized", "optimized"},
-      {CommandId::Execute, "MESSAGE: The program will be started on the line #00", "started"},
+      {CommandId::kSyntaxCheck, "MESSAGE: First stage of checking...", "checked"},
+      {CommandId::kOptimize, "MESSAGE: Program has been optimized", "optimized"},
+      {CommandId::kExecute, "MESSAGE: The program will be started on the line #00", "started"},
   };
   for (const Case& c : cases) {
     for (const std::size_t lines : {32767U, 32768U}) {
@@ -169,7 +161,7 @@ TEST_F(HostileInputs, EachCommandTakesAText32767LinesLongAndRefusesOneLineMore) 
       if (lines == 32767) {
         ASSERT_GT(window_.GetLogLineCount(), 0);
         EXPECT_EQ(window_.GetLogLine(
-                      c.command == CommandId::Optimize ? window_.GetLogLineCount() - 1 : 0),
+                      c.command == CommandId::kOptimize ? window_.GetLogLineCount() - 1 : 0),
                   c.firstLineTaken);
       } else {
         EXPECT_EQ(window_.LogLines(),
@@ -226,7 +218,7 @@ TEST_F(HostileInputs, ALineOfTenMegabytesInTheEditorIsReadAsItsFirst255Character
     const std::string text = "var a;\nbegin\nreadln(a);\n" + c.line + "\nend.";
     window_.SetProgramText(text);
     window_.ClearLog();
-    RunWorkbenchCommand(bench_, CommandId::SyntaxCheck);
+    RunWorkbenchCommand(bench_, CommandId::kSyntaxCheck);
     const Lines log = window_.LogLines();
     EXPECT_EQ(log.back(), c.verdict);
     if (!c.error.empty()) {
@@ -235,7 +227,7 @@ TEST_F(HostileInputs, ALineOfTenMegabytesInTheEditorIsReadAsItsFirst255Character
     }
 
     const std::string path = PathOf("long.kvn");
-    Run(CommandId::SaveText, path);
+    Run(CommandId::kSaveText, path);
     EXPECT_EQ(ReadBytes(path), "var a;\r\nbegin\r\nreadln(a);\r\n" + c.line + "\r\nend.\r\n");
 
     window_.QueueInputAnswer("1");
@@ -243,7 +235,7 @@ TEST_F(HostileInputs, ALineOfTenMegabytesInTheEditorIsReadAsItsFirst255Character
     EXPECT_EQ(window_.WatchCell(1, 1), c.error.empty() ? "0000.0000.0000.0000.0000.0002."
                                                        : "0000.0000.0000.0000.0000.0001.");
 
-    RunWorkbenchCommand(bench_, CommandId::Optimize);
+    RunWorkbenchCommand(bench_, CommandId::kOptimize);
     ASSERT_EQ(window_.GetProgramLineCount(), 5);
     EXPECT_LE(window_.ProgramLines()[3].size(), 255U);
   }
@@ -279,8 +271,8 @@ TEST_F(HostileInputs, EveryByteButCrAndLfComesBackFromOpenTextAndSaveText) {
     const std::string in = PathOf("in.kvn");
     const std::string out = PathOf("out.kvn");
     std::ofstream(in, std::ios::binary) << c.file;
-    Run(CommandId::OpenText, in);
-    Run(CommandId::SaveText, out);
+    Run(CommandId::kOpenText, in);
+    Run(CommandId::kSaveText, out);
     EXPECT_EQ(ReadBytes(out), c.saved);
   }
 }
@@ -311,7 +303,7 @@ TEST_F(HostileInputs, EqualExpressionsWithNoSpareLetterAreReportedPerPairUpToATh
     window_.SetProgramText(text);
     const Lines before = window_.ProgramLines();
     window_.ClearLog();
-    RunWorkbenchCommand(bench_, CommandId::Optimize);
+    RunWorkbenchCommand(bench_, CommandId::kOptimize);
 
     Lines expected(static_cast<std::size_t>(c.shown),
                    "ERROR#30: LINE#__ VARIABLE:_ DESCRIPTION:OPTIMIZATION_ERROR");

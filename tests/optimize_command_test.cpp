@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/cli_run.h"
+#include "tests/test_support.h"
 
 namespace korvane {
 namespace {
@@ -16,21 +17,11 @@ namespace {
 // A program file in a fresh temporary folder, removed at the end of the test.
 class OptimizeCommand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("korvane-optimize-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void SetUp() override { ASSERT_FALSE(folder_.path().empty()); }
 
-  std::string Write(const std::string& bytes) {
-    const std::filesystem::path path = folder_ / "prog.kvn";
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
-  }
+  std::string Write(const std::string& bytes) { return folder_.Write("prog.kvn", bytes); }
 
-  std::filesystem::path folder_;
+  TemporaryFolder folder_;
 };
 
 TEST_F(OptimizeCommand, TextOnStandardOutputLogOnStandardError) {
@@ -64,11 +55,10 @@ TEST_F(OptimizeCommand, UsageAndFileErrors) {
   EXPECT_EQ(two.status, 2);
   EXPECT_EQ(two.out, "");
   EXPECT_EQ(two.err, "korvane-cli: optimize: one FILE only (try korvane-cli --help)\n");
-  const CliResult missing = RunCliWith({"optimize", (folder_ / "none.kvn").string()});
+  const CliResult missing = RunCliWith({"optimize", (folder_ / "none.kvn")});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(missing.err,
-            "korvane-cli: " + (folder_ / "none.kvn").string() + ": no such file or folder\n");
+  EXPECT_EQ(missing.err, "korvane-cli: " + (folder_ / "none.kvn") + ": no such file or folder\n");
   EXPECT_NE(RunCliWith({"--help"}).out.find("optimize FILE"), std::string::npos);
 }
 

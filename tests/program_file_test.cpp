@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "workbench/program_file.h"
 
@@ -59,19 +60,12 @@ TEST(ProgramTextFromBytes, ChunkingDoesNotMatter) {
 
 class ProgramFileOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("korvane-pf-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { ASSERT_FALSE(dir_.empty()); }
   std::string Write(const std::string& name, const std::string& bytes) {
-    const auto path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
+    return folder_.Write(name, bytes);
   }
-  std::filesystem::path dir_;
+  TemporaryFolder folder_;
+  const std::filesystem::path dir_ = folder_.path();
 };
 
 TEST_F(ProgramFileOnDisk, ReadsBytesUnchanged) {
@@ -103,7 +97,7 @@ TEST_F(ProgramFileOnDisk, PipesNeverWaitForAWriter) {
   const ProgramFileRead any = ReadProgramFile(pipe, 32767);
   ASSERT_TRUE(any.ok) << any.reason;
   EXPECT_EQ(any.text, "");
-  const ProgramFileRead regular = ReadProgramFile(pipe, 32767, FileKinds::RegularOnly);
+  const ProgramFileRead regular = ReadProgramFile(pipe, 32767, FileKinds::kRegularOnly);
   EXPECT_FALSE(regular.ok);
   EXPECT_EQ(regular.reason, "it is not a regular file");
 

@@ -23,14 +23,8 @@ QuaternaryNumber Make(bool negative, std::uint64_t magnitude) {
   return n;
 }
 
-std::uint64_t MagnitudeOf(const QuaternaryNumber& n) {
-  std::uint64_t m = 0;
-  for (std::size_t i = 1; i <= 5; ++i) m = (m << 8) | n.bytes[i];
-  return m;
-}
-
 // The operations of the edge table; each row names one.
-enum class Op { Add, Compare, And, Or, ShiftLeft, ShiftRight, Negate };
+enum class Op { kAdd, kCompare, kAnd, kOr, kShiftLeft, kShiftRight, kNegate };
 
 struct EdgeCase {
   const char* what;
@@ -51,60 +45,60 @@ constexpr std::uint64_t kMax = kMask;  // twenty base-4 digits 3
 
 const EdgeCase kEdgeCases[] = {
     // Addition with both signs; opposite signs never overflow.
-    {"+1 + -1 is +0", Op::Add, false, 1, true, 1, false, 0, 0, 0, 0},
-    {"+3 + -5 is -2", Op::Add, false, 3, true, 5, true, 2, 0, 0, 0},
-    {"+5 + -3 is +2", Op::Add, false, 5, true, 3, false, 2, 0, 0, 0},
-    {"-5 + +3 is -2", Op::Add, true, 5, false, 3, true, 2, 0, 0, 0},
-    {"-3 + -5 is -8", Op::Add, true, 3, true, 5, true, 8, 0, 0, 0},
-    {"a carry between bytes: 255 + 1", Op::Add, false, 255, false, 1, false, 256, 0, 0, 0},
-    {"borrow across zero bytes: +256 + -1", Op::Add, false, 256, true, 1, false, 255, 0, 0, 0},
+    {"+1 + -1 is +0", Op::kAdd, false, 1, true, 1, false, 0, 0, 0, 0},
+    {"+3 + -5 is -2", Op::kAdd, false, 3, true, 5, true, 2, 0, 0, 0},
+    {"+5 + -3 is +2", Op::kAdd, false, 5, true, 3, false, 2, 0, 0, 0},
+    {"-5 + +3 is -2", Op::kAdd, true, 5, false, 3, true, 2, 0, 0, 0},
+    {"-3 + -5 is -8", Op::kAdd, true, 3, true, 5, true, 8, 0, 0, 0},
+    {"a carry between bytes: 255 + 1", Op::kAdd, false, 255, false, 1, false, 256, 0, 0, 0},
+    {"borrow across zero bytes: +256 + -1", Op::kAdd, false, 256, true, 1, false, 255, 0, 0, 0},
     // Overflow at 2^40: the low 40 bits with the common sign, carry 1.
-    {"+max + +1 overflows to +0", Op::Add, false, kMax, false, 1, false, 0, 1, 0, 0},
-    {"-max + -1 overflows to -0", Op::Add, true, kMax, true, 1, true, 0, 1, 0, 0},
-    {"+max + +max overflows", Op::Add, false, kMax, false, kMax, false, kMax - 1, 1, 0, 0},
-    {"-max + +max is +0", Op::Add, true, kMax, false, kMax, false, 0, 0, 0, 0},
-    {"+max + -max is +0", Op::Add, false, kMax, true, kMax, false, 0, 0, 0, 0},
+    {"+max + +1 overflows to +0", Op::kAdd, false, kMax, false, 1, false, 0, 1, 0, 0},
+    {"-max + -1 overflows to -0", Op::kAdd, true, kMax, true, 1, true, 0, 1, 0, 0},
+    {"+max + +max overflows", Op::kAdd, false, kMax, false, kMax, false, kMax - 1, 1, 0, 0},
+    {"-max + +max is +0", Op::kAdd, true, kMax, false, kMax, false, 0, 0, 0, 0},
+    {"+max + -max is +0", Op::kAdd, false, kMax, true, kMax, false, 0, 0, 0, 0},
     // A negative zero beside a non-zero magnitude counts as +0.
-    {"-0 + +5 is +5", Op::Add, true, 0, false, 5, false, 5, 0, 0, 0},
-    {"+5 + -0 is +5", Op::Add, false, 5, true, 0, false, 5, 0, 0, 0},
-    {"-0 + -5 is -5", Op::Add, true, 0, true, 5, true, 5, 0, 0, 0},
-    {"-5 + -0 is -5", Op::Add, true, 5, true, 0, true, 5, 0, 0, 0},
-    {"-0 + +max is +max", Op::Add, true, 0, false, kMax, false, kMax, 0, 0, 0},
+    {"-0 + +5 is +5", Op::kAdd, true, 0, false, 5, false, 5, 0, 0, 0},
+    {"+5 + -0 is +5", Op::kAdd, false, 5, true, 0, false, 5, 0, 0, 0},
+    {"-0 + -5 is -5", Op::kAdd, true, 0, true, 5, true, 5, 0, 0, 0},
+    {"-5 + -0 is -5", Op::kAdd, true, 5, true, 0, true, 5, 0, 0, 0},
+    {"-0 + +max is +max", Op::kAdd, true, 0, false, kMax, false, kMax, 0, 0, 0},
     // Two zeros keep what the steps give.
-    {"-0 + +0 is -0", Op::Add, true, 0, false, 0, true, 0, 0, 0, 0},
-    {"+0 + -0 is -0", Op::Add, false, 0, true, 0, true, 0, 0, 0, 0},
-    {"-0 + -0 is -0", Op::Add, true, 0, true, 0, true, 0, 0, 0, 0},
-    {"+0 + +0 is +0", Op::Add, false, 0, false, 0, false, 0, 0, 0, 0},
+    {"-0 + +0 is -0", Op::kAdd, true, 0, false, 0, true, 0, 0, 0, 0},
+    {"+0 + -0 is -0", Op::kAdd, false, 0, true, 0, true, 0, 0, 0, 0},
+    {"-0 + -0 is -0", Op::kAdd, true, 0, true, 0, true, 0, 0, 0, 0},
+    {"+0 + +0 is +0", Op::kAdd, false, 0, false, 0, false, 0, 0, 0, 0},
     // Comparison, both zeros equal.
-    {"+0 = -0", Op::Compare, false, 0, true, 0, false, 0, 0, 0, 0},
-    {"-0 = +0", Op::Compare, true, 0, false, 0, false, 0, 0, 0, 0},
-    {"+256 > +1", Op::Compare, false, 256, false, 1, false, 0, 0, 0, 1},
-    {"+1 < +256", Op::Compare, false, 1, false, 256, false, 0, 0, 0, -1},
-    {"-2 < -1", Op::Compare, true, 2, true, 1, false, 0, 0, 0, -1},
-    {"-1 > -2", Op::Compare, true, 1, true, 2, false, 0, 0, 0, 1},
-    {"-1 < +0", Op::Compare, true, 1, false, 0, false, 0, 0, 0, -1},
-    {"+0 > -1", Op::Compare, false, 0, true, 1, false, 0, 0, 0, 1},
-    {"-0 > -5", Op::Compare, true, 0, true, 5, false, 0, 0, 0, 1},
-    {"+7 = +7", Op::Compare, false, 7, false, 7, false, 0, 0, 0, 0},
-    {"the low byte decides last: +0x0100 > +0x00FF", Op::Compare, false, 0x100, false, 0xFF, false,
+    {"+0 = -0", Op::kCompare, false, 0, true, 0, false, 0, 0, 0, 0},
+    {"-0 = +0", Op::kCompare, true, 0, false, 0, false, 0, 0, 0, 0},
+    {"+256 > +1", Op::kCompare, false, 256, false, 1, false, 0, 0, 0, 1},
+    {"+1 < +256", Op::kCompare, false, 1, false, 256, false, 0, 0, 0, -1},
+    {"-2 < -1", Op::kCompare, true, 2, true, 1, false, 0, 0, 0, -1},
+    {"-1 > -2", Op::kCompare, true, 1, true, 2, false, 0, 0, 0, 1},
+    {"-1 < +0", Op::kCompare, true, 1, false, 0, false, 0, 0, 0, -1},
+    {"+0 > -1", Op::kCompare, false, 0, true, 1, false, 0, 0, 0, 1},
+    {"-0 > -5", Op::kCompare, true, 0, true, 5, false, 0, 0, 0, 1},
+    {"+7 = +7", Op::kCompare, false, 7, false, 7, false, 0, 0, 0, 0},
+    {"the low byte decides last: +0x0100 > +0x00FF", Op::kCompare, false, 0x100, false, 0xFF, false,
      0, 0, 0, 1},
     // AND and OR take the sign byte too.
-    {"-5 and +3 is +1", Op::And, true, 5, false, 3, false, 1, 0, 0, 0},
-    {"-5 or +3 is -7", Op::Or, true, 5, false, 3, true, 7, 0, 0, 0},
-    {"-4 and -3 is -0", Op::And, true, 4, true, 3, true, 0, 0, 0, 0},
-    {"+4 or +3 is +7", Op::Or, false, 4, false, 3, false, 7, 0, 0, 0},
+    {"-5 and +3 is +1", Op::kAnd, true, 5, false, 3, false, 1, 0, 0, 0},
+    {"-5 or +3 is -7", Op::kOr, true, 5, false, 3, true, 7, 0, 0, 0},
+    {"-4 and -3 is -0", Op::kAnd, true, 4, true, 3, true, 0, 0, 0, 0},
+    {"+4 or +3 is +7", Op::kOr, false, 4, false, 3, false, 7, 0, 0, 0},
     // One-bit shifts; the sign byte takes no part.
-    {"+1 shifted right is +0, bit 1 out", Op::ShiftRight, false, 1, false, 0, false, 0, 0, 1, 0},
-    {"+256 shifted right crosses a byte", Op::ShiftRight, false, 256, false, 0, false, 128, 0, 0,
+    {"+1 shifted right is +0, bit 1 out", Op::kShiftRight, false, 1, false, 0, false, 0, 0, 1, 0},
+    {"+256 shifted right crosses a byte", Op::kShiftRight, false, 256, false, 0, false, 128, 0, 0,
      0},
-    {"+2^39 shifted left is +0, carry 1", Op::ShiftLeft, false, kTop, false, 0, false, 0, 1, 0, 0},
-    {"+128 shifted left crosses a byte", Op::ShiftLeft, false, 128, false, 0, false, 256, 0, 0, 0},
-    {"-3 shifted left is -6", Op::ShiftLeft, true, 3, false, 0, true, 6, 0, 0, 0},
-    {"-3 shifted right is -1", Op::ShiftRight, true, 3, false, 0, true, 1, 0, 1, 0},
+    {"+2^39 shifted left is +0, carry 1", Op::kShiftLeft, false, kTop, false, 0, false, 0, 1, 0, 0},
+    {"+128 shifted left crosses a byte", Op::kShiftLeft, false, 128, false, 0, false, 256, 0, 0, 0},
+    {"-3 shifted left is -6", Op::kShiftLeft, true, 3, false, 0, true, 6, 0, 0, 0},
+    {"-3 shifted right is -1", Op::kShiftRight, true, 3, false, 0, true, 1, 0, 1, 0},
     // Two's complement of the magnitude in 40 bits.
-    {"negating 0 gives 0", Op::Negate, false, 0, false, 0, false, 0, 0, 0, 0},
-    {"negating 1 gives 2^40 - 1", Op::Negate, false, 1, false, 0, false, kMax, 0, 0, 0},
-    {"negating 256 keeps the zero byte below", Op::Negate, true, 256, false, 0, true,
+    {"negating 0 gives 0", Op::kNegate, false, 0, false, 0, false, 0, 0, 0, 0},
+    {"negating 1 gives 2^40 - 1", Op::kNegate, false, 1, false, 0, false, kMax, 0, 0, 0},
+    {"negating 256 keeps the zero byte below", Op::kNegate, true, 256, false, 0, true,
      (std::uint64_t{1} << 40) - 256, 0, 0, 0},
 };
 
@@ -116,33 +110,33 @@ TEST(QuaternaryNumber, EdgeTable) {
     QuaternaryNumber r;
     r.ClearNumber();
     switch (c.op) {
-      case Op::Add:
+      case Op::kAdd:
         r.AddNumbers(a, b);
         break;
-      case Op::Compare:
+      case Op::kCompare:
         EXPECT_EQ(a.CompareNumbers(b), c.compare);
         continue;
-      case Op::And:
+      case Op::kAnd:
         r.AndNumbers(a, b);
         break;
-      case Op::Or:
+      case Op::kOr:
         r.OrNumbers(a, b);
         break;
-      case Op::ShiftLeft:
+      case Op::kShiftLeft:
         r = a;
         r.ShiftLeftOne();
         break;
-      case Op::ShiftRight:
+      case Op::kShiftRight:
         r = a;
         r.ShiftRightOne();
         break;
-      case Op::Negate:
+      case Op::kNegate:
         r = a;
         r.NegateMagnitude();
         break;
     }
     EXPECT_EQ(r.bytes[0], c.negative ? 255 : 0);
-    EXPECT_EQ(MagnitudeOf(r), c.magnitude);
+    EXPECT_EQ(MagnitudeOf(r.bytes), c.magnitude);
     EXPECT_EQ(r.carry, c.carry);
     EXPECT_EQ(r.shiftBit, c.shiftBit);
   }
@@ -179,20 +173,6 @@ TEST(QuaternaryNumber, FlagsOfTheOtherDirectionAreKept) {
   EXPECT_EQ(r.shiftBit, 1);
 }
 
-TEST(QuaternaryNumber, DigitsToByte) {
-  EXPECT_EQ(DigitsToByte("0000"), 0);
-  EXPECT_EQ(DigitsToByte("3333"), 255);
-  EXPECT_EQ(DigitsToByte("3330"), 252);
-  EXPECT_EQ(DigitsToByte("0112"), 22);
-  // Any character counts as its code minus '0', modulo 256.
-  EXPECT_EQ(DigitsToByte("000;"), 11);
-  EXPECT_EQ(DigitsToByte("000a"), 49);
-  EXPECT_EQ(DigitsToByte("zzzz"), 146);  // 74 * 85 = 6290, less 24 * 256
-  EXPECT_EQ(DigitsToByte("\xff"
-                         "000"),
-            192);  // 207 * 64 = 13248, less 51 * 256; the same for a signed char
-}
-
 TEST(QuaternaryNumber, ParseQuaternary) {
   struct Case {
     const char* what;
@@ -207,6 +187,12 @@ TEST(QuaternaryNumber, ParseQuaternary) {
       {"a byte boundary", "10000", {0, 0, 0, 0, 1, 0}},
       {"past 24 characters is ignored", std::string(23, '0') + "1" + "333", {0, 0, 0, 0, 0, 1}},
       {"a padded text keeps its characters", "1;", {0, 0, 0, 0, 0, 15}},
+      // any character counts as its code minus '0', modulo 256
+      {"letters wrap", "zzzz", {0, 0, 0, 0, 0, 146}},  // 74 * 85 = 6290, less 24 * 256
+      {"a high byte wraps as unsigned",
+       "\xff"
+       "000",
+       {0, 0, 0, 0, 0, 192}},  // 207 * 64
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -225,6 +211,13 @@ TEST(QuaternaryNumber, FormatQuaternary) {
   std::string reused = "some longer text that is replaced entirely by the display form";
   FormatQuaternaryInto(Make(false, 1).bytes, reused);
   EXPECT_EQ(reused, "0000.0000.0000.0000.0000.0001.");
+  // Texts that no value shows read back as none.
+  for (const std::string_view text : {"0000.0000.0000.0000.0000.0004.",      // not a base-4 digit
+                                      "1000.0000.0000.0000.0000.0001.",      // no sign group
+                                      "0000.0000.0000.0000.0000.0001",       // the last dot missing
+                                      "0000.0000.0000.0000.0000.00001."}) {  // a digit too many
+    EXPECT_FALSE(ParseDisplayForm(text)) << text;
+  }
 }
 
 // A plain model of the same arithmetic: a sign and a 64-bit magnitude kept below 2^40.
@@ -300,6 +293,11 @@ TEST(QuaternaryNumber, AgreesWithA64BitModelOnRandomValues) {
     const ReferenceSum expected = ReferenceAdd(ra, rb);
     ASSERT_EQ(FormatQuaternary(sum.bytes), ReferenceDisplay(expected.value));
     ASSERT_EQ(sum.carry, expected.carry);
+    // The display form reads back into the bytes it shows.
+    ASSERT_EQ(ParseDisplayForm(FormatQuaternary(sum.bytes)), sum.bytes);
+    ASSERT_EQ(MagnitudeOf(sum.bytes), expected.value.magnitude);
+    const auto magnitude = static_cast<std::int64_t>(expected.value.magnitude);
+    ASSERT_EQ(SignedValueOf(sum.bytes), expected.value.negative ? -magnitude : magnitude);
 
     ASSERT_EQ(a.CompareNumbers(b), ReferenceCompare(ra, rb));
 
@@ -324,7 +322,7 @@ TEST(QuaternaryNumber, AgreesWithA64BitModelOnRandomValues) {
 
     QuaternaryNumber negated = a;
     negated.NegateMagnitude();
-    ASSERT_EQ(MagnitudeOf(negated), ((std::uint64_t{1} << 40) - ra.magnitude) & kMask);
+    ASSERT_EQ(MagnitudeOf(negated.bytes), ((std::uint64_t{1} << 40) - ra.magnitude) & kMask);
 
     // The display form without its dots is the 24-digit text form, which parses back.
     std::string digits = FormatQuaternary(a.bytes);
@@ -333,9 +331,25 @@ TEST(QuaternaryNumber, AgreesWithA64BitModelOnRandomValues) {
   }
 }
 
-// The whole value built in registers holds ParseQuaternary's bytes and zero flags, for
+// The rule of a constant's bytes written out plainly: left-padded to 24 characters, four
+// characters a byte, each counting its code minus '0', modulo 256.
+NumberBytes PlainBytes(std::string_view text) {
+  std::string padded = std::string(text.size() < 24 ? 24 - text.size() : 0, '0');
+  padded.append(text.substr(0, 24 - padded.size()));
+  NumberBytes bytes{};
+  for (std::size_t b = 0; b < bytes.size(); ++b) {
+    unsigned value = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      value = value * 4U + (static_cast<unsigned char>(padded[4 * b + k]) - unsigned{'0'});
+    }
+    bytes[b] = static_cast<std::uint8_t>(value % 256U);
+  }
+  return bytes;
+}
+
+// The whole value built in registers holds the bytes of the plain rule and zero flags, for
 // texts of every length and characters beyond the digits.
-TEST(QuaternaryNumber, ParseQuaternaryNumberHoldsParseQuaternarysBytes) {
+TEST(QuaternaryNumber, ParseQuaternaryNumberAgreesWithThePlainRule) {
   const char* const texts[] = {
       "",                              // empty: zero
       "3",                             // one digit
@@ -345,10 +359,11 @@ TEST(QuaternaryNumber, ParseQuaternaryNumberHoldsParseQuaternarysBytes) {
       "1111222233330000111122223333",  // beyond twenty-four: the rest ignored
       "9z",                            // characters past '3' wrap modulo 256
       "/ ",                            // characters below '0' wrap as well
+      "000;000a",                      // ';' and 'a' inside a byte
   };
   for (const char* text : texts) {
     const QuaternaryNumber value = ParseQuaternaryNumber(text);
-    EXPECT_EQ(value.bytes, ParseQuaternary(text)) << "text: " << text;
+    EXPECT_EQ(value.bytes, PlainBytes(text)) << "text: " << text;
     EXPECT_EQ(value.carry, 0) << "text: " << text;
     EXPECT_EQ(value.shiftBit, 0) << "text: " << text;
   }

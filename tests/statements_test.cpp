@@ -258,26 +258,26 @@ TEST_F(Statements, Conditions) {
   Assign("m:=333300000000000000000001");     // -1
   Assign("t:=110");                          // 20
   const Case cases[] = {
-      {"a>b", ConditionOutcome::Else},
-      {"b>a", ConditionOutcome::Then},
-      {"a<b", ConditionOutcome::Then},
-      {"a<a", ConditionOutcome::Else},
-      {"a=2", ConditionOutcome::Then},
-      {"a=3", ConditionOutcome::Else},
-      {"m<0", ConditionOutcome::Then},
-      {"0>m", ConditionOutcome::Then},
-      {"n=0", ConditionOutcome::Then},  // both zeros are equal
-      {"z=n", ConditionOutcome::Then},  // an undeclared letter reads as zero
-      {"n<m", ConditionOutcome::Else},
-      {"begin", ConditionOutcome::None},
-      {"a:=b", ConditionOutcome::None},
-      {"", ConditionOutcome::None},
-      {"a>=b", ConditionOutcome::None},
+      {"a>b", ConditionOutcome::kElse},
+      {"b>a", ConditionOutcome::kThen},
+      {"a<b", ConditionOutcome::kThen},
+      {"a<a", ConditionOutcome::kElse},
+      {"a=2", ConditionOutcome::kThen},
+      {"a=3", ConditionOutcome::kElse},
+      {"m<0", ConditionOutcome::kThen},
+      {"0>m", ConditionOutcome::kThen},
+      {"n=0", ConditionOutcome::kThen},  // both zeros are equal
+      {"z=n", ConditionOutcome::kThen},  // an undeclared letter reads as zero
+      {"n<m", ConditionOutcome::kElse},
+      {"begin", ConditionOutcome::kNone},
+      {"a:=b", ConditionOutcome::kNone},
+      {"", ConditionOutcome::kNone},
+      {"a>=b", ConditionOutcome::kNone},
       // A ';' the checker rejects stays in the right operand and is read as a base-4 digit
       // of value 11: "1;" is 15, so 2 > 15 fails while 20 > 15 holds.
-      {"a>1;", ConditionOutcome::Else},
-      {"t>1;", ConditionOutcome::Then},
-      {"a>b;", ConditionOutcome::Else},  // a letter operand is its first character only
+      {"a>1;", ConditionOutcome::kElse},
+      {"t>1;", ConditionOutcome::kThen},
+      {"a>b;", ConditionOutcome::kElse},  // a letter operand is its first character only
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -31,7 +31,7 @@ class StepBack : public ::testing::Test {
     window.SetProgramText(kProgram);
   }
 
-  void Press() { RunWorkbenchCommand(bench, CommandId::Execute); }
+  void Press() { RunWorkbenchCommand(bench, CommandId::kExecute); }
   StepBackOutcome Back() { return korvane::StepBack(bench); }
   std::string State() const { return StateOf(bench, window); }
 
@@ -122,20 +122,20 @@ TEST_F(StepBack, OverASecondRunsStartPress) {
 TEST_F(StepBack, OtherCommandsForgetThePresses) {
   EXPECT_EQ(Back(), StepBackOutcome::kNoPress);
   EXPECT_FALSE(StepBackStatusText(StepBackOutcome::kNoPress).empty());
-  for (const CommandId command : {CommandId::SyntaxCheck, CommandId::NewLog, CommandId::Stop}) {
+  for (const CommandId command : {CommandId::kSyntaxCheck, CommandId::kNewLog, CommandId::kStop}) {
     Press();
     Press();
     RunWorkbenchCommand(bench, command);
     const std::string before = State();
     EXPECT_EQ(Back(), StepBackOutcome::kForgotten) << static_cast<int>(command);
     EXPECT_EQ(State(), before);
-    if (IsRunning(bench.run)) RunWorkbenchCommand(bench, CommandId::Stop);
+    if (IsRunning(bench.run)) RunWorkbenchCommand(bench, CommandId::kStop);
   }
   EXPECT_NE(StepBackStatusText(StepBackOutcome::kForgotten),
             StepBackStatusText(StepBackOutcome::kNoPress));
   // The next press starts a new history.
   Press();
-  EXPECT_EQ(RunWorkbenchCommand(bench, CommandId::StepBack), true);
+  EXPECT_EQ(RunWorkbenchCommand(bench, CommandId::kStepBack), true);
   EXPECT_EQ(Back(), StepBackOutcome::kNoPress);
 }
 

@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "checker/syntax_check.h"
-#include "language/limits.h"
 #include "interpreter/run_state.h"
+#include "language/limits.h"
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "window/workbench.h"
-#include "tests/test_support.h"
 
 namespace korvane {
 namespace {
 
-constexpr const char* kPassing = "var a,b;\nbegin\nreadln(a);\nif\na>b\nthen\nb:=a+1\nelse\nb:=a-1;\nend.";
+constexpr const char* kPassing =
+    "var a,b;\nbegin\nreadln(a);\nif\na>b\nthen\nb:=a+1\nelse\nb:=a-1;\nend.";
 
 TEST(SyntaxCheck, RunningTwiceWritesTheSameLinesTwice) {
   HeadlessWindow window;
@@ -25,7 +26,8 @@ TEST(SyntaxCheck, RunningTwiceWritesTheSameLinesTwice) {
   const std::vector<std::string> first = window.LogLines();
   SyntaxCheck(bench);
   ASSERT_EQ(window.LogLines().size(), 2 * first.size());
-  EXPECT_TRUE(std::equal(first.begin(), first.end(), window.LogLines().begin() + static_cast<long>(first.size())));
+  EXPECT_TRUE(std::equal(first.begin(), first.end(),
+                         window.LogLines().begin() + static_cast<long>(first.size())));
 }
 
 TEST(SyntaxCheck, VerdictNamesTheFailedStage) {

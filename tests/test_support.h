@@ -2,10 +2,15 @@
 // Helpers shared by the tests of the core and of the desktop window.
 #pragma once
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +21,52 @@
 #include "window/window_operations.h"
 
 namespace korvane {
+
+// Every byte of the file at `path`; empty for a file that cannot be read.
+inline std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Makes the file at `path` hold exactly `bytes`.
+inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A folder of its own below the system's temporary folder, removed with its contents. Its
+// path is empty when it could not be made.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvane-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+  // The full path of `relative` inside the folder.
+  std::string operator/(const std::string& relative) const { return (path_ / relative).string(); }
+
+  // Writes `bytes` to `relative` (its folders made first) and gives its full path.
+  std::string Write(const std::string& relative, std::string_view bytes) const {
+    const std::filesystem::path full = path_ / relative;
+    std::filesystem::create_directories(full.parent_path());
+    WriteBytes(full, bytes);
+    return full.string();
+  }
+
+ private:
+  std::filesystem::path path_;
+};
 
 // Line `index` of InMemo as a pass takes it before normalising, written out plainly: the
 // first 255 characters of the line with CR LF after it when another line follows, so a line

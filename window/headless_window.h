@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "language/letters.h"
 #include "window/spilling_log.h"
 #include "window/window_operations.h"
 
@@ -19,7 +20,7 @@ namespace korvane {
 // file once it is long (see SpillingLog), or, given a sink, handed on line by line and not kept.
 class HeadlessWindow final : public WindowOperations {
  public:
-  static constexpr int kWatchRows = 27;
+  static constexpr int kWatchRows = 1 + static_cast<int>(kLetterCount);  // a header, a letter each
   static constexpr int kWatchColumns = 2;
 
   HeadlessWindow();

@@ -6,8 +6,8 @@
 namespace korvane {
 
 void ResetVariables(VariableTable& table) {
-  for (std::size_t i = 1; i <= 26; ++i) {
-    table.names[i] = static_cast<char>(96 + i);
+  for (std::size_t i = 1; i <= kLetterCount; ++i) {
+    table.names[i] = LetterAt(i);
     table.declared[i] = 0;
     table.values[i] = QuaternaryNumber{};
   }

@@ -4,19 +4,19 @@
 #include <array>
 #include <cstdint>
 
+#include "language/letters.h"
 #include "language/quaternary_number.h"
 
 namespace korvane {
 
-// The 26 variables a..z of the running program, indexed 1..26 (letter code minus 96); entry
-// 0 exists and is never used. A new table holds no names, nothing declared, all values zero.
-// `changed` has bit k set once letter k has been written (bit 0 once the table was reset)
-// since the Watch last showed the table, so that a refresh looks only at those letters; it
-// starts with every bit set, so that a new table is shown whole.
+// The 26 variables a..z of the running program, in the slots of letter tables. A new table holds no
+// names, nothing declared, all values zero. `changed` has bit k set once letter k has been written
+// (bit 0 once the table was reset) since the Watch last showed the table, so that a refresh looks
+// only at those letters; it starts with every bit set, so that a new table is shown whole.
 struct VariableTable {
-  std::array<char, 27> names{};
-  std::array<QuaternaryNumber, 27> values{};
-  std::array<std::uint8_t, 27> declared{};
+  LetterTable<char> names{};
+  LetterTable<QuaternaryNumber> values{};
+  LetterTable<std::uint8_t> declared{};
   std::uint32_t changed = ~std::uint32_t{0};
 };
 

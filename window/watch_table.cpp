@@ -6,15 +6,23 @@
 #include <bit>
 #include <cstdint>
 
+#include "language/letters.h"
 #include "language/quaternary_number.h"
 #include "window/workbench.h"
 
 namespace korvane {
+namespace {
+
+// The widths of the name and the value column of the Watch, in twips.
+constexpr std::int32_t kNameColumnTwips = 1050;
+constexpr std::int32_t kValueColumnTwips = 3700;
+
+}  // namespace
 
 void SetUpWatch(Workbench& bench) {
   WindowOperations& window = bench.window;
-  window.SetWatchColumnWidth(0, 1050);
-  window.SetWatchColumnWidth(1, 3700);
+  window.SetWatchColumnWidth(0, kNameColumnTwips);
+  window.SetWatchColumnWidth(1, kValueColumnTwips);
   window.SetWatchCell(0, 0, "Variable");
   window.SetWatchCell(0, 1, "  Value (in 4-based system)");
 }
@@ -53,17 +61,14 @@ inline void ShowRow(Workbench& bench, std::size_t row, char letter, const Number
   ChangeRow(bench, row, letter, bytes, sameLetter);
 }
 
-// Each letter k empties row k and a declared one fills the next free row, so the rows end up
-// packed: the declared letters in alphabetical order from row 1, every row below them empty.
-// That end state is written here, leaving alone the cells that show it already.
 // Shows the new values of the letters in `changed` in the rows that show those letters
 // already; false as soon as one of them is in no row (a letter declared since, or bit 0: the
 // table was reset), when the rows must be packed again.
 bool ShowChangedValues(Workbench& bench, std::uint32_t changed) {
-  const std::array<char, 27>& rowLetter = bench.watchShown.rowLetter;
+  const LetterTable<char>& rowLetter = bench.watchShown.rowLetter;
   for (std::uint32_t letters = changed; letters != 0; letters &= letters - 1) {
     const auto k = static_cast<std::size_t>(std::countr_zero(letters));
-    const char letter = static_cast<char>(96 + k);
+    const char letter = LetterAt(k);
     const auto row = std::find(rowLetter.begin() + 1, rowLetter.end(), letter);
     if (row == rowLetter.end()) return false;
     ShowRow(bench, static_cast<std::size_t>(row - rowLetter.begin()), letter,
@@ -74,6 +79,9 @@ bool ShowChangedValues(Workbench& bench, std::uint32_t changed) {
 
 }  // namespace
 
+// Each letter k empties row k and a declared one fills the next free row, so the rows end up
+// packed: the declared letters in alphabetical order from row 1, every row below them empty.
+// That end state is written here, leaving alone the cells that show it already.
 // Letters are undeclared only by a reset (which marks the whole table changed) and declared
 // only by a write (which marks the letter), so while every letter written since the last
 // refresh is one the rows show, the rows keep their letters and only those rows need a look.
@@ -85,12 +93,12 @@ void RefreshWatch(Workbench& bench) {
   variables.changed = 0;
   if (shown.written && ShowChangedValues(bench, changed)) return;
   std::size_t nextRow = 1;
-  for (std::size_t k = 1; k <= 26; ++k) {
+  for (std::size_t k = 1; k <= kLetterCount; ++k) {
     if (variables.declared[k] != 1) continue;
-    ShowRow(bench, nextRow, static_cast<char>(96 + k), variables.values[k].bytes);
+    ShowRow(bench, nextRow, LetterAt(k), variables.values[k].bytes);
     ++nextRow;
   }
-  for (; nextRow <= 26; ++nextRow) ShowRow(bench, nextRow, 0, NumberBytes{});
+  for (; nextRow <= kLetterCount; ++nextRow) ShowRow(bench, nextRow, 0, NumberBytes{});
   shown.written = true;
 }
 

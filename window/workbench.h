@@ -5,6 +5,7 @@
 #include <string>
 
 #include "language/diagnostics.h"
+#include "language/letters.h"
 #include "window/file_operations.h"
 #include "window/press_history.h"
 #include "window/run_record.h"
@@ -20,8 +21,8 @@ namespace korvane {
 // writes those rows, so this stays true.
 struct WatchShown {
   bool written = false;  // false until the first refresh has written every row
-  std::array<char, 27> rowLetter{};
-  std::array<NumberBytes, 27> rowBytes{};
+  LetterTable<char> rowLetter{};
+  LetterTable<NumberBytes> rowBytes{};
 };
 
 // The whole state of one workbench window: the window it reports to, the files it reads and

@@ -16,45 +16,43 @@ void NewLog(Workbench& bench) {
 }
 
 bool RunWorkbenchCommand(Workbench& bench, CommandId command) {
-  if (command != CommandId::Execute && command != CommandId::StepBack) ForgetPresses(bench);
+  if (command != CommandId::kExecute && command != CommandId::kStepBack) ForgetPresses(bench);
   switch (command) {
-    case CommandId::SyntaxCheck:
+    case CommandId::kSyntaxCheck:
       SyntaxCheck(bench);
       return true;
-    case CommandId::Execute:
+    case CommandId::kExecute:
       ExecuteRemembered(bench);
       return true;
-    case CommandId::StepBack:
+    case CommandId::kStepBack:
       StepBack(bench);
       return true;
-    case CommandId::Stop:
+    case CommandId::kStop:
       Stop(bench);
       return true;
-    case CommandId::Optimize:
+    case CommandId::kOptimize:
       Optimize(bench);
       return true;
-    case CommandId::NewLog:
+    case CommandId::kNewLog:
       NewLog(bench);
       return true;
-    case CommandId::NewText:
+    case CommandId::kNewText:
       NewText(bench);
       return true;
-    case CommandId::OpenText:
+    case CommandId::kOpenText:
       OpenText(bench);
       return true;
-    case CommandId::SaveText:
+    case CommandId::kSaveText:
       SaveText(bench);
       return true;
-    case CommandId::SaveLog:
+    case CommandId::kSaveLog:
       SaveLog(bench);
       return true;
-    case CommandId::Exit:
-    case CommandId::About:
-      return false;
-    default:
-      // Routed here as each subsystem's handler joins the core.
+    case CommandId::kExit:
+    case CommandId::kAbout:
       return false;
   }
+  return false;  // no command of the table: a value no menu item has
 }
 
 }  // namespace korvane

@@ -8,18 +8,18 @@ struct Workbench;
 // The command table of the main window: every menu item and both buttons, with their ids.
 // Every command is enabled at every moment; each handler decides what to do in the state.
 enum class CommandId : int {
-  NewText = 57600,
-  OpenText = 57601,
-  SaveText = 57603,
-  NewLog = 32780,
-  SaveLog = 32775,
-  Exit = 32774,
-  SyntaxCheck = 32776,
-  Optimize = 32777,
-  About = 32779,
-  StepBack = 32781,
-  Execute = 1003,
-  Stop = 1004,
+  kNewText = 57600,
+  kOpenText = 57601,
+  kSaveText = 57603,
+  kNewLog = 32780,
+  kSaveLog = 32775,
+  kExit = 32774,
+  kSyntaxCheck = 32776,
+  kOptimize = 32777,
+  kAbout = 32779,
+  kStepBack = 32781,
+  kExecute = 1003,
+  kStop = 1004,
 };
 
 // Carries out one command of the table on `bench`, as choosing its menu item or pressing its

@@ -143,7 +143,7 @@ ProgramFileRead ReadProgramFile(const std::string& path, int maxLines, FileKinds
     ::close(fd);
     return result;
   }
-  if (kinds == FileKinds::RegularOnly && !S_ISREG(info.st_mode)) {
+  if (kinds == FileKinds::kRegularOnly && !S_ISREG(info.st_mode)) {
     result.reason = "it is not a regular file";
     ::close(fd);
     return result;
@@ -171,6 +171,11 @@ ProgramFileRead ReadProgramFile(const std::string& path, int maxLines, FileKinds
     if (reader.PieceCount() > maxLines) break;
   }
   ::close(fd);
+  return FinishProgramRead(reader, maxLines);
+}
+
+ProgramFileRead FinishProgramRead(ProgramTextReader& reader, int maxLines) {
+  ProgramFileRead result;
   std::string text = reader.Finish();
   const int lines = reader.PieceCount() == 0 ? 1 : reader.PieceCount();
   if (lines > maxLines) {

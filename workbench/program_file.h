@@ -44,6 +44,11 @@ class ProgramTextReader {
 // The editor text of a program file held in memory as `bytes` (the Open Text rule).
 std::string ProgramTextFromBytes(std::string_view bytes);
 
+// The outcome of reading a program file whose bytes `reader` has taken: its editor text and
+// line count, or, when it would give more than `maxLines` editor lines, the reason that says
+// so. Ends the reader.
+ProgramFileRead FinishProgramRead(ProgramTextReader& reader, int maxLines);
+
 // The reason a failed file operation gives for the system error `error` (an errno value), as a
 // user reads it: "no such file or folder", "it is a folder, not a file", "no space left on the
 // disk". An error without a text of its own gives the system's text with a lower-case start.
@@ -65,14 +70,14 @@ std::string TooManyLinesReason(int maxLines);
 // Which files a read takes: the window's Open Text takes regular files only (a pipe or a
 // device chosen by mistake must not hang the window); the command line also reads a pipe or
 // a device it is given (`korvane-cli check /dev/stdin`).
-enum class FileKinds { RegularOnly, AnyReadable };
+enum class FileKinds { kRegularOnly, kAnyReadable };
 
 // Reads the program file at `path` by the Open Text rule. Fails, with a reason, when the path
-// cannot be opened or read, names a folder (or, for RegularOnly, anything but a regular
+// cannot be opened or read, names a folder (or, for kRegularOnly, anything but a regular
 // file), or would give more than `maxLines` editor lines (it stops reading there, so a huge
 // file costs no memory). Opening never waits for the writer of a pipe: a pipe nobody writes
 // reads as empty.
 ProgramFileRead ReadProgramFile(const std::string& path, int maxLines,
-                                FileKinds kinds = FileKinds::AnyReadable);
+                                FileKinds kinds = FileKinds::kAnyReadable);
 
 }  // namespace korvane

@@ -7,7 +7,7 @@
 namespace korvane {
 
 ProgramFileRead SystemFiles::ReadProgram(const std::string& path) {
-  return ReadProgramFile(path, kMaxProgramLines, FileKinds::RegularOnly);
+  return ReadProgramFile(path, kMaxProgramLines, FileKinds::kRegularOnly);
 }
 
 std::unique_ptr<FileWriter> SystemFiles::NewWriter() {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "desktop/dialog_units.h"
-#include "desktop/display_text.h"
+#include "window/display_text.h"
 
 namespace korvane::desktop {
 namespace {

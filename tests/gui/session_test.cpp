@@ -8,19 +8,13 @@
 #include <sstream>
 
 #include "gui_fixture.h"
+#include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "window/watch_table.h"
 #include "workbench/system_files.h"
 
 namespace korvane::desktop {
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // One step of a session: a command, and what its boxes are answered with.
 struct Step {
@@ -39,22 +33,22 @@ TEST_F(MainWindowTest, EveryCommandDoesWhatTheCoreDoes) {
     out << "var a,b,c,d;\r\nbegin\r\nreadln(a,b);\r\nc:=a+b;\r\nd:=a+b;\r\nend.\r\n";
   }
   const std::vector<Step> session = {
-      {CommandId::OpenText, program, {}},
-      {CommandId::SyntaxCheck, {}, {}},
-      {CommandId::Execute, {}, {}},
-      {CommandId::Execute, {}, {}},
-      {CommandId::Execute, {}, {}},
-      {CommandId::Execute, {}, "3"},
-      {CommandId::Execute, {}, {}},
-      {CommandId::SaveLog, dir + "/run", {}},         // no dot anywhere: ".kvj" is added
-      {CommandId::Optimize, {}, {}},                  // stops the run, merges a+b
-      {CommandId::SaveText, dir + "/optimized", {}},  // ".kvn" added
-      {CommandId::Stop, {}, {}},
-      {CommandId::OpenText, std::nullopt, {}},  // cancelled: nothing at all
-      {CommandId::Execute, {}, {}},
-      {CommandId::NewText, {}, {}},  // stops the run
-      {CommandId::NewLog, {}, {}},
-      {CommandId::SaveLog, dir + "/empty.kvj", {}},
+      {CommandId::kOpenText, program, {}},
+      {CommandId::kSyntaxCheck, {}, {}},
+      {CommandId::kExecute, {}, {}},
+      {CommandId::kExecute, {}, {}},
+      {CommandId::kExecute, {}, {}},
+      {CommandId::kExecute, {}, "3"},
+      {CommandId::kExecute, {}, {}},
+      {CommandId::kSaveLog, dir + "/run", {}},         // no dot anywhere: ".kvj" is added
+      {CommandId::kOptimize, {}, {}},                  // stops the run, merges a+b
+      {CommandId::kSaveText, dir + "/optimized", {}},  // ".kvn" added
+      {CommandId::kStop, {}, {}},
+      {CommandId::kOpenText, std::nullopt, {}},  // cancelled: nothing at all
+      {CommandId::kExecute, {}, {}},
+      {CommandId::kNewText, {}, {}},  // stops the run
+      {CommandId::kNewLog, {}, {}},
+      {CommandId::kSaveLog, dir + "/empty.kvj", {}},
   };
   // The workbench over the headless window, given the same answers.
   HeadlessWindow headless;
@@ -63,23 +57,24 @@ TEST_F(MainWindowTest, EveryCommandDoesWhatTheCoreDoes) {
   SetUpWatch(bench);  // as the window's start-up does
   // The desktop window; the commands through the menus and buttons.
   const std::map<CommandId, std::pair<QString, QString>> items = {
-      {CommandId::NewText, {"File", "New Text"}},
-      {CommandId::OpenText, {"File", "Open Text..."}},
-      {CommandId::SaveText, {"File", "Save Text..."}},
-      {CommandId::NewLog, {"File", "New Log"}},
-      {CommandId::SaveLog, {"File", "Save Log..."}},
-      {CommandId::SyntaxCheck, {"Tools", "Syntax Check"}},
-      {CommandId::Optimize, {"Tools", "Optimize"}},
+      {CommandId::kNewText, {"File", "New Text"}},
+      {CommandId::kOpenText, {"File", "Open Text..."}},
+      {CommandId::kSaveText, {"File", "Save Text..."}},
+      {CommandId::kNewLog, {"File", "New Log"}},
+      {CommandId::kSaveLog, {"File", "Save Log..."}},
+      {CommandId::kSyntaxCheck, {"Tools", "Syntax Check"}},
+      {CommandId::kOptimize, {"Tools", "Optimize"}},
   };
   std::map<std::string, std::string> savedByWindow;
   for (const Step& step : session) {
-    const bool choosing = step.command == CommandId::OpenText ||
-                          step.command == CommandId::SaveText || step.command == CommandId::SaveLog;
+    const bool choosing = step.command == CommandId::kOpenText ||
+                          step.command == CommandId::kSaveText ||
+                          step.command == CommandId::kSaveLog;
     if (choosing) chooserAnswers.push_back(step.chooserAnswer);
     if (step.typed) typing.push_back(step.typed);
-    if (step.command == CommandId::Execute) {
+    if (step.command == CommandId::kExecute) {
       Click("Execute");
-    } else if (step.command == CommandId::Stop) {
+    } else if (step.command == CommandId::kStop) {
       Click("Stop");
     } else {
       Choose(items.at(step.command).first, items.at(step.command).second);
@@ -90,8 +85,9 @@ TEST_F(MainWindowTest, EveryCommandDoesWhatTheCoreDoes) {
     std::filesystem::remove(dir + name);
   }
   for (const Step& step : session) {
-    const bool choosing = step.command == CommandId::OpenText ||
-                          step.command == CommandId::SaveText || step.command == CommandId::SaveLog;
+    const bool choosing = step.command == CommandId::kOpenText ||
+                          step.command == CommandId::kSaveText ||
+                          step.command == CommandId::kSaveLog;
     if (choosing) headless.QueueChooserAnswer(step.chooserAnswer);
     if (step.typed) headless.QueueInputAnswer(step.typed);
     RunWorkbenchCommand(bench, step.command);

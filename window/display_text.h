@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-// Texts the desktop window derives from what the core writes, for display only: none of them
+// Texts the windows derive from what the core writes, for display only: none of them
 // is written back into the log, the program or the Watch.
-namespace korvane::desktop {
+namespace korvane {
 
 // Columns between two tab stops of OutputMemo: eight characters, as a list box's default
 // tab stops fall every eight average characters of its font.
@@ -34,4 +34,4 @@ std::optional<std::string> WatchValueInDecimal(std::string_view cell);
 // numbers, with at least two digits ("00", "07", "12", "345").
 std::string LineNumberLabel(int index);
 
-}  // namespace korvane::desktop
+}  // namespace korvane

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include "web/web_window.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "window/editor_lines.h"
+
+namespace korvane::web {
+
+WebWindow::WebWindow(VariableAsker asker) : lines_(1), asker_(std::move(asker)) {}
+
+int WebWindow::GetProgramLineCount() const {
+  return static_cast<int>(lines_.size());
+}
+
+std::string_view WebWindow::GetProgramLineView(int index, std::string& buffer) const {
+  (void)buffer;  // every line is held as it is
+  if (index < 0 || index >= GetProgramLineCount()) return {};
+  return lines_[static_cast<std::size_t>(index)];
+}
+
+void WebWindow::SetProgramText(std::string_view text) {
+  lines_ = SplitIntoEditorLines(text);
+  ++replacements_;
+}
+
+void WebWindow::SetInMemoBlocked(bool blocked) {
+  blocked_ = blocked;
+}
+
+void WebWindow::AppendLog(std::string_view text) {
+  logText_.append(text);
+  logEnds_.push_back(logText_.size());
+}
+
+void WebWindow::ClearLog() {
+  logText_.clear();
+  logEnds_.clear();
+  ++logCuts_;
+}
+
+void WebWindow::TruncateLog(int lineCount) {
+  const std::size_t kept = static_cast<std::size_t>(std::max(lineCount, 0));
+  if (kept >= logEnds_.size()) return;
+  logEnds_.resize(kept);
+  logText_.resize(kept == 0 ? 0 : logEnds_.back());
+  ++logCuts_;
+}
+
+int WebWindow::GetLogLineCount() const {
+  return static_cast<int>(logEnds_.size());
+}
+
+std::string_view WebWindow::LogLineView(int index) const {
+  if (index < 0 || index >= GetLogLineCount()) return {};
+  const auto i = static_cast<std::size_t>(index);
+  const std::size_t start = i == 0 ? 0 : logEnds_[i - 1];
+  return std::string_view(logText_).substr(start, logEnds_[i] - start);
+}
+
+std::string WebWindow::GetLogLine(int index) const {
+  return std::string(LogLineView(index));
+}
+
+void WebWindow::SetWatchColumnWidth(std::int32_t column, std::int32_t twips) {
+  if (column < 0 || column >= kWatchColumns) return;
+  watchWidths_[static_cast<std::size_t>(column)] = twips;
+}
+
+void WebWindow::SetWatchCell(std::int32_t row, std::int32_t column, std::string_view text) {
+  if (row < 0 || row >= kWatchRows || column < 0 || column >= kWatchColumns) return;
+  watch_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].assign(text);
+}
+
+const std::string& WebWindow::WatchCell(int row, int column) const {
+  static const std::string kEmpty;
+  if (row < 0 || row >= kWatchRows || column < 0 || column >= kWatchColumns) return kEmpty;
+  return watch_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+std::int32_t WebWindow::WatchColumnWidth(int column) const {
+  if (column < 0 || column >= kWatchColumns) return 0;
+  return watchWidths_[static_cast<std::size_t>(column)];
+}
+
+std::optional<std::string> WebWindow::ChooseFile(std::string_view title,
+                                                 std::string_view filterDescription,
+                                                 std::string_view filterPattern) {
+  (void)title;  // the page showed its own box for the command before it ran
+  (void)filterDescription;
+  (void)filterPattern;
+  return std::exchange(chosen_, std::nullopt);
+}
+
+bool WebWindow::ShowVarInputDialog(std::string_view prompt, std::string& answer) {
+  return asker_ && asker_(prompt, answer);
+}
+
+void WebWindow::SetEditorText(std::string_view text) {
+  lines_.clear();
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t lf = text.find('\n', start);
+    lines_.emplace_back(text.substr(start, lf == std::string_view::npos ? lf : lf - start));
+    if (lf == std::string_view::npos) break;
+    start = lf + 1;
+  }
+}
+
+std::string WebWindow::EditorText() const {
+  std::string text;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (i > 0) text.push_back('\n');
+    text.append(lines_[i]);
+  }
+  return text;
+}
+
+void WebWindow::QueueChooserAnswer(std::optional<std::string> path) {
+  chosen_ = std::move(path);
+}
+
+}  // namespace korvane::web
