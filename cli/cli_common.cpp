@@ -28,16 +28,7 @@ ProgramFileRead ReadProgramStream(std::istream& in, int maxLines) {
     result.reason = "read error";
     return result;
   }
-  std::string text = reader.Finish();
-  const int lines = reader.PieceCount() == 0 ? 1 : reader.PieceCount();
-  if (lines > maxLines) {
-    result.reason = TooManyLinesReason(maxLines);
-    return result;
-  }
-  result.ok = true;
-  result.text = std::move(text);
-  result.lineCount = lines;
-  return result;
+  return FinishProgramRead(reader, maxLines);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "cli/cases_file.h"
 #include "tests/cli_run.h"
+#include "tests/test_support.h"
 
 namespace korvane {
 namespace {
@@ -27,39 +28,6 @@ const std::string kReference = kExample + "reference.kvn";
 const std::string kCases = kExample + "cases.txt";
 // The press limit the example's task sets.
 const std::string kPressLimit = "20";
-
-// A folder of its own below the system's temporary folder, removed with its contents.
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "korvane-grade-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-
-  std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
-
-  // Writes `bytes` to `relative` (its folders made first) and returns its full path.
-  std::string Write(const std::string& relative, const std::string& bytes) const {
-    const std::string full = *this / relative;
-    fs::create_directories(fs::path(full).parent_path());
-    std::ofstream(full, std::ios::binary) << bytes;
-    return full;
-  }
-
- private:
-  std::string path_;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -127,7 +95,7 @@ struct HandRun {
 };
 
 HandRun RunByHand(const std::string& program, const cli::GradeCase& gradeCase,
-                  const Scratch& scratch) {
+                  const TemporaryFolder& scratch) {
   HandRun hand;
   hand.checked = RunCliWith({"check", program}).status == 0;
   if (!hand.checked) return hand;
@@ -212,8 +180,8 @@ const Submission kSubmissions[] = {
 // The grader's verdict on every case agrees with checking and running each submission by
 // hand, and a submission with a changed line first differs from the reference at that line.
 TEST(Grade, VerdictsAgreeWithRunningEachSubmissionByHand) {
-  Scratch scratch;
-  const std::vector<std::string> referenceLines = SplitLines(ReadFile(kReference));
+  TemporaryFolder scratch;
+  const std::vector<std::string> referenceLines = SplitLines(ReadBytes(kReference));
   std::vector<std::string> args = {"grade",       "--json",   "--cases",       kCases,
                                    "--reference", kReference, "--max-presses", kPressLimit};
   std::vector<std::string> paths;
@@ -297,7 +265,7 @@ TEST(Grade, TableNamesScoresFailedCasesAndWhy) {
   const CliResult fromInput =
       RunCliWith({"grade", "--cases", "-", "--reference", kReference, "--max-presses", kPressLimit,
                   kExample + "submissions/right.kvn", kExample + "submissions/wrong_branch.kvn"},
-                 ReadFile(kCases));
+                 ReadBytes(kCases));
   EXPECT_EQ(fromInput.status, graded.status);
   EXPECT_EQ(fromInput.out, graded.out);
 }
@@ -348,7 +316,7 @@ const std::string kReportCases =
 // The JUnit report read back with the XML library and the CSV report with a CSV reading
 // agree field by field with the JSON of the same grading.
 TEST(Grade, JUnitAndCsvReportsReadBackFieldByField) {
-  Scratch scratch;
+  TemporaryFolder scratch;
   const std::string cases = scratch.Write("cases.txt", kReportCases);
   const std::string junit = scratch / "report.xml";
   const std::string csv = scratch / "report.csv";
@@ -372,7 +340,7 @@ TEST(Grade, JUnitAndCsvReportsReadBackFieldByField) {
   xmlNames[2] = "caf\xC3\xA9\xEF\xBF\xBD";
 
   pugi::xml_document document;
-  ASSERT_TRUE(document.load_file(junit.c_str())) << ReadFile(junit);
+  ASSERT_TRUE(document.load_file(junit.c_str())) << ReadBytes(junit);
   const pugi::xml_node suites = document.child("testsuites");
   EXPECT_EQ(suites.attribute("tests").as_int(), 12);
   EXPECT_EQ(suites.attribute("failures").as_int(), 2 + 3);
@@ -428,7 +396,7 @@ TEST(Grade, JUnitAndCsvReportsReadBackFieldByField) {
   }
   EXPECT_EQ(s, submissions.size());
 
-  const std::vector<std::vector<std::string>> records = ReadCsv(ReadFile(csv));
+  const std::vector<std::vector<std::string>> records = ReadCsv(ReadBytes(csv));
   ASSERT_EQ(records.size(), 1 + submissions.size());
   const std::vector<std::string> header = {"path", "score", names[0], names[1], names[2]};
   EXPECT_EQ(records[0], header);
@@ -551,7 +519,7 @@ TEST(Grade, MalformedCasesFileNamesTheLine) {
 // Bad input: each a clear message; what stops the command stops it before anything is
 // graded, and what concerns one submission leaves the others graded.
 TEST(Grade, BadInputGivesAClearMessage) {
-  Scratch scratch;
+  TemporaryFolder scratch;
   const std::string right = kExample + "submissions/right.kvn";
   const std::string malformed = scratch.Write("malformed.txt", "case a\nanswer 1\nc is 1\n");
   const std::string notNumber = scratch.Write("nan.txt", "case a\nm = 0x10\n");
@@ -636,7 +604,7 @@ TEST(Grade, BadInputGivesAClearMessage) {
 
 // compare: the first difference of one program from a reference on the same answers.
 TEST(Grade, CompareNamesTheFirstDifference) {
-  Scratch scratch;
+  TemporaryFolder scratch;
   const std::string answers = scratch.Write("answers.txt", "3\n1\n");
   // The product never computed: p is neither declared nor assigned.
   const std::string noProduct =
@@ -723,7 +691,7 @@ TEST(Grade, CompareNamesTheFirstDifference) {
 // The usage text and the manual page describe both commands and every option.
 TEST(Grade, HelpAndManualPageDescribeGrading) {
   const std::string help = RunCliWith({"--help"}).out;
-  std::string page = ReadFile(kSource + "/cli/korvane-cli.1");
+  std::string page = ReadBytes(kSource + "/cli/korvane-cli.1");
   for (std::size_t at; (at = page.find("\\-")) != std::string::npos;) page.erase(at, 1);
   for (const char* word : {"grade", "compare", "--cases", "--reference", "--junit", "--csv",
                            "--max-presses", "--answers"}) {
