@@ -13,11 +13,12 @@ KORVANE_PROGRAM_PACKAGES="g++ cmake ninja-build pkg-config nlohmann-json3-dev li
 qt6-base-dev libgl-dev fonts-liberation2"
 # What the whole test suite needs besides: the test and benchmark libraries, clang for the
 # fuzz targets, the validators of the desktop entry, the metainfo and the manual pages,
-# em++ and a browser for the page and its test; clang-format for the format check (clang-tidy
-# for its checks by hand).
+# em++ and a browser for the page and its test, with the browser's setuid sandbox for a user
+# who may not make user namespaces (a container, a chroot); clang-format for the format check
+# (clang-tidy for its checks by hand).
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
-libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium python3 \
-clang-format clang-tidy"
+libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium \
+chromium-sandbox python3 clang-format clang-tidy"
 # What building the Debian package needs besides the programs' packages.
 KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev dpkg-dev debhelper lintian"
 # What building and serving the page needs: em++ with the parser its optimizer step uses, and
@@ -74,7 +75,8 @@ korvane_continue_as_builder() {
   builder="$(korvane_builder)"
   [ -n "$builder" ] || return 0
   echo "Building as $builder, not as root, so that the build stays usable without root."
-  exec runuser -u "$builder" -- env KORVANE_PACKAGES_READY=1 \
+  # By its full path: after su without "-" the PATH is still the user's, without /usr/sbin.
+  exec /usr/sbin/runuser -u "$builder" -- env KORVANE_PACKAGES_READY=1 \
     "$KORVANE_ROOT/scripts/$(basename "$0")" "$@"
 }
 

@@ -16,7 +16,10 @@ else
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "run.sh: built, but there is no display for the window: try xvfb-run ./scripts/run.sh, or build/cli/korvane-cli, which needs none" >&2
+  # xvfb-run is not among the window's packages: a desktop has no need of it.
+  xvfb=""
+  command -v xvfb-run >/dev/null 2>&1 || xvfb=" (xvfb-run is in the package xvfb)"
+  echo "run.sh: built, but there is no display for the window: try xvfb-run ./scripts/run.sh$xvfb, or build/cli/korvane-cli, which needs none" >&2
   exit 1
 fi
 exec "$KORVANE_ROOT/build/desktop/korvane" "$@"

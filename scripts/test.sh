@@ -14,9 +14,10 @@ echo "== Every source file carries its licence line"
 "$KORVANE_ROOT/scripts/spdx.sh" --check
 
 echo "== Build and test (RelWithDebInfo)"
-# Tests and benchmarks on, also where scripts/run.sh set the folder up for the programs only.
+# Tests, benchmarks and the page on, also where scripts/run.sh set the folder up for the
+# programs only.
 korvane_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_BUILD_TESTS=ON \
-  -DKORVANE_BUILD_BENCH=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  -DKORVANE_BUILD_BENCH=ON -DKORVANE_BUILD_WEB=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir "$KORVANE_ROOT/build" --output-on-failure -j "$KORVANE_JOBS"
 
 echo "== Build and test with address and undefined-behaviour sanitizers"

@@ -22,7 +22,10 @@ for file in "$@"; do
   case "$kind" in
     desktop) report="$(desktop-file-validate "$file" 2>&1)" ;;
     # No network: the screenshot and home page are not fetched.
-    metainfo) report="$(appstreamcli validate --no-net --pedantic --no-color "$file" 2>&1)" ;;
+    # Its verdict line in English and in UTF-8, whatever the locale (a C locale turns the tick
+    # into "?", a translated one the words).
+    metainfo) report="$(env -u LANGUAGE LC_ALL=C.UTF-8 appstreamcli validate --no-net --pedantic \
+      --no-color "$file" 2>&1)" ;;
     manual) report="$(mandoc -T lint -W style "$file" 2>&1)" ;;
   esac
   code=$?
