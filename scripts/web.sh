@@ -10,4 +10,5 @@ korvane_continue_as_builder "$@"
 korvane_build_web build-web
 site="$KORVANE_ROOT/build-web/site"
 echo "== The page is built in $site; serving it until Ctrl+C"
-exec python3 -m http.server --bind 127.0.0.1 --directory "$site" "${1:-8000}"
+# Unbuffered, so that the line naming the port shows at once also when the output is a file.
+exec python3 -u -m http.server --bind 127.0.0.1 --directory "$site" "${1:-8000}"

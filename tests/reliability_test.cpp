@@ -138,7 +138,19 @@ class Reliability : public ::testing::Test {
   }
   void TearDown() override {
     if (!mounted_.empty()) ::umount2(mounted_.c_str(), MNT_DETACH);
+    RemoveDeepChain(PathOf("top"));
     fs::remove_all(dir_);
+  }
+
+  // Removes the chain of folders `top`/d/d/... of the deep walk's test from its deepest level
+  // up, by path: a removal that holds a descriptor per level, as fs::remove_all does, runs out
+  // of descriptors under a default limit of 1024.
+  static void RemoveDeepChain(std::string path) {
+    const std::size_t top = path.size();
+    while (fs::is_directory(path + "/d")) path += "/d";
+    fs::remove(path + "/prog.kvn");
+    for (; path.size() > top; path.resize(path.size() - 2)) ::rmdir(path.c_str());
+    ::rmdir(path.c_str());
   }
 
   std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
