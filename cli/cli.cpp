@@ -212,31 +212,31 @@ struct CommandEntry {
   std::string_view synopsis;  // with every option, as the list of commands shows it
   std::string_view usage;     // the first line of the command's own --help
   std::string_view help;
-  std::span<const OptionSpec> options;
+  std::span<const CommandOption> options;
   CommandRunner run;
 };
 
 constexpr std::string_view kNeedsFile = "needs a FILE";
-constexpr OptionSpec kCheckOptions[] = {{"json", false, ""}};
-constexpr OptionSpec kRunOptions[] = {
+constexpr CommandOption kCheckOptions[] = {{"json", false, ""}};
+constexpr CommandOption kRunOptions[] = {
     {"watch", false, ""},
     {"json", false, ""},
     {"trace", false, ""},
     {"max-presses", true, "needs a number of presses of at least 1"},
     {"answers", true, kNeedsFile}};
-constexpr OptionSpec kSessionOptions[] = {{"watch", false, ""},
-                                          {"program", false, ""},
-                                          {"json", false, ""},
-                                          {"answers", true, kNeedsFile}};
+constexpr CommandOption kSessionOptions[] = {{"watch", false, ""},
+                                             {"program", false, ""},
+                                             {"json", false, ""},
+                                             {"answers", true, kNeedsFile}};
 
-constexpr OptionSpec kGradeOptions[] = {
+constexpr CommandOption kGradeOptions[] = {
     {"cases", true, "needs a CASES file"},
     {"reference", true, "needs a REF.kvn file"},
     {"max-presses", true, "needs a number of presses of at least 1"},
     {"json", false, ""},
     {"junit", true, kNeedsFile},
     {"csv", true, kNeedsFile}};
-constexpr OptionSpec kCompareOptions[] = {
+constexpr CommandOption kCompareOptions[] = {
     {"json", false, ""},
     {"max-presses", true, "needs a number of presses of at least 1"},
     {"answers", true, kNeedsFile}};
@@ -308,7 +308,7 @@ std::string CommandUsageText(const CommandEntry& command) {
       "Usage: korvane-cli " + std::string(command.usage) + "\n\n" + std::string(command.help);
   if (command.run == SessionCommand) text += "\n" + StepsUsage();
   text += "\nOptions:\n";
-  for (const OptionSpec& option : command.options) text += OptionText(option.name);
+  for (const CommandOption& option : command.options) text += OptionText(option.name);
   text += OptionText("help");
   text +=
       "\nOptions may stand before, between or after the operands; \"--\" ends them. A\n"

@@ -44,14 +44,14 @@ std::optional<std::string> ParsedArguments::Value(std::string_view name) const {
 
 std::optional<ParsedArguments> ParseArguments(std::string_view command,
                                               const std::vector<std::string>& args,
-                                              std::span<const OptionSpec> specs,
+                                              std::span<const CommandOption> accepted,
                                               std::ostream& err) {
   std::vector<std::string> names;
-  names.reserve(specs.size());
-  for (const OptionSpec& spec : specs) names.emplace_back(spec.name);
+  names.reserve(accepted.size());
+  for (const CommandOption& known : accepted) names.emplace_back(known.name);
   std::vector<option> table;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    table.push_back({names[i].c_str(), specs[i].takesValue ? required_argument : no_argument,
+  for (std::size_t i = 0; i < accepted.size(); ++i) {
+    table.push_back({names[i].c_str(), accepted[i].takesValue ? required_argument : no_argument,
                      nullptr, kFirstOptionCode + static_cast<int>(i)});
   }
   table.push_back({"help", no_argument, nullptr, kHelpCode});
@@ -76,18 +76,18 @@ std::optional<ParsedArguments> ParseArguments(std::string_view command,
     } else if (code == kHelpCode) {
       parsed.help = true;
     } else if (code >= kFirstOptionCode) {
-      const OptionSpec& spec = specs[static_cast<std::size_t>(code - kFirstOptionCode)];
-      parsed.options.emplace_back(spec.name, optarg != nullptr ? optarg : "");
+      const CommandOption& known = accepted[static_cast<std::size_t>(code - kFirstOptionCode)];
+      parsed.options.emplace_back(known.name, optarg != nullptr ? optarg : "");
     } else if (code == ':' && optopt >= kFirstOptionCode) {
-      const OptionSpec& spec = specs[static_cast<std::size_t>(optopt - kFirstOptionCode)];
+      const CommandOption& known = accepted[static_cast<std::size_t>(optopt - kFirstOptionCode)];
       ReportOptionError(err, command,
-                        "--" + std::string(spec.name) + " " + std::string(spec.missingValue));
+                        "--" + std::string(known.name) + " " + std::string(known.missingValue));
       return std::nullopt;
     } else if (optopt >= kFirstOptionCode || optopt == kHelpCode) {
       // A flag written with "=VALUE".
       const std::string_view name =
           optopt == kHelpCode ? "help"
-                              : specs[static_cast<std::size_t>(optopt - kFirstOptionCode)].name;
+                              : accepted[static_cast<std::size_t>(optopt - kFirstOptionCode)].name;
       ReportOptionError(err, command, "--" + std::string(name) + " takes no value");
       return std::nullopt;
     } else if (optopt != 0) {

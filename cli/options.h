@@ -14,7 +14,7 @@ namespace korvane::cli {
 inline constexpr std::string_view kStandardInput = "-";
 
 // One long option a command takes ("--json", "--answers FILE").
-struct OptionSpec {
+struct CommandOption {
   std::string_view name;          // without the leading "--"
   bool takesValue = false;        // written "--name VALUE" or "--name=VALUE"
   std::string_view missingValue;  // what the usage error says when the value is missing
@@ -41,6 +41,7 @@ struct ParsedArguments {
 // "korvane-cli: COMMAND: ..." to `err` and returns nullopt.
 std::optional<ParsedArguments> ParseArguments(std::string_view command,
                                               const std::vector<std::string>& args,
-                                              std::span<const OptionSpec> specs, std::ostream& err);
+                                              std::span<const CommandOption> accepted,
+                                              std::ostream& err);
 
 }  // namespace korvane::cli
