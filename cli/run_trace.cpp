@@ -2,6 +2,7 @@
 #include "cli/run_trace.h"
 
 #include <bit>
+#include <string>
 #include <utility>
 
 #include "cli/json_output.h"
@@ -23,18 +24,24 @@ Json LogLinesJson(const HeadlessWindow& window, int first, int end) {
   return lines;
 }
 
+// The fields every trace record starts with, in their order: `press` is null for a stop.
+Json TraceRecord(const std::string& path, Json press, const char* action) {
+  Json object;
+  object["format"] = kJsonFormat;
+  object["trace"] = true;
+  object["path"] = Latin1ToUtf8(path);
+  object["press"] = std::move(press);
+  object["action"] = action;
+  return object;
+}
+
 }  // namespace
 
 RunTrace::RunTrace(std::ostream& out, std::string path, const HeadlessWindow& window)
     : out_(out), path_(std::move(path)), window_(window) {}
 
 void RunTrace::Press(long long number, const PressRecord& record) {
-  Json object;
-  object["format"] = kJsonFormat;
-  object["trace"] = true;
-  object["path"] = Latin1ToUtf8(path_);
-  object["press"] = number;
-  object["action"] = "execute";
+  Json object = TraceRecord(path_, number, "execute");
   object["line"] = LineJson(record.handledLine);
   object["kind"] =
       record.handledLine == kNoLine ? Json(nullptr) : Json(StatementKindText(record.kind));
@@ -54,12 +61,7 @@ void RunTrace::Press(long long number, const PressRecord& record) {
 }
 
 void RunTrace::Stop(int firstLogLine) {
-  Json object;
-  object["format"] = kJsonFormat;
-  object["trace"] = true;
-  object["path"] = Latin1ToUtf8(path_);
-  object["press"] = nullptr;
-  object["action"] = "stop";
+  Json object = TraceRecord(path_, nullptr, "stop");
   object["line"] = nullptr;
   object["kind"] = nullptr;
   object["next"] = nullptr;
