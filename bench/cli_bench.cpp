@@ -179,6 +179,18 @@ bool CompareGradeWithCheck(const std::string& cli, const fs::path& folder, int r
   return ratio <= 10.0;
 }
 
+// Runs `args` and prints its peak memory under `label` against `goalMiB`; whether it ran and
+// stayed within the goal.
+bool PeakWithin(const std::string& label, const std::vector<std::string>& args, double sizeMiB,
+                double goalMiB) {
+  const ChildCost cost = RunChild(args);
+  const double peakMiB = static_cast<double>(cost.peakKiB) / 1024.0;
+  const bool ok = cost.status >= 0 && peakMiB <= goalMiB;
+  std::printf("%-34s %10.1f MiB  file %6.1f MiB  goal <= %.1f MiB: %s\n", label.c_str(), peakMiB,
+              sizeMiB, goalMiB, Verdict(ok));
+  return ok;
+}
+
 // (c) peak memory of each command on the large file against 3x its size plus 6 MiB.
 bool MeasureMemory(const std::string& cli, const fs::path& folder) {
   const fs::path large = WriteLargeProgram(folder);
@@ -186,12 +198,9 @@ bool MeasureMemory(const std::string& cli, const fs::path& folder) {
   const double goalMiB = 3 * sizeMiB + 6;
   bool met = true;
   for (const char* command : {"check", "run", "optimize"}) {
-    const ChildCost cost = RunChild({cli, command, large.string()});
-    const double peakMiB = static_cast<double>(cost.peakKiB) / 1024.0;
-    const bool ok = cost.status >= 0 && peakMiB <= goalMiB;
+    const bool ok = PeakWithin(std::string("peak memory of ") + command,
+                               {cli, command, large.string()}, sizeMiB, goalMiB);
     met = met && ok;
-    std::printf("peak memory of %-19s %10.1f MiB  file %6.1f MiB  goal <= %.1f MiB: %s\n", command,
-                peakMiB, sizeMiB, goalMiB, Verdict(ok));
   }
   return met;
 }
@@ -224,12 +233,8 @@ bool MeasureHostileMemory(const std::string& cli, const fs::path& folder) {
   };
   bool met = true;
   for (const auto& [name, args] : commands) {
-    const ChildCost cost = RunChild(args);
-    const double peakMiB = static_cast<double>(cost.peakKiB) / 1024.0;
-    const bool ok = cost.status >= 0 && peakMiB <= goalMiB;
+    const bool ok = PeakWithin(std::string("hostile program: ") + name, args, sizeMiB, goalMiB);
     met = met && ok;
-    std::printf("hostile program: %-17s %10.1f MiB  file %6.1f MiB  goal <= %.1f MiB: %s\n", name,
-                peakMiB, sizeMiB, goalMiB, Verdict(ok));
   }
   return met;
 }
