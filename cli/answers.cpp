@@ -9,7 +9,11 @@
 #include <cerrno>
 #include <istream>
 #include <streambuf>
+#include <string>
+#include <utility>
 
+#include "cli/cli_common.h"
+#include "cli/options.h"
 #include "workbench/program_file.h"
 
 namespace korvane::cli {
@@ -143,6 +147,22 @@ AnswersFileOpen OpenAnswersFile(const std::string& path, bool replay) {
   }
   result.source = std::make_unique<AnswerSource>(fd, replay);
   return result;
+}
+
+CommandAnswers OpenCommandAnswers(std::string_view command, const std::optional<std::string>& path,
+                                  std::istream& in, bool replay, std::ostream& err) {
+  CommandAnswers answers;
+  if (!path || *path == kStandardInput) {
+    answers.source = std::make_unique<AnswerSource>(in, replay);
+    return answers;
+  }
+  answers.name = "answers file " + ShownPath(*path) + ": ";
+  AnswersFileOpen opened = OpenAnswersFile(*path, replay);
+  if (opened.source == nullptr) {
+    ReportUsage(err, std::string(command) + ": " + answers.name + opened.reason);
+  }
+  answers.source = std::move(opened.source);
+  return answers;
 }
 
 }  // namespace korvane::cli

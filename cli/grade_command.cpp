@@ -223,19 +223,8 @@ int CompareCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
     return kExitUsage;
   }
   // Both programs get the same answers from the first line on.
-  std::unique_ptr<AnswerSource> answers;
-  std::string answersName;
-  if (options->answers && *options->answers != kStandardInput) {
-    AnswersFileOpen opened = OpenAnswersFile(*options->answers, true);
-    answersName = "answers file " + ShownPath(*options->answers) + ": ";
-    if (opened.source == nullptr) {
-      ReportUsage(err, "compare: " + answersName + opened.reason);
-      return kExitUsage;
-    }
-    answers = std::move(opened.source);
-  } else {
-    answers = std::make_unique<AnswerSource>(in, true);
-  }
+  auto [answers, answersName] = OpenCommandAnswers("compare", options->answers, in, true, err);
+  if (answers == nullptr) return kExitUsage;
   const auto answersFailed = [&] {
     if (!answers->Failed()) return false;
     ReportUsage(err, "compare: " + answersName + answers->Failure());

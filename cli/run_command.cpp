@@ -111,19 +111,8 @@ int RunCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
   const FileList files = ExpandFileArguments(options->files);
   // Every file gets the same answers from the first line on.
   const bool replay = files.files.size() > 1;
-  std::unique_ptr<AnswerSource> answers;
-  std::string answersName;
-  if (options->answersFile && *options->answersFile != kStandardInput) {
-    AnswersFileOpen opened = OpenAnswersFile(*options->answersFile, replay);
-    answersName = "answers file " + ShownPath(*options->answersFile) + ": ";
-    if (opened.source == nullptr) {
-      ReportUsage(err, "run: " + answersName + opened.reason);
-      return kExitUsage;
-    }
-    answers = std::move(opened.source);
-  } else {
-    answers = std::make_unique<AnswerSource>(in, replay);
-  }
+  auto [answers, answersName] = OpenCommandAnswers("run", options->answersFile, in, replay, err);
+  if (answers == nullptr) return kExitUsage;
 
   BatchCommand command;
   command.name = "run";

@@ -73,16 +73,11 @@ int SessionCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
   std::unique_ptr<AnswerSource> answers;
   // The name the messages give the answers ("answers file in.txt: "), "" for standard input.
   std::string answersName;
-  if (answersFile == kStandardInput) {
-    answers = std::make_unique<AnswerSource>(in, false);
-  } else if (answersFile) {
-    answersName = "answers file " + ShownPath(*answersFile) + ": ";
-    AnswersFileOpen opened = OpenAnswersFile(*answersFile, false);
-    if (opened.source == nullptr) {
-      ReportUsage(err, "session: " + answersName + opened.reason);
-      return kExitUsage;
-    }
+  if (answersFile) {
+    CommandAnswers opened = OpenCommandAnswers("session", answersFile, in, false, err);
+    if (opened.source == nullptr) return kExitUsage;
     answers = std::move(opened.source);
+    answersName = std::move(opened.name);
   }
 
   HeadlessWindow window;

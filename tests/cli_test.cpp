@@ -112,6 +112,8 @@ TEST(Cli, RunAndSessionUsageErrors) {
        "korvane-cli: run: answers file /no/such/answers.txt: no such file or folder\n"},
       {{"session", "--answers=/no/such/answers.txt", file, "execute"},
        "korvane-cli: session: answers file /no/such/answers.txt: no such file or folder\n"},
+      {{"compare", "--answers", "/no/such/answers.txt", file, file},
+       "korvane-cli: compare: answers file /no/such/answers.txt: no such file or folder\n"},
       {{"session", "--answers"},
        "korvane-cli: session: --answers needs a FILE (try korvane-cli --help)\n"},
       {{"run", "--fast", file},
