@@ -110,7 +110,7 @@ const char* Verdict(bool met) {
   return met ? "met" : "MISSED";
 }
 
-// (b) one check call over 1,000 files against wc -l over them, alternated round by round.
+// One check call over 1,000 files against wc -l over them, alternated round by round.
 bool CompareWithWc(const std::string& cli, const fs::path& folder, int rounds) {
   const std::vector<std::string> files = WriteSmallPrograms(folder);
   std::vector<std::string> check = {cli, "check"};
@@ -145,7 +145,7 @@ std::string WriteGradingCases(const fs::path& folder) {
   return path.string();
 }
 
-// (d) grade of 1,000 small submissions on 5 cases against a reference, beside one check
+// Grade of 1,000 small submissions on 5 cases against a reference, beside one check
 // call over the same folder, alternated round by round.
 bool CompareGradeWithCheck(const std::string& cli, const fs::path& folder, int rounds) {
   const fs::path submissions = folder / "submissions";
@@ -191,7 +191,7 @@ bool PeakWithin(const std::string& label, const std::vector<std::string>& args, 
   return ok;
 }
 
-// (c) peak memory of each command on the large file against 3x its size plus 6 MiB.
+// Peak memory of each command on the large file against 3x its size plus 6 MiB.
 bool MeasureMemory(const std::string& cli, const fs::path& folder) {
   const fs::path large = WriteLargeProgram(folder);
   const double sizeMiB = static_cast<double>(fs::file_size(large)) / (1024.0 * 1024.0);
@@ -205,7 +205,7 @@ bool MeasureMemory(const std::string& cli, const fs::path& folder) {
   return met;
 }
 
-// (d) peak memory of every command on the most hostile program: 32764 readln( lines that each
+// Peak memory of every command on the most hostile program: 32764 readln( lines that each
 // ask 122 times, so that a run logs hundreds of megabytes, against 64 MiB plus twice the file.
 bool MeasureHostileMemory(const std::string& cli, const fs::path& folder) {
   const fs::path hostile = folder / "hostile.kvn";
@@ -239,7 +239,7 @@ bool MeasureHostileMemory(const std::string& cli, const fs::path& folder) {
   return met;
 }
 
-// (b) the CLI links no GUI library: no Qt, X11, Wayland or OpenGL among its needed libraries.
+// The CLI links no GUI library: no Qt, X11, Wayland or OpenGL among its needed libraries.
 bool CheckLinkedLibraries(const std::string& cli) {
   const std::string command = "ldd '" + cli + "' 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
