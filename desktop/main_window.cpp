@@ -109,6 +109,12 @@ QString NextLabel(int line) {
                          : QStringLiteral("next %1").arg(LineLabel(line));
 }
 
+// The font of the window's panes at `percent` of its normal size.
+QFont WindowFontAt(int percent) {
+  return FixedPitchFont(QString::fromLatin1(kWindowFontFamily),
+                        kWindowFontPoints * percent / kNormalZoom);
+}
+
 // The index of `percent` among the zoom levels; the normal level's for any other value.
 int ZoomIndexOf(int percent) {
   const auto found = std::find(std::begin(kZoomLevels), std::end(kZoomLevels), percent);
@@ -681,8 +687,7 @@ QFont CKrv1Dlg::MenuFontAt(int percent) const {
 }
 
 QSize CKrv1Dlg::SizeAtZoom(int percent) const {
-  const QFont font =
-      FixedPitchFont(QString::fromLatin1(kWindowFontFamily), kWindowFontPoints * percent / 100);
+  const QFont font = WindowFontAt(percent);
   const QSize client = DialogRect(BaseUnitsOf(font), 0, 0, kClientWidth, kClientHeight).size();
   // The menu bar and the status line grow with their font's height.
   const int now = QFontMetrics(MenuFontAt(zoomPercent_)).height();
@@ -719,8 +724,7 @@ void CKrv1Dlg::ResetZoom() {
 
 void CKrv1Dlg::ApplyZoom() {
   const bool newestShown = log_->LastLineInView();
-  const QFont font = FixedPitchFont(QString::fromLatin1(kWindowFontFamily),
-                                    kWindowFontPoints * zoomPercent_ / 100);
+  const QFont font = WindowFontAt(zoomPercent_);
   client_->setFont(font);
   editor_->setFont(font);
   log_->setFont(font);

@@ -49,14 +49,7 @@ class LineNumberGutter final : public QWidget {
 
   bool event(QEvent* event) override {
     if (event->type() == QEvent::ToolTip) {
-      auto* help = static_cast<QHelpEvent*>(event);
-      const QString tip = editor_->ToolTipAtHeight(help->pos().y());
-      if (tip.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-      } else {
-        QToolTip::showText(help->globalPos(), AsToolTip(tip), this);
-      }
+      editor_->ShowToolTip(*static_cast<QHelpEvent*>(event), this);
       return true;
     }
     return QWidget::event(event);
@@ -202,16 +195,19 @@ QString ProgramEditor::ToolTipAtHeight(int y) const {
   return line >= 0 ? marks_.ErrorText(line) : QString();
 }
 
+void ProgramEditor::ShowToolTip(QHelpEvent& help, QWidget* over) const {
+  const QString tip = ToolTipAtHeight(help.pos().y());
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+    help.ignore();
+  } else {
+    QToolTip::showText(help.globalPos(), AsToolTip(tip), over);
+  }
+}
+
 bool ProgramEditor::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
-    auto* help = static_cast<QHelpEvent*>(event);
-    const QString tip = ToolTipAtHeight(help->pos().y());
-    if (tip.isEmpty()) {
-      QToolTip::hideText();
-      event->ignore();
-    } else {
-      QToolTip::showText(help->globalPos(), AsToolTip(tip), viewport());
-    }
+    ShowToolTip(*static_cast<QHelpEvent*>(event), viewport());
     return true;
   }
   return QPlainTextEdit::viewportEvent(event);

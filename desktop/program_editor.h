@@ -102,6 +102,9 @@ class ProgramEditor final : public QPlainTextEdit {
   friend class LineNumberGutter;
 
   void PaintGutter(QPaintEvent* event);
+  // Shows over `over` (the viewport or the gutter) the tooltip for the point of `help`, or
+  // hides any tooltip and leaves `help` unaccepted when the line there has none.
+  void ShowToolTip(QHelpEvent& help, QWidget* over) const;
   // Formats and repaints `lines` again after their marks changed.
   void ShowMarksOf(const std::vector<int>& lines);
   // Repaints the gutter beside editor line `line`.

@@ -26,13 +26,18 @@ bool IsUnderlined(const ProgramEditor& editor, int line) {
   return false;
 }
 
-// The tooltip the editor shows when the mouse rests on editor line `line`; empty when it
-// shows none there (it leaves the event unaccepted).
-QString HoverText(ProgramEditor& editor, int line) {
+// The tooltip the editor shows when the mouse rests on editor line `line`, over its text or,
+// with `inGutter`, beside it over the line numbers; empty when it shows none there (it leaves
+// the event unaccepted).
+QString HoverText(ProgramEditor& editor, int line, bool inGutter = false) {
+  QWidget* over =
+      inGutter ? editor.findChild<QWidget*>(QStringLiteral("LineNumbers")) : editor.viewport();
+  if (over == nullptr) return QStringLiteral("(no gutter)");
   const QTextBlock block = editor.document()->findBlockByNumber(line);
-  const QPoint at = editor.cursorRect(QTextCursor(block)).center();
-  QHelpEvent hover(QEvent::ToolTip, at, editor.viewport()->mapToGlobal(at));
-  QApplication::sendEvent(editor.viewport(), &hover);
+  QPoint at = editor.cursorRect(QTextCursor(block)).center();
+  if (inGutter) at.setX(2);
+  QHelpEvent hover(QEvent::ToolTip, at, over->mapToGlobal(at));
+  QApplication::sendEvent(over, &hover);
   return hover.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
@@ -44,10 +49,12 @@ TEST_F(MainWindowTest, AFailingCheckMarksUnderlinesAndExplainsTheLinesItNames) {
   for (const int line : {2, 3}) {
     EXPECT_TRUE(IsUnderlined(editor, line)) << line;
     EXPECT_EQ(HoverText(editor, line), AsToolTip(editor.ErrorMark(line))) << line;
+    EXPECT_EQ(HoverText(editor, line, true), AsToolTip(editor.ErrorMark(line))) << line;
   }
   for (const int line : {0, 1, 4}) {
     EXPECT_FALSE(IsUnderlined(editor, line)) << line;
     EXPECT_EQ(HoverText(editor, line), QString()) << line;
+    EXPECT_EQ(HoverText(editor, line, true), QString()) << line;
   }
   EXPECT_TRUE(editor.ErrorMark(2).startsWith(QString::fromLatin1(kUnknownOn2)));
   EXPECT_TRUE(editor.ErrorMark(3).startsWith(QString::fromLatin1(kUnknownOn3)));
