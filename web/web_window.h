@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "language/letters.h"
 #include "window/window_operations.h"
 
 namespace korvane::web {
@@ -25,7 +26,7 @@ using VariableAsker = std::function<bool(std::string_view prompt, std::string& a
 // one; the input question goes to the page's asker.
 class WebWindow final : public WindowOperations {
  public:
-  static constexpr int kWatchRows = 27;
+  static constexpr int kWatchRows = 1 + static_cast<int>(kLetterCount);  // a header, a letter each
   static constexpr int kWatchColumns = 2;
 
   explicit WebWindow(VariableAsker asker);
