@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "interpreter/run_state.h"
+#include "language/letters.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
 
@@ -11,7 +12,8 @@ namespace korvane {
 namespace {
 
 // Bits 1 to 26 of a set of letters: every letter.
-constexpr std::uint32_t kEveryLetter = ((std::uint32_t{1} << 27) - 1) & ~std::uint32_t{1};
+constexpr std::uint32_t kEveryLetter =
+    ((std::uint32_t{1} << (kLetterCount + 1)) - 1) & ~std::uint32_t{1};
 // Bit 0 of the variable table's record of written letters: the whole table changed.
 constexpr std::uint32_t kWholeTable = 1;
 
