@@ -32,6 +32,7 @@
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 #include "interpreter/step_back.h"
+#include "language/letters.h"
 #include "language/quaternary_number.h"
 #include "optimizer/optimize.h"
 #include "window/headless_window.h"
@@ -133,8 +134,8 @@ struct PressedState {
   WatchCells watch;
   bool blocked = false;
   korvane::RunState run;
-  std::array<std::uint8_t, 27> declared{};
-  std::array<korvane::NumberBytes, 27> values{};
+  korvane::LetterTable<std::uint8_t> declared{};
+  korvane::LetterTable<korvane::NumberBytes> values{};
   std::uint32_t changed = 0;
   std::uint8_t errorSeen = 0;
 
