@@ -223,7 +223,9 @@ int CompareCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
     return kExitUsage;
   }
   // Both programs get the same answers from the first line on.
-  auto [answers, answersName] = OpenCommandAnswers("compare", options->answers, in, true, err);
+  const CommandAnswers opened = OpenCommandAnswers("compare", options->answers, in, true, err);
+  AnswerSource* const answers = opened.source.get();
+  const std::string& answersName = opened.name;
   if (answers == nullptr) return kExitUsage;
   const auto answersFailed = [&] {
     if (!answers->Failed()) return false;

@@ -111,7 +111,9 @@ int RunCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
   const FileList files = ExpandFileArguments(options->files);
   // Every file gets the same answers from the first line on.
   const bool replay = files.files.size() > 1;
-  auto [answers, answersName] = OpenCommandAnswers("run", options->answersFile, in, replay, err);
+  const CommandAnswers opened = OpenCommandAnswers("run", options->answersFile, in, replay, err);
+  AnswerSource* const answers = opened.source.get();
+  const std::string& answersName = opened.name;
   if (answers == nullptr) return kExitUsage;
 
   BatchCommand command;
