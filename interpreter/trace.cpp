@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "interpreter/trace.h"
+
+#include <string>
+
+#include "interpreter/narration.h"
+#include "interpreter/step_back.h"
+#include "window/program_reader.h"
+#include "window/workbench.h"
+
+namespace korvane {
+
+TraceRow MakeTraceRow(const Workbench& bench, long long press, const PressRecord& record,
+                      const VariableTable& before, const RunState& runBefore) {
+  TraceRow row;
+  row.press = press;
+  row.line = record.handledLine;
+  row.kind = record.kind;
+  row.next = record.nextLine;
+  row.written = record.assigned;
+  row.firstLogLine = record.firstLogLine;
+  row.logLineEnd = record.logLineEnd;
+  row.start = !IsRunning(runBefore);
+  const VariableTable& after = bench.variables;
+  for (std::size_t k = 1; k <= kLetterCount; ++k) {
+    if (after.declared[k] == 0) continue;
+    row.declared |= std::uint32_t{1} << k;
+    row.values[k] = after.values[k].bytes;
+  }
+  const int count = bench.window.GetProgramLineCount();
+  ProgramLineReader reader;
+  std::string condition;
+  bool hasCondition = false;
+  if (record.handledLine != kNoLine) {
+    row.text = reader.Read(bench.window, record.handledLine, count);
+    hasCondition =
+        record.kind == StatementKind::OST_IF && record.handledLine + 1 < bench.run.lineCount;
+    if (hasCondition) condition = reader.Read(bench.window, record.handledLine + 1, count);
+  }
+  row.narration = NarratePress(
+      {record, row.text, condition, hasCondition, before, after, runBefore, bench.run});
+  return row;
+}
+
+void AddTraceRow(Workbench& bench, const PressRecord& record, const VariableTable& before,
+                 const RunState& runBefore) {
+  TraceTable& trace = bench.trace;
+  if (!IsRunning(runBefore)) trace.runStart = trace.rows.size();
+  const auto press = static_cast<long long>(trace.rows.size() - trace.runStart) + 1;
+  trace.rows.push_back(MakeTraceRow(bench, press, record, before, runBefore));
+}
+
+void DropLatestTraceRow(Workbench& bench) {
+  TraceTable& trace = bench.trace;
+  if (trace.rows.empty()) return;
+  const bool start = trace.rows.back().start;
+  trace.rows.pop_back();
+  if (!start) return;
+  // The run before begins at its own start row.
+  trace.runStart = 0;
+  for (std::size_t i = trace.rows.size(); i > 0; --i) {
+    if (trace.rows[i - 1].start) {
+      trace.runStart = i - 1;
+      break;
+    }
+  }
+}
+
+void DropEarlierTraceRuns(Workbench& bench) {
+  TraceTable& trace = bench.trace;
+  trace.rows.erase(trace.rows.begin(),
+                   trace.rows.begin() + static_cast<std::ptrdiff_t>(trace.runStart));
+  trace.runStart = 0;
+}
+
+std::span<const TraceRow> RunTraceRows(const Workbench& bench) {
+  const TraceTable& trace = bench.trace;
+  return std::span<const TraceRow>(trace.rows).subspan(trace.runStart);
+}
+
+bool CanGoBackTo(const Workbench& bench, std::size_t presses) {
+  const std::size_t rows = RunTraceRows(bench).size();
+  return presses >= 1 && presses <= rows && rows - presses <= bench.history.presses.size();
+}
+
+bool GoBackTo(Workbench& bench, std::size_t presses) {
+  if (!CanGoBackTo(bench, presses)) return false;
+  while (RunTraceRows(bench).size() > presses) StepBack(bench);
+  return true;
+}
+
+}  // namespace korvane

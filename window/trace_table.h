@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "language/letters.h"
+#include "language/quaternary_number.h"
+#include "language/statement_kind.h"
+
+namespace korvane {
+
+// One row of the trace table: what one Execute press did, as a learner writes it on paper.
+// `line` is the line it handled (-1 for none: the start press, a press past the text) with its
+// normalised text and kind; `written` the letters its line wrote (bit k for letter k, also one
+// that kept its value); `declared` and `values` every letter as the press left it; `next` the
+// line the next press will handle (-1 for none); `narration` the press in one sentence; the log
+// lines it wrote are firstLogLine up to logLineEnd. `start` marks the press that began a run.
+struct TraceRow {
+  long long press = 0;  // 1 for the start press of its run
+  int line = -1;
+  std::string text;
+  StatementKind kind = StatementKind::UNKNOWN_STRING;
+  int next = -1;
+  std::uint32_t written = 0;
+  std::uint32_t declared = 0;
+  LetterTable<NumberBytes> values{};
+  std::string narration;
+  int firstLogLine = 0;
+  int logLineEnd = 0;
+  bool start = false;
+};
+
+// The rows of the remembered Execute presses, oldest first: those of the latest run start at
+// `runStart` (the row of its start press), the rows before it belong to earlier runs that Step
+// Back can still reach. Another command that forgets the presses drops the earlier runs' rows.
+struct TraceTable {
+  std::vector<TraceRow> rows;
+  std::size_t runStart = 0;
+};
+
+}  // namespace korvane
