@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,11 +29,13 @@
 #include "desktop/layout.h"
 #include "desktop/log_view.h"
 #include "desktop/program_editor.h"
+#include "desktop/trace_pane.h"
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 #include "interpreter/step_back.h"
+#include "interpreter/trace.h"
 #include "language/error_explanations.h"
 #include "language/line_classifier.h"
 #include "language/statement_kind.h"
@@ -55,6 +58,12 @@ constexpr int kRecentFileCount = 8;
 const char* const kSettingsOrganisation = "Korvane";
 const char* const kRecentFilesKey = "recentFiles";
 const char* const kZoomKey = "zoomPercent";
+const char* const kTraceTableKey = "traceTableShown";
+const char* const kDecimalValuesKey = "decimalValues";
+const char* const kStopAtErrorsKey = "stopAtErrors";
+
+// How often a long Run to End paints the window and looks at Stop.
+constexpr qint64 kRunPaintMilliseconds = 100;
 
 // The name of a text that comes from no file, in the question about saving it.
 const char* const kUntitledName = "Untitled";
@@ -192,6 +201,9 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
       std::make_unique<DesktopWindow>(*editor_, *log_, *watch_, boxes_.chooser, std::move(asker));
   bench_ = std::make_unique<Workbench>(*window_, files_);
   SetUpWatch(*bench_);
+  trace_ = new TracePane(*bench_, this);
+  connect(trace_, &TracePane::rowChosen, this, &CKrv1Dlg::GoBackToPress);
+  BuildViewMenu();
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   const int remembered = ZoomIndexOf(OpenSettings()->value(QString::fromLatin1(kZoomKey)).toInt());
@@ -206,6 +218,47 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   }
   ShowRunState();
   execute_->setFocus(Qt::OtherFocusReason);
+}
+
+void CKrv1Dlg::BuildViewMenu() {
+  const std::unique_ptr<QSettings> settings = OpenSettings();
+  // Between Tools and Help.
+  auto* view = new QMenu(QStringLiteral("&View"), this);
+  menuBar()->insertMenu(menuBar()->actions().back(), view);
+  traceAction_ = AddAction(view, QStringLiteral("&Trace Table"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                           [this] { ShowTraceTable(traceAction_->isChecked()); });
+  traceAction_->setCheckable(true);
+  decimalAction_ = AddAction(view, QStringLiteral("&Decimal Values"), {},
+                             [this] { ShowDecimalValues(decimalAction_->isChecked()); });
+  decimalAction_->setCheckable(true);
+  if (settings->value(QString::fromLatin1(kDecimalValuesKey), false).toBool()) {
+    ShowDecimalValues(true);
+  }
+  if (settings->value(QString::fromLatin1(kTraceTableKey), false).toBool()) ShowTraceTable(true);
+  stopAtErrorsAction_->setChecked(
+      settings->value(QString::fromLatin1(kStopAtErrorsKey), true).toBool());
+}
+
+void CKrv1Dlg::ShowTraceTable(bool show) {
+  traceAction_->setChecked(show);
+  OpenSettings()->setValue(QString::fromLatin1(kTraceTableKey), show);
+  if (!show) {
+    trace_->hide();
+    return;
+  }
+  if (!trace_->isVisible()) {
+    // Beside the window, on its right.
+    trace_->move(frameGeometry().topRight() + QPoint(8, 0));
+    trace_->show();
+  }
+  trace_->Refresh();
+}
+
+void CKrv1Dlg::ShowDecimalValues(bool show) {
+  decimalAction_->setChecked(show);
+  OpenSettings()->setValue(QString::fromLatin1(kDecimalValuesKey), show);
+  watch_->ShowDecimalColumn(show);
+  trace_->SetDecimal(show);
 }
 
 void CKrv1Dlg::showEvent(QShowEvent* event) {
@@ -343,6 +396,12 @@ void CKrv1Dlg::BuildMenus() {
             [this] { RunToCursor(); });
   AddAction(tools, QStringLiteral("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_F2),
             [this] { RunCommand(CommandId::kStop); });
+  stopAtErrorsAction_ = AddAction(tools, QStringLiteral("Stop at &Errors"), {}, [this] {
+    OpenSettings()->setValue(QString::fromLatin1(kStopAtErrorsKey),
+                             stopAtErrorsAction_->isChecked());
+  });
+  stopAtErrorsAction_->setCheckable(true);
+  stopAtErrorsAction_->setChecked(true);
   tools->addSeparator();
   AddAction(tools, QStringLiteral("Toggle &Breakpoint"), QKeySequence(Qt::Key_F2),
             [this] { ToggleBreakpointAtCursor(); });
@@ -365,6 +424,11 @@ QAction* CKrv1Dlg::ActionFor(CommandId command) const {
 }
 
 void CKrv1Dlg::RunCommand(CommandId command) {
+  // While Run to End presses, Stop ends it and nothing else is taken.
+  if (runningToEnd_) {
+    if (command == CommandId::kStop) stopRequested_ = true;
+    return;
+  }
   switch (command) {
     case CommandId::kExit:
       // The window goes and the application ends, after the question about a changed text.
@@ -425,14 +489,32 @@ void CKrv1Dlg::StepBack() {
     ShowStatusMessage(FromBytes(StepBackStatusText(outcome)));
     return;
   }
+  ShowPresses(window_->GetLogLineCount(), true);
+}
+
+void CKrv1Dlg::GoBackToPress(std::size_t presses) {
+  if (runningToEnd_ || presses == RunTraceRows(*bench_).size()) return;
+  if (!GoBackTo(*bench_, presses)) {
+    ShowStatusMessage(FromBytes(StepBackStatusText(StepBackOutcome::kForgotten)));
+    return;
+  }
+  ShowPresses(window_->GetLogLineCount(), true);
+}
+
+void CKrv1Dlg::ShowPresses(int firstNewLogLine, bool undone) {
   watch_->HighlightLetters(LatestWatchMarks(*bench_));
   handledLine_ = LatestHandledLine(*bench_);
   changedValues_ = ChangedValuesText();
   ShowRunPosition();
-  // The run's error marks as far as its log goes now.
-  editor_->ClearErrorMarks(ErrorSource::Run);
-  MarkErrorLines(ErrorSource::Run, runFirstLogLine_);
-  AfterCommand(window_->GetLogLineCount());
+  if (undone) {
+    // The run's error marks as far as its log goes now.
+    editor_->ClearErrorMarks(ErrorSource::Run);
+    MarkErrorLines(ErrorSource::Run, runFirstLogLine_);
+  } else {
+    watch_->ShowFirstChange();
+    MarkErrorLines(ErrorSource::Run, firstNewLogLine);
+  }
+  AfterCommand(firstNewLogLine);
 }
 
 void CKrv1Dlg::ShowRunPosition() {
@@ -447,7 +529,19 @@ void CKrv1Dlg::AfterCommand(int firstNewLogLine) {
   }
   if (window_->GetLogLineCount() > firstNewLogLine) log_->scrollToBottom();
   ShowRunState();
+  ShowNarration();
   changedValues_.clear();
+}
+
+void CKrv1Dlg::ShowNarration() {
+  if (trace_->isVisible()) trace_->Refresh();
+  // The status line's detail: its tooltip, and its description for a screen reader.
+  const std::span<const TraceRow> rows = RunTraceRows(*bench_);
+  const QString narration = rows.empty() ? QString() : FromBytes(rows.back().narration);
+  if (status_->accessibleDescription() != narration) {
+    status_->setAccessibleDescription(narration);
+    status_->setToolTip(narration);
+  }
 }
 
 void CKrv1Dlg::MarkErrorLines(ErrorSource source, int firstNewLogLine) {
@@ -470,13 +564,50 @@ void CKrv1Dlg::RunToCursor() {
 }
 
 void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
-  const auto stopsBefore = [this, oneOff](std::optional<int> next) {
-    return next && (editor_->HasBreakpoint(*next) || next == oneOff);
+  if (runningToEnd_) return;
+  const auto stopsBefore = [this, oneOff](int next) {
+    return next != kNoLine && (editor_->HasBreakpoint(next) || next == oneOff);
   };
-  do {
-    PressExecute();
-  } while (IsRunning(bench_->run) && bench_->run.currentLine < bench_->run.lineCount &&
-           !stopsBefore(editor_->NextLine()));
+  int firstNew = window_->GetLogLineCount();
+  // A new run replaces the marks of the run before.
+  if (!IsRunning(bench_->run)) {
+    editor_->ClearErrorMarks(ErrorSource::Run);
+    runFirstLogLine_ = firstNew;
+  }
+  runningToEnd_ = true;
+  stopRequested_ = false;
+  QString stoppedAt;
+  QElapsedTimer sincePaint;
+  sincePaint.start();
+  for (;;) {
+    const PressRecord press = ExecuteRemembered(*bench_);
+    if (press.errorLines > 0 && stopAtErrorsAction_->isChecked() && IsRunning(bench_->run)) {
+      for (int i = press.firstLogLine; i < press.logLineEnd && stoppedAt.isEmpty(); ++i) {
+        const std::string line = window_->GetLogLine(i);
+        if (CodeOfErrorLine(line)) {
+          stoppedAt = QStringLiteral("Run to End stopped at an error: %1").arg(FromBytes(line));
+        }
+      }
+      break;
+    }
+    if (!IsRunning(bench_->run) || bench_->run.currentLine >= bench_->run.lineCount ||
+        stopsBefore(press.nextLine)) {
+      break;
+    }
+    if (sincePaint.elapsed() >= kRunPaintMilliseconds) {
+      ShowPresses(firstNew, false);
+      firstNew = window_->GetLogLineCount();
+      QCoreApplication::processEvents();
+      sincePaint.restart();
+      if (stopRequested_ || closeAfterRun_) break;
+    }
+  }
+  ShowPresses(firstNew, false);
+  runningToEnd_ = false;
+  if (stopRequested_) RunCommand(CommandId::kStop);
+  stopRequested_ = false;
+  if (!stoppedAt.isEmpty()) ShowStatusMessage(stoppedAt);
+  if (closeAfterRun_) close();
 }
 
 void CKrv1Dlg::ToggleBreakpointAtCursor() {
@@ -759,6 +890,13 @@ void CKrv1Dlg::TakeFixedSizeCentred() {
 }
 
 void CKrv1Dlg::closeEvent(QCloseEvent* event) {
+  // Run to End finishes its press first and then closes the window.
+  if (runningToEnd_) {
+    closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
+  closeAfterRun_ = false;
   if (SettleChanges()) {
     event->accept();
   } else {

@@ -180,6 +180,7 @@ int NextLineThrough(const Workbench& bench, ProgramLineReader& reader) {
 
 void Execute(Workbench& bench, PressRecord* record) {
   const std::uint32_t changedBefore = bench.variables.changed;
+  const std::int64_t errorLinesBefore = bench.diagnostics.errorLinesWritten;
   if (record != nullptr) {
     *record = PressRecord{};
     record->firstLogLine = bench.window.GetLogLineCount();
@@ -198,6 +199,7 @@ void Execute(Workbench& bench, PressRecord* record) {
   if (record != nullptr) {
     record->nextLine = static_cast<std::int16_t>(NextLineThrough(bench, reader));
     record->logLineEnd = bench.window.GetLogLineCount();
+    record->errorLines = static_cast<int>(bench.diagnostics.errorLinesWritten - errorLinesBefore);
   }
 }
 
