@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cli/json_output.h"
+#include "interpreter/narration.h"
 #include "interpreter/trace.h"
 #include "language/quaternary_number.h"
 #include "language/statement_kind.h"
@@ -40,17 +41,12 @@ Json TraceRecord(const std::string& path, Json press, const char* action) {
 
 RunTrace::RunTrace(std::ostream& out, std::string path, const HeadlessWindow& window,
                    const Workbench& bench)
-    : out_(out),
-      path_(std::move(path)),
-      window_(window),
-      bench_(bench),
-      before_(bench.variables),
-      runBefore_(bench.run) {}
+    : out_(out), path_(std::move(path)), window_(window), bench_(bench), runBefore_(bench.run) {}
 
 void RunTrace::Press(long long number, const PressRecord& record) {
-  const TraceRow row = MakeTraceRow(bench_, number, record, before_, runBefore_);
-  before_ = bench_.variables;
+  TraceRow row = MakeTraceRow(bench_, number, record, runBefore_);
   runBefore_ = bench_.run;
+  const std::string narration = NarratePress(row, row.start ? nullptr : &previous_);
   Json object = TraceRecord(path_, row.press, "execute");
   object["line"] = LineJson(row.line);
   object["kind"] = row.line == kNoLine ? Json(nullptr) : Json(StatementKindText(row.kind));
@@ -66,8 +62,9 @@ void RunTrace::Press(long long number, const PressRecord& record) {
   }
   object["changed"] = std::move(changed);
   object["log"] = LogLinesJson(window_, row.firstLogLine, row.logLineEnd);
-  object["narration"] = Latin1ToUtf8(row.narration);
+  object["narration"] = Latin1ToUtf8(narration);
   WriteJsonLine(out_, object);
+  previous_ = std::move(row);
 }
 
 void RunTrace::Stop(int firstLogLine) {

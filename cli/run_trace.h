@@ -7,7 +7,7 @@
 #include "interpreter/executor.h"
 #include "window/headless_window.h"
 #include "window/run_record.h"
-#include "window/variable_table.h"
+#include "window/trace_table.h"
 #include "window/workbench.h"
 
 namespace korvane::cli {
@@ -39,9 +39,9 @@ class RunTrace {
   std::string path_;
   const HeadlessWindow& window_;
   const Workbench& bench_;
-  // The variables and the run as the previous press left them: as the next press finds them.
-  VariableTable before_;
+  // The run as the previous press left it, and that press's row: as the next press finds them.
   RunState runBefore_;
+  TraceRow previous_;
 };
 
 }  // namespace korvane::cli

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/log_view.h"
 
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -83,12 +84,26 @@ int LogView::LineHeight() const {
 }
 
 int LogView::LineWidth(int row) const {
+  // In a fixed-pitch font every printable ASCII character advances as far as the others, so
+  // such a line needs its length in characters and the margins, which one line measured gives:
+  // a long run appends tens of thousands of lines, and measuring each would shape its text.
+  const QListWidgetItem* line = item(row);
+  const QString text = line == nullptr ? QString() : line->text();
+  const bool plain = std::all_of(text.begin(), text.end(),
+                                 [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+  if (plain && margins_ >= 0) return margins_ + static_cast<int>(text.size()) * advance_;
   QStyleOptionViewItem option;
   initViewItemOption(&option);
-  return itemDelegate()->sizeHint(option, model()->index(row, 0)).width();
+  const int width = itemDelegate()->sizeHint(option, model()->index(row, 0)).width();
+  if (plain && margins_ < 0 && QFontInfo(font()).fixedPitch()) {
+    advance_ = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    margins_ = width - static_cast<int>(text.size()) * advance_;
+  }
+  return width;
 }
 
 void LogView::MeasureAllLines() {
+  margins_ = -1;
   lineHeight_ = 0;
   widestLine_ = 0;
   for (int row = 0; row < count(); ++row) widestLine_ = std::max(widestLine_, LineWidth(row));
@@ -142,6 +157,7 @@ void LogView::rowsInserted(const QModelIndex& parent, int start, int end) {
 }
 
 void LogView::reset() {
+  margins_ = -1;
   lineHeight_ = 0;
   widestLine_ = 0;
   QListWidget::reset();

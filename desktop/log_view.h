@@ -74,6 +74,10 @@ class LogView final : public QListWidget {
 
   mutable int lineHeight_ = 0;
   int widestLine_ = 0;
+  // In a fixed-pitch font: the advance of a character and the margins of a line beside its
+  // characters, from the first plain line measured; -1 until then.
+  mutable int advance_ = 0;
+  mutable int margins_ = -1;
 };
 
 }  // namespace korvane::desktop

@@ -62,9 +62,6 @@ const char* const kTraceTableKey = "traceTableShown";
 const char* const kDecimalValuesKey = "decimalValues";
 const char* const kStopAtErrorsKey = "stopAtErrors";
 
-// How often a long Run to End paints the window and looks at Stop.
-constexpr qint64 kRunPaintMilliseconds = 100;
-
 // The name of a text that comes from no file, in the question about saving it.
 const char* const kUntitledName = "Untitled";
 
@@ -536,8 +533,7 @@ void CKrv1Dlg::AfterCommand(int firstNewLogLine) {
 void CKrv1Dlg::ShowNarration() {
   if (trace_->isVisible()) trace_->Refresh();
   // The status line's detail: its tooltip, and its description for a screen reader.
-  const std::span<const TraceRow> rows = RunTraceRows(*bench_);
-  const QString narration = rows.empty() ? QString() : FromBytes(rows.back().narration);
+  const QString narration = FromBytes(LatestNarration(*bench_));
   if (status_->accessibleDescription() != narration) {
     status_->setAccessibleDescription(narration);
     status_->setToolTip(narration);
@@ -594,7 +590,7 @@ void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
         stopsBefore(press.nextLine)) {
       break;
     }
-    if (sincePaint.elapsed() >= kRunPaintMilliseconds) {
+    if (sincePaint.elapsed() >= runPaintMilliseconds_) {
       ShowPresses(firstNew, false);
       firstNew = window_->GetLogLineCount();
       QCoreApplication::processEvents();

@@ -88,6 +88,9 @@ class CKrv1Dlg final : public QMainWindow {
   // changes and the status line says why.
   void GoBackToPress(std::size_t presses);
 
+  // How often a long Run to End paints the window and takes Stop: every 100 ms at first.
+  void SetRunPaintInterval(qint64 milliseconds) { runPaintMilliseconds_ = milliseconds; }
+
   // View > Trace Table: shows or hides the Trace Table window, and remembers it.
   void ShowTraceTable(bool show);
   // View > Decimal Values: a decimal column in Watch and decimal values in the Trace Table.
@@ -233,6 +236,7 @@ class CKrv1Dlg final : public QMainWindow {
   QAction* stopAtErrorsAction_ = nullptr;
   // Run to End is pressing; Stop asks it to end, and a close waits for it.
   bool runningToEnd_ = false;
+  qint64 runPaintMilliseconds_ = 100;
   bool stopRequested_ = false;
   bool closeAfterRun_ = false;
 };

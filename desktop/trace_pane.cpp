@@ -129,7 +129,7 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
     case kStatementColumn:
       return FromBytes(row.text);
     default:
-      return FromBytes(row.narration);
+      return FromBytes(TraceNarration(rows, static_cast<std::size_t>(index.row())));
   }
 }
 
@@ -218,7 +218,7 @@ TracePane::TracePane(const Workbench& bench, QWidget* parent)
 void TracePane::Refresh() {
   model_->Refresh();
   const std::span<const TraceRow> rows = RunTraceRows(bench_);
-  const QString narration = rows.empty() ? QString() : FromBytes(rows.back().narration);
+  const QString narration = FromBytes(LatestNarration(bench_));
   if (narration_->text() != narration) {
     narration_->setText(narration);
     narration_->setAccessibleName(narration);

@@ -48,11 +48,17 @@ std::string ListWords(const std::vector<std::string>& items) {
   return out;
 }
 
-// How a letter stands now, said after an answer was refused.
-std::string StaysWords(const VariableTable& after, char letter) {
+// What a narration reads of one press: its row, and the variables as the press found them.
+struct PressFacts {
+  const TraceRow& row;
+  VariableTable before;
+};
+
+// How a letter stands after the press, said after an answer was refused.
+std::string StaysWords(const TraceRow& row, char letter) {
   const std::size_t k = LetterIndex(letter);
-  if (after.declared[k] == 0) return std::string(1, letter) + " stays undeclared";
-  return std::string(1, letter) + " keeps " + ValueWords(after.values[k].bytes);
+  if ((row.declared >> k & 1U) == 0) return std::string(1, letter) + " stays undeclared";
+  return std::string(1, letter) + " keeps " + ValueWords(row.values[k]);
 }
 
 // The word of an operator kind in a narration.
@@ -95,13 +101,13 @@ std::string DeclarationWords(std::string_view text) {
 }
 
 std::string ConstWords(const PressFacts& facts) {
-  const std::string_view text = facts.text;
+  const std::string_view text = facts.row.text;
   if (text.empty()) return "nothing is done";
   std::string storage;
   const std::string_view right =
       WithoutSemicolons(text.substr(std::min<std::size_t>(3, text.size())), storage);
   const char target = text.front();
-  const NumberBytes value = facts.after.values[LetterIndex(target)].bytes;
+  const NumberBytes& value = facts.row.values[LetterIndex(target)];
   std::string words;
   if (!right.empty() && IsLetter(right.front())) {
     words = std::string(1, right.front()) + " is " +
@@ -111,8 +117,8 @@ std::string ConstWords(const PressFacts& facts) {
 }
 
 std::string OperatorWords(const PressFacts& facts) {
-  const StatementKind kind = facts.record.kind;
-  const std::string_view text = facts.text;
+  const StatementKind kind = facts.row.kind;
+  const std::string_view text = facts.row.text;
   if (text.empty()) return "nothing is done";
   std::string storage;
   std::string_view left;
@@ -121,16 +127,16 @@ std::string OperatorWords(const PressFacts& facts) {
   const QuaternaryNumber a = ReadOperand(facts.before, left);
   const QuaternaryNumber b = ReadOperand(facts.before, right);
   const char target = text.front();
-  const QuaternaryNumber& c = facts.after.values[LetterIndex(target)];
+  const NumberBytes& c = facts.row.values[LetterIndex(target)];
   const std::string sum =
       Base4Text(a.bytes) + " " + std::string(OperatorWord(kind)) + " " + Base4Text(b.bytes);
-  const std::string now = std::string(1, target) + " is now " + ValueWords(c.bytes);
-  const bool adds = kind == StatementKind::APP_PLUS || kind == StatementKind::APP_MINUS;
-  if (adds && c.carry != 0) {
+  const std::string now = std::string(1, target) + " is now " + ValueWords(c);
+  // An overflow is the only error an operator line reports.
+  if (facts.row.errorLines > 0) {
     const char* error = kind == StatementKind::APP_PLUS ? "PLUS_OVERFLOW" : "MINUS_OVERFLOW";
     return sum + " does not fit in 40 bits (" + error + "), so " + now + ", cut to 40 bits";
   }
-  std::string words = sum + " = " + ValueWords(c.bytes) + ", " + now;
+  std::string words = sum + " = " + ValueWords(c) + ", " + now;
   const bool shifts = kind == StatementKind::APP_SHL || kind == StatementKind::APP_SHR;
   if (shifts &&
       ((b.bytes[1] | b.bytes[2] | b.bytes[3] | b.bytes[4]) != 0 || b.bytes[5] >= kShiftWidth)) {
@@ -140,21 +146,22 @@ std::string OperatorWords(const PressFacts& facts) {
 }
 
 std::string ReadlnWords(const PressFacts& facts) {
-  const std::string_view text = facts.text;
+  const TraceRow& row = facts.row;
+  const std::string_view text = row.text;
   std::vector<std::string> parts;
   for (const char letter : LettersOf(text.substr(std::min<std::size_t>(6, text.size())))) {
     const std::uint32_t bit = BitOf(letter);
-    const bool dismissed = (facts.record.dismissed & bit) != 0;
+    const bool dismissed = (row.dismissed & bit) != 0;
     const std::string name(1, letter);
-    if ((facts.record.refused & bit) != 0) {
+    if ((row.refused & bit) != 0) {
       parts.push_back(
           dismissed ? "no answer for " + name + " (the dialog was closed), a WRONG_INPUT, so " +
-                          StaysWords(facts.after, letter)
+                          StaysWords(row, letter)
                     : "the answer for " + name + " is no base-4 number, a WRONG_INPUT, so " +
-                          StaysWords(facts.after, letter));
+                          StaysWords(row, letter));
       continue;
     }
-    std::string part = name + " = " + ValueWords(facts.after.values[LetterIndex(letter)].bytes);
+    std::string part = name + " = " + ValueWords(row.values[LetterIndex(letter)]);
     if (dismissed) part += " (the dialog was closed, so the answer before counts again)";
     parts.push_back(std::move(part));
   }
@@ -165,15 +172,16 @@ std::string ReadlnWords(const PressFacts& facts) {
 }
 
 std::string IfWords(const PressFacts& facts) {
-  if (!facts.hasCondition) return "no condition follows, so nothing is compared";
-  const StatementKind kind = ClassifyLine(facts.condition);
-  const ConditionOutcome outcome = EvaluateCondition(facts.before, facts.condition);
+  if (!facts.row.hasCondition) return "no condition follows, so nothing is compared";
+  const std::string_view condition = facts.row.condition;
+  const StatementKind kind = ClassifyLine(condition);
+  const ConditionOutcome outcome = EvaluateCondition(facts.before, condition);
   if (outcome == ConditionOutcome::kNone) {
     return "the next line is no condition, so nothing is compared and the run goes on with it";
   }
   const char separator = ComparisonWord(kind).front();
-  std::string_view left = facts.condition;
-  std::string_view right = facts.condition;
+  std::string_view left = condition;
+  std::string_view right = condition;
   SplitAt(left, right, std::string_view(&separator, 1));
   const std::string compared = Base4Text(ReadOperand(facts.before, left).bytes) + " " +
                                std::string(ComparisonWord(kind)) + " " +
@@ -184,12 +192,12 @@ std::string IfWords(const PressFacts& facts) {
 
 // What the handled line did, by its kind.
 std::string WhatTheLineDid(const PressFacts& facts) {
-  const StatementKind kind = facts.record.kind;
+  const StatementKind kind = facts.row.kind;
   if (IsOperatorKind(kind)) return OperatorWords(facts);
   if (IsConditionKind(kind)) return "a condition on its own line; nothing is done";
   switch (kind) {
     case StatementKind::MST_VAR:
-      return DeclarationWords(facts.text);
+      return DeclarationWords(facts.row.text);
     case StatementKind::APP_CONST:
       return ConstWords(facts);
     case StatementKind::OST_RDLN:
@@ -205,31 +213,27 @@ std::string WhatTheLineDid(const PressFacts& facts) {
     case StatementKind::OST_ELSE:
       return "an else-line reached by passing over another; nothing is done";
     default:
-      return facts.text.empty() ? "an empty line; nothing is done"
-                                : "no statement the workbench knows; nothing is done";
+      return facts.row.text.empty() ? "an empty line; nothing is done"
+                                    : "no statement the workbench knows; nothing is done";
   }
 }
 
 // The label of the handled line: its text, an "if" with its condition.
-std::string LineLabel(const PressFacts& facts) {
-  std::string label(facts.text);
+std::string LineLabel(const TraceRow& row) {
+  std::string label(row.text);
   // A statement's final ";" ends the line, not the words about it.
   if (!label.empty() && label.back() == ';') label.pop_back();
-  if (facts.record.kind == StatementKind::OST_IF && facts.hasCondition &&
-      IsConditionKind(ClassifyLine(facts.condition))) {
+  if (row.kind == StatementKind::OST_IF && IsConditionKind(ClassifyLine(row.condition))) {
     label += " ";
-    label += facts.condition;
+    label += row.condition;
   }
-  return label.empty() ? LineWords(facts.record.handledLine) : label;
+  return label.empty() ? LineWords(row.line) : label;
 }
 
-std::string StartWords(const PressFacts& facts) {
-  if (!IsRunning(facts.runAfter)) {
-    return "The run does not start: the text has more lines than a run can count";
-  }
+std::string StartWords(const TraceRow& row) {
+  if (!row.running) return "The run does not start: the text has more lines than a run can count";
   std::string words = "The run starts with every variable undeclared";
-  if (facts.record.nextLine != kNoLine)
-    words += ", and " + LineWords(facts.record.nextLine) + " comes next";
+  if (row.next >= 0) words += ", and " + LineWords(row.next) + " comes next";
   return words;
 }
 
@@ -259,22 +263,23 @@ std::string ValueWords(const NumberBytes& bytes) {
   return base4 == decimal ? base4 : base4 + " (" + decimal + " in decimal)";
 }
 
-std::string NarratePress(const PressFacts& facts) {
-  const PressRecord& record = facts.record;
-  if (record.handledLine == kNoLine) {
-    if (!IsRunning(facts.runBefore)) return StartWords(facts);
-    return "Nothing to do: the run is past the last line, so only Stop ends it";
+std::string NarratePress(const TraceRow& row, const TraceRow* previous) {
+  if (row.start) return StartWords(row);
+  if (row.line < 0) return "Nothing to do: the run is past the last line, so only Stop ends it";
+  PressFacts facts{row, {}};
+  if (previous != nullptr) {
+    for (std::size_t k = 1; k <= kLetterCount; ++k) {
+      facts.before.values[k].bytes = previous->values[k];
+      facts.before.declared[k] = static_cast<std::uint8_t>(previous->declared >> k & 1U);
+    }
   }
-  std::string words = LineLabel(facts);
-  // A press that met an "else" passed over it and its assignment to the line after them.
-  if (record.handledLine != facts.runBefore.currentLine + 1) {
-    words += " (after passing over the ELSE branch)";
-  }
+  std::string words = LineLabel(row);
+  if (row.skipped) words += " (after passing over the ELSE branch)";
   words += ": ";
   words += WhatTheLineDid(facts);
-  if (!IsRunning(facts.runAfter)) {
+  if (!row.running) {
     words += ", and the run ends";
-  } else if (record.nextLine == kNoLine) {
+  } else if (row.next < 0) {
     words += ", and the run is past the last line, so only Stop ends it";
   }
   return words;

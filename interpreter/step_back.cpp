@@ -60,7 +60,7 @@ PressRecord ExecuteRemembered(Workbench& bench) {
   undo.handledLine = record.handledLine;
   history.presses.push_back(undo);
   history.forgotten = false;
-  AddTraceRow(bench, record, before, undo.run);
+  AddTraceRow(bench, record, undo.run);
   return record;
 }
 

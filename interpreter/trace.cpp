@@ -11,43 +11,53 @@
 namespace korvane {
 
 TraceRow MakeTraceRow(const Workbench& bench, long long press, const PressRecord& record,
-                      const VariableTable& before, const RunState& runBefore) {
+                      const RunState& runBefore) {
   TraceRow row;
   row.press = press;
   row.line = record.handledLine;
   row.kind = record.kind;
   row.next = record.nextLine;
   row.written = record.assigned;
+  row.refused = record.refused;
+  row.dismissed = record.dismissed;
+  row.errorLines = record.errorLines;
   row.firstLogLine = record.firstLogLine;
   row.logLineEnd = record.logLineEnd;
   row.start = !IsRunning(runBefore);
+  row.skipped = record.handledLine != kNoLine && record.handledLine != runBefore.currentLine + 1;
+  row.running = IsRunning(bench.run);
   const VariableTable& after = bench.variables;
   for (std::size_t k = 1; k <= kLetterCount; ++k) {
     if (after.declared[k] == 0) continue;
     row.declared |= std::uint32_t{1} << k;
     row.values[k] = after.values[k].bytes;
   }
-  const int count = bench.window.GetProgramLineCount();
-  ProgramLineReader reader;
-  std::string condition;
-  bool hasCondition = false;
   if (record.handledLine != kNoLine) {
+    const int count = bench.window.GetProgramLineCount();
+    ProgramLineReader reader;
     row.text = reader.Read(bench.window, record.handledLine, count);
-    hasCondition =
+    row.hasCondition =
         record.kind == StatementKind::OST_IF && record.handledLine + 1 < bench.run.lineCount;
-    if (hasCondition) condition = reader.Read(bench.window, record.handledLine + 1, count);
+    if (row.hasCondition) row.condition = reader.Read(bench.window, record.handledLine + 1, count);
   }
-  row.narration = NarratePress(
-      {record, row.text, condition, hasCondition, before, after, runBefore, bench.run});
   return row;
 }
 
-void AddTraceRow(Workbench& bench, const PressRecord& record, const VariableTable& before,
-                 const RunState& runBefore) {
+void AddTraceRow(Workbench& bench, const PressRecord& record, const RunState& runBefore) {
   TraceTable& trace = bench.trace;
   if (!IsRunning(runBefore)) trace.runStart = trace.rows.size();
   const auto press = static_cast<long long>(trace.rows.size() - trace.runStart) + 1;
-  trace.rows.push_back(MakeTraceRow(bench, press, record, before, runBefore));
+  trace.rows.push_back(MakeTraceRow(bench, press, record, runBefore));
+}
+
+std::string TraceNarration(std::span<const TraceRow> rows, std::size_t index) {
+  const TraceRow& row = rows[index];
+  return NarratePress(row, row.start || index == 0 ? nullptr : &rows[index - 1]);
+}
+
+std::string LatestNarration(const Workbench& bench) {
+  const std::span<const TraceRow> rows = RunTraceRows(bench);
+  return rows.empty() ? std::string() : TraceNarration(rows, rows.size() - 1);
 }
 
 void DropLatestTraceRow(Workbench& bench) {

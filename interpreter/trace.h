@@ -3,26 +3,32 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 
 #include "interpreter/executor.h"
 #include "window/run_record.h"
 #include "window/trace_table.h"
-#include "window/variable_table.h"
 
 namespace korvane {
 
 struct Workbench;
 
-// The trace row of the press just made on `bench`, numbered `press`, from its record and
-// the variables and run as they stood before it: the handled line's text read from the editor,
-// every letter as the press left it, and the narration. Never fails.
+// The trace row of the press just made on `bench`, numbered `press`, from its record and the
+// run as it stood before it: the handled line's text (and an "if"'s condition) read from the
+// editor, and every letter as the press left it. Never fails.
 TraceRow MakeTraceRow(const Workbench& bench, long long press, const PressRecord& record,
-                      const VariableTable& before, const RunState& runBefore);
+                      const RunState& runBefore);
 
 // Adds the row of the remembered press just made (ExecuteRemembered does): a start press
 // begins the rows of a new run, numbered from 1.
-void AddTraceRow(Workbench& bench, const PressRecord& record, const VariableTable& before,
-                 const RunState& runBefore);
+void AddTraceRow(Workbench& bench, const PressRecord& record, const RunState& runBefore);
+
+// The narration of row `index` of the rows of one run, `rows` (the row before it gives the
+// variables its press found). Made when asked, so that a long run keeps no sentence per press.
+std::string TraceNarration(std::span<const TraceRow> rows, std::size_t index);
+
+// The narration of the latest row of the latest run; empty when there is none.
+std::string LatestNarration(const Workbench& bench);
 
 // Drops the row of the latest press, as Step Back undoes it; the rows of the run before come
 // back when it was a start press. Nothing when there is no row.

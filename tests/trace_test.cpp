@@ -80,7 +80,7 @@ TEST_P(NarrationTest, TellsThePressInPlainWords) {
   for (int i = 0; i < c.press; ++i) traced.Press();
   const auto rows = RunTraceRows(traced.bench());
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.press)) << c.program;
-  EXPECT_EQ(rows.back().narration, c.narration) << c.program;
+  EXPECT_EQ(TraceNarration(rows, rows.size() - 1), c.narration) << c.program;
 }
 
 // Press 3 handles line 2 of a framed program, the first line of its body.
@@ -195,6 +195,10 @@ INSTANTIATE_TEST_SUITE_P(
                       4,
                       "if: the next line is no condition, so nothing is compared and the run goes "
                       "on with it"},
+        NarrationCase{"var a;\nbegin\nif;",
+                      {},
+                      4,
+                      "if: no condition follows, so nothing is compared, and the run ends"},
         // Lines that only announce themselves.
         NarrationCase{Framed("then\n"), {}, 4, "then: a then-line on its own; nothing is done"},
         NarrationCase{Framed("a>b\n"), {}, 4, "a>b: a condition on its own line; nothing is done"},
@@ -210,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
         NarrationCase{"var a;\nbegin\nif\na=1\nthen",
                       {},
                       5,
-                      "Nothing to do: the run is past the last line, so only Stop ends it"}));
+                      "Nothing to do: the run is past the last line, so only Stop ends it"}),
+    // Each case is named by its place in the table.
+    [](const testing::TestParamInfo<NarrationCase>& param) { return std::to_string(param.index); });
 
 TEST(Narration, TooLongATextDoesNotStart) {
   std::string program;
@@ -218,7 +224,7 @@ TEST(Narration, TooLongATextDoesNotStart) {
   TracedBench traced(program, {});
   traced.Press();
   ASSERT_EQ(RunTraceRows(traced.bench()).size(), 1U);
-  EXPECT_EQ(RunTraceRows(traced.bench()).back().narration,
+  EXPECT_EQ(LatestNarration(traced.bench()),
             "The run does not start: the text has more lines than a run can count");
 }
 
@@ -300,8 +306,9 @@ std::string AnswerLines(const std::vector<std::optional<std::string>>& answers) 
   return lines;
 }
 
-// A row as the fields of its run --trace record.
-json RowJson(const TraceRow& row, const HeadlessWindow& window) {
+// Row `i` of `rows` as the fields of its run --trace record.
+json RowJson(std::span<const TraceRow> rows, std::size_t i, const HeadlessWindow& window) {
+  const TraceRow& row = rows[i];
   json object;
   object["press"] = row.press;
   object["line"] = row.line < 0 ? json(nullptr) : json(row.line);
@@ -316,9 +323,11 @@ json RowJson(const TraceRow& row, const HeadlessWindow& window) {
   }
   object["changed"] = changed;
   json log = json::array();
-  for (int i = row.firstLogLine; i < row.logLineEnd; ++i) log.push_back(window.GetLogLine(i));
+  for (int line = row.firstLogLine; line < row.logLineEnd; ++line) {
+    log.push_back(window.GetLogLine(line));
+  }
   object["log"] = log;
-  object["narration"] = row.narration;
+  object["narration"] = TraceNarration(rows, i);
   return object;
 }
 
@@ -344,7 +353,7 @@ TEST(TraceProperty, RowsAreTheRunTraceAndGoingBackIsExact) {
       if (record.at("action") == "stop") continue;
       ASSERT_LT(i, rows.size()) << program;
       for (const char* key : {"format", "trace", "path", "action"}) record.erase(key);
-      EXPECT_EQ(record, RowJson(rows[i], traced.window())) << program << "\nrow " << i;
+      EXPECT_EQ(record, RowJson(rows, i, traced.window())) << program << "\nrow " << i;
       ++i;
     }
     EXPECT_EQ(i, rows.size()) << program;
@@ -359,8 +368,8 @@ TEST(TraceProperty, RowsAreTheRunTraceAndGoingBackIsExact) {
       ASSERT_EQ(StepBack(traced.bench()), StepBackOutcome::kSteppedBack);
       const auto after = RunTraceRows(traced.bench());
       ASSERT_EQ(after.size(), before - 1);
-      EXPECT_EQ(RowJson(after.back(), traced.window()),
-                RowJson(rows[after.size() - 1], traced.window()));
+      EXPECT_EQ(RowJson(after, after.size() - 1, traced.window()),
+                RowJson(rows, after.size() - 1, traced.window()));
     }
     ASSERT_TRUE(GoBackTo(traced.bench(), k));
     EXPECT_EQ(traced.State(), fresh.State()) << program << "\nback to " << k;

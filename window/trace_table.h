@@ -14,23 +14,32 @@ namespace korvane {
 
 // One row of the trace table: what one Execute press did, as a learner writes it on paper.
 // `line` is the line it handled (-1 for none: the start press, a press past the text) with its
-// normalised text and kind; `written` the letters its line wrote (bit k for letter k, also one
-// that kept its value); `declared` and `values` every letter as the press left it; `next` the
-// line the next press will handle (-1 for none); `narration` the press in one sentence; the log
-// lines it wrote are firstLogLine up to logLineEnd. `start` marks the press that began a run.
+// normalised text and kind, and for an "if" the text of the line after it, its condition; `written`
+// the letters its line wrote (bit k for letter k, also one that kept its value); `declared` and
+// `values` every letter as the press left it; `next` the line the next press will handle (-1
+// for none); the log lines it wrote are firstLogLine up to logLineEnd. What the narration of
+// the press needs beside the row before it: the refused answers and dismissed dialogs of a
+// "readln(" line, its error lines, whether it found the run idle (`start`), passed over an
+// ELSE branch, and left the run active.
 struct TraceRow {
   long long press = 0;  // 1 for the start press of its run
   int line = -1;
   std::string text;
+  std::string condition;
   StatementKind kind = StatementKind::UNKNOWN_STRING;
   int next = -1;
   std::uint32_t written = 0;
   std::uint32_t declared = 0;
   LetterTable<NumberBytes> values{};
-  std::string narration;
+  std::uint32_t refused = 0;
+  std::uint32_t dismissed = 0;
+  int errorLines = 0;
   int firstLogLine = 0;
   int logLineEnd = 0;
   bool start = false;
+  bool skipped = false;
+  bool running = false;
+  bool hasCondition = false;  // an "if" with a line after it, its condition
 };
 
 // The rows of the remembered Execute presses, oldest first: those of the latest run start at

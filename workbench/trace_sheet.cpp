@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "interpreter/narration.h"
+#include "interpreter/trace.h"
 #include "language/letters.h"
 #include "window/display_text.h"
 
@@ -75,13 +76,14 @@ TraceSheet MakeTraceSheet(std::span<const TraceRow> rows, bool emptyValues) {
   sheet.header = {"press", "line", "statement"};
   for (const char letter : sheet.letters) sheet.header.emplace_back(1, letter);
   sheet.header.emplace_back("narration");
-  for (const TraceRow& row : rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TraceRow& row = rows[i];
     std::vector<std::string> cells = {std::to_string(row.press),
                                       row.line < 0 ? "" : LineNumberLabel(row.line), row.text};
     for (const char letter : sheet.letters) {
       cells.push_back(emptyValues ? "" : TraceValueCell(row, letter, false));
     }
-    cells.push_back(emptyValues ? "" : row.narration);
+    cells.push_back(emptyValues ? "" : TraceNarration(rows, i));
     sheet.cells.push_back(std::move(cells));
   }
   return sheet;

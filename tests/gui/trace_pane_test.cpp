@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -172,8 +173,8 @@ TEST_F(MainWindowTest, RunToEndStopsAtAnErrorUnlessAskedNotTo) {
   EXPECT_FALSE(IsRunning(window->bench().run));
 }
 
-// A run of 32767 lines takes long enough for the window to paint in it and for Stop to be
-// clicked; the run ends there, on the line it had reached.
+// The window paints during a long Run to End and takes Stop there: the run ends on the line it
+// had reached. It paints after every press here, so that Stop comes at the first paint.
 TEST_F(MainWindowTest, StopInterruptsALongRunToEnd) {
   std::string program = "var a;\nbegin\n";
   for (int i = 0; i < 32764; ++i) program += "a:=a+1;\n";
@@ -185,18 +186,21 @@ TEST_F(MainWindowTest, StopInterruptsALongRunToEnd) {
   stopper.setSingleShot(true);
   QObject::connect(&stopper, &QTimer::timeout, [&] {
     painted = window->TraceTable().Table().model()->rowCount();
+    Choose("Tools", "Syntax Check");  // not taken while the run presses
     Click("Stop");
   });
-  stopper.start(150);
+  window->SetRunPaintInterval(0);
+  stopper.start(0);
   Choose("Tools", "Run to End");
   EXPECT_FALSE(IsRunning(window->bench().run));
   const std::vector<std::string> log = Log();
   ASSERT_GE(log.size(), 2U);
   EXPECT_NE(log[log.size() - 2].find("REASON: USER'S_INTERRUPTION"), std::string::npos);
-  // The table had rows to show when Stop came, and the run was far from its end.
+  // The table had rows to show when Stop came, the run stopped there, and other commands
+  // were not taken meanwhile.
   EXPECT_GT(painted, 0);
-  EXPECT_LT(window->bench().run.lineCount, 32768);
-  EXPECT_LT(RunTraceRows(window->bench()).size(), 32766U);
+  EXPECT_EQ(RunTraceRows(window->bench()).size(), static_cast<std::size_t>(painted));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "MESSAGE: First stage of checking..."), 0);
 }
 
 // The path of a program the tests need, or empty when it is not installed.
