@@ -4,7 +4,8 @@
 // and one paint of the window: rounds alternate the three, and the medians are compared with
 // the goal that the window's Run to End takes at most twice the headless run plus one paint.
 // The window is measured with the Trace Table hidden and shown. Every question is answered
-// with 12.
+// with 12 at once, by a stand-in for the input dialog; the same program with each "readln("
+// line made an assignment is measured too, a run that asks nothing.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -108,14 +109,21 @@ double OnePaint(const std::string& program) {
 }  // namespace
 }  // namespace korvane::bench
 
-int main(int argc, char** argv) {
-  using namespace korvane::bench;
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  unsetenv("QT_QPA_PLATFORMTHEME");
-  QApplication application(argc, argv);
-  const QTemporaryDir settings;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-  const std::string program = GenerateProgram(kLines);
+namespace korvane::bench {
+namespace {
+
+// The program without its questions: each "readln(a,b);" becomes "a:=12;".
+std::string WithoutQuestions(const std::string& program) {
+  std::string text = program;
+  const std::string question = "readln(a,b);";
+  for (std::size_t at = text.find(question); at != std::string::npos; at = text.find(question)) {
+    text.replace(at, question.size(), "a:=12;");
+  }
+  return text;
+}
+
+// Measures the runs of `program` and prints them under `title`.
+void Measure(const char* title, const std::string& program) {
   std::vector<double> headless, remembered, plain, traced, paint;
   long long presses = 0;
   std::size_t rows = 0;
@@ -128,8 +136,8 @@ int main(int argc, char** argv) {
     paint.push_back(OnePaint(program));
   }
   const double budget = 2 * Median(headless) + Median(paint);
-  std::printf("Run to End of %d lines, %lld presses (%zu trace rows), medians of %d rounds\n",
-              kLines, presses, rows, kRounds);
+  std::printf("Run to End of %d lines %s, %lld presses (%zu trace rows), medians of %d rounds\n",
+              kLines, title, presses, rows, kRounds);
   std::printf("%-34s %10.2f ms\n", "headless run", Median(headless));
   std::printf("%-34s %10.2f ms\n", "headless, remembered with rows", Median(remembered));
   std::printf("%-34s %10.2f ms\n", "one paint of the window", Median(paint));
@@ -140,5 +148,20 @@ int main(int argc, char** argv) {
     std::printf("%-34s %10.2f ms  %.2fx of 2 x headless + paint (%.2f ms): %s\n", label, median,
                 median / budget, budget, median <= budget ? "met" : "MISSED");
   }
+}
+
+}  // namespace
+}  // namespace korvane::bench
+
+int main(int argc, char** argv) {
+  using namespace korvane::bench;
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  unsetenv("QT_QPA_PLATFORMTHEME");
+  QApplication application(argc, argv);
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  const std::string program = GenerateProgram(kLines);
+  Measure("with its questions", program);
+  Measure("asking nothing", WithoutQuestions(program));
   return 0;
 }

@@ -37,17 +37,38 @@ LogView::LogView(QWidget* parent) : QListWidget(parent) {
           [this](QListWidgetItem* item) { emit lineActivated(row(item)); });
 }
 
-void LogView::AppendLine(std::string_view bytes) {
-  auto* item = new QListWidgetItem(FromBytes(ExpandTabs(bytes, kLogTabWidth)));
-  item->setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  item->setFlags(Qt::ItemIsEnabled);
+void LogView::Describe(QListWidgetItem& item, std::string_view bytes) {
+  item.setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  item.setFlags(Qt::ItemIsEnabled);
   if (const std::optional<int> code = CodeOfErrorLine(bytes)) {
-    item->setForeground(kErrorLineColour);
+    item.setForeground(kErrorLineColour);
     if (const ErrorExplanation* explanation = ExplainError(*code)) {
-      item->setToolTip(FromBytes(explanation->explanation));
+      item.setToolTip(FromBytes(explanation->explanation));
     }
   }
+}
+
+void LogView::AppendLine(std::string_view bytes) {
+  auto* item = new QListWidgetItem(FromBytes(ExpandTabs(bytes, kLogTabWidth)));
+  Describe(*item, bytes);
   addItem(item);
+}
+
+void LogView::AppendLines(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  const int first = count();
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) texts.append(FromBytes(ExpandTabs(line, kLogTabWidth)));
+  // One insertion for them all; their data is filled in before anything is shown.
+  addItems(texts);
+  {
+    const QSignalBlocker quiet(model());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      Describe(*item(first + static_cast<int>(i)), lines[i]);
+    }
+  }
+  viewport()->update();
 }
 
 void LogView::RemoveLinesFrom(int lineCount) {

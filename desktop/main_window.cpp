@@ -572,6 +572,8 @@ void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
   }
   runningToEnd_ = true;
   stopRequested_ = false;
+  // The panes take what the presses write at each paint.
+  window_->Hold(true);
   QString stoppedAt;
   QElapsedTimer sincePaint;
   sincePaint.start();
@@ -591,6 +593,7 @@ void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
       break;
     }
     if (sincePaint.elapsed() >= runPaintMilliseconds_) {
+      window_->ShowHeld();
       ShowPresses(firstNew, false);
       firstNew = window_->GetLogLineCount();
       QCoreApplication::processEvents();
@@ -598,6 +601,7 @@ void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
       if (stopRequested_ || closeAfterRun_) break;
     }
   }
+  window_->Hold(false);
   ShowPresses(firstNew, false);
   runningToEnd_ = false;
   if (stopRequested_) RunCommand(CommandId::kStop);
