@@ -252,11 +252,6 @@ std::string Base4Text(const NumberBytes& bytes) {
   return text;
 }
 
-std::string DecimalText(const NumberBytes& bytes) {
-  if (bytes[0] == kNegative && MagnitudeOf(bytes) == 0) return "-0";
-  return std::to_string(SignedValueOf(bytes));
-}
-
 std::string ValueWords(const NumberBytes& bytes) {
   const std::string base4 = Base4Text(bytes);
   const std::string decimal = DecimalText(bytes);

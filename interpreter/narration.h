@@ -13,9 +13,6 @@ namespace korvane {
 // one ("0", "10", "-3"; a negative zero is "-0"). Never fails.
 std::string Base4Text(const NumberBytes& bytes);
 
-// A value in decimal, "-0" for a negative zero. Never fails.
-std::string DecimalText(const NumberBytes& bytes);
-
 // A value in base 4 with its decimal value after it where the two read differently:
 // "10 (4 in decimal)", but "3". Never fails.
 std::string ValueWords(const NumberBytes& bytes);

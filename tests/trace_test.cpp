@@ -40,7 +40,7 @@ class TracedBench {
     });
   }
 
-  void Press() { RunWorkbenchCommand(bench_, CommandId::kExecute); }
+  void Press() { RunCommand(bench_, CommandId::kExecute); }
   // Presses as the command line does: on to the end of the run, or past the last line.
   void PressToEnd(int limit) {
     for (int i = 0; i < limit; ++i) {
@@ -392,7 +392,7 @@ TEST(TraceTable, RunsStepBackAndForgetting) {
 
   traced.Press();
   traced.Press();
-  RunWorkbenchCommand(traced.bench(), CommandId::kSyntaxCheck);
+  RunCommand(traced.bench(), CommandId::kSyntaxCheck);
   // The rows of the latest run stay to be read; none of them can be gone back to.
   EXPECT_EQ(RunTraceRows(traced.bench()).size(), 2U);
   EXPECT_EQ(traced.bench().trace.rows.size(), 2U);

@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, TraceRowsAndGoingBackToARow) {
   Workbench bench(headless, files);
   SetUpWatch(bench);
   headless.SetProgramText(kProgram);
-  for (int press = 0; press < 3; ++press) RunWorkbenchCommand(bench, CommandId::kExecute);
+  for (int press = 0; press < 3; ++press) RunCommand(bench, CommandId::kExecute);
   const QRect third = table.visualRect(table.model()->index(2, 2));
   QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, third.center());
   EXPECT_EQ(table.model()->rowCount(), 3);
