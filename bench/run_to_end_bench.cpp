@@ -26,6 +26,7 @@
 #include "interpreter/trace.h"
 #include "window/headless_window.h"
 #include "window/watch_table.h"
+#include "workbench/command_ids.h"
 #include "workbench/system_files.h"
 
 namespace korvane::bench {
@@ -94,6 +95,20 @@ double WindowRun(const std::string& program, bool trace, std::size_t& presses) {
   return elapsed;
 }
 
+// The same run pressed one Execute at a time, each press shown as it is made (as Run to End
+// pressed before it held the panes between paints), in milliseconds.
+double PressedOneByOne(const std::string& program) {
+  const std::unique_ptr<desktop::CKrv1Dlg> window = WindowWith(program, false);
+  if (!window) return -1;
+  QElapsedTimer timer;
+  timer.start();
+  do {
+    window->RunCommand(CommandId::kExecute);
+  } while (IsRunning(window->bench().run));
+  QCoreApplication::processEvents();
+  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
 // One paint of the whole window, in milliseconds, after a run to its end.
 double OnePaint(const std::string& program) {
   const std::unique_ptr<desktop::CKrv1Dlg> window = WindowWith(program, false);
@@ -124,7 +139,7 @@ std::string WithoutQuestions(const std::string& program) {
 
 // Measures the runs of `program` and prints them under `title`.
 void Measure(const char* title, const std::string& program) {
-  std::vector<double> headless, remembered, plain, traced, paint;
+  std::vector<double> headless, remembered, plain, traced, paint, oneByOne;
   long long presses = 0;
   std::size_t rows = 0;
   for (int round = 0; round < kRounds; ++round) {
@@ -134,6 +149,8 @@ void Measure(const char* title, const std::string& program) {
     plain.push_back(WindowRun(program, false, rows));
     traced.push_back(WindowRun(program, true, rows));
     paint.push_back(OnePaint(program));
+    // The slow way once in three rounds is enough for its median.
+    if (round % 3 == 0) oneByOne.push_back(PressedOneByOne(program));
   }
   const double budget = 2 * Median(headless) + Median(paint);
   std::printf("Run to End of %d lines %s, %lld presses (%zu trace rows), medians of %d rounds\n",
@@ -141,6 +158,7 @@ void Measure(const char* title, const std::string& program) {
   std::printf("%-34s %10.2f ms\n", "headless run", Median(headless));
   std::printf("%-34s %10.2f ms\n", "headless, remembered with rows", Median(remembered));
   std::printf("%-34s %10.2f ms\n", "one paint of the window", Median(paint));
+  std::printf("%-34s %10.2f ms\n", "window, each press shown", Median(oneByOne));
   for (const auto& [label, times] :
        {std::pair<const char*, const std::vector<double>&>{"window, Trace Table hidden", plain},
         std::pair<const char*, const std::vector<double>&>{"window, Trace Table shown", traced}}) {

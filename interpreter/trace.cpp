@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interpreter/narration.h"
+#include "interpreter/predict.h"
 #include "interpreter/step_back.h"
 #include "window/program_reader.h"
 #include "window/workbench.h"
@@ -47,7 +48,16 @@ void AddTraceRow(Workbench& bench, const PressRecord& record, const RunState& ru
   TraceTable& trace = bench.trace;
   if (!IsRunning(runBefore)) trace.runStart = trace.rows.size();
   const auto press = static_cast<long long>(trace.rows.size() - trace.runStart) + 1;
-  trace.rows.push_back(MakeTraceRow(bench, press, record, runBefore));
+  TraceRow row = MakeTraceRow(bench, press, record, runBefore);
+  // The predictions made for this press are judged by the values it left.
+  row.predictions = std::move(trace.pending);
+  trace.pending.clear();
+  for (Prediction& prediction : row.predictions) {
+    const std::size_t k = LetterIndex(prediction.letter);
+    const std::optional<NumberBytes> value = PredictedValue(prediction.text);
+    prediction.right = value && (row.declared >> k & 1U) != 0 && *value == row.values[k];
+  }
+  trace.rows.push_back(std::move(row));
 }
 
 std::string TraceNarration(std::span<const TraceRow> rows, std::size_t index) {

@@ -20,7 +20,8 @@ TraceRow MakeTraceRow(const Workbench& bench, long long press, const PressRecord
                       const RunState& runBefore);
 
 // Adds the row of the remembered press just made (ExecuteRemembered does): a start press
-// begins the rows of a new run, numbered from 1.
+// begins the rows of a new run, numbered from 1. The predictions made for it go into the row,
+// each judged right when its letter holds the value it names after the press.
 void AddTraceRow(Workbench& bench, const PressRecord& record, const RunState& runBefore);
 
 // The narration of row `index` of the rows of one run, `rows` (the row before it gives the

@@ -13,6 +13,7 @@
 
 #include "bench/program_generator.h"
 #include "interpreter/narration.h"
+#include "interpreter/predict.h"
 #include "interpreter/step_back.h"
 #include "interpreter/trace.h"
 #include "language/statement_kind.h"
@@ -406,6 +407,87 @@ TEST(TraceTable, RunsStepBackAndForgetting) {
   ASSERT_TRUE(GoBackTo(traced.bench(), 2));
   // Back to where the forgetting left it, but for the Syntax Check's own log lines.
   EXPECT_EQ(traced.State(), state);
+}
+
+// The letters the next press writes are those a learner is asked to predict.
+TEST(Predict, LettersTheNextPressWrites) {
+  TracedBench traced("var a,c;\nbegin\nreadln(a,b);\nif\na>b\nthen\nc:=a+b;\nelse\nc:=1;\nend.",
+                     {"3", "1"});
+  // Before each press: idle, the var line, begin, readln, if, then c:=a+b, end.
+  const std::vector<std::string> letters = {"", "ac", "", "ab", "", "c", ""};
+  for (const std::string& expected : letters) {
+    const std::uint32_t writes = LettersTheNextPressWrites(traced.bench());
+    std::string named;
+    for (std::size_t k = 1; k <= kLetterCount; ++k) {
+      if ((writes >> k & 1U) != 0) named.push_back(LetterAt(k));
+    }
+    EXPECT_EQ(named, expected) << "before press " << RunTraceRows(traced.bench()).size() + 1;
+    traced.Press();
+  }
+}
+
+TEST(Predict, ValuesAPredictionNames) {
+  struct Case {
+    const char* text;
+    std::optional<const char*> display;  // the value as the Watch shows it; nullopt: none
+  };
+  const Case cases[] = {
+      {"10", "0000.0000.0000.0000.0000.0010."},
+      {"-3", "3333.0000.0000.0000.0000.0003."},
+      {"-0", "3333.0000.0000.0000.0000.0000."},
+      {"33333333333333333333", "0000.3333.3333.3333.3333.3333."},
+      {"333333333333333333333", std::nullopt},  // 21 digits: more than 40 bits
+      {"4", std::nullopt},                      // no base-4 digit
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"a", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<NumberBytes> value = PredictedValue(c.text);
+    ASSERT_EQ(value.has_value(), c.display.has_value()) << c.text;
+    if (value) {
+      EXPECT_EQ(FormatQuaternary(*value), *c.display) << c.text;
+    }
+  }
+}
+
+// Right, wrong, unreadable and empty predictions, the score, and Step Back taking a press's
+// predictions with it.
+TEST(Predict, PressesJudgeThePredictionsAndStepBackTakesThem) {
+  TracedBench traced("var a,b,c;\nbegin\nreadln(a,b);\nc:=a+b;\nend.", {"3", "1"});
+  for (int press = 0; press < 3; ++press) traced.Press();
+  Workbench& bench = traced.bench();
+  EXPECT_EQ(ScoreText(ScoreOfRun(bench)), "");
+  Predict(bench, 'a', "3");  // right
+  Predict(bench, 'b', "2");  // wrong: b gets 1
+  Predict(bench, 'b', "x");  // replaces the 2, and is no value: wrong
+  Predict(bench, 'c', "0");  // taken back below, so not made
+  Predict(bench, 'c', "");
+  traced.Press();
+  const TraceRow& read = RunTraceRows(bench).back();
+  ASSERT_EQ(read.predictions.size(), 2U);
+  EXPECT_EQ(read.predictions[0].letter, 'a');
+  EXPECT_TRUE(read.predictions[0].right);
+  EXPECT_EQ(read.predictions[1].text, "x");
+  EXPECT_FALSE(read.predictions[1].right);
+  EXPECT_EQ(ScoreText(ScoreOfRun(bench)), "1 of 2 predictions right");
+
+  Predict(bench, 'c', "10");  // 3 + 1 = 10 in base 4
+  traced.Press();
+  EXPECT_EQ(ScoreText(ScoreOfRun(bench)), "2 of 3 predictions right");
+  // Step Back takes the press and its prediction; a new prediction for the same press counts.
+  ASSERT_EQ(StepBack(bench), StepBackOutcome::kSteppedBack);
+  EXPECT_EQ(ScoreText(ScoreOfRun(bench)), "1 of 2 predictions right");
+  EXPECT_TRUE(bench.trace.pending.empty());
+  Predict(bench, 'c', "4");
+  traced.Press();
+  EXPECT_EQ(ScoreText(ScoreOfRun(bench)), "1 of 3 predictions right");
+  // A new run starts a new score.
+  traced.Press();
+  traced.Press();
+  Predict(bench, 'a', "0");
+  traced.Press();
+  EXPECT_EQ(ScoreText(ScoreOfRun(bench)), "1 of 1 prediction right");
 }
 
 }  // namespace

@@ -12,6 +12,14 @@
 
 namespace korvane {
 
+// What a learner expected a press to leave in one letter: the text typed, and whether the
+// letter held that value after the press.
+struct Prediction {
+  char letter = 0;
+  std::string text;
+  bool right = false;
+};
+
 // One row of the trace table: what one Execute press did, as a learner writes it on paper.
 // `line` is the line it handled (-1 for none: the start press, a press past the text) with its
 // normalised text and kind, and for an "if" the text of the line after it, its condition; `written`
@@ -39,15 +47,19 @@ struct TraceRow {
   bool start = false;
   bool skipped = false;
   bool running = false;
-  bool hasCondition = false;  // an "if" with a line after it, its condition
+  bool hasCondition = false;            // an "if" with a line after it, its condition
+  std::vector<Prediction> predictions;  // made before the press, judged by it
 };
 
 // The rows of the remembered Execute presses, oldest first: those of the latest run start at
 // `runStart` (the row of its start press), the rows before it belong to earlier runs that Step
 // Back can still reach. Another command that forgets the presses drops the earlier runs' rows.
+// `pending` holds the predictions made for the next press.
 struct TraceTable {
   std::vector<TraceRow> rows;
   std::size_t runStart = 0;
+  // The predictions typed for the next press, which it takes into its row.
+  std::vector<Prediction> pending;
 };
 
 }  // namespace korvane
