@@ -33,6 +33,7 @@
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
 #include "interpreter/executor.h"
+#include "interpreter/predict.h"
 #include "interpreter/run_state.h"
 #include "interpreter/step_back.h"
 #include "interpreter/trace.h"
@@ -233,6 +234,12 @@ void CKrv1Dlg::ShowDecimalValues(bool show) {
   trace_->SetDecimal(show);
 }
 
+void CKrv1Dlg::Predicting(bool on) {
+  predictAction_->setChecked(on);
+  if (on) ShowTraceTable(true);
+  trace_->ShowPredictionFields(on, on ? LettersTheNextPressWrites(*bench_) : 0);
+}
+
 void CKrv1Dlg::ShowNarration() {
   if (trace_->isVisible()) trace_->Refresh();
   // The status line's detail: its tooltip, and its description for a screen reader.
@@ -384,6 +391,9 @@ void CKrv1Dlg::BuildMenus() {
   });
   stopAtErrorsAction_->setCheckable(true);
   stopAtErrorsAction_->setChecked(true);
+  predictAction_ = AddAction(tools, QStringLiteral("&Predict"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                             [this] { Predicting(predictAction_->isChecked()); });
+  predictAction_->setCheckable(true);
   tools->addSeparator();
   AddAction(tools, QStringLiteral("Toggle &Breakpoint"), QKeySequence(Qt::Key_F2),
             [this] { ToggleBreakpointAtCursor(); });
@@ -422,6 +432,14 @@ void CKrv1Dlg::RunCommand(CommandId command) {
     case CommandId::kNewText:
     case CommandId::kOpenText:
       if (!SettleChanges()) return;
+      break;
+    case CommandId::kExecute:
+      // What the learner expects of this press goes with it.
+      if (predictAction_->isChecked()) {
+        for (const auto& [letter, text] : trace_->TypedPredictions()) {
+          Predict(*bench_, letter, text);
+        }
+      }
       break;
     default:
       break;
@@ -478,6 +496,7 @@ Outcome CKrv1Dlg::Show(Outcome outcome) {
   // the label's own text is its accessible name.
   SetSpokenStatus(FromBytes(outcome.spokenStatus));
   ShowNarration();
+  if (predictAction_->isChecked() && (outcome.press || outcome.stepBack)) Predicting(true);
   return outcome;
 }
 

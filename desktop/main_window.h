@@ -95,6 +95,9 @@ class CKrv1Dlg final : public QMainWindow {
   void ShowTraceTable(bool show);
   // View > Decimal Values: a decimal column in Watch and decimal values in the Trace Table.
   void ShowDecimalValues(bool show);
+  // Tools > Predict: the Trace Table asks for the values the next press will write, and each
+  // press judges what was typed.
+  void Predicting(bool on);
 
   // Opens the program file `path` as Open Text does with a chosen file, the question about a
   // changed text included; a file that cannot be opened logs the Open Text failure line.
@@ -219,6 +222,7 @@ class CKrv1Dlg final : public QMainWindow {
   QAction* traceAction_ = nullptr;
   QAction* decimalAction_ = nullptr;
   QAction* stopAtErrorsAction_ = nullptr;
+  QAction* predictAction_ = nullptr;
   // Run to End is pressing; Stop asks it to end, and a close waits for it.
   bool runningToEnd_ = false;
   qint64 runPaintMilliseconds_ = 100;

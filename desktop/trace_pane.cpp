@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 
 #include "desktop/latin1.h"
 #include "interpreter/narration.h"
+#include "interpreter/predict.h"
 #include "interpreter/trace.h"
 #include "language/letters.h"
 #include "window/display_text.h"
@@ -27,6 +29,8 @@ namespace korvane::desktop {
 namespace {
 
 const QColor kWrittenColour(0xff, 0xe0, 0x8a);
+const QColor kRightColour(0xb8, 0xe8, 0xb0);
+const QColor kWrongColour(0xf4, 0xb8, 0xb0);
 // The columns before the value columns, and the narration after them.
 constexpr int kPressColumn = 0;
 constexpr int kLineColumn = 1;
@@ -94,9 +98,19 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
   if (const char letter = LetterOf(column)) {
     const bool written = (row.written & BitOf(letter)) != 0;
     const bool declared = (row.declared & BitOf(letter)) != 0;
+    const Prediction* predicted = nullptr;
+    for (const Prediction& prediction : row.predictions) {
+      if (prediction.letter == letter) predicted = &prediction;
+    }
     switch (role) {
-      case Qt::DisplayRole:
-        return FromBytes(TraceValueCell(row, letter, decimal_));
+      case Qt::DisplayRole: {
+        QString text = FromBytes(TraceValueCell(row, letter, decimal_));
+        if (predicted != nullptr) {
+          text += predicted->right ? QStringLiteral(" \u2713")
+                                   : QStringLiteral(" \u2717 %1").arg(FromBytes(predicted->text));
+        }
+        return text;
+      }
       case Qt::ToolTipRole:
       case Qt::AccessibleTextRole: {
         const QString name(QLatin1Char{letter});
@@ -104,6 +118,11 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
         QString text = QStringLiteral("%1 = %2").arg(
             name, FromBytes(ValueWords(row.values[LetterIndex(letter)])));
         if (written) text += QStringLiteral(", written by this press");
+        if (predicted != nullptr) {
+          text += QStringLiteral(", predicted %1: %2")
+                      .arg(FromBytes(predicted->text),
+                           predicted->right ? QStringLiteral("right") : QStringLiteral("wrong"));
+        }
         return text;
       }
       case Qt::FontRole: {
@@ -113,6 +132,7 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
         return font;
       }
       case Qt::BackgroundRole:
+        if (predicted != nullptr) return predicted->right ? kRightColour : kWrongColour;
         return written ? QVariant(kWrittenColour) : QVariant();
       default:
         return {};
@@ -208,10 +228,19 @@ TracePane::TracePane(const Workbench& bench, QWidget* parent)
   buttons->addWidget(pdf);
   buttons->addWidget(emptyValues_);
   buttons->addStretch(1);
+  predictions_ = new QWidget(this);
+  predictions_->setObjectName(QStringLiteral("Predictions"));
+  predictionLayout_ = new QHBoxLayout(predictions_);
+  predictionLayout_->setContentsMargins(0, 0, 0, 0);
+  predictions_->hide();
+  score_ = new QLabel(this);
+  score_->setObjectName(QStringLiteral("PredictionScore"));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(table_, 1);
   layout->addWidget(narration_);
+  layout->addWidget(predictions_);
+  layout->addWidget(score_);
   resize(640, 320);
 }
 
@@ -227,6 +256,60 @@ void TracePane::Refresh() {
     const QModelIndex last = model_->index(static_cast<int>(rows.size()) - 1, 0);
     if (isVisible()) table_->scrollTo(last);
   }
+}
+
+void TracePane::ShowPredictionFields(bool on, std::uint32_t letters) {
+  predictions_->setVisible(on);
+  const QString score = FromBytes(ScoreText(ScoreOfRun(bench_)));
+  if (score_->text() != score) score_->setText(score);
+  if (!on || letters == fieldLetters_) {
+    // The same letters again: the fields are emptied for the next press.
+    for (const auto& [letter, field] : predictionFields_) field->clear();
+    return;
+  }
+  fieldLetters_ = letters;
+  while (QLayoutItem* item = predictionLayout_->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  predictionFields_.clear();
+  auto* title = new QLabel(letters == 0 ? QStringLiteral("The next press writes no letter")
+                                        : QStringLiteral("Predict the next press:"),
+                           predictions_);
+  predictionLayout_->addWidget(title);
+  for (std::size_t k = 1; k <= kLetterCount; ++k) {
+    if ((letters >> k & 1U) == 0) continue;
+    const char letter = LetterAt(k);
+    auto* label =
+        new QLabel(QStringLiteral("%1 =").arg(QString(QLatin1Char{letter})), predictions_);
+    auto* field = new QLineEdit(predictions_);
+    field->setObjectName(QStringLiteral("Predict_%1").arg(QString(QLatin1Char{letter})));
+    field->setAccessibleName(
+        QStringLiteral("The value you expect in %1 after the next press, in base 4")
+            .arg(QString(QLatin1Char{letter})));
+    field->setMaximumWidth(fontMetrics().horizontalAdvance(QString(22, QLatin1Char('0'))));
+    label->setBuddy(field);
+    predictionLayout_->addWidget(label);
+    predictionLayout_->addWidget(field);
+    predictionFields_.emplace_back(letter, field);
+  }
+  predictionLayout_->addStretch(1);
+}
+
+std::vector<std::pair<char, std::string>> TracePane::TypedPredictions() const {
+  std::vector<std::pair<char, std::string>> typed;
+  if (!predictions_->isVisible() && predictions_->isHidden()) return typed;
+  for (const auto& [letter, field] : predictionFields_) {
+    typed.emplace_back(letter, ToBytes(field->text().trimmed()));
+  }
+  return typed;
+}
+
+QLineEdit* TracePane::PredictionField(char letter) const {
+  for (const auto& [fieldLetter, field] : predictionFields_) {
+    if (fieldLetter == letter) return field;
+  }
+  return nullptr;
 }
 
 bool TracePane::LeavesValuesEmpty() const {

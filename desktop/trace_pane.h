@@ -11,7 +11,9 @@
 #include "window/workbench.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPrinter;
 class QTableView;
 
@@ -20,7 +22,9 @@ namespace korvane::desktop {
 // The trace rows of the workbench's latest run as a table: press, line, statement, one column
 // per letter declared in the run, narration. The cells a press wrote are marked (bold on a
 // coloured ground, and "written" for a screen reader); each value cell's accessible text and
-// tooltip give it in decimal, and with the decimal option its text does too.
+// tooltip give it in decimal, and with the decimal option its text does too. A cell the
+// learner predicted shows whether the prediction was right (green, a tick) or wrong (red, a
+// cross and the value predicted).
 class TraceModel final : public QAbstractTableModel {
   Q_OBJECT
 
@@ -78,6 +82,15 @@ class TracePane final : public QWidget {
   TraceModel& Model() const { return *model_; }
   QLabel& Narration() const { return *narration_; }
 
+  // Predict mode: a field for each letter in `letters` (bit k for letter k), those the next
+  // press writes, to type the value expected in; with `on` false the fields are hidden.
+  void ShowPredictionFields(bool on, std::uint32_t letters);
+  // The letters of the fields with what was typed in each, in alphabetical order.
+  std::vector<std::pair<char, std::string>> TypedPredictions() const;
+  // The field of `letter`; null when there is none.
+  QLineEdit* PredictionField(char letter) const;
+  QLabel& Score() const { return *score_; }
+
   // Asks where to save a file, with a title and a filter; an empty path for cancel. The tests
   // put a stand-in here; empty means the real file dialog.
   std::function<QString(const QString& title, const QString& filter)> saveChooser;
@@ -96,6 +109,11 @@ class TracePane final : public QWidget {
   QTableView* table_ = nullptr;
   QLabel* narration_ = nullptr;
   QCheckBox* emptyValues_ = nullptr;
+  QWidget* predictions_ = nullptr;
+  QHBoxLayout* predictionLayout_ = nullptr;
+  std::vector<std::pair<char, QLineEdit*>> predictionFields_;
+  std::uint32_t fieldLetters_ = 0;
+  QLabel* score_ = nullptr;
 };
 
 }  // namespace korvane::desktop

@@ -203,6 +203,45 @@ TEST_F(MainWindowTest, StopInterruptsALongRunToEnd) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "MESSAGE: First stage of checking..."), 0);
 }
 
+// Predict mode: a field for each letter the next press writes, the press judging what was
+// typed, the score, and Step Back taking a prediction away with its press.
+TEST_F(MainWindowTest, PredictModeAsksJudgesAndScores) {
+  window->Operations().SetProgramText(kProgram);
+  typing = {"3"};
+  QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
+  TracePane& pane = window->TraceTable();
+  EXPECT_TRUE(pane.isVisible());
+  for (int press = 0; press < 3; ++press) Click("Execute");
+  // Next: readln(b).
+  ASSERT_NE(pane.PredictionField('b'), nullptr);
+  EXPECT_EQ(pane.PredictionField('a'), nullptr);
+  QTest::keyClicks(pane.PredictionField('b'), QStringLiteral("3"));
+  Click("Execute");
+  // Next: a:=12; predicted wrong.
+  ASSERT_NE(pane.PredictionField('a'), nullptr);
+  EXPECT_TRUE(pane.PredictionField('a')->text().isEmpty());
+  QTest::keyClicks(pane.PredictionField('a'), QStringLiteral("6"));
+  Click("Execute");
+  // Next: c:=a+b, left empty: no prediction.
+  Click("Execute");
+  QTableView& table = pane.Table();
+  EXPECT_EQ(Text(table, 3, 4), "3 \u2713");
+  EXPECT_EQ(Text(table, 4, 3), "12 \u2717 6");
+  EXPECT_EQ(Text(table, 4, 3, Qt::AccessibleTextRole),
+            "a = 12 (6 in decimal), written by this press, predicted 6: wrong");
+  EXPECT_EQ(Text(table, 5, 5), "21");
+  EXPECT_NE(table.model()->index(3, 4).data(Qt::BackgroundRole),
+            table.model()->index(4, 3).data(Qt::BackgroundRole));
+  EXPECT_EQ(pane.Score().text(), QStringLiteral("1 of 2 predictions right"));
+  // Step Back twice takes the wrong prediction with its press; predicted again, it is right.
+  Choose("Tools", "Step Back");
+  Choose("Tools", "Step Back");
+  EXPECT_EQ(pane.Score().text(), QStringLiteral("1 of 1 prediction right"));
+  QTest::keyClicks(pane.PredictionField('a'), QStringLiteral("12"));
+  Click("Execute");
+  EXPECT_EQ(pane.Score().text(), QStringLiteral("2 of 2 predictions right"));
+}
+
 // The path of a program the tests need, or empty when it is not installed.
 QString Tool(const char* name) {
   return QStandardPaths::findExecutable(QString::fromLatin1(name));
