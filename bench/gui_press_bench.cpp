@@ -3,9 +3,9 @@
 // and on one of 32767 lines, each loaded into the real main window with Open Text and pressed
 // through its Execute button; the pending repaint is part of the press. Every measured press
 // handles the same statement ("e:=c and d;"), so the two differ only in the length of the
-// text and of the log. The long program is pressed a second time with the Trace Table shown,
-// which adds a row per press. Prints the ratio of each long row to the short one against its
-// goal of 1.5x.
+// text and of the log. Both are pressed a second time with the Trace Table shown, which adds a
+// row per press (thousands of them before the measured presses of the long program). Prints
+// the ratio of each long row to the short one of the same kind against its goal of 1.5x.
 //
 // Each call of the benchmark function measures one press (QBENCHMARK with one iteration) and
 // QTest reports the median over many calls; between the calls, unmeasured presses bring the
@@ -37,7 +37,8 @@ namespace {
 
 // The statement every measured press handles; it stands in every round of the generator.
 constexpr std::string_view kMeasuredLine = "e:=c and d;";
-// The row of the long program pressed with the Trace Table shown.
+// The rows of the programs pressed with the Trace Table shown.
+constexpr const char* kTracedSmallRow = "10 lines with trace table";
 constexpr const char* kTracedRow = "32767 lines with trace table";
 
 // One window with its program loaded and its run kept from call to call.
@@ -80,6 +81,7 @@ void PressBench::press_data() {
   QTest::addColumn<bool>("trace");
   QTest::newRow("10 lines") << 10 << false;
   QTest::newRow("32767 lines") << 32767 << false;
+  QTest::newRow(kTracedSmallRow) << 10 << true;
   QTest::newRow(kTracedRow) << 32767 << true;
 }
 
@@ -218,18 +220,20 @@ int main(int argc, char** argv) {
   const std::map<std::string, double> medians = korvane::bench::ReadResults(csv);
   const auto small = medians.find("10 lines");
   const auto large = medians.find("32767 lines");
+  const auto tracedSmall = medians.find(korvane::bench::kTracedSmallRow);
   const auto traced = medians.find(korvane::bench::kTracedRow);
-  if (small == medians.end() || large == medians.end() || traced == medians.end() ||
-      small->second <= 0) {
+  if (small == medians.end() || large == medians.end() || tracedSmall == medians.end() ||
+      traced == medians.end() || small->second <= 0 || tracedSmall->second <= 0) {
     std::printf("press: no result to compare\n");
     return failed == 0 ? 1 : failed;
   }
-  std::printf("\n%-26s %14s\n", "program", "press (median)");
-  std::printf("%-26s %14.0f\n", "10 lines", small->second);
-  for (const auto& row : {*large, *traced}) {
-    const double ratio = row.second / small->second;
-    std::printf("%-26s %14.0f  ratio %.2fx, goal 1.50x: %s\n", row.first.c_str(), row.second, ratio,
-                ratio <= 1.5 ? "met" : "MISSED");
+  std::printf("\n%-30s %14s\n", "program", "press (median)");
+  for (const auto& [shortRow, longRow] :
+       {std::pair{*small, *large}, std::pair{*tracedSmall, *traced}}) {
+    const double ratio = longRow.second / shortRow.second;
+    std::printf("%-30s %14.0f\n", shortRow.first.c_str(), shortRow.second);
+    std::printf("%-30s %14.0f  ratio %.2fx, goal 1.50x: %s\n", longRow.first.c_str(),
+                longRow.second, ratio, ratio <= 1.5 ? "met" : "MISSED");
   }
   return failed;
 }

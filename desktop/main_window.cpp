@@ -177,6 +177,10 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   trace_ = new TracePane(*bench_, this);
   connect(trace_, &TracePane::rowChosen, this, &CKrv1Dlg::GoBackToPress);
   BuildViewMenu();
+  // The menus' shortcuts work in the Trace Table window too (F8 presses from there).
+  for (QAction* menu : menuBar()->actions()) {
+    if (menu->menu() != nullptr) trace_->addActions(menu->menu()->actions());
+  }
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   const int remembered = ZoomIndexOf(OpenSettings()->value(QString::fromLatin1(kZoomKey)).toInt());
@@ -220,8 +224,23 @@ void CKrv1Dlg::ShowTraceTable(bool show) {
     return;
   }
   if (!trace_->isVisible()) {
-    // Beside the window, on its right.
-    trace_->move(frameGeometry().topRight() + QPoint(8, 0));
+    // Beside the window: on its right, else below it, else on its left, where the screen has
+    // room; the workbench keeps the keyboard.
+    const QRect frame = frameGeometry();
+    const QSize size = trace_->frameGeometry().size();
+    const QPoint gap(8, 8);
+    const QPoint places[] = {frame.topRight() + QPoint(gap.x(), 0),
+                             frame.bottomLeft() + QPoint(0, gap.y()),
+                             frame.topLeft() - QPoint(size.width() + gap.x(), 0)};
+    QPoint place = places[0];
+    if (const QScreen* on = screen()) {
+      const QRect room = on->availableGeometry();
+      const auto fits = [&](const QPoint& at) { return room.contains(QRect(at, size)); };
+      const auto found = std::find_if(std::begin(places), std::end(places), fits);
+      place = found != std::end(places) ? *found : room.topLeft();
+    }
+    trace_->move(place);
+    trace_->setAttribute(Qt::WA_ShowWithoutActivating);
     trace_->show();
   }
   trace_->Refresh();

@@ -186,6 +186,16 @@ TracePane::TracePane(const Workbench& bench, QWidget* parent)
   table_->setWordWrap(false);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setStretchLastSection(true);
+  // Sizes from the font, not from the rows' texts: a long run has tens of thousands of rows.
+  const int digit = table_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  table_->horizontalHeader()->setDefaultSectionSize(8 * digit);
+  const auto sizeColumns = [this, digit] {
+    table_->setColumnWidth(kPressColumn, 6 * digit);
+    table_->setColumnWidth(kLineColumn, 5 * digit);
+    table_->setColumnWidth(kStatementColumn, 16 * digit);
+  };
+  sizeColumns();
+  connect(model_, &QAbstractItemModel::modelReset, this, sizeColumns);
   table_->setTabKeyNavigation(false);
   const auto choose = [this](const QModelIndex& index) {
     if (index.isValid()) emit rowChosen(static_cast<std::size_t>(index.row()) + 1);
@@ -241,7 +251,7 @@ TracePane::TracePane(const Workbench& bench, QWidget* parent)
   layout->addWidget(narration_);
   layout->addWidget(predictions_);
   layout->addWidget(score_);
-  resize(640, 320);
+  resize(720, 360);
 }
 
 void TracePane::Refresh() {
@@ -329,9 +339,14 @@ QString TracePane::SheetHtml() const {
   const TraceSheet sheet = MakeTraceSheet(RunTraceRows(bench_), LeavesValuesEmpty());
   QString html = QStringLiteral(
       "<html><body><h3>Trace Table</h3>"
-      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><thead><tr>");
-  for (const std::string& title : sheet.header) {
-    html += QStringLiteral("<th>%1</th>").arg(FromBytes(title).toHtmlEscaped());
+      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><thead><tr>");
+  for (std::size_t column = 0; column < sheet.header.size(); ++column) {
+    // A value column keeps room to write a value in by hand.
+    const bool value =
+        column >= kFirstValueColumn && column < kFirstValueColumn + sheet.letters.size();
+    html += QStringLiteral("<th%1>%2</th>")
+                .arg(value ? QStringLiteral(" width=\"70\"") : QString(),
+                     FromBytes(sheet.header[column]).toHtmlEscaped());
   }
   html += QStringLiteral("</tr></thead><tbody>");
   for (const std::vector<std::string>& cells : sheet.cells) {
