@@ -82,6 +82,10 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
   RunOutcome outcome =
       PressUntilIdle(bench, window, &answers, options.maxPresses, trace ? &follower : nullptr);
   if (outcome.answersFailed) return {kExitUsage, false, kUnreadableVerdict, true};
+  // A log with lost lines makes no record: the batch names the failure and stops.
+  if (outcome.logLost || window.LogWrittenError() != 0) {
+    return {kExitUsage, false, kUnreadableVerdict, true};
+  }
   if (outcome.verdict == RunVerdict::kEnded && (outcome.wroteErrorLine || outcome.idleAtStart)) {
     outcome.verdict = RunVerdict::kEndedWithErrors;
   }

@@ -87,6 +87,11 @@ RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window,
   // Only a text too long to run leaves the start press idle, and the loader refuses those.
   outcome.idleAtStart = !IsRunning(bench.run);
   while (IsRunning(bench.run)) {
+    if (window.LogError() != 0) {
+      outcome.logLost = true;
+      noteErrors();
+      return outcome;
+    }
     if (answersFailed()) {
       outcome.answersFailed = true;
       noteErrors();

@@ -59,6 +59,7 @@ struct RunOutcome {
   bool idleAtStart = false;                 // the start press did not start a run
   bool answersFailed = false;               // the answers failed: the run was abandoned
   bool wroteErrorLine = false;              // the run wrote an error line (ERROR#...)
+  bool logLost = false;                     // the log could not be kept: the run was abandoned
 };
 
 // Who follows a run press by press: `press` gets each Execute press, with its number (1 for
@@ -73,7 +74,8 @@ struct PressFollower {
 // line, where no press can reach the end test, is followed by Stop; so is the press that
 // makes `maxPresses` (0: no cap) while the run is still active. Every press and the Stop go
 // to `follower` when there is one. Answers that fail (when `answers` is given) abandon the
-// run after the press that asked for them. Whether a run that ended wrote an error line is
+// run after the press that asked for them, and so does a log that cannot be kept (the window's
+// LogError()). Whether a run that ended wrote an error line is
 // for the caller to tell from the log.
 RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window,
                           const AnswerSource* answers, long long maxPresses,

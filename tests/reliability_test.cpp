@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -466,6 +467,78 @@ TEST_F(Reliability, AnswersAreReadAsNeededAndALineOverOneMebibyteStops) {
   ::close(endless[1]);
   ::close(longInput[0]);
   ::close(longInput[1]);
+}
+
+// Where a long log's temporary file would go, made unusable in one of three ways.
+enum class LogFolder {
+  kFull,                // $TMPDIR a small file system that fills up
+  kMissingTmpReadOnly,  // $TMPDIR missing and /tmp read-only (in a mount namespace of its own)
+};
+
+// The child's set-up for `folder`; false where the test may not mount (not root, a container).
+bool BreakLogFolder(LogFolder folder, const std::string& full) {
+  if (folder == LogFolder::kFull) return ::setenv("TMPDIR", full.c_str(), 1) == 0;
+  return ::setenv("TMPDIR", "/no/such/folder", 1) == 0 && ::unshare(CLONE_NEWNS) == 0 &&
+         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount("tmpfs", "/tmp", "tmpfs", MS_RDONLY, "size=64k") == 0;
+}
+
+// A log longer than memory holds, whose temporary file cannot be made or written: the command
+// stops with one line and status 2 before any record or file is written from the log, and a
+// log file already there is kept.
+TEST_F(Reliability, ALogThatCannotBeKeptStopsBeforeAnythingIsWrittenFromIt) {
+  const std::optional<std::string> full = MountSmallFileSystem("full", 1024 * 1024);
+  if (!full) GTEST_SKIP() << "no file system can be mounted here";
+  // About 250,000 log lines of 20 MB, far past what the log keeps in memory.
+  const std::string program = PathOf("long.kvn");
+  WriteBytes(program, Program(2000, LongestReadln()));
+  const std::string saved = PathOf("kept.kvj");
+  const std::string old = "MESSAGE: an older log\r\n";
+  // Each press on a readln( line logs 123 lines: 1,600 presses make a log of 4 MB and more.
+  std::vector<std::string> session = {"session", "-"};
+  session.insert(session.end(), 1600, "execute");
+  session.push_back("save-log:" + saved);
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    LogFolder folder;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"run --json, the temporary file's disk full",
+       {"run", "--json", "-"},
+       LogFolder::kFull,
+       "no space left on the disk"},
+      {"Save Log over an existing file, the temporary file's disk full", session, LogFolder::kFull,
+       "no space left on the disk"},
+      {"run --json, no folder for a temporary file",
+       {"run", "--json", "-"},
+       LogFolder::kMissingTmpReadOnly,
+       "the disk is read-only"},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(saved, old);
+    Launch launch{c.args};
+    launch.inFd = ::open(program.c_str(), O_RDONLY);
+    const std::string fullFolder = *full;
+    const LogFolder folder = c.folder;
+    launch.inChild = [folder, fullFolder] {
+      if (!BreakLogFolder(folder, fullFolder)) ::_exit(99);
+    };
+    const Outcome outcome = Run(launch);
+    ::close(launch.inFd);
+    if (outcome.status == 99) {
+      std::cout << "[  SKIPPED ] " << c.what << ": no mount namespace here\n";
+      continue;
+    }
+    EXPECT_EQ(outcome.status, 2) << c.what << " (signal " << outcome.signal << ")";
+    EXPECT_EQ(outcome.err, std::string("korvane-cli: the log cannot be kept: ") + c.reason + "\n")
+        << c.what;
+    if (c.args[0] == "run") {
+      EXPECT_EQ(outcome.out, "") << c.what << ": " << outcome.out.substr(0, 200);
+    }
+    EXPECT_EQ(ReadBytes(saved), old) << c.what;
+  }
 }
 
 // Peak memory of each command on the most hostile program there is: 32764 readln( lines that
