@@ -562,7 +562,8 @@ TEST_F(Reliability, PeakMemoryDoesNotGrowWithTheLog) {
   struct Case {
     const char* what;
     std::vector<std::string> args;
-    std::string input;  // a file for standard input, "" for none
+    std::string input;             // a file for standard input, "" for none
+    const char* tmpdir = nullptr;  // $TMPDIR for the command, nullptr: as it is
   };
   const Case cases[] = {
       {"check", {"check", program}, ""},
@@ -575,12 +576,18 @@ TEST_F(Reliability, PeakMemoryDoesNotGrowWithTheLog) {
        ""},
       {"session with Save Log", session, ""},
       {"optimize", {"optimize", program}, ""},
+      // the log's temporary file goes to /tmp instead of staying in memory
+      {"run --json with $TMPDIR missing", {"run", "--json", program}, "", "/no/such/folder"},
   };
   for (const Case& c : cases) {
     Launch launch{c.args};
     launch.outFd = ::open("/dev/null", O_WRONLY);
     if (!c.input.empty()) launch.inFd = ::open(c.input.c_str(), O_RDONLY);
     launch.peakReport = PathOf("peak");
+    if (c.tmpdir != nullptr) {
+      const std::string tmpdir = c.tmpdir;
+      launch.inChild = [tmpdir] { ::setenv("TMPDIR", tmpdir.c_str(), 1); };
+    }
     const Outcome outcome = Run(launch);
     ::close(launch.outFd);
     if (launch.inFd >= 0) ::close(launch.inFd);
