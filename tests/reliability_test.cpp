@@ -346,6 +346,48 @@ TEST_F(Reliability, ASignalDuringASaveRemovesTheTemporaryFile) {
   }
 }
 
+// Two saves of different programs to one target at the same moment, 200 times: the target
+// holds one program or the other whole, never a mix. A target of several hard links is written
+// in place, under an advisory lock; a target of one name is replaced by a rename.
+TEST_F(Reliability, RacingSavesToOneTargetNeverMix) {
+  constexpr int kRounds = 200;
+  // Two programs of the same length, about 4 MB each, that differ on every line.
+  const std::string first = PathOf("first.kvn");
+  const std::string second = PathOf("second.kvn");
+  WriteBytes(first, Program(16000, "a:=a+1;" + std::string(240, ' ')));
+  WriteBytes(second, Program(16000, "a:=a+2;" + std::string(240, ' ')));
+  std::string firstBytes;
+  std::string secondBytes;
+  for (const auto& [path, bytes] : {std::pair{first, &firstBytes}, {second, &secondBytes}}) {
+    const Outcome saved = Run(Launch{{"session", path, "save:" + PathOf("copy.kvn")}});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    *bytes = ReadBytes(PathOf("copy.kvn"));
+  }
+  ASSERT_EQ(firstBytes.size(), secondBytes.size());
+  for (const bool linked : {true, false}) {
+    const std::string target = PathOf(linked ? "linked.kvn" : "single.kvn");
+    WriteBytes(target, "end.\r\n");
+    if (linked) fs::create_hard_link(target, PathOf("other-name.kvn"));
+    int mixed = 0;
+    for (int round = 0; round < kRounds; ++round) {
+      const pid_t one =
+          Start(Launch{{"session", first, "save:" + target}}, PathOf("out1"), PathOf("err1"));
+      const pid_t two =
+          Start(Launch{{"session", second, "save:" + target}}, PathOf("out2"), PathOf("err2"));
+      const Outcome oneDone = Finish(one, PathOf("out1"), PathOf("err1"));
+      const Outcome twoDone = Finish(two, PathOf("out2"), PathOf("err2"));
+      ASSERT_EQ(oneDone.status, 0) << oneDone.err;
+      ASSERT_EQ(twoDone.status, 0) << twoDone.err;
+      const std::string bytes = ReadBytes(target);
+      if (bytes != firstBytes && bytes != secondBytes) ++mixed;
+    }
+    EXPECT_EQ(mixed, 0) << (linked ? "hard-linked" : "single") << " target, of " << kRounds;
+    if (linked) {
+      EXPECT_EQ(ReadBytes(PathOf("other-name.kvn")), ReadBytes(target));
+    }
+  }
+}
+
 TEST_F(Reliability, ControlBytesInNamesAreShownEscapedAndJsonKeepsThem) {
   const std::string folder = PathOf("in");
   fs::create_directory(folder);
