@@ -62,7 +62,7 @@ RunCost RunOnce(const std::string& program, bool remembered) {
   const auto start = std::chrono::steady_clock::now();
   do {
     if (remembered) {
-      RunWorkbenchCommand(bench, CommandId::kExecute);
+      RunCommand(bench, CommandId::kExecute);
     } else {
       Execute(bench);
     }
@@ -107,12 +107,12 @@ BackCost PressAndStepBack(int presses) {
   SetUpWatch(bench);
   BackCost cost;
   auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < presses; ++i) RunWorkbenchCommand(bench, CommandId::kExecute);
+  for (int i = 0; i < presses; ++i) RunCommand(bench, CommandId::kExecute);
   cost.pressSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   cost.logLines = window.GetLogLineCount();
   start = std::chrono::steady_clock::now();
-  for (int i = 0; i < presses; ++i) RunWorkbenchCommand(bench, CommandId::kStepBack);
+  for (int i = 0; i < presses; ++i) RunCommand(bench, CommandId::kStepBack);
   cost.backSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return cost;
