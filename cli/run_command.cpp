@@ -86,7 +86,7 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
       PressUntilIdle(bench, window, &answers, options.maxPresses, trace ? &follower : nullptr);
   if (outcome.answersFailed) return {kExitUsage, false, kUnreadableAt, true};
   // A log with lost lines makes no record: the batch names the failure and stops.
-  if (outcome.logLost || window.LogWrittenError() != 0) {
+  if (window.LogWrittenError() != 0) {
     return {kExitUsage, false, kUnreadableAt, true};
   }
   if (options.json) {

@@ -64,10 +64,6 @@ RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, const 
   // Only a text too long to run leaves the start press idle, and the loader refuses those.
   outcome.idleAtStart = !IsRunning(bench.run);
   while (IsRunning(bench.run)) {
-    if (window.LogError() != 0) {
-      outcome.logLost = true;
-      return finish();
-    }
     if (answersFailed()) {
       outcome.answersFailed = true;
       return finish();

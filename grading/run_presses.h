@@ -30,7 +30,6 @@ struct RunOutcome {
   bool idleAtStart = false;     // the start press did not start a run
   bool answersFailed = false;   // the answers failed: the run was abandoned
   bool wroteErrorLine = false;  // the run wrote an error line (ERROR#...)
-  bool logLost = false;         // the log could not be kept: the run was abandoned
 };
 
 // Who follows a run press by press: `press` gets each Execute press, with its number (1 for
@@ -45,8 +44,7 @@ struct PressFollower {
 // line, where no press can reach the end test, is followed by Stop; so is the press that
 // makes `maxPresses` (0: no cap) while the run is still active. Every press and the Stop go
 // to `follower` when there is one. Answers that fail (when `answers` is given) abandon the
-// run after the press that asked for them, and so does a log that cannot be kept (the window's
-// LogError()). A run that ended at its last line but wrote an
+// run after the press that asked for them. A run that ended at its last line but wrote an
 // error line, or never started, gets kEndedWithErrors.
 RunOutcome PressUntilIdle(Workbench& bench, const HeadlessWindow& window, const Answers* answers,
                           long long maxPresses, const PressFollower* follower = nullptr);

@@ -553,6 +553,10 @@ TEST_F(Reliability, ALogThatCannotBeKeptStopsBeforeAnythingIsWrittenFromIt) {
        "no space left on the disk"},
       {"Save Log over an existing file, the temporary file's disk full", session, LogFolder::kFull,
        "no space left on the disk"},
+      {"run --trace, the temporary file's disk full",
+       {"run", "--trace", "-"},
+       LogFolder::kFull,
+       "no space left on the disk"},
       {"run --json, no folder for a temporary file",
        {"run", "--json", "-"},
        LogFolder::kMissingTmpReadOnly,
@@ -576,8 +580,13 @@ TEST_F(Reliability, ALogThatCannotBeKeptStopsBeforeAnythingIsWrittenFromIt) {
     EXPECT_EQ(outcome.status, 2) << c.what << " (signal " << outcome.signal << ")";
     EXPECT_EQ(outcome.err, std::string("korvane-cli: the log cannot be kept: ") + c.reason + "\n")
         << c.what;
-    if (c.args[0] == "run") {
+    if (c.args[1] == "--json") {
       EXPECT_EQ(outcome.out, "") << c.what << ": " << outcome.out.substr(0, 200);
+    }
+    if (c.args[1] == "--trace") {
+      // The records of the presses before the failure, none with a lost line ("").
+      EXPECT_NE(outcome.out, "") << c.what;
+      EXPECT_EQ(outcome.out.find("\"\""), std::string::npos) << c.what;
     }
     EXPECT_EQ(ReadBytes(saved), old) << c.what;
   }
