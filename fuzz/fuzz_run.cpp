@@ -37,6 +37,7 @@
 #include "interpreter/run_state.h"
 #include "interpreter/step_back.h"
 #include "language/letters.h"
+#include "language/limits.h"
 #include "language/quaternary_number.h"
 #include "optimizer/optimize.h"
 #include "window/headless_window.h"
@@ -233,6 +234,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Workbench bench(window, files);
   korvane::SetUpWatch(bench);
 
+  // A text longer than a program may be (the long-input mode makes them) is refused by the
+  // start press: one message line, the run idle.
+  if (const int lines = window.GetProgramLineCount(); lines > korvane::kMaxProgramLines) {
+    korvane::Execute(bench);
+    if (korvane::IsRunning(bench.run) || window.IsInMemoBlocked() ||
+        window.GetLogLineCount() != 1 ||
+        window.GetLogLine(0) != korvane::TextTooLongMessage(lines, "started")) {
+      std::abort();
+    }
+    return 0;
+  }
   const int presses = window.GetProgramLineCount() + kExtraPresses;
   int textCommands = 0;
   int runLines = 0;      // lines of the text the latest run started on
