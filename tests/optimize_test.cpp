@@ -242,7 +242,12 @@ std::string ProgramOfGroups(int lines, int groups) {
   for (char x = 'a'; x < 'h' && written < 2 + 2 * groups; ++x) {
     for (char y = static_cast<char>(x + 1); y <= 'h' && written < 2 + 2 * groups; ++y) {
       const std::string sum = std::string{x, '+', y};
-      text += "i:=" + sum + ";\nj:=" + sum + ";\n";
+      for (const char letter : {'i', 'j'}) {
+        text += letter;
+        text += ":=";
+        text += sum;
+        text += ";\n";
+      }
       written += 2;
     }
   }

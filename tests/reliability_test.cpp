@@ -566,7 +566,7 @@ TEST_F(Reliability, ALogThatCannotBeKeptStopsBeforeAnythingIsWrittenFromIt) {
     WriteBytes(saved, old);
     Launch launch{c.args};
     launch.inFd = ::open(program.c_str(), O_RDONLY);
-    const std::string fullFolder = *full;
+    const std::string& fullFolder = *full;
     const LogFolder folder = c.folder;
     launch.inChild = [folder, fullFolder] {
       if (!BreakLogFolder(folder, fullFolder)) ::_exit(99);
