@@ -63,8 +63,10 @@ void RunTrace::Press(long long number, const PressRecord& record) {
   object["changed"] = std::move(changed);
   object["log"] = LogLinesJson(window_, row.firstLogLine, row.logLineEnd);
   object["narration"] = Latin1ToUtf8(narration);
-  WriteJsonLine(out_, object);
   previous_ = std::move(row);
+  // Reading the lines wrote out the log: once it has lost lines, no record shows them as "".
+  if (window_.LogError() != 0) return;
+  WriteJsonLine(out_, object);
 }
 
 void RunTrace::Stop(int firstLogLine) {
@@ -75,6 +77,7 @@ void RunTrace::Stop(int firstLogLine) {
   object["changed"] = Json::array();
   object["log"] = LogLinesJson(window_, firstLogLine, window_.GetLogLineCount());
   object["narration"] = nullptr;
+  if (window_.LogError() != 0) return;
   WriteJsonLine(out_, object);
 }
 

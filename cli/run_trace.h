@@ -21,7 +21,8 @@ namespace korvane::cli {
 // value, as "name", "base4", "decimal"), "log" (the lines the press wrote) and "narration"
 // (the press in one sentence; null for the Stop). A press's fields are those of its trace row,
 // the row the workbench's trace table shows. Nothing in it depends on the time or the machine,
-// so the same program and answers give the same trace.
+// so the same program and answers give the same trace. Once the window's log has lost lines
+// (LogError), no more records are written.
 class RunTrace {
  public:
   // Follows the presses made on `bench`, whose window is `window`, from its state now on.
