@@ -203,19 +203,6 @@ Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
 See korvane-cli(1) for examples.
 )";
 
-using CommandRunner = int (*)(const ParsedArguments& args, std::istream& in, std::ostream& out,
-                              std::ostream& err);
-
-// One command of korvane-cli: its name, its usage, the options it takes and what runs it.
-struct CommandEntry {
-  std::string_view name;
-  std::string_view synopsis;  // with every option, as the list of commands shows it
-  std::string_view usage;     // the first line of the command's own --help
-  std::string_view help;
-  std::span<const CommandOption> options;
-  CommandRunner run;
-};
-
 constexpr std::string_view kNeedsFile = "needs a FILE";
 constexpr CommandOption kCheckOptions[] = {{"json", false, ""}};
 constexpr CommandOption kRunOptions[] = {
@@ -302,6 +289,17 @@ std::string UsageText() {
   return text + std::string(kExitStatusHelp);
 }
 
+// What korvane-cli without arguments says: the form of a command line, the commands, and
+// where the whole usage is.
+std::string ShortUsageText() {
+  std::string text = "Usage: korvane-cli COMMAND [OPTIONS] FILE...\nCommands:";
+  for (const CommandEntry& command : kCommands) {
+    text += (&command == kCommands ? " " : ", ") + std::string(command.name);
+  }
+  return text +
+         "\nTry 'korvane-cli --help' (every command) or 'korvane-cli COMMAND --help' (one).\n";
+}
+
 // The usage text of one command: its usage, its steps (session), its options.
 std::string CommandUsageText(const CommandEntry& command) {
   std::string text =
@@ -318,10 +316,14 @@ std::string CommandUsageText(const CommandEntry& command) {
 
 }  // namespace
 
+std::span<const CommandEntry> Commands() {
+  return kCommands;
+}
+
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {
   if (args.empty()) {
-    err << UsageText();
+    err << ShortUsageText();
     return kExitUsage;
   }
   if (args[0] == "--help" || args[0] == "-h") {
@@ -329,7 +331,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     return kExitOk;
   }
   if (args[0] == "--version") {
-    out << "korvane-cli " << KORVANE_VERSION << '\n';
+    out << "korvane-cli " << KORVANE_VERSION << '\n'
+        << KORVANE_COPYRIGHT << "\nLicence: " << KORVANE_LICENCE << '\n';
     return kExitOk;
   }
   for (const CommandEntry& command : kCommands) {

@@ -18,9 +18,10 @@ qt6-base-dev libgl-dev fonts-liberation2"
 # (clang-tidy for its checks by hand).
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
 libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium \
-chromium-sandbox python3 clang-format clang-tidy"
+chromium-sandbox python3 clang-format clang-tidy bash-completion"
 # What building the Debian package needs besides the programs' packages.
-KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev dpkg-dev debhelper lintian"
+KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev bash-completion dpkg-dev debhelper \
+lintian"
 # What building and serving the page needs: em++ with the parser its optimizer step uses, and
 # Python's HTTP server.
 KORVANE_WEB_PACKAGES="cmake ninja-build emscripten node-acorn python3"
