@@ -124,7 +124,7 @@ std::string XmlText(std::string_view bytes) {
 
 // One CSV field, quoted when it holds a comma, a quote or a line break.
 std::string CsvField(std::string_view text) {
-  const std::string utf8 = Latin1ToUtf8(text);
+  std::string utf8 = Latin1ToUtf8(text);
   if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;
   std::string quoted = "\"";
   for (const char c : utf8) {
