@@ -176,6 +176,20 @@ constexpr OptionHelp kOptionHelp[] = {
     {"csv", R"(  --csv FILE         (grade) Also write a CSV report: path, score and a column
                      per case (1 passed, 0 failed).
 )"},
+    {"tap", R"(  --tap FILE         (grade) Also write a TAP report (version 14): a test point
+                     per case of each FILE, "ok N - FILE: CASE" or "not ok
+                     N - ...", with the reason and first difference as YAML.
+)"},
+    {"gradescope", R"(  --gradescope FILE|DIR
+                     (grade) Also write the results.json of a Gradescope-style
+                     autograder: a FILE for one submission, or a folder that
+                     gets one file per submission (its path, '/' made '_',
+                     then .json). Each case is worth one point.
+)"},
+    {"coderunner", R"(  --coderunner       (grade) Instead of the table, write for each FILE one
+                     line of the JSON that CodeRunner's combinator grader
+                     takes: "fraction", "testresults", "prologuehtml".
+)"},
     {"help", R"(  --help, -h         Show this text and exit.
 )"},
     {"version", R"(  --version          Show the version and exit.
@@ -222,7 +236,10 @@ constexpr CommandOption kGradeOptions[] = {
     {"max-presses", true, "needs a number of presses of at least 1"},
     {"json", false, ""},
     {"junit", true, kNeedsFile},
-    {"csv", true, kNeedsFile}};
+    {"csv", true, kNeedsFile},
+    {"tap", true, kNeedsFile},
+    {"gradescope", true, "needs a FILE or a folder"},
+    {"coderunner", false, ""}};
 constexpr CommandOption kCompareOptions[] = {
     {"json", false, ""},
     {"max-presses", true, "needs a number of presses of at least 1"},
@@ -238,7 +255,8 @@ constexpr CommandEntry kCommands[] = {
     {"optimize", "optimize FILE", "optimize FILE", kOptimizeHelp, {}, OptimizeCommand},
     {"grade",
      "grade --cases CASES [--reference REF] [--max-presses N] [--json]\n"
-     "        [--junit FILE] [--csv FILE] FILE...",
+     "        [--junit FILE] [--csv FILE] [--tap FILE] [--gradescope FILE|DIR]\n"
+     "        [--coderunner] FILE...",
      "grade --cases CASES [OPTIONS] FILE...", kGradeHelp, kGradeOptions, GradeCommand},
     {"compare", "compare [--json] [--max-presses N] [--answers FILE] REF FILE",
      "compare [OPTIONS] REF FILE", kCompareHelp, kCompareOptions, CompareCommand},

@@ -11,13 +11,17 @@ _korvane_cli_options() {
     run) echo "--watch --json --trace --max-presses --answers" ;;
     session) echo "--watch --program --json --answers" ;;
     optimize) echo "" ;;
-    grade) echo "--cases --reference --max-presses --json --junit --csv" ;;
+    grade)
+      echo "--cases --reference --max-presses --json --junit --csv --tap --gradescope" \
+        "--coderunner"
+      ;;
     compare) echo "--json --max-presses --answers" ;;
   esac
 }
 
 # The options that take a value; the word after one (or after its "=") is that value.
-_korvane_cli_value_options="--max-presses --answers --cases --reference --junit --csv"
+_korvane_cli_value_options="--max-presses --answers --cases --reference"
+_korvane_cli_value_options+=" --junit --csv --tap --gradescope"
 
 # The steps of session: a word with ':' at its end takes the rest of the word.
 _korvane_cli_steps="execute back stop check optimize new-log new-text open: open save: save
