@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Measures the peak memory and the time of `korvane-cli grade` as a course's grader runs it:
 // 1,000, 10,000 and 100,000 small submissions (every seventh fails Syntax Check) on 5 cases
-// against a reference, with each kind of report: the table, JSON Lines, and every report
-// file at once. Prints each figure beside the goal of 64 MiB, whatever the number of
-// submissions. A report option this build does not know shows as "not taken".
-// Usage: korvane_grade_memory_bench [SUBMISSIONS...]
+// against a reference, with each kind of report: the table, JSON Lines, CodeRunner's JSON,
+// each report file, and every report file at once. Prints each figure beside the goal of 64 MiB,
+// whatever the number of submissions. A report option this build does not know shows as "not
+// taken". Usage: korvane_grade_memory_bench [SUBMISSIONS...]
 #include <unistd.h>
 
 #include <cstdio>
@@ -64,14 +64,16 @@ struct ReportKind {
 
 std::vector<ReportKind> ReportKinds(const fs::path& folder) {
   const std::string out = (folder / "reports").string();
+  fs::create_directories(out + "-gradescope");
   return {{"table", {}},
           {"--json", {"--json"}},
+          {"--coderunner", {"--coderunner"}},
           {"--junit --csv", {"--junit", out + ".xml", "--csv", out + ".csv"}},
-          {"--tap --coderunner --gradescope DIR",
-           {"--tap", out + ".tap", "--coderunner", out + ".json", "--gradescope", out + "-gs"}},
+          {"--tap", {"--tap", out + ".tap"}},
+          {"--gradescope DIR", {"--gradescope", out + "-gradescope"}},
           {"every report file, --json",
            {"--json", "--junit", out + ".xml", "--csv", out + ".csv", "--tap", out + ".tap",
-            "--coderunner", out + ".json", "--gradescope", out + "-gs"}}};
+            "--gradescope", out + "-gradescope"}}};
 }
 
 }  // namespace
