@@ -112,42 +112,57 @@ bool CommitReports(std::vector<ReportFile>& reports, const ReportContext& contex
   return true;
 }
 
-// Where --gradescope writes: one results file for a single submission, or one file per
-// submission in a folder (the path names a folder that exists).
+// Where --gradescope writes: one results file for a single submission, created before
+// anything is graded as the other report files are, or one file per submission in a folder
+// (the path names a folder that exists).
 struct GradescopeTarget {
   std::string path;
   bool folder = false;
+  std::unique_ptr<ReplacingFile> file;  // the results file of a single submission
 };
 
+// "grade: --gradescope PATH: reason".
+void ReportGradescopeFailure(const std::string& path, const std::string& reason,
+                             std::ostream& err) {
+  ReportUsage(err, "grade: --gradescope " + ShownPath(path) + ": " + reason);
+}
+
 // The target of --gradescope for `count` submissions; nullopt, with a message, for a file
-// named for more than one submission.
-std::optional<GradescopeTarget> ReadGradescopeTarget(const std::string& path, std::size_t count,
+// named for more than one submission or one that cannot be created.
+std::optional<GradescopeTarget> OpenGradescopeTarget(const std::string& path, std::size_t count,
                                                      std::ostream& err) {
   std::error_code error;
-  const bool folder = std::filesystem::is_directory(path, error);
-  if (!folder && count > 1) {
-    ReportUsage(err, "grade: --gradescope " + ShownPath(path) + ": " + std::to_string(count) +
-                         " submissions need a folder, one results file each (try korvane-cli "
-                         "--help)");
+  if (std::filesystem::is_directory(path, error)) return GradescopeTarget{path, true, nullptr};
+  if (count > 1) {
+    ReportGradescopeFailure(path,
+                            std::to_string(count) +
+                                " submissions need a folder, one results file each (try "
+                                "korvane-cli --help)",
+                            err);
     return std::nullopt;
   }
-  return GradescopeTarget{path, folder};
+  GradescopeTarget target{path, false, std::make_unique<ReplacingFile>()};
+  if (target.file->Open(path)) return target;
+  ReportGradescopeFailure(path, target.file->Reason(), err);
+  return std::nullopt;
 }
 
 // Writes the results of `result` for --gradescope; false, with a message, when the file
 // cannot be written.
-bool WriteGradescopeResults(const GradescopeTarget& target, const SubmissionResult& result,
+bool WriteGradescopeResults(GradescopeTarget& target, const SubmissionResult& result,
                             const ReportContext& context, std::ostream& err) {
+  ReplacingFile inFolder;
+  ReplacingFile& file = target.folder ? inFolder : *target.file;
   const std::string path =
       target.folder
           ? (std::filesystem::path(target.path) / GradescopeFileName(result.path)).string()
           : target.path;
-  ReplacingFile file;
-  if (file.Open(path) && file.Write(GradescopeResults(result, context.caseNames).dump(2) + "\n") &&
+  if ((!target.folder || file.Open(path)) &&
+      file.Write(GradescopeResults(result, context.caseNames).dump(2) + "\n") &&
       file.Commit() != ReplacingFile::Outcome::kFailed) {
     return true;
   }
-  ReportUsage(err, "grade: --gradescope " + ShownPath(path) + ": " + file.Reason());
+  ReportGradescopeFailure(path, file.Reason(), err);
   return false;
 }
 
@@ -236,7 +251,7 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
   const FileList list = ExpandFileArguments(options->files);
   std::optional<GradescopeTarget> gradescope;
   if (options->gradescope) {
-    gradescope = ReadGradescopeTarget(*options->gradescope, list.files.size(), err);
+    gradescope = OpenGradescopeTarget(*options->gradescope, list.files.size(), err);
     if (!gradescope) return kExitUsage;
   }
 

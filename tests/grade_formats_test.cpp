@@ -271,7 +271,7 @@ TEST_F(GradeFormats, GradescopeFileOrFolder) {
        2,
        "korvane-cli: grade: --gradescope " + Report("results2.json") +
            ": 2 submissions need a folder, one results file each (try korvane-cli --help)\n"},
-      // A folder that cannot be written says so, and the other outputs still come.
+      // A file that cannot be created stops the command before anything is graded.
       {"a file where none can be",
        {right},
        scratch_ / "absent/results.json",
@@ -287,6 +287,8 @@ TEST_F(GradeFormats, GradescopeFileOrFolder) {
     EXPECT_EQ(graded.status, c.status);
     EXPECT_EQ(graded.err.substr(0, c.err.size()), c.err);
     EXPECT_EQ(fs::exists(c.target), c.status == 0);
+    // A target it cannot take stops the command before anything is graded: no table.
+    EXPECT_EQ(graded.out.empty(), c.status != 0) << graded.out;
     if (c.status == 0) {
       EXPECT_EQ(json::parse(ReadBytes(c.target)).at("score"), 3);
     }
