@@ -119,4 +119,21 @@ purge_and_compare "$initial" korvane korvane-cli
 for file in /usr/bin/korvane /usr/share/applications/korvane.desktop /usr/share/doc/korvane; do
   [ -e "$root$file" ] || [ -L "$root$file" ] && fail "the purge left $file"
 done
+
+# The example autograder as its platform runs it: setup.sh installs korvane-cli from the .deb
+# in the zip's folder, run_autograder grades a submission into results/results.json.
+examples="$KORVANE_ROOT/examples"
+mkdir -p "$root/autograder/source" "$root/autograder/submission"
+cp "$examples/autograder/setup.sh" "$examples/autograder/run_autograder" \
+  "$examples/grading/cases.txt" "$examples/grading/reference.kvn" "$cli_deb" \
+  "$root/autograder/source/"
+cp "$examples/grading/submissions/wrong_branch.kvn" "$root/autograder/submission/"
+in_root sh /autograder/source/setup.sh >"$root/tmp/setup.log" 2>&1 ||
+  { cat "$root/tmp/setup.log"; fail "the autograder's setup.sh failed"; }
+in_root sh /autograder/source/run_autograder >/dev/null 2>&1 ||
+  fail "the autograder's run_autograder failed"
+grep -q '^  "score": 1,$' "$root/autograder/results/results.json" ||
+  fail "the autograder gave another score than 1 of 4: $(cat "$root/autograder/results/results.json")"
+echo "== The example autograder installed korvane-cli and graded a submission" | tee -a "$report"
+purge_and_compare "$initial" korvane-cli
 echo "== Both installed and removed cleanly" | tee -a "$report"
