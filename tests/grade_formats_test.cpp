@@ -203,6 +203,62 @@ TEST_F(GradeFormats, TapIsReadByProveAndAgreesWithTheJson) {
   EXPECT_NE(content.out.find("All tests successful"), std::string::npos) << content.out;
 }
 
+// The TAP report read by node-tap's parser, which knows TAP 14, in its strict mode: every
+// point, its name with the escapes undone and its YAML diagnostics, against the JSON.
+TEST_F(GradeFormats, TapIsReadByATap14ParserAndAgreesWithTheJson) {
+  const fs::path parser = KORVANE_TAP_PARSER;
+  if (!HasCommand("node") || !fs::exists(parser)) {
+    GTEST_SKIP() << "node or " << parser << " is missing (scripts/test.sh fetches it)";
+  }
+  const Ran parsed = RunShell("node " + Quoted(parser.string()) + " --strict -j 0 < " +
+                              Quoted(Report("report.tap")));
+  EXPECT_EQ(parsed.status, 1);  // some points fail
+  const json events = json::parse(parsed.out);
+  std::vector<json> asserts;
+  json version;
+  json complete;
+  for (const json& event : events) {
+    if (event[0] == "version") version = event[1];
+    if (event[0] == "assert") asserts.push_back(event[1]);
+    if (event[0] == "complete") complete = event[1];
+  }
+  EXPECT_EQ(version, 14);
+  const std::size_t cases = CaseNames().size();
+  ASSERT_EQ(asserts.size(), submissions_.size() * cases);
+  std::size_t failed = 0;
+  for (std::size_t s = 0; s < submissions_.size(); ++s) {
+    SCOPED_TRACE(submissions_[s]);
+    const json& record = records_[s];
+    for (std::size_t c = 0; c < cases; ++c) {
+      const json& point = asserts[s * cases + c];
+      std::string name = CaseNames()[c];
+      name = std::regex_replace(name, std::regex("\x01"), R"(\x01)");
+      EXPECT_EQ(point.at("id"), s * cases + c + 1);
+      EXPECT_EQ(point.at("name"), submissions_[s] + ": " + name);
+      const bool passed =
+          record.at("stage") == "run" && record.at("cases")[c].at("passed").get<bool>();
+      EXPECT_EQ(point.at("ok"), passed);
+      if (passed) continue;
+      ++failed;
+      const json& diag = point.at("diag");
+      EXPECT_EQ(diag.at("severity"), "fail");
+      if (record.at("stage") != "run") continue;
+      const json& graded = record.at("cases")[c];
+      EXPECT_EQ(diag.at("message"), graded.at("problems")[0]);
+      EXPECT_EQ(diag.at("problems"), graded.at("problems"));
+      const json& difference = graded.at("firstDifference");
+      if (difference.is_null()) {
+        EXPECT_TRUE(diag.at("firstDifference").is_null());
+      } else {
+        EXPECT_EQ(diag.at("firstDifference").get<std::string>().substr(0, 1),
+                  difference.at("variable"));
+      }
+    }
+  }
+  EXPECT_EQ(complete.at("count"), asserts.size());
+  EXPECT_EQ(complete.at("fail"), failed);
+}
+
 TEST_F(GradeFormats, GradescopeResultsAgreeWithTheJsonFieldByField) {
   for (std::size_t s = 0; s < submissions_.size(); ++s) {
     SCOPED_TRACE(submissions_[s]);
