@@ -287,6 +287,7 @@ class TraceProgramMaker {
         "0", "1", "3", "12", "33333333333333333333", "333300000000000000000002", "45", "x", ""};
     std::vector<std::optional<std::string>> answers;
     const int count = Pick(0, 30);
+    answers.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) answers.emplace_back(kAnswers[Index(kAnswers.size())]);
     return answers;
   }
