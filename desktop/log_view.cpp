@@ -14,8 +14,20 @@
 namespace korvane::desktop {
 namespace {
 
-// Where each line keeps its bytes; the shown text has its tabs expanded.
+// Where a line with a tab keeps its bytes; the shown text has its tabs expanded. A line
+// without one is its shown text, byte for character, and keeps nothing more (a long run
+// appends tens of thousands of lines, and a second copy of each was a third of the time).
 constexpr int kBytesRole = Qt::UserRole;
+
+// True when `bytes` holds a tab, which the log shows expanded.
+bool HasTab(std::string_view bytes) {
+  return bytes.find('\t') != std::string_view::npos;
+}
+
+// The text the log shows for `bytes`: its tabs expanded to the tab stops.
+QString ShownText(std::string_view bytes) {
+  return HasTab(bytes) ? FromBytes(ExpandTabs(bytes, kLogTabWidth)) : FromBytes(bytes);
+}
 
 // The colour of the error lines, which stand out among the messages.
 const QColor kErrorLineColour(0xc0, 0x00, 0x00);
@@ -38,7 +50,9 @@ LogView::LogView(QWidget* parent) : QListWidget(parent) {
 }
 
 void LogView::Describe(QListWidgetItem& item, std::string_view bytes) {
-  item.setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  if (HasTab(bytes)) {
+    item.setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  }
   item.setFlags(Qt::ItemIsEnabled);
   if (const std::optional<int> code = CodeOfErrorLine(bytes)) {
     item.setForeground(kErrorLineColour);
@@ -49,7 +63,7 @@ void LogView::Describe(QListWidgetItem& item, std::string_view bytes) {
 }
 
 void LogView::AppendLine(std::string_view bytes) {
-  auto* item = new QListWidgetItem(FromBytes(ExpandTabs(bytes, kLogTabWidth)));
+  auto* item = new QListWidgetItem(ShownText(bytes));
   Describe(*item, bytes);
   addItem(item);
 }
@@ -59,7 +73,7 @@ void LogView::AppendLines(const std::vector<std::string>& lines) {
   const int first = count();
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) texts.append(FromBytes(ExpandTabs(line, kLogTabWidth)));
+  for (const std::string& line : lines) texts.append(ShownText(line));
   // One insertion for them all; their data is filled in before anything is shown.
   addItems(texts);
   {
@@ -91,7 +105,9 @@ void LogView::RemoveLinesFrom(int lineCount) {
 std::string LogView::Line(int index) const {
   const QListWidgetItem* line = item(index);
   if (index < 0 || line == nullptr) return {};
-  const QByteArray bytes = line->data(kBytesRole).toByteArray();
+  const QVariant kept = line->data(kBytesRole);
+  if (!kept.isValid()) return ToBytes(line->text());
+  const QByteArray bytes = kept.toByteArray();
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 

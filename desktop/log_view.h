@@ -75,7 +75,8 @@ class LogView final : public QListWidget {
   int LineWidth(int row) const;
   // Measures every line again, after a font or style change.
   void MeasureAllLines();
-  // Gives `item` the bytes of its line, and the colour and explanation of an error line.
+  // Gives `item` the bytes of its line where they differ from its text (a tab), and the colour
+  // and explanation of an error line.
   static void Describe(QListWidgetItem& item, std::string_view bytes);
 
   mutable int lineHeight_ = 0;
