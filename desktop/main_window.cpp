@@ -652,7 +652,8 @@ void CKrv1Dlg::ShowStatusMessage(const QString& text) {
 }
 
 void CKrv1Dlg::BeforeAsking(std::string_view prompt) {
-  editor_->ShowRunLine(bench_->run.currentLine);
+  // The dialog's first paint shows the line.
+  editor_->ShowRunLineSoon(bench_->run.currentLine);
   log_->scrollToBottom();
   ShowStatusMessage(FromBytes(AskingStatus(*bench_, prompt)));
 }

@@ -333,7 +333,23 @@ void ProgramEditor::KeepInView(const QTextBlock& block) {
   if (number < first || number >= first + shown) bar->setValue(number - (shown - 1) / 2);
 }
 
+void ProgramEditor::ShowRunLineSoon(std::optional<int> line) {
+  runLine_.reset();
+  if (line && *line >= 0 && *line < blockCount()) runLine_ = line;
+  runLineWaits_ = true;
+  if (runLinePosted_) return;
+  runLinePosted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        runLinePosted_ = false;
+        if (runLineWaits_) ShowRunLine(runLine_);
+      },
+      Qt::QueuedConnection);
+}
+
 void ProgramEditor::ShowRunLine(std::optional<int> line) {
+  runLineWaits_ = false;
   QList<QTextEdit::ExtraSelection> selections;
   runLine_.reset();
   if (line && *line >= 0 && *line < blockCount()) {

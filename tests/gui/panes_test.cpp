@@ -226,5 +226,45 @@ TEST_F(PanesTest, RunLineIsHighlightedAndShown) {
   EXPECT_FALSE(editor_.RunLine().has_value());
 }
 
+// The run line shown soon is the run line shown at once, once the events are handled: the
+// same highlight, the same scrolling, each step from where the one before left the view; a
+// ShowRunLine before then takes the place of the one waiting.
+TEST_F(PanesTest, RunLineShownSoonIsTheRunLineShownAtOnce) {
+  ProgramEditor atOnce;
+  atOnce.resize(editor_.size());
+  atOnce.show();
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "a:=1;\n";
+  window_.SetProgramText(text);
+  atOnce.ReplaceText(editor_.toPlainText());
+  const struct {
+    std::optional<int> line;
+    std::optional<int> told;        // what RunLine() tells at once
+    std::optional<int> thenAtOnce;  // a ShowRunLine before the events are handled
+  } steps[] = {
+      {150, 150, {}},           // far down: scrolled to the middle
+      {149, 149, {}},           // in view: no scrolling
+      {3, 3, {}},               // back up
+      {500, std::nullopt, {}},  // beyond the text: no highlight
+      {199, 199, 40},           // overtaken: line 40 is shown, not 199
+      {{}, std::nullopt, {}},   // none
+      {120, 120, {}},
+  };
+  for (const auto& step : steps) {
+    atOnce.ShowRunLine(step.thenAtOnce ? step.thenAtOnce : step.line);
+    editor_.ShowRunLineSoon(step.line);
+    EXPECT_EQ(editor_.RunLine(), step.told);
+    if (step.thenAtOnce) editor_.ShowRunLine(step.thenAtOnce);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor_.RunLine(), atOnce.RunLine());
+    EXPECT_EQ(editor_.verticalScrollBar()->value(), atOnce.verticalScrollBar()->value());
+    ASSERT_EQ(editor_.extraSelections().size(), atOnce.extraSelections().size());
+    if (!atOnce.extraSelections().isEmpty()) {
+      EXPECT_EQ(editor_.extraSelections()[0].cursor.blockNumber(),
+                atOnce.extraSelections()[0].cursor.blockNumber());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvane::desktop
