@@ -2,11 +2,13 @@
 // The Korvane workbench: one main window; the application ends when it closes. `korvane FILE`
 // opens FILE at start as Open Text does.
 #include <QApplication>
+#include <QSessionManager>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 
+#include "desktop/ending_signals.h"
 #include "desktop/icon_painter.h"
 #include "desktop/main_window.h"
 #include "desktop/quit_after_first_paint.h"
@@ -91,8 +93,20 @@ int main(int argc, char** argv) {
   // the options) is the file.
   int file = 1;
   if (file < argc && std::string_view(argv[file]) == "--") ++file;
-  if (file < argc) window.OpenFile(argv[file]);
   window.show();
+  // What a window left behind when it ended abnormally comes first, then the file asked for.
+  window.OfferRecovery();
+  if (file < argc) window.OpenFile(argv[file]);
+  // A plain kill or a closed terminal keeps a changed text for the next start instead of losing
+  // it; so does the end of the session, which may then still ask about saving as the window
+  // closes.
+  korvane::desktop::EndingSignals endingSignals;
+  QObject::connect(&endingSignals, &korvane::desktop::EndingSignals::ending, &window, [&window] {
+    window.KeepWorkForEnd();
+    QCoreApplication::exit(0);
+  });
+  QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
+                   [&window](QSessionManager&) { window.KeepRecoveryCopy(); });
   QApplication::exec();
   // The value the window closed with is of no use; the application simply ends.
   return 0;

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <iterator>
@@ -28,6 +29,7 @@
 #include "desktop/layout.h"
 #include "desktop/log_view.h"
 #include "desktop/program_editor.h"
+#include "desktop/recovery.h"
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
 #include "interpreter/executor.h"
@@ -63,6 +65,9 @@ const char* const kUntitledName = "Untitled";
 constexpr int kEditorTabWidth = kLogTabWidth;
 
 const char* const kBlockedMessage = "The program is running: press Stop to edit";
+
+// How long after the latest change the recovery copy is written.
+constexpr int kRecoveryDelayMs = 2000;
 
 // The settings of this application, kept under its name.
 std::unique_ptr<QSettings> OpenSettings() {
@@ -140,6 +145,25 @@ SaveAnswer AskWhetherToSave(QWidget* parent, const QString& name, const QFont& f
   }
 }
 
+// The real offer "Recover the unsaved changes to NAME from TIME?" over `parent`.
+RecoveryAnswer AskWhetherToRecover(QWidget* parent, const QString& name, const QDateTime& time,
+                                   const QFont& font) {
+  QMessageBox question(QMessageBox::Question, QStringLiteral("Korvane"),
+                       QStringLiteral("Recover the unsaved changes to %1 from %2?")
+                           .arg(name, QLocale().toString(time, QLocale::ShortFormat)),
+                       QMessageBox::NoButton, parent);
+  QPushButton* recover = question.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
+  // Its own words, not the standard Discard, which some themes call "Close without Saving".
+  QPushButton* discard =
+      question.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+  question.setDefaultButton(recover);
+  question.setFont(font);
+  question.exec();
+  if (question.clickedButton() == recover) return RecoveryAnswer::kRecover;
+  if (question.clickedButton() == discard) return RecoveryAnswer::kDiscard;
+  return RecoveryAnswer::kLater;
+}
+
 }  // namespace
 
 CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
@@ -181,6 +205,11 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
       return AskWhetherToSave(this, name, MenuFontAt(zoomPercent_));
     };
   }
+  if (!boxes_.recoveryQuestion) {
+    boxes_.recoveryQuestion = [this](const QString& name, const QDateTime& time) {
+      return AskWhetherToRecover(this, name, time, MenuFontAt(zoomPercent_));
+    };
+  }
   BuildPanes();
   BuildMenus();
   // The asker shows the run at the line that asks before the dialog opens.
@@ -206,6 +235,24 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   }
   ShowRunState();
   execute_->setFocus(Qt::OtherFocusReason);
+
+  recovery_ = std::make_unique<RecoveryCopy>(RecoveryFolder());
+  recoveryTimer_ = new QTimer(this);
+  recoveryTimer_->setSingleShot(true);
+  recoveryTimer_->setInterval(kRecoveryDelayMs);
+  connect(recoveryTimer_, &QTimer::timeout, this, &CKrv1Dlg::KeepRecoveryCopy);
+  connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {
+    if (!editor_->document()->isModified()) return;
+    recoveryDue_ = true;
+    recoveryTimer_->start();
+  });
+  connect(editor_->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
+    if (changed) return;
+    // Saved, or a new or opened text: nothing is left to recover.
+    recoveryTimer_->stop();
+    recoveryDue_ = false;
+    recovery_->Remove();
+  });
 }
 
 void CKrv1Dlg::showEvent(QShowEvent* event) {
@@ -365,6 +412,7 @@ QAction* CKrv1Dlg::ActionFor(CommandId command) const {
 }
 
 void CKrv1Dlg::RunCommand(CommandId command) {
+  KeepRecoveryCopy();
   switch (command) {
     case CommandId::kExit:
       // The window goes and the application ends, after the question about a changed text.
@@ -470,6 +518,7 @@ void CKrv1Dlg::RunToCursor() {
 }
 
 void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
+  KeepRecoveryCopy();
   const auto stopsBefore = [this, oneOff](std::optional<int> next) {
     return next && (editor_->HasBreakpoint(*next) || next == oneOff);
   };
@@ -592,6 +641,7 @@ void CKrv1Dlg::OpenTextCommand() {
 }
 
 void CKrv1Dlg::OpenFile(const std::string& path) {
+  KeepRecoveryCopy();
   if (!SettleChanges()) return;
   const int firstNew = window_->GetLogLineCount();
   const FileOutcome outcome = OpenTextAt(*bench_, path);
@@ -759,11 +809,69 @@ void CKrv1Dlg::TakeFixedSizeCentred() {
 }
 
 void CKrv1Dlg::closeEvent(QCloseEvent* event) {
-  if (SettleChanges()) {
+  if (endingKeepingWork_) {
+    event->accept();
+  } else if (SettleChanges()) {
+    // A clean end: the text is saved or was not wanted.
+    recoveryTimer_->stop();
+    recovery_->Remove();
     event->accept();
   } else {
     event->ignore();
   }
+}
+
+void CKrv1Dlg::KeepRecoveryCopy() {
+  recoveryTimer_->stop();
+  if (!recoveryDue_ || !editor_->document()->isModified()) return;
+  RecoveredText text{filePath_, {}};
+  for (int i = 0; i < window_->GetProgramLineCount(); ++i) {
+    text.lines.push_back(window_->EditorLine(i));
+  }
+  // A copy that cannot be written is tried again at the next change or command.
+  if (recovery_->Keep(text)) recoveryDue_ = false;
+}
+
+void CKrv1Dlg::KeepWorkForEnd() {
+  KeepRecoveryCopy();
+  endingKeepingWork_ = true;
+}
+
+void CKrv1Dlg::OfferRecovery() {
+  std::vector<LeftCopy> copies = FindLeftCopies(RecoveryFolder());
+  for (LeftCopy& copy : copies) {
+    const QString name = copy.text.filePath.empty() ? QString::fromLatin1(kUntitledName)
+                                                    : FileNameOf(copy.text.filePath);
+    switch (boxes_.recoveryQuestion(name, copy.written)) {
+      case RecoveryAnswer::kRecover:
+        TakeRecoveredText(copy.text.lines, copy.text.filePath);
+        RemoveLeftCopy(copy);
+        // One text per window: the other copies wait for the next start.
+        return;
+      case RecoveryAnswer::kDiscard:
+        RemoveLeftCopy(copy);
+        break;
+      case RecoveryAnswer::kLater:
+        break;
+    }
+  }
+}
+
+void CKrv1Dlg::TakeRecoveredText(const std::vector<std::string>& lines,
+                                 const std::string& filePath) {
+  QString text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text.append(QLatin1Char('\n'));
+    text.append(EditorLineFromBytes(lines[i]));
+  }
+  editor_->ClearMarks();
+  editor_->ReplaceText(text);
+  filePath_ = filePath;
+  editor_->document()->setModified(true);
+  UpdateCaption();
+  // This window keeps the text's copy from now on.
+  recoveryDue_ = true;
+  KeepRecoveryCopy();
 }
 
 bool CKrv1Dlg::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QRect>
 #include <functional>
@@ -21,15 +22,21 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace korvane::desktop {
 
 class LogView;
 class ProgramEditor;
+class RecoveryCopy;
 class WatchGrid;
 
 // What the user answers when asked whether to save a changed text.
 enum class SaveAnswer { kSave, kDiscard, kCancel };
+
+// What the user answers when offered a text a window left behind: take it into this window,
+// throw it away, or leave it for a later start (the box closed without an answer).
+enum class RecoveryAnswer { kRecover, kDiscard, kLater };
 
 // The modal boxes the main window opens. A box left empty is the real one; the tests put
 // stand-ins here so that nothing waits on a modal box.
@@ -40,6 +47,8 @@ struct ModalBoxes {
   std::function<void(QWidget* parent)> errorCodes;
   // Asks "Save changes to NAME?" for the text named `name`.
   std::function<SaveAnswer(const QString& name)> saveQuestion;
+  // Asks "Recover the unsaved changes to NAME from TIME?" for a text left behind.
+  std::function<RecoveryAnswer(const QString& name, const QDateTime& time)> recoveryQuestion;
 };
 
 // The zoom levels of the whole window, in percent of its size.
@@ -102,6 +111,23 @@ class CKrv1Dlg final : public QMainWindow {
   std::vector<std::string> RecentFiles() const;
   // File > Recent Files, filled from the settings each time it opens.
   QMenu* RecentFilesMenu() const { return recentMenu_; }
+
+  // Offers, one by one, the texts that windows left behind when they ended abnormally (newest
+  // first), until one is recovered into this window; a recovered text is changed and comes
+  // from the file it came from.
+  void OfferRecovery();
+
+  // Writes the recovery copy now when the text differs from its file and changed since the
+  // copy was written; the window does so a few seconds after typing stops and before every
+  // command.
+  void KeepRecoveryCopy();
+
+  // Keeps a copy of a changed text for the next start, and lets the window close without the
+  // question about saving (a kill, or the end of the session).
+  void KeepWorkForEnd();
+
+  // The window's recovery copy.
+  const RecoveryCopy& Recovery() const { return *recovery_; }
 
   // The menu item of a command of the table.
   QAction* ActionFor(CommandId command) const;
@@ -173,6 +199,8 @@ class CKrv1Dlg final : public QMainWindow {
   // Puts `path` first among the recent files, or drops it from them.
   void RememberRecent(const std::string& path);
   void ForgetRecent(const std::string& path);
+  // Puts a recovered text into the editor, byte for byte, changed and from its file.
+  void TakeRecoveredText(const std::vector<std::string>& lines, const std::string& filePath);
   // Fills File > Recent Files from the settings.
   void FillRecentMenu();
   QAction* AddCommand(QMenu* menu, const QString& text, CommandId command,
@@ -205,6 +233,13 @@ class CKrv1Dlg final : public QMainWindow {
   // The line the latest press handled, and the values it changed.
   std::optional<int> handledLine_;
   QString changedValues_;
+  // The copy of a changed text, written by `recoveryTimer_` once typing stops; `recoveryDue_`
+  // while the text changed since the copy was written.
+  std::unique_ptr<RecoveryCopy> recovery_;
+  QTimer* recoveryTimer_ = nullptr;
+  bool recoveryDue_ = false;
+  // The window closes keeping its copy and asking nothing.
+  bool endingKeepingWork_ = false;
 };
 
 }  // namespace korvane::desktop

@@ -69,6 +69,16 @@ class MainWindowTest : public ::testing::Test {
       saveAnswers.pop_front();
       return answer;
     };
+    boxes.recoveryQuestion = [this](const QString& name, const QDateTime& time) {
+      recoveryOffers.push_back({name.toStdString(), time});
+      if (recoveryAnswers.empty()) {
+        ADD_FAILURE() << "an unexpected offer to recover " << name.toStdString();
+        return RecoveryAnswer::kLater;
+      }
+      const RecoveryAnswer answer = recoveryAnswers.front();
+      recoveryAnswers.pop_front();
+      return answer;
+    };
     window = std::make_unique<CKrv1Dlg>(std::move(boxes));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -179,6 +189,12 @@ class MainWindowTest : public ::testing::Test {
   int errorCodesOpenings = 0;
   std::deque<SaveAnswer> saveAnswers;
   std::vector<std::string> saveQuestions;
+  struct RecoveryOffer {
+    std::string name;
+    QDateTime time;
+  };
+  std::deque<RecoveryAnswer> recoveryAnswers;
+  std::vector<RecoveryOffer> recoveryOffers;
 };
 
 }  // namespace korvane::desktop
