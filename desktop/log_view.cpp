@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "desktop/latin1.h"
+#include "desktop/themes.h"
 #include "language/error_explanations.h"
 #include "window/display_text.h"
 
@@ -15,9 +16,6 @@ namespace {
 
 // Where each line keeps its bytes; the shown text has its tabs expanded.
 constexpr int kBytesRole = Qt::UserRole;
-
-// The colour of the error lines, which stand out among the messages.
-const QColor kErrorLineColour(0xc0, 0x00, 0x00);
 
 }  // namespace
 
@@ -41,7 +39,8 @@ void LogView::AppendLine(std::string_view bytes) {
   item->setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   item->setFlags(Qt::ItemIsEnabled);
   if (const std::optional<int> code = CodeOfErrorLine(bytes)) {
-    item->setForeground(kErrorLineColour);
+    // The error lines stand out among the messages.
+    item->setForeground(ActiveTheme().errorLogLine);
     if (const ErrorExplanation* explanation = ExplainError(*code)) {
       item->setToolTip(FromBytes(explanation->explanation));
     }
@@ -241,6 +240,15 @@ void LogView::changeEvent(QEvent* event) {
   QListWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
     MeasureAllLines();
+  }
+  if (event->type() == QEvent::PaletteChange) {
+    // Another theme: the error lines take its colour.
+    for (int row = 0; row < count(); ++row) {
+      QListWidgetItem* line = item(row);
+      if (line->foreground().style() != Qt::NoBrush) {
+        line->setForeground(ActiveTheme().errorLogLine);
+      }
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #include "desktop/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -57,6 +58,7 @@ constexpr int kRecentFileCount = 8;
 const char* const kSettingsOrganisation = "Korvane";
 const char* const kRecentFilesKey = "recentFiles";
 const char* const kZoomKey = "zoomPercent";
+const char* const kThemeKey = "theme";
 
 // The name of a text that comes from no file, in the question about saving it.
 const char* const kUntitledName = "Untitled";
@@ -212,6 +214,13 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   }
   BuildPanes();
   BuildMenus();
+  // The theme chosen before, or the one that follows the desktop.
+  const std::optional<ThemeId> chosen =
+      ThemeNamed(OpenSettings()->value(QString::fromLatin1(kThemeKey)).toString());
+  const ThemeId theme = chosen.value_or(ThemeFollowing(DesktopPalette()));
+  ApplyTheme(theme);
+  editor_->FollowTheme();
+  themeActions_.at(theme)->setChecked(true);
   // The asker shows the run at the line that asks before the dialog opens.
   VariableAsker asker = [this](std::string_view prompt, std::string& answer) {
     BeforeAsking(prompt);
@@ -400,6 +409,17 @@ void CKrv1Dlg::BuildMenus() {
   AddAction(tools, QStringLiteral("Zoom O&ut"), QKeySequence::ZoomOut, [this] { Zoom(-1); });
   AddAction(tools, QStringLiteral("&Normal Size"), QKeySequence(Qt::CTRL | Qt::Key_0),
             [this] { ResetZoom(); });
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  QMenu* themes = view->addMenu(QStringLiteral("&Theme"));
+  auto* themeGroup = new QActionGroup(this);
+  for (const ThemeId id : kThemeIds) {
+    QAction* item = AddAction(themes, QStringLiteral("&") + QString::fromLatin1(ThemeOf(id).name),
+                              {}, [this, id] { ChooseTheme(id); });
+    item->setCheckable(true);
+    themeGroup->addAction(item);
+    themeActions_[id] = item;
+  }
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   AddAction(help, QStringLiteral("&Error Codes..."), {}, [this] { boxes_.errorCodes(this); });
@@ -819,6 +839,14 @@ void CKrv1Dlg::closeEvent(QCloseEvent* event) {
   } else {
     event->ignore();
   }
+}
+
+void CKrv1Dlg::ChooseTheme(ThemeId id) {
+  ApplyTheme(id);
+  editor_->FollowTheme();
+  themeActions_.at(id)->setChecked(true);
+  OpenSettings()->setValue(QString::fromLatin1(kThemeKey),
+                           QString::fromLatin1(ThemeOf(id).settingsName));
 }
 
 void CKrv1Dlg::KeepRecoveryCopy() {

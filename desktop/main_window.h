@@ -13,6 +13,7 @@
 
 #include "desktop/desktop_window.h"
 #include "desktop/line_marks.h"
+#include "desktop/themes.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
 #include "workbench/system_files.h"
@@ -129,6 +130,10 @@ class CKrv1Dlg final : public QMainWindow {
   // The window's recovery copy.
   const RecoveryCopy& Recovery() const { return *recovery_; }
 
+  // Paints the window, and every window of the application, in the theme `id` and remembers
+  // it; View > Theme does so. Until one is chosen, the theme follows the desktop's palette.
+  void ChooseTheme(ThemeId id);
+
   // The menu item of a command of the table.
   QAction* ActionFor(CommandId command) const;
 
@@ -217,6 +222,7 @@ class CKrv1Dlg final : public QMainWindow {
   QPushButton* stop_ = nullptr;
   QLabel* status_ = nullptr;
   QMenu* recentMenu_ = nullptr;
+  std::map<ThemeId, QAction*> themeActions_;
   std::vector<Placement> placements_;
   std::map<CommandId, QAction*> actions_;
   std::unique_ptr<DesktopWindow> window_;

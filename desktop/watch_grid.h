@@ -63,9 +63,12 @@ class WatchGrid final : public QTableWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QTableWidgetItem* ItemAt(int row, int column) const;
+  // Marks row `row` as changed in the active theme's colours, or clears its mark.
+  void MarkRow(int row, bool changed);
   void ApplyColumnWidths();
 
   std::array<std::int32_t, kColumns> twips_{};
