@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <iterator>
 
@@ -207,10 +208,10 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   SetUpWatch(*bench_);
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // The level chosen before (100% at first), or the largest below it at which the window fits
+  // its screen; the level chosen stays remembered for a larger screen.
   const int remembered = ZoomIndexOf(OpenSettings()->value(QString::fromLatin1(kZoomKey)).toInt());
-  if (kZoomLevels[remembered] != kNormalZoom && SizeAtZoom(kZoomLevels[remembered]).isValid()) {
-    zoomPercent_ = kZoomLevels[remembered];
-  }
+  zoomPercent_ = FittingZoom(kZoomLevels[remembered]);
   // The panes are laid out at 100% already; only another level lays them out again.
   if (zoomPercent_ == kNormalZoom) {
     TakeFixedSizeCentred();
@@ -243,6 +244,11 @@ void CKrv1Dlg::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // The focus shows from the start, not only once the keyboard has moved it.
   setAttribute(Qt::WA_KeyboardFocusChange);
+  // On another screen (or the same at another scale) the window still fits.
+  if (!screenWatched_ && windowHandle() != nullptr) {
+    screenWatched_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { FitToScreen(); });
+  }
 }
 
 CKrv1Dlg::~CKrv1Dlg() = default;
@@ -671,17 +677,32 @@ QSize CKrv1Dlg::SizeAtZoom(int percent) const {
   return whole;
 }
 
+int CKrv1Dlg::FittingZoom(int wanted) const {
+  int index = ZoomIndexOf(wanted);
+  while (index > 0 && !SizeAtZoom(kZoomLevels[index]).isValid()) --index;
+  return kZoomLevels[index];
+}
+
+void CKrv1Dlg::FitToScreen() {
+  const int fitting = FittingZoom(zoomPercent_);
+  if (fitting == zoomPercent_) return;
+  zoomPercent_ = fitting;
+  ApplyZoom();
+}
+
 void CKrv1Dlg::Zoom(int steps) {
   const int now = ZoomIndexOf(zoomPercent_);
   const int wanted = std::clamp(now + steps, 0, static_cast<int>(std::size(kZoomLevels)) - 1);
-  if (wanted == now || !SizeAtZoom(kZoomLevels[wanted]).isValid()) return;
+  // A step that makes the window smaller is always taken, also when the window does not fit
+  // even then; a larger one only when the window fits.
+  if (wanted == now || (wanted > now && !SizeAtZoom(kZoomLevels[wanted]).isValid())) return;
   zoomPercent_ = kZoomLevels[wanted];
   ApplyZoom();
   OpenSettings()->setValue(QString::fromLatin1(kZoomKey), zoomPercent_);
 }
 
 void CKrv1Dlg::ResetZoom() {
-  zoomPercent_ = kNormalZoom;
+  zoomPercent_ = FittingZoom(kNormalZoom);
   ApplyZoom();
   OpenSettings()->setValue(QString::fromLatin1(kZoomKey), zoomPercent_);
 }

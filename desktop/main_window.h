@@ -93,8 +93,9 @@ class CKrv1Dlg final : public QMainWindow {
   // changed text included; a file that cannot be opened logs the Open Text failure line.
   void OpenFile(const std::string& path);
 
-  // Moves the zoom `steps` levels up or down; a level beyond the ends, or one at which the
-  // window would not fit its screen, is not taken. ResetZoom goes back to 100%.
+  // Moves the zoom `steps` levels up or down; a level beyond the ends, or a larger one at which
+  // the window would not fit its screen, is not taken (a smaller one always is). ResetZoom
+  // goes back to 100%, or the largest level below it that fits.
   void Zoom(int steps);
   void ResetZoom();
   int ZoomPercent() const { return zoomPercent_; }
@@ -172,6 +173,11 @@ class CKrv1Dlg final : public QMainWindow {
   void ApplyZoom();
   // Takes the fixed size the layout gives, centred on the window's screen.
   void TakeFixedSizeCentred();
+  // The largest zoom level up to `wanted` at which the window fits its screen; the smallest
+  // level when none does.
+  int FittingZoom(int wanted) const;
+  // Takes a smaller level when the window no longer fits its screen at its own.
+  void FitToScreen();
   // The size the window takes at `percent`; invalid when it would not fit its screen.
   QSize SizeAtZoom(int percent) const;
   // The font of the menus, the status line and the question boxes at `percent`.
@@ -217,6 +223,8 @@ class CKrv1Dlg final : public QMainWindow {
   SystemFiles files_;
   std::unique_ptr<Workbench> bench_;
   int zoomPercent_ = kNormalZoom;
+  // Whether the window follows the screen it is on.
+  bool screenWatched_ = false;
   // The menus' font at 100%.
   QFont menuFont_;
   // The file the text comes from (its path as bytes); empty while it comes from no file.
