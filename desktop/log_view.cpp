@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/log_view.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -43,6 +44,8 @@ void LogView::AppendLine(std::string_view bytes) {
     item->setForeground(ActiveTheme().errorLogLine);
     if (const ErrorExplanation* explanation = ExplainError(*code)) {
       item->setToolTip(FromBytes(explanation->explanation));
+      // A screen reader reads the meaning after the line.
+      item->setData(Qt::AccessibleDescriptionRole, FromBytes(explanation->explanation));
     }
   }
   addItem(item);
@@ -256,6 +259,17 @@ bool LogView::LastLineInView() const {
   if (count() == 0) return true;
   const QRect last = visualRect(model()->index(count() - 1, 0));
   return last.top() >= 0 && last.bottom() < viewport()->height();
+}
+
+void LogView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QListWidget::currentChanged(current, previous);
+  // A screen reader reads the line the focus moves to. The list's own notice names the line by
+  // its place in the list's layout, which this view does not keep.
+  if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(current.row());
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void LogView::focusInEvent(QFocusEvent* event) {

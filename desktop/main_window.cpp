@@ -32,6 +32,7 @@
 #include "desktop/log_view.h"
 #include "desktop/program_editor.h"
 #include "desktop/recovery.h"
+#include "desktop/speech.h"
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
 #include "interpreter/executor.h"
@@ -45,6 +46,7 @@
 #include "window/watch_table.h"
 #include "workbench/file_commands.h"
 #include "workbench/program_file.h"
+#include "workbench/spoken_outcome.h"
 
 namespace korvane::desktop {
 namespace {
@@ -314,6 +316,7 @@ void CKrv1Dlg::BuildPanes() {
   place(log_, outFrame, {5, 200, 385, 65});
   connect(log_, &LogView::lineActivated, this, &CKrv1Dlg::JumpToLineOfLog);
 
+  announcer_ = new Announcer(this);
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("Status"));
   status_->setTextFormat(Qt::PlainText);
@@ -438,8 +441,9 @@ void CKrv1Dlg::StepBack() {
 
 Outcome CKrv1Dlg::Show(Outcome outcome) {
   if (!outcome.reason.empty()) {
-    // The command did nothing: only the status line says why.
+    // The command did nothing: only the status line says why, and so does the screen reader.
     ShowStatusMessage(FromBytes(outcome.reason));
+    if (!heldSpeech_) announcer_->Announce(FromBytes(SpokenOutcome(outcome, *window_)));
     return outcome;
   }
   const bool done = outcome.file && outcome.file->kind == FileOutcome::Kind::kDone;
@@ -466,6 +470,13 @@ Outcome CKrv1Dlg::Show(Outcome outcome) {
   // A screen reader announces the press: its line and the values it changed. Without changes
   // the label's own text is its accessible name.
   SetSpokenStatus(FromBytes(outcome.spokenStatus));
+  if (heldSpeech_) {
+    // Run to End speaks once, at its end; the errors of the presses before it are kept.
+    heldSpeech_->errors.append(FromBytes(SpokenErrors(outcome)));
+    heldSpeech_->last = FromBytes(SpokenOutcome(outcome, *window_));
+  } else {
+    announcer_->Announce(FromBytes(SpokenOutcome(outcome, *window_)));
+  }
   return outcome;
 }
 
@@ -522,9 +533,17 @@ void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
     return next != kNoLine && (editor_->HasBreakpoint(next) || next == oneOff);
   };
   Outcome press;
+  heldSpeech_.emplace();
   do {
     press = Show(korvane::RunCommand(*bench_, CommandId::kExecute));
   } while (press.running && !press.pastTheLastLine && !stopsBefore(press.nextLine));
+  // Where the run stands, with its errors before the last press's.
+  QStringList spoken{heldSpeech_->last};
+  heldSpeech_->errors.removeLast();
+  heldSpeech_->errors.removeAll(QString());
+  spoken.append(heldSpeech_->errors);
+  heldSpeech_.reset();
+  announcer_->Announce(spoken.join(QStringLiteral(". ")));
 }
 
 void CKrv1Dlg::ToggleBreakpointAtCursor() {

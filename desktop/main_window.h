@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QRect>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,7 @@ namespace korvane::desktop {
 
 class LogView;
 class ProgramEditor;
+class Announcer;
 class RecoveryCopy;
 class WatchGrid;
 
@@ -104,6 +106,8 @@ class CKrv1Dlg final : public QMainWindow {
   void ShowStatusMessage(const QString& text);
   // The status line.
   QLabel& StatusLine() const { return *status_; }
+  // What the window told a screen reader of the latest command.
+  const Announcer& Announcements() const { return *announcer_; }
 
   // Where the chooser titled `title` starts: the current file for Save Text, its folder for
   // Open Text; empty (the working folder) otherwise or while the text comes from no file.
@@ -215,6 +219,13 @@ class CKrv1Dlg final : public QMainWindow {
   QPushButton* execute_ = nullptr;
   QPushButton* stop_ = nullptr;
   QLabel* status_ = nullptr;
+  Announcer* announcer_ = nullptr;
+  // While Run to End presses: the spoken errors of each press and the last press's announcement.
+  struct HeldSpeech {
+    QStringList errors;
+    QString last;
+  };
+  std::optional<HeldSpeech> heldSpeech_;
   QMenu* recentMenu_ = nullptr;
   std::map<ThemeId, QAction*> themeActions_;
   std::vector<Placement> placements_;

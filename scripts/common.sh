@@ -16,10 +16,12 @@ qt6-base-dev libgl-dev fonts-liberation2"
 # em++ and a browser for the page and its test, with the browser's setuid sandbox for a user
 # who may not make user namespaces (a container, a chroot); clang-format for the format check
 # and clang-tidy for the tidy check; an X server with xvfb-run and GTK's platform theme, under
-# which the boxes' keys are tested as a GNOME desktop runs them.
+# which the boxes' keys are tested as a GNOME desktop runs them; Qt's private headers, through
+# which the speech tests switch the platform's accessibility on.
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
 libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium \
-chromium-sandbox python3 clang-format clang-tidy xvfb xauth qt6-gtk-platformtheme"
+chromium-sandbox python3 clang-format clang-tidy xvfb xauth qt6-gtk-platformtheme \
+qt6-base-private-dev"
 # What building the Debian package needs besides the programs' packages.
 KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev dpkg-dev debhelper lintian"
 # What building and serving the page needs: em++ with the parser its optimizer step uses, and

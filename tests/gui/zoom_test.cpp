@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, AZoomStepThatWouldNotFitTheScreenIsNotTaken) {
 TEST_F(MainWindowTest, OnASmallerScreenTheWindowGivesWayToTheLargestLevelThatFits) {
   const QList<QScreen*> screens = QGuiApplication::screens();
   ASSERT_EQ(screens.size(), 2);
-  window->Zoom(4);  // 150% on the large screen
+  while (window->ZoomPercent() < 150) window->Zoom(1);  // on the large screen
   ASSERT_EQ(window->ZoomPercent(), 150);
   window->windowHandle()->setScreen(screens[1]);  // 800 x 600
   ASSERT_EQ(window->screen(), screens[1]);
