@@ -6,6 +6,7 @@
 #include <QFileDialog>
 
 #include "desktop/latin1.h"
+#include "workbench/file_commands.h"
 
 namespace korvane::desktop {
 
@@ -26,6 +27,10 @@ std::unique_ptr<QFileDialog> MakeFileChooser(QWidget* parent, std::string_view t
   chooser->setFileMode(QFileDialog::AnyFile);
   chooser->setNameFilter(ChooserFilter(filterDescription, filterPattern));
   chooser->setDefaultSuffix(QString());
+  // A chooser of the opening kind, whose button still says what the command does.
+  if (title != kOpenTextChooser.title) {
+    chooser->setLabelText(QFileDialog::Accept, QStringLiteral("Save"));
+  }
   const QFileInfo startInfo(start);
   if (start.isEmpty()) {
     chooser->setDirectory(QDir::current());

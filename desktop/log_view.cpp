@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "desktop/latin1.h"
+#include "desktop/program_editor.h"
 #include "desktop/themes.h"
 #include "language/error_explanations.h"
 #include "window/display_text.h"
@@ -43,7 +44,8 @@ void LogView::AppendLine(std::string_view bytes) {
     // The error lines stand out among the messages.
     item->setForeground(ActiveTheme().errorLogLine);
     if (const ErrorExplanation* explanation = ExplainError(*code)) {
-      item->setToolTip(FromBytes(explanation->explanation));
+      // As rich text, which a tooltip wraps to a width that fits the screen.
+      item->setToolTip(AsToolTip(FromBytes(explanation->explanation)));
       // A screen reader reads the meaning after the line.
       item->setData(Qt::AccessibleDescriptionRole, FromBytes(explanation->explanation));
     }

@@ -5,10 +5,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -62,6 +65,7 @@ const char* const kSettingsOrganisation = "Korvane";
 const char* const kRecentFilesKey = "recentFiles";
 const char* const kZoomKey = "zoomPercent";
 const char* const kThemeKey = "theme";
+const char* const kLastFolderKey = "lastFolder";
 
 // The name of a text that comes from no file, in the question about saving it.
 const char* const kUntitledName = "Untitled";
@@ -82,6 +86,26 @@ std::unique_ptr<QSettings> OpenSettings() {
 // escaped as the log shows it, so that a name stays one piece of one line.
 QString ShownName(const std::string& bytes) {
   return QFile::decodeName(QByteArray::fromStdString(ShownPath(bytes)));
+}
+
+// The path `bytes` from the root: a relative one joined to the working folder, with "." and
+// ".." steps and doubled slashes taken out (Latin-1 keeps every byte through QDir's cleaning).
+std::string AbsolutePath(const std::string& bytes) {
+  QString path = FromBytes(bytes);
+  if (!path.startsWith(QLatin1Char('/'))) {
+    path =
+        FromBytes(QFile::encodeName(QDir::currentPath()).toStdString()) + QLatin1Char('/') + path;
+  }
+  return ToBytes(QDir::cleanPath(path));
+}
+
+// The folder of the example programs: installed beside the program, else the source tree's
+// (a build run where it was built).
+QString ExamplesFolder() {
+  const QString installed =
+      QCoreApplication::applicationDirPath() + QStringLiteral("/../share/korvane/examples");
+  if (QFileInfo(installed).isDir()) return QDir::cleanPath(installed);
+  return QStringLiteral(KORVANE_SOURCE_EXAMPLES);
 }
 
 // The file name of the path `bytes`, as the window shows it.
@@ -185,6 +209,24 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
       return AskWhetherToSave(this, name, MenuFontAt(zoomPercent_));
     };
   }
+  if (!boxes_.findText) {
+    boxes_.findText = [this](const QString& last) -> std::optional<QString> {
+      bool ok = false;
+      const QString text = QInputDialog::getText(
+          this, QStringLiteral("Find"), QStringLiteral("Find:"), QLineEdit::Normal, last, &ok);
+      return ok ? std::optional<QString>(text) : std::nullopt;
+    };
+  }
+  if (!boxes_.lineNumber) {
+    boxes_.lineNumber = [this](int current, int last) -> std::optional<int> {
+      bool ok = false;
+      const int line = QInputDialog::getInt(
+          this, QStringLiteral("Go to Line"),
+          QStringLiteral("Line (00 to %1):").arg(QString::fromStdString(LineNumberLabel(last))),
+          current, 0, last, 1, &ok);
+      return ok ? std::optional<int>(line) : std::nullopt;
+    };
+  }
   if (!boxes_.recoveryQuestion) {
     boxes_.recoveryQuestion = [this](const QString& name, const QDateTime& time) {
       return AskWhetherToRecover(this, name, time, MenuFontAt(zoomPercent_));
@@ -286,7 +328,11 @@ void CKrv1Dlg::BuildPanes() {
   connect(editor_, &ProgramEditor::editRefused, this,
           [this] { ShowStatusMessage(FromBytes(kEditRefusedStatus)); });
   connect(editor_->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
-    if (!filePath_.empty()) setWindowModified(changed);
+    if (filePath_.empty()) {
+      UpdateCaption();
+    } else {
+      setWindowModified(changed);
+    }
   });
 
   watch_ = new WatchGrid(client_);
@@ -362,11 +408,19 @@ void CKrv1Dlg::BuildMenus() {
   // Filled each time it opens, so nothing of it is read before it is first used.
   recentMenu_ = file->addMenu(QStringLiteral("&Recent Files"));
   connect(recentMenu_, &QMenu::aboutToShow, this, &CKrv1Dlg::FillRecentMenu);
+  examplesMenu_ = file->addMenu(QStringLiteral("E&xamples"));
+  connect(examplesMenu_, &QMenu::aboutToShow, this, &CKrv1Dlg::FillExamplesMenu);
   file->addSeparator();
   AddCommand(file, QStringLiteral("New &Log"), CommandId::kNewLog);
   AddCommand(file, QStringLiteral("Sa&ve Log..."), CommandId::kSaveLog);
   file->addSeparator();
   AddCommand(file, QStringLiteral("E&xit"), CommandId::kExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  AddAction(edit, QStringLiteral("&Find..."), QKeySequence::Find, [this] { Find(); });
+  AddAction(edit, QStringLiteral("Find &Next"), QKeySequence::FindNext, [this] { FindNext(); });
+  AddAction(edit, QStringLiteral("&Go to Line..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+            [this] { GoToLine(); });
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
   AddCommand(tools, QStringLiteral("Syntax &Check"), CommandId::kSyntaxCheck,
@@ -447,6 +501,13 @@ Outcome CKrv1Dlg::Show(Outcome outcome) {
     return outcome;
   }
   const bool done = outcome.file && outcome.file->kind == FileOutcome::Kind::kDone;
+  if (done) {
+    // The choosers start in the folder of the file last opened or saved.
+    OpenSettings()->setValue(
+        QString::fromLatin1(kLastFolderKey),
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(AbsolutePath(outcome.file->path))))
+            .absolutePath());
+  }
   if (done && outcome.command != CommandId::kSaveLog) TakeFile(outcome.file->path);
   if (outcome.command == CommandId::kNewText) {
     filePath_.clear();
@@ -611,8 +672,10 @@ void CKrv1Dlg::TakeFile(const std::string& path) {
 
 void CKrv1Dlg::UpdateCaption() {
   if (filePath_.empty()) {
-    if (windowTitle().contains(QStringLiteral("[*]"))) setWindowModified(false);
-    setWindowTitle(QStringLiteral("Korvane"));
+    // "Korvane", and "Korvane*" once the text is changed; the title holds no mark to place.
+    setWindowModified(false);
+    setWindowTitle(editor_->document()->isModified() ? QStringLiteral("Korvane*")
+                                                     : QStringLiteral("Korvane"));
     return;
   }
   setWindowTitle(QStringLiteral("%1[*] \u2014 Korvane").arg(FileNameOf(filePath_)));
@@ -620,11 +683,12 @@ void CKrv1Dlg::UpdateCaption() {
 }
 
 QString CKrv1Dlg::ChooserStart(std::string_view title) const {
-  if (filePath_.empty()) return {};
+  const QString lastFolder = OpenSettings()->value(QString::fromLatin1(kLastFolderKey)).toString();
+  if (filePath_.empty() || title == kSaveLogChooser.title) return lastFolder;
   QString path = QFile::decodeName(QByteArray::fromStdString(filePath_));
   if (title == kSaveTextChooser.title) return path;
   if (title == kOpenTextChooser.title) return QFileInfo(path).absolutePath();
-  return {};
+  return lastFolder;
 }
 
 std::vector<std::string> CKrv1Dlg::RecentFiles() const {
@@ -638,7 +702,9 @@ std::vector<std::string> CKrv1Dlg::RecentFiles() const {
 
 void CKrv1Dlg::RememberRecent(const std::string& path) {
   QStringList files = OpenSettings()->value(QString::fromLatin1(kRecentFilesKey)).toStringList();
-  const QString entry = FromBytes(path);
+  // As the file system names it from anywhere, so that the entry works from any folder and a
+  // file opened by another way of writing its path is listed once.
+  const QString entry = FromBytes(AbsolutePath(path));
   files.removeAll(entry);
   files.prepend(entry);
   while (files.size() > kRecentFileCount) files.removeLast();
@@ -648,9 +714,59 @@ void CKrv1Dlg::RememberRecent(const std::string& path) {
 void CKrv1Dlg::ForgetRecent(const std::string& path) {
   const std::unique_ptr<QSettings> settings = OpenSettings();
   QStringList files = settings->value(QString::fromLatin1(kRecentFilesKey)).toStringList();
-  if (files.removeAll(FromBytes(path)) > 0) {
+  if (files.removeAll(FromBytes(AbsolutePath(path))) > 0) {
     settings->setValue(QString::fromLatin1(kRecentFilesKey), files);
   }
+}
+
+void CKrv1Dlg::FillExamplesMenu() {
+  examplesMenu_->clear();
+  const QDir folder(ExamplesFolder());
+  const QStringList names = folder.entryList({QStringLiteral("*.kvn")}, QDir::Files, QDir::Name);
+  if (names.isEmpty()) {
+    examplesMenu_->addAction(QStringLiteral("No Examples"))->setEnabled(false);
+    return;
+  }
+  for (const QString& name : names) {
+    const std::string path = QFile::encodeName(folder.filePath(name)).toStdString();
+    QAction* item = examplesMenu_->addAction(name);
+    connect(item, &QAction::triggered, this, [this, path] { OpenFile(path); });
+  }
+}
+
+void CKrv1Dlg::Find() {
+  const std::optional<QString> text = boxes_.findText(lastFind_);
+  if (!text || text->isEmpty()) return;
+  lastFind_ = *text;
+  FindNext();
+}
+
+void CKrv1Dlg::FindNext() {
+  if (lastFind_.isEmpty()) {
+    Find();
+    return;
+  }
+  // Forward from the cursor, then once more from the start of the text.
+  QTextCursor found = editor_->document()->find(lastFind_, editor_->textCursor(),
+                                                QTextDocument::FindCaseSensitively);
+  if (found.isNull()) {
+    found = editor_->document()->find(lastFind_, QTextCursor(editor_->document()),
+                                      QTextDocument::FindCaseSensitively);
+  }
+  if (found.isNull()) {
+    ShowStatusMessage(QStringLiteral("Not found: %1").arg(lastFind_));
+    announcer_->Announce(status_->text());
+    return;
+  }
+  editor_->setTextCursor(found);
+  editor_->ensureCursorVisible();
+  editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void CKrv1Dlg::GoToLine() {
+  const int last = editor_->blockCount() - 1;
+  const std::optional<int> line = boxes_.lineNumber(editor_->textCursor().blockNumber(), last);
+  if (line) editor_->GoToLine(std::clamp(*line, 0, last));
 }
 
 void CKrv1Dlg::FillRecentMenu() {

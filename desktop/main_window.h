@@ -50,6 +50,10 @@ struct ModalBoxes {
   std::function<void(QWidget* parent)> errorCodes;
   // Asks "Save changes to NAME?" for the text named `name`.
   std::function<SaveAnswer(const QString& name)> saveQuestion;
+  // Asks for the text to find, offering `last`; nullopt for a cancel.
+  std::function<std::optional<QString>(const QString& last)> findText;
+  // Asks for a line number from 0 to `last`, offering `current`; nullopt for a cancel.
+  std::function<std::optional<int>(int current, int last)> lineNumber;
   // Asks "Recover the unsaved changes to NAME from TIME?" for a text left behind.
   std::function<RecoveryAnswer(const QString& name, const QDateTime& time)> recoveryQuestion;
 };
@@ -204,6 +208,13 @@ class CKrv1Dlg final : public QMainWindow {
   void ForgetRecent(const std::string& path);
   // Puts a recovered text into the editor, byte for byte, changed and from its file.
   void TakeRecoveredText(const std::vector<std::string>& lines, const std::string& filePath);
+  // Fills File > Examples with the example programs.
+  void FillExamplesMenu();
+  // Edit > Find asks for a text and finds it from the cursor on; Find Next finds it again;
+  // Go to Line asks for a line number, as the gutter shows them.
+  void Find();
+  void FindNext();
+  void GoToLine();
   // Fills File > Recent Files from the settings.
   void FillRecentMenu();
   QAction* AddCommand(QMenu* menu, const QString& text, CommandId command,
@@ -227,6 +238,8 @@ class CKrv1Dlg final : public QMainWindow {
   };
   std::optional<HeldSpeech> heldSpeech_;
   QMenu* recentMenu_ = nullptr;
+  QMenu* examplesMenu_ = nullptr;
+  QString lastFind_;
   std::map<ThemeId, QAction*> themeActions_;
   std::vector<Placement> placements_;
   std::map<CommandId, QAction*> actions_;

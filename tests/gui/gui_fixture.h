@@ -79,6 +79,19 @@ class MainWindowTest : public ::testing::Test {
       recoveryAnswers.pop_front();
       return answer;
     };
+    boxes.findText = [this](const QString&) -> std::optional<QString> {
+      if (findAnswers.empty()) return std::nullopt;
+      const std::optional<QString> answer = findAnswers.front();
+      findAnswers.pop_front();
+      return answer;
+    };
+    boxes.lineNumber = [this](int, int last) -> std::optional<int> {
+      lineAsked.push_back(last);
+      if (lineAnswers.empty()) return std::nullopt;
+      const std::optional<int> answer = lineAnswers.front();
+      lineAnswers.pop_front();
+      return answer;
+    };
     window = std::make_unique<CKrv1Dlg>(std::move(boxes));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -193,6 +206,10 @@ class MainWindowTest : public ::testing::Test {
     std::string name;
     QDateTime time;
   };
+  // Answers of Edit > Find and Go to Line (nullopt: cancelled), and the last line offered.
+  std::deque<std::optional<QString>> findAnswers;
+  std::deque<std::optional<int>> lineAnswers;
+  std::vector<int> lineAsked;
   std::deque<RecoveryAnswer> recoveryAnswers;
   std::vector<RecoveryOffer> recoveryOffers;
 };
