@@ -15,8 +15,8 @@ qt6-base-dev libgl-dev fonts-liberation2"
 # fuzz targets, the validators of the desktop entry, the metainfo and the manual pages,
 # em++ and a browser for the page and its test, with the browser's setuid sandbox for a user
 # who may not make user namespaces (a container, a chroot); clang-format for the format check
-# and clang-tidy for the tidy check; an X server with xvfb-run and GTK's platform theme, under
-# which the boxes' keys are tested as a GNOME desktop runs them; Qt's private headers, through
+# and clang-tidy for the tidy check; an X server with xvfb-run for the file chooser on X and GTK's
+# platform theme, under which the boxes' keys are tested as a GNOME desktop runs them; Qt's private headers, through
 # which the speech tests switch the platform's accessibility on.
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
 libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium \
