@@ -683,7 +683,7 @@ void CKrv1Dlg::UpdateCaption() {
 }
 
 QString CKrv1Dlg::ChooserStart(std::string_view title) const {
-  const QString lastFolder = OpenSettings()->value(QString::fromLatin1(kLastFolderKey)).toString();
+  QString lastFolder = OpenSettings()->value(QString::fromLatin1(kLastFolderKey)).toString();
   if (filePath_.empty() || title == kSaveLogChooser.title) return lastFolder;
   QString path = QFile::decodeName(QByteArray::fromStdString(filePath_));
   if (title == kSaveTextChooser.title) return path;

@@ -104,7 +104,9 @@ class RecoveryTest : public MainWindowTest {
   // The editor's text as its lines' bytes.
   std::vector<std::string> EditorLines() const {
     std::vector<std::string> lines;
-    for (int i = 0; i < window->Operations().GetProgramLineCount(); ++i) {
+    const int count = window->Operations().GetProgramLineCount();
+    lines.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
       lines.push_back(window->Operations().EditorLine(i));
     }
     return lines;
