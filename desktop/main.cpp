@@ -12,6 +12,7 @@
 #include "desktop/icon_painter.h"
 #include "desktop/main_window.h"
 #include "desktop/quit_after_first_paint.h"
+#include "desktop/translations.h"
 #include "korvane_version.h"
 #include "workbench/save_guard.h"
 
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("korvane"));
   QApplication::setWindowIcon(korvane::desktop::ApplicationIcon());
+  // The window's language, and Qt's for its standard buttons, before any text is made.
+  korvane::desktop::LoadLanguage(
+      korvane::desktop::LanguageToUse(korvane::desktop::CKrv1Dlg::ChosenLanguage()));
   korvane::desktop::CKrv1Dlg window;
   const char* exitAfterShow = std::getenv("KORVANE_EXIT_AFTER_SHOW");
   korvane::desktop::QuitAfterFirstPaint quitter;

@@ -36,6 +36,7 @@
 #include "desktop/program_editor.h"
 #include "desktop/recovery.h"
 #include "desktop/speech.h"
+#include "desktop/translations.h"
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
 #include "interpreter/executor.h"
@@ -66,6 +67,7 @@ const char* const kRecentFilesKey = "recentFiles";
 const char* const kZoomKey = "zoomPercent";
 const char* const kThemeKey = "theme";
 const char* const kLastFolderKey = "lastFolder";
+const char* const kLanguageKey = "language";
 
 // The name of a text that comes from no file, in the question about saving it.
 const char* const kUntitledName = "Untitled";
@@ -135,7 +137,7 @@ int ZoomIndexOf(int percent) {
 // The real question "Save changes to NAME?" over `parent`, its font at `font`.
 SaveAnswer AskWhetherToSave(QWidget* parent, const QString& name, const QFont& font) {
   QMessageBox question(QMessageBox::Question, QStringLiteral("Korvane"),
-                       QStringLiteral("Save changes to %1?").arg(name),
+                       CKrv1Dlg::tr("Save changes to %1?").arg(name),
                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
   question.setDefaultButton(QMessageBox::Save);
   question.setFont(font);
@@ -153,13 +155,12 @@ SaveAnswer AskWhetherToSave(QWidget* parent, const QString& name, const QFont& f
 RecoveryAnswer AskWhetherToRecover(QWidget* parent, const QString& name, const QDateTime& time,
                                    const QFont& font) {
   QMessageBox question(QMessageBox::Question, QStringLiteral("Korvane"),
-                       QStringLiteral("Recover the unsaved changes to %1 from %2?")
+                       CKrv1Dlg::tr("Recover the unsaved changes to %1 from %2?")
                            .arg(name, QLocale().toString(time, QLocale::ShortFormat)),
                        QMessageBox::NoButton, parent);
-  QPushButton* recover = question.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
+  QPushButton* recover = question.addButton(CKrv1Dlg::tr("Recover"), QMessageBox::AcceptRole);
   // Its own words, not the standard Discard, which some themes call "Close without Saving".
-  QPushButton* discard =
-      question.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+  QPushButton* discard = question.addButton(CKrv1Dlg::tr("Discard"), QMessageBox::DestructiveRole);
   question.setDefaultButton(recover);
   question.setFont(font);
   question.exec();
@@ -212,8 +213,8 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   if (!boxes_.findText) {
     boxes_.findText = [this](const QString& last) -> std::optional<QString> {
       bool ok = false;
-      const QString text = QInputDialog::getText(
-          this, QStringLiteral("Find"), QStringLiteral("Find:"), QLineEdit::Normal, last, &ok);
+      const QString text =
+          QInputDialog::getText(this, tr("Find"), tr("Find:"), QLineEdit::Normal, last, &ok);
       return ok ? std::optional<QString>(text) : std::nullopt;
     };
   }
@@ -221,9 +222,9 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
     boxes_.lineNumber = [this](int current, int last) -> std::optional<int> {
       bool ok = false;
       const int line = QInputDialog::getInt(
-          this, QStringLiteral("Go to Line"),
-          QStringLiteral("Line (00 to %1):").arg(QString::fromStdString(LineNumberLabel(last))),
-          current, 0, last, 1, &ok);
+          this, tr("Go to Line"),
+          tr("Line (00 to %1):").arg(QString::fromStdString(LineNumberLabel(last))), current, 0,
+          last, 1, &ok);
       return ok ? std::optional<int>(line) : std::nullopt;
     };
   }
@@ -320,8 +321,8 @@ void CKrv1Dlg::BuildPanes() {
 
   editor_ = new ProgramEditor(client_);
   editor_->setObjectName(QStringLiteral("InMemo"));
-  editor_->setAccessibleName(QStringLiteral("InMemo, the program"));
-  editor_->setAccessibleDescription(QStringLiteral("The program text, one line per program line"));
+  editor_->setAccessibleName(tr("InMemo, the program"));
+  editor_->setAccessibleDescription(tr("The program text, one line per program line"));
   editor_->setTabStopDistance(8 *
                               QFontMetricsF(client_->font()).horizontalAdvance(QLatin1Char(' ')));
   place(editor_, inFrame, {5, 10, 200, 175});
@@ -337,28 +338,28 @@ void CKrv1Dlg::BuildPanes() {
 
   watch_ = new WatchGrid(client_);
   watch_->setObjectName(QStringLiteral("Watch"));
-  watch_->setAccessibleName(QStringLiteral("Watch, the variables"));
+  watch_->setAccessibleName(tr("Watch, the variables"));
   watch_->setAccessibleDescription(
-      QStringLiteral("Each declared variable with its value in the 4-based system"));
+      tr("Each declared variable with its value in the 4-based system"));
   place(watch_, watchFrame, {220, 10, 170, 145});
 
-  execute_ = new QPushButton(QStringLiteral("Execute"), client_);
+  execute_ = new QPushButton(tr("Execute"), client_);
   execute_->setAutoDefault(false);
   execute_->setDefault(false);
-  execute_->setToolTip(QStringLiteral("Run one line of the program (F8)"));
+  execute_->setToolTip(tr("Run one line of the program (F8)"));
   place(execute_, buttonFrame, {220, 170, 80, 15});
-  stop_ = new QPushButton(QStringLiteral("Stop"), client_);
+  stop_ = new QPushButton(tr("Stop"), client_);
   stop_->setAutoDefault(false);
-  stop_->setToolTip(QStringLiteral("Stop the run (Ctrl+F2)"));
+  stop_->setToolTip(tr("Stop the run (Ctrl+F2)"));
   place(stop_, buttonFrame, {310, 170, 80, 15});
   connect(execute_, &QPushButton::clicked, this, [this] { RunCommand(CommandId::kExecute); });
   connect(stop_, &QPushButton::clicked, this, [this] { RunCommand(CommandId::kStop); });
 
   log_ = new LogView(client_);
   log_->setObjectName(QStringLiteral("OutputMemo"));
-  log_->setAccessibleName(QStringLiteral("OutputMemo, the message log"));
+  log_->setAccessibleName(tr("OutputMemo, the message log"));
   log_->setAccessibleDescription(
-      QStringLiteral("The messages of every step; Enter on an error line shows its line"));
+      tr("The messages of every step; Enter on an error line shows its line"));
   place(log_, outFrame, {5, 200, 385, 65});
   connect(log_, &LogView::lineActivated, this, &CKrv1Dlg::JumpToLineOfLog);
 
@@ -401,67 +402,94 @@ QAction* CKrv1Dlg::AddCommand(QMenu* menu, const QString& text, CommandId comman
 
 void CKrv1Dlg::BuildMenus() {
   menuFont_ = menuBar()->font();
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  AddCommand(file, QStringLiteral("&New Text"), CommandId::kNewText, QKeySequence::New);
-  AddCommand(file, QStringLiteral("&Open Text..."), CommandId::kOpenText, QKeySequence::Open);
-  AddCommand(file, QStringLiteral("&Save Text..."), CommandId::kSaveText, QKeySequence::Save);
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  AddCommand(file, tr("&New Text"), CommandId::kNewText, QKeySequence::New);
+  AddCommand(file, tr("&Open Text..."), CommandId::kOpenText, QKeySequence::Open);
+  AddCommand(file, tr("&Save Text..."), CommandId::kSaveText, QKeySequence::Save);
   // Filled each time it opens, so nothing of it is read before it is first used.
-  recentMenu_ = file->addMenu(QStringLiteral("&Recent Files"));
+  recentMenu_ = file->addMenu(tr("&Recent Files"));
   connect(recentMenu_, &QMenu::aboutToShow, this, &CKrv1Dlg::FillRecentMenu);
-  examplesMenu_ = file->addMenu(QStringLiteral("E&xamples"));
+  examplesMenu_ = file->addMenu(tr("E&xamples"));
   connect(examplesMenu_, &QMenu::aboutToShow, this, &CKrv1Dlg::FillExamplesMenu);
   file->addSeparator();
-  AddCommand(file, QStringLiteral("New &Log"), CommandId::kNewLog);
-  AddCommand(file, QStringLiteral("Sa&ve Log..."), CommandId::kSaveLog);
+  AddCommand(file, tr("New &Log"), CommandId::kNewLog);
+  AddCommand(file, tr("Sa&ve Log..."), CommandId::kSaveLog);
   file->addSeparator();
-  AddCommand(file, QStringLiteral("E&xit"), CommandId::kExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  AddCommand(file, tr("E&xit"), CommandId::kExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  AddAction(edit, QStringLiteral("&Find..."), QKeySequence::Find, [this] { Find(); });
-  AddAction(edit, QStringLiteral("Find &Next"), QKeySequence::FindNext, [this] { FindNext(); });
-  AddAction(edit, QStringLiteral("&Go to Line..."), QKeySequence(Qt::CTRL | Qt::Key_G),
-            [this] { GoToLine(); });
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  AddAction(edit, tr("&Find..."), QKeySequence::Find, [this] { Find(); });
+  AddAction(edit, tr("Find &Next"), QKeySequence::FindNext, [this] { FindNext(); });
+  AddAction(edit, tr("&Go to Line..."), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { GoToLine(); });
 
-  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-  AddCommand(tools, QStringLiteral("Syntax &Check"), CommandId::kSyntaxCheck,
+  QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+  AddCommand(tools, tr("Syntax &Check"), CommandId::kSyntaxCheck,
              QKeySequence(Qt::CTRL | Qt::Key_F9));
-  AddCommand(tools, QStringLiteral("&Optimize"), CommandId::kOptimize);
+  AddCommand(tools, tr("&Optimize"), CommandId::kOptimize);
   tools->addSeparator();
   // The buttons, and the presses of Execute up to the end of the run.
-  AddAction(tools, QStringLiteral("&Execute"), QKeySequence(Qt::Key_F8),
+  AddAction(tools, tr("&Execute"), QKeySequence(Qt::Key_F8),
             [this] { RunCommand(CommandId::kExecute); });
-  AddCommand(tools, QStringLiteral("Step &Back"), CommandId::kStepBack,
-             QKeySequence(Qt::SHIFT | Qt::Key_F8));
-  AddAction(tools, QStringLiteral("&Run to End"), QKeySequence(Qt::Key_F9), [this] { RunToEnd(); });
-  AddAction(tools, QStringLiteral("Run to C&ursor"), QKeySequence(Qt::Key_F4),
-            [this] { RunToCursor(); });
-  AddAction(tools, QStringLiteral("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_F2),
+  AddCommand(tools, tr("Step &Back"), CommandId::kStepBack, QKeySequence(Qt::SHIFT | Qt::Key_F8));
+  AddAction(tools, tr("&Run to End"), QKeySequence(Qt::Key_F9), [this] { RunToEnd(); });
+  AddAction(tools, tr("Run to C&ursor"), QKeySequence(Qt::Key_F4), [this] { RunToCursor(); });
+  AddAction(tools, tr("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_F2),
             [this] { RunCommand(CommandId::kStop); });
   tools->addSeparator();
-  AddAction(tools, QStringLiteral("Toggle &Breakpoint"), QKeySequence(Qt::Key_F2),
+  AddAction(tools, tr("Toggle &Breakpoint"), QKeySequence(Qt::Key_F2),
             [this] { ToggleBreakpointAtCursor(); });
   tools->addSeparator();
-  QAction* larger =
-      AddAction(tools, QStringLiteral("Zoom &In"), QKeySequence::ZoomIn, [this] { Zoom(1); });
+  QAction* larger = AddAction(tools, tr("Zoom &In"), QKeySequence::ZoomIn, [this] { Zoom(1); });
   larger->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  AddAction(tools, QStringLiteral("Zoom O&ut"), QKeySequence::ZoomOut, [this] { Zoom(-1); });
-  AddAction(tools, QStringLiteral("&Normal Size"), QKeySequence(Qt::CTRL | Qt::Key_0),
-            [this] { ResetZoom(); });
+  AddAction(tools, tr("Zoom O&ut"), QKeySequence::ZoomOut, [this] { Zoom(-1); });
+  AddAction(tools, tr("&Normal Size"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ResetZoom(); });
 
-  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-  QMenu* themes = view->addMenu(QStringLiteral("&Theme"));
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  QMenu* themes = view->addMenu(tr("&Theme"));
   auto* themeGroup = new QActionGroup(this);
   for (const ThemeId id : kThemeIds) {
-    QAction* item = AddAction(themes, QStringLiteral("&") + QString::fromLatin1(ThemeOf(id).name),
-                              {}, [this, id] { ChooseTheme(id); });
+    QAction* item = AddAction(themes, ThemeLabel(id), {}, [this, id] { ChooseTheme(id); });
     item->setCheckable(true);
     themeGroup->addAction(item);
     themeActions_[id] = item;
   }
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  AddAction(help, QStringLiteral("&Error Codes..."), {}, [this] { boxes_.errorCodes(this); });
-  AddCommand(help, QStringLiteral("&About..."), CommandId::kAbout);
+  // The language of the window, from the next start on; the system's until one is chosen.
+  QMenu* languages = view->addMenu(tr("&Language"));
+  auto* languageGroup = new QActionGroup(this);
+  const QString chosen = ChosenLanguage();
+  QStringList choices{QString()};
+  choices.append(WindowLanguages());
+  for (const QString& language : choices) {
+    const QString label = language.isEmpty() ? tr("&System Default") : LanguageName(language);
+    QAction* item = AddAction(languages, label, {}, [this, language] {
+      OpenSettings()->setValue(QString::fromLatin1(kLanguageKey), language);
+      ShowStatusMessage(tr("The language changes when Korvane starts again"));
+    });
+    item->setCheckable(true);
+    item->setChecked(language == chosen);
+    languageGroup->addAction(item);
+  }
+
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  AddAction(help, tr("&Error Codes..."), {}, [this] { boxes_.errorCodes(this); });
+  AddCommand(help, tr("&About..."), CommandId::kAbout);
+}
+
+QString CKrv1Dlg::ChosenLanguage() {
+  return OpenSettings()->value(QString::fromLatin1(kLanguageKey)).toString();
+}
+
+QString CKrv1Dlg::ThemeLabel(ThemeId id) {
+  switch (id) {
+    case ThemeId::kDark:
+      return tr("&Dark");
+    case ThemeId::kHighContrast:
+      return tr("&High Contrast");
+    case ThemeId::kLight:
+      break;
+  }
+  return tr("&Light");
 }
 
 QAction* CKrv1Dlg::ActionFor(CommandId command) const {
@@ -724,7 +752,7 @@ void CKrv1Dlg::FillExamplesMenu() {
   const QDir folder(ExamplesFolder());
   const QStringList names = folder.entryList({QStringLiteral("*.kvn")}, QDir::Files, QDir::Name);
   if (names.isEmpty()) {
-    examplesMenu_->addAction(QStringLiteral("No Examples"))->setEnabled(false);
+    examplesMenu_->addAction(tr("No Examples"))->setEnabled(false);
     return;
   }
   for (const QString& name : names) {
@@ -754,7 +782,7 @@ void CKrv1Dlg::FindNext() {
                                       QTextDocument::FindCaseSensitively);
   }
   if (found.isNull()) {
-    ShowStatusMessage(QStringLiteral("Not found: %1").arg(lastFind_));
+    ShowStatusMessage(tr("Not found: %1").arg(lastFind_));
     announcer_->Announce(status_->text());
     return;
   }
@@ -773,7 +801,7 @@ void CKrv1Dlg::FillRecentMenu() {
   recentMenu_->clear();
   const std::vector<std::string> files = RecentFiles();
   if (files.empty()) {
-    recentMenu_->addAction(QStringLiteral("No Recent Files"))->setEnabled(false);
+    recentMenu_->addAction(tr("No Recent Files"))->setEnabled(false);
     return;
   }
   int number = 0;

@@ -143,6 +143,9 @@ class CKrv1Dlg final : public QMainWindow {
   // it; View > Theme does so. Until one is chosen, the theme follows the desktop's palette.
   void ChooseTheme(ThemeId id);
 
+  // The language chosen in View > Language (from the next start on); empty for the system's.
+  static QString ChosenLanguage();
+
   // The menu item of a command of the table.
   QAction* ActionFor(CommandId command) const;
 
@@ -208,6 +211,8 @@ class CKrv1Dlg final : public QMainWindow {
   void ForgetRecent(const std::string& path);
   // Puts a recovered text into the editor, byte for byte, changed and from its file.
   void TakeRecoveredText(const std::vector<std::string>& lines, const std::string& filePath);
+  // The item of View > Theme for the theme `id`, in the window's language.
+  static QString ThemeLabel(ThemeId id);
   // Fills File > Examples with the example programs.
   void FillExamplesMenu();
   // Edit > Find asks for a text and finds it from the cursor on; Find Next finds it again;

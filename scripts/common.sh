@@ -10,7 +10,7 @@ KORVANE_JOBS="${KORVANE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # What building the two programs and showing the window need.
 KORVANE_PROGRAM_PACKAGES="g++ cmake ninja-build pkg-config nlohmann-json3-dev libpugixml-dev \
-qt6-base-dev libgl-dev fonts-liberation2"
+qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-liberation2"
 # What the whole test suite needs besides: the test and benchmark libraries, clang for the
 # fuzz targets, the validators of the desktop entry, the metainfo and the manual pages,
 # em++ and a browser for the page and its test, with the browser's setuid sandbox for a user

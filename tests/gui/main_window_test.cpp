@@ -33,7 +33,7 @@ TEST_F(MainWindowTest, MenusAndButtonsOfTheCommandTable) {
                                     "Syntax Check", "Optimize", "-", "Execute", "Step Back",
                                     "Run to End", "Run to Cursor", "Stop", "-", "Toggle Breakpoint",
                                     "-", "Zoom In", "Zoom Out", "Normal Size"}));
-  EXPECT_EQ(MenuItems("View"), (std::vector<std::string>{"Theme"}));
+  EXPECT_EQ(MenuItems("View"), (std::vector<std::string>{"Theme", "Language"}));
   EXPECT_EQ(MenuItems("Help"), (std::vector<std::string>{"Error Codes...", "About..."}));
   for (const QString& title :
        {QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"),
