@@ -21,32 +21,73 @@ std::vector<std::string> LogOfARun(CKrv1Dlg& window) {
   return lines;
 }
 
-TEST_F(MainWindowTest, InGermanTheWindowsTextsChangeAndTheLogDoesNot) {
-  ASSERT_TRUE(WindowLanguages().contains(QStringLiteral("de")));
+struct LanguageCase {
+  const char* language;
+  std::vector<std::string> menus;  // the menu bar's titles
+  const char* execute;             // the Execute button
+  const char* save;                // Qt's standard Save and Cancel buttons
+  const char* cancel;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) {
+  *out << c.language;
+}
+
+class LanguageTest : public MainWindowTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(LanguageTest, TheWindowsTextsChangeAndTheLogDoesNot) {
+  const LanguageCase& c = GetParam();
+  ASSERT_TRUE(WindowLanguages().contains(QString::fromLatin1(c.language)));
   typing = {"5"};
   const std::vector<std::string> english = LogOfARun(*window);
   ASSERT_GT(english.size(), 5u);
 
-  ASSERT_TRUE(LoadLanguage(QStringLiteral("de")));
+  ASSERT_TRUE(LoadLanguage(QString::fromLatin1(c.language)));
   MakeWindow();
   std::vector<std::string> titles;
   for (QAction* action : window->menuBar()->actions()) {
     titles.push_back(Plain(action->text()).toStdString());
   }
-  EXPECT_EQ(titles,
-            (std::vector<std::string>{"Datei", "Bearbeiten", "Werkzeuge", "Ansicht", "Hilfe"}));
-  EXPECT_EQ(Button("Ausführen") != nullptr, true);
+  EXPECT_EQ(titles, c.menus);
+  EXPECT_NE(Button(QString::fromUtf8(c.execute)), nullptr);
   // Qt's own catalogue: the standard buttons of the save question
   QMessageBox question(QMessageBox::Question, QStringLiteral("Korvane"), QString(),
                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
   EXPECT_EQ(question.button(QMessageBox::Save)->text().remove(QLatin1Char('&')),
-            QStringLiteral("Speichern"));
+            QString::fromUtf8(c.save));
   EXPECT_EQ(question.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')),
-            QStringLiteral("Abbrechen"));
+            QString::fromUtf8(c.cancel));
 
+  // the log, line for line, as in English
   typing = {"5"};
   EXPECT_EQ(LogOfARun(*window), english);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageTest,
+    ::testing::Values(LanguageCase{"de",
+                                   {"Datei", "Bearbeiten", "Werkzeuge", "Ansicht", "Hilfe"},
+                                   "Ausführen",
+                                   "Speichern",
+                                   "Abbrechen"},
+                      LanguageCase{"fr",
+                                   {"Fichier", "Édition", "Outils", "Affichage", "Aide"},
+                                   "Exécuter",
+                                   "Enregistrer",
+                                   "Annuler"},
+                      LanguageCase{"es",
+                                   {"Archivo", "Editar", "Herramientas", "Ver", "Ayuda"},
+                                   "Ejecutar",
+                                   "Guardar",
+                                   "Cancelar"},
+                      LanguageCase{"ru",
+                                   {"Файл", "Правка", "Сервис", "Вид", "Справка"},
+                                   "Выполнить",
+                                   "Сохранить",
+                                   "Отмена"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& row) {
+      return std::string(row.param.language);
+    });
 
 TEST(Languages, TheLanguageUsedIsTheChosenOneOrTheSystemsOrEnglish) {
   struct Case {
