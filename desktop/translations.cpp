@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <utility>
 
 namespace korvane::desktop {
 namespace {
@@ -55,8 +56,16 @@ bool LoadLanguage(const QString& language) {
 }
 
 QString LanguageName(const QString& language) {
-  const QLocale locale(language);
-  QString name = locale.nativeLanguageName();
+  // Qt names some languages by a country's variant ("American English", "español de España").
+  static const std::pair<const char*, const char*> kNames[] = {{"en", "English"},
+                                                               {"de", "Deutsch"},
+                                                               {"es", "Español"},
+                                                               {"fr", "Français"},
+                                                               {"ru", "Русский"}};
+  for (const auto& [code, name] : kNames) {
+    if (language == QLatin1String(code)) return QString::fromUtf8(name);
+  }
+  QString name = QLocale(language).nativeLanguageName();
   if (!name.isEmpty()) name[0] = name[0].toUpper();
   return name;
 }
