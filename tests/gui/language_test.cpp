@@ -15,6 +15,7 @@ std::vector<std::string> LogOfARun(CKrv1Dlg& window) {
   window.RunCommand(CommandId::kSyntaxCheck);
   window.RunToEnd();
   std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(window.OutputMemo().LineCount()));
   for (int i = 0; i < window.OutputMemo().LineCount(); ++i) {
     lines.push_back(window.OutputMemo().Line(i));
   }
