@@ -10,25 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "workbench/recovery_copy.h"
+
 // The recovery copies of changed texts: while a window's text differs from its file, a copy of
 // it is kept in the user's state folder, so that a crash, a kill or the end of a session loses
 // nothing. Each window keeps a copy of its own, held by a lock for the window's life; a copy
 // whose lock no running process holds is one a window left behind when it ended abnormally.
 namespace korvane::desktop {
-
-// What a recovery copy holds: the file the text comes from (its path as bytes, empty for a text
-// from no file) and the editor's lines as their bytes.
-struct RecoveredText {
-  std::string filePath;
-  std::vector<std::string> lines;
-};
-
-// The bytes of a recovery copy of `text`.
-std::string EncodeRecoveryCopy(const RecoveredText& text);
-
-// The text of recovery copy bytes; nullopt for bytes that are no whole copy (a different or
-// damaged file), which is then left alone.
-std::optional<RecoveredText> DecodeRecoveryCopy(std::string_view bytes);
 
 // The folder of the copies: $XDG_STATE_HOME/Korvane, or ~/.local/state/Korvane where
 // XDG_STATE_HOME is unset or not absolute.

@@ -15,22 +15,20 @@
 #include "desktop/recovery.h"
 #include "gui_fixture.h"
 
-namespace korvane::desktop {
-namespace {
-
-// Every byte but LF, which ends a line, can stand in a line: CR at its end too.
-const RecoveredText kAwkwardText{
-    std::string("/tmp/d\xe9j\xe0 vu/\x01odd.kvn"),
-    {"var a;", "", std::string("a:=\xff\t1;\r"), std::string("\r\x00\x7f", 3), "end."}};
-
-}  // namespace
+namespace korvane {
 
 // A text by its lines, in the names of the cases.
 void PrintTo(const RecoveredText& text, std::ostream* out) {
   *out << text.lines.size() << " lines from \"" << text.filePath << '"';
 }
 
+namespace desktop {
 namespace {
+
+// Every byte but LF, which ends a line, can stand in a line: CR at its end too.
+const RecoveredText kAwkwardText{
+    std::string("/tmp/d\xe9j\xe0 vu/\x01odd.kvn"),
+    {"var a;", "", std::string("a:=\xff\t1;\r"), std::string("\r\x00\x7f", 3), "end."}};
 
 class RecoveryCodecTest : public ::testing::TestWithParam<RecoveredText> {};
 
@@ -249,4 +247,5 @@ TEST_F(RecoveryTest, AnEndBySignalKeepsTheCopyAndAsksNothing) {
 }
 
 }  // namespace
-}  // namespace korvane::desktop
+}  // namespace desktop
+}  // namespace korvane
