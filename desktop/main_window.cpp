@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -36,12 +37,15 @@
 #include "desktop/program_editor.h"
 #include "desktop/recovery.h"
 #include "desktop/speech.h"
+#include "desktop/trace_pane.h"
 #include "desktop/translations.h"
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
 #include "interpreter/executor.h"
+#include "interpreter/predict.h"
 #include "interpreter/run_state.h"
 #include "interpreter/step_back.h"
+#include "interpreter/trace.h"
 #include "language/error_explanations.h"
 #include "language/line_classifier.h"
 #include "language/statement_kind.h"
@@ -68,6 +72,9 @@ const char* const kZoomKey = "zoomPercent";
 const char* const kThemeKey = "theme";
 const char* const kLastFolderKey = "lastFolder";
 const char* const kLanguageKey = "language";
+const char* const kTraceTableKey = "traceTableShown";
+const char* const kDecimalValuesKey = "decimalValues";
+const char* const kStopAtErrorsKey = "stopAtErrors";
 
 // The name of a text that comes from no file, in the question about saving it.
 const char* const kUntitledName = "Untitled";
@@ -251,6 +258,13 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
       std::make_unique<DesktopWindow>(*editor_, *log_, *watch_, boxes_.chooser, std::move(asker));
   bench_ = std::make_unique<Workbench>(*window_, files_);
   SetUpWatch(*bench_);
+  trace_ = new TracePane(*bench_, this);
+  connect(trace_, &TracePane::rowChosen, this, &CKrv1Dlg::GoBackToPress);
+  BuildViewMenu();
+  // The menus' shortcuts work in the Trace Table window too (F8 presses from there).
+  for (QAction* menu : menuBar()->actions()) {
+    if (menu->menu() != nullptr) trace_->addActions(menu->menu()->actions());
+  }
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   // The level chosen before (100% at first), or the largest below it at which the window fits
@@ -283,6 +297,82 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
     recoveryDue_ = false;
     recovery_->Remove();
   });
+}
+
+void CKrv1Dlg::BuildViewMenu() {
+  const std::unique_ptr<QSettings> settings = OpenSettings();
+  // Between Tools and Help.
+  // The panes' items, before the look of the window.
+  QMenu* view = viewMenu_;
+  traceAction_ = AddAction(view, tr("&Trace Table"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                           [this] { ShowTraceTable(traceAction_->isChecked()); });
+  traceAction_->setCheckable(true);
+  decimalAction_ = AddAction(view, tr("&Decimal Values"), {},
+                             [this] { ShowDecimalValues(decimalAction_->isChecked()); });
+  decimalAction_->setCheckable(true);
+  for (QAction* item : {traceAction_, decimalAction_}) {
+    view->removeAction(item);
+    view->insertAction(viewLookSeparator_, item);
+  }
+  if (settings->value(QString::fromLatin1(kDecimalValuesKey), false).toBool()) {
+    ShowDecimalValues(true);
+  }
+  if (settings->value(QString::fromLatin1(kTraceTableKey), false).toBool()) ShowTraceTable(true);
+  stopAtErrorsAction_->setChecked(
+      settings->value(QString::fromLatin1(kStopAtErrorsKey), true).toBool());
+}
+
+void CKrv1Dlg::ShowTraceTable(bool show) {
+  traceAction_->setChecked(show);
+  OpenSettings()->setValue(QString::fromLatin1(kTraceTableKey), show);
+  if (!show) {
+    trace_->hide();
+    return;
+  }
+  if (!trace_->isVisible()) {
+    // Beside the window: on its right, else below it, else on its left, where the screen has
+    // room; the workbench keeps the keyboard.
+    const QRect frame = frameGeometry();
+    const QSize size = trace_->frameGeometry().size();
+    const QPoint gap(8, 8);
+    const QPoint places[] = {frame.topRight() + QPoint(gap.x(), 0),
+                             frame.bottomLeft() + QPoint(0, gap.y()),
+                             frame.topLeft() - QPoint(size.width() + gap.x(), 0)};
+    QPoint place = places[0];
+    if (const QScreen* on = screen()) {
+      const QRect room = on->availableGeometry();
+      const auto fits = [&](const QPoint& at) { return room.contains(QRect(at, size)); };
+      const auto found = std::find_if(std::begin(places), std::end(places), fits);
+      place = found != std::end(places) ? *found : room.topLeft();
+    }
+    trace_->move(place);
+    trace_->setAttribute(Qt::WA_ShowWithoutActivating);
+    trace_->show();
+  }
+  trace_->Refresh();
+}
+
+void CKrv1Dlg::ShowDecimalValues(bool show) {
+  decimalAction_->setChecked(show);
+  OpenSettings()->setValue(QString::fromLatin1(kDecimalValuesKey), show);
+  watch_->ShowDecimalColumn(show);
+  trace_->SetDecimal(show);
+}
+
+void CKrv1Dlg::Predicting(bool on) {
+  predictAction_->setChecked(on);
+  if (on) ShowTraceTable(true);
+  trace_->ShowPredictionFields(on, on ? LettersTheNextPressWrites(*bench_) : 0);
+}
+
+void CKrv1Dlg::ShowNarration() {
+  if (trace_->isVisible()) trace_->Refresh();
+  // The status line's detail: its tooltip, and its description for a screen reader.
+  const QString narration = FromBytes(LatestNarration(*bench_));
+  if (status_->accessibleDescription() != narration) {
+    status_->setAccessibleDescription(narration);
+    status_->setToolTip(narration);
+  }
 }
 
 void CKrv1Dlg::showEvent(QShowEvent* event) {
@@ -435,6 +525,15 @@ void CKrv1Dlg::BuildMenus() {
   AddAction(tools, tr("Run to C&ursor"), QKeySequence(Qt::Key_F4), [this] { RunToCursor(); });
   AddAction(tools, tr("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_F2),
             [this] { RunCommand(CommandId::kStop); });
+  stopAtErrorsAction_ = AddAction(tools, tr("Stop at &Errors"), {}, [this] {
+    OpenSettings()->setValue(QString::fromLatin1(kStopAtErrorsKey),
+                             stopAtErrorsAction_->isChecked());
+  });
+  stopAtErrorsAction_->setCheckable(true);
+  stopAtErrorsAction_->setChecked(true);
+  predictAction_ = AddAction(tools, tr("&Predict"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                             [this] { Predicting(predictAction_->isChecked()); });
+  predictAction_->setCheckable(true);
   tools->addSeparator();
   AddAction(tools, tr("Toggle &Breakpoint"), QKeySequence(Qt::Key_F2),
             [this] { ToggleBreakpointAtCursor(); });
@@ -444,7 +543,8 @@ void CKrv1Dlg::BuildMenus() {
   AddAction(tools, tr("Zoom O&ut"), QKeySequence::ZoomOut, [this] { Zoom(-1); });
   AddAction(tools, tr("&Normal Size"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ResetZoom(); });
 
-  QMenu* view = menuBar()->addMenu(tr("&View"));
+  QMenu* view = viewMenu_ = menuBar()->addMenu(tr("&View"));
+  viewLookSeparator_ = view->addSeparator();
   QMenu* themes = view->addMenu(tr("&Theme"));
   auto* themeGroup = new QActionGroup(this);
   for (const ThemeId id : kThemeIds) {
@@ -499,6 +599,11 @@ QAction* CKrv1Dlg::ActionFor(CommandId command) const {
 
 void CKrv1Dlg::RunCommand(CommandId command) {
   KeepRecoveryCopy();
+  // While Run to End presses, Stop ends it and nothing else is taken.
+  if (runningToEnd_) {
+    if (command == CommandId::kStop) stopRequested_ = true;
+    return;
+  }
   switch (command) {
     case CommandId::kExit:
       // The window goes and the application ends, after the question about a changed text.
@@ -511,6 +616,14 @@ void CKrv1Dlg::RunCommand(CommandId command) {
     case CommandId::kOpenText:
       if (!SettleChanges()) return;
       break;
+    case CommandId::kExecute:
+      // What the learner expects of this press goes with it.
+      if (predictAction_->isChecked()) {
+        for (const auto& [letter, text] : trace_->TypedPredictions()) {
+          Predict(*bench_, letter, text);
+        }
+      }
+      break;
     default:
       break;
   }
@@ -519,6 +632,20 @@ void CKrv1Dlg::RunCommand(CommandId command) {
 
 void CKrv1Dlg::StepBack() {
   RunCommand(CommandId::kStepBack);
+}
+
+void CKrv1Dlg::GoBackToPress(std::size_t presses) {
+  if (runningToEnd_ || presses == RunTraceRows(*bench_).size()) return;
+  if (!CanGoBackTo(*bench_, presses)) {
+    ShowStatusMessage(FromBytes(StepBackStatusText(StepBackOutcome::kForgotten)));
+    return;
+  }
+  // The last Step Back's outcome shows the state they leave: its log, marks and Watch marks.
+  Outcome back;
+  while (RunTraceRows(*bench_).size() > presses) {
+    back = korvane::RunCommand(*bench_, CommandId::kStepBack);
+  }
+  Show(std::move(back));
 }
 
 Outcome CKrv1Dlg::Show(Outcome outcome) {
@@ -566,6 +693,8 @@ Outcome CKrv1Dlg::Show(Outcome outcome) {
   } else {
     announcer_->Announce(FromBytes(SpokenOutcome(outcome, *window_)));
   }
+  ShowNarration();
+  if (predictAction_->isChecked() && (outcome.press || outcome.stepBack)) Predicting(true);
   return outcome;
 }
 
@@ -616,23 +745,76 @@ void CKrv1Dlg::RunToCursor() {
   RunUntil(editor_->textCursor().blockNumber());
 }
 
+namespace {
+
+// The presses Run to End made since it last painted, shown as one: the latest press's outcome
+// with the log lines and error lines of them all, and the marks of a new run when the first of
+// them started one.
+void Fold(std::optional<Outcome>& shown, Outcome press) {
+  if (!shown) {
+    shown = std::move(press);
+    return;
+  }
+  std::vector<ErrorLineWritten> errors = std::move(shown->errors);
+  errors.insert(errors.end(), press.errors.begin(), press.errors.end());
+  const int firstLogLine = shown->firstLogLine;
+  const ErrorMarks marks = shown->marks == ErrorMarks::kReplaceRun ? shown->marks : press.marks;
+  shown = std::move(press);
+  shown->errors = std::move(errors);
+  shown->firstLogLine = firstLogLine;
+  shown->marks = marks;
+}
+
+}  // namespace
+
 void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
-  KeepRecoveryCopy();
+  if (runningToEnd_) return;
   const auto stopsBefore = [this, oneOff](int next) {
     return next != kNoLine && (editor_->HasBreakpoint(next) || next == oneOff);
   };
-  Outcome press;
+  KeepRecoveryCopy();
+  runningToEnd_ = true;
+  stopRequested_ = false;
   heldSpeech_.emplace();
-  do {
-    press = Show(korvane::RunCommand(*bench_, CommandId::kExecute));
-  } while (press.running && !press.pastTheLastLine && !stopsBefore(press.nextLine));
-  // Where the run stands, with its errors before the last press's.
+  // The panes take what the presses write at each paint.
+  window_->Hold(true);
+  std::optional<Outcome> unshown;
+  QString stoppedAt;
+  QElapsedTimer sincePaint;
+  sincePaint.start();
+  for (;;) {
+    Outcome press = korvane::RunCommand(*bench_, CommandId::kExecute);
+    const bool goesOn = press.running && !press.pastTheLastLine && !stopsBefore(press.nextLine);
+    if (goesOn && !press.errors.empty() && stopAtErrorsAction_->isChecked()) {
+      stoppedAt =
+          tr("Run to End stopped at an error: %1").arg(FromBytes(press.errors.front().text));
+    }
+    Fold(unshown, std::move(press));
+    if (!goesOn || !stoppedAt.isEmpty()) break;
+    if (sincePaint.elapsed() >= runPaintMilliseconds_) {
+      window_->ShowHeld();
+      Show(std::move(*unshown));
+      unshown.reset();
+      QCoreApplication::processEvents();
+      sincePaint.restart();
+      if (stopRequested_ || closeAfterRun_) break;
+    }
+  }
+  window_->Hold(false);
+  if (unshown) Show(std::move(*unshown));
+  runningToEnd_ = false;
+  if (stopRequested_) RunCommand(CommandId::kStop);
+  stopRequested_ = false;
+  if (!stoppedAt.isEmpty()) ShowStatusMessage(stoppedAt);
+  // Where the run stands, with the errors of the presses shown before the last.
   QStringList spoken{heldSpeech_->last};
-  heldSpeech_->errors.removeLast();
+  if (!heldSpeech_->errors.isEmpty()) heldSpeech_->errors.removeLast();
   heldSpeech_->errors.removeAll(QString());
   spoken.append(heldSpeech_->errors);
   heldSpeech_.reset();
+  if (!stoppedAt.isEmpty()) spoken.prepend(stoppedAt);
   announcer_->Announce(spoken.join(QStringLiteral(". ")));
+  if (closeAfterRun_) close();
 }
 
 void CKrv1Dlg::ToggleBreakpointAtCursor() {
@@ -907,6 +1089,13 @@ void CKrv1Dlg::TakeFixedSizeCentred() {
 }
 
 void CKrv1Dlg::closeEvent(QCloseEvent* event) {
+  // Run to End finishes its press first and then closes the window.
+  if (runningToEnd_) {
+    closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
+  closeAfterRun_ = false;
   if (endingKeepingWork_) {
     event->accept();
   } else if (SettleChanges()) {

@@ -61,6 +61,11 @@ class WatchGrid final : public QTableWidget {
   // Scrolls the first highlighted row into view; nothing when no row is highlighted.
   void ShowFirstChange();
 
+  // Adds (true) or removes (false) a third column, "Decimal", that shows each value cell's
+  // value in decimal; without it the grid has its two columns only.
+  void ShowDecimalColumn(bool show);
+  bool ShowsDecimalColumn() const { return columnCount() > kColumns; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -70,6 +75,8 @@ class WatchGrid final : public QTableWidget {
   // Marks row `row` as changed in the active theme's colours, or clears its mark.
   void MarkRow(int row, bool changed);
   void ApplyColumnWidths();
+  // Writes the decimal cell of `row` from its value cell.
+  void FillDecimalCell(int row);
 
   std::array<std::int32_t, kColumns> twips_{};
   int zoomPercent_ = 100;

@@ -17,13 +17,13 @@ qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-liberation2"
 # who may not make user namespaces (a container, a chroot); clang-format for the format check
 # and clang-tidy for the tidy check; Xvfb for the file chooser on an X server; bash-completion
 # for the completion's test; xmllint and Perl's prove, the consumers the grading reports are
-# checked with; GTK's platform theme, under which the boxes' keys are tested as a GNOME desktop
+# checked with; poppler-utils (pdftotext) to read back the PDF of the trace table; GTK's platform theme, under which the boxes' keys are tested as a GNOME desktop
 # runs them; Qt's private headers, through which the speech tests switch the platform's
 # accessibility on.
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
 libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium \
 chromium-sandbox python3 clang-format clang-tidy xvfb xauth bash-completion libxml2-utils perl \
-qt6-gtk-platformtheme qt6-base-private-dev"
+poppler-utils qt6-gtk-platformtheme qt6-base-private-dev"
 # What building the Debian package needs besides the programs' packages.
 KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev qt6-base-private-dev bash-completion dpkg-dev \
 debhelper lintian"

@@ -232,5 +232,25 @@
         <source>No Recent Files</source>
         <translation>Keine zuletzt verwendeten Dateien</translation>
     </message>
+    <message>
+        <source>&amp;Trace Table</source>
+        <translation>&amp;Ablauftabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Values</source>
+        <translation>&amp;Dezimalwerte</translation>
+    </message>
+    <message>
+        <source>Stop at &amp;Errors</source>
+        <translation>Bei &amp;Fehlern anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Predict</source>
+        <translation>&amp;Vorhersagen</translation>
+    </message>
+    <message>
+        <source>Run to End stopped at an error: %1</source>
+        <translation>Bis zum Ende ausführen hielt bei einem Fehler an: %1</translation>
+    </message>
 </context>
 </TS>

@@ -232,5 +232,25 @@
         <source>No Recent Files</source>
         <translation>No hay archivos recientes</translation>
     </message>
+    <message>
+        <source>&amp;Trace Table</source>
+        <translation>Tabla de &amp;traza</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Values</source>
+        <translation>Valores &amp;decimales</translation>
+    </message>
+    <message>
+        <source>Stop at &amp;Errors</source>
+        <translation>Detenerse en los &amp;errores</translation>
+    </message>
+    <message>
+        <source>&amp;Predict</source>
+        <translation>&amp;Predecir</translation>
+    </message>
+    <message>
+        <source>Run to End stopped at an error: %1</source>
+        <translation>Ejecutar hasta el final se detuvo en un error: %1</translation>
+    </message>
 </context>
 </TS>

@@ -232,5 +232,25 @@
         <source>No Recent Files</source>
         <translation>Aucun fichier récent</translation>
     </message>
+    <message>
+        <source>&amp;Trace Table</source>
+        <translation>Table de &amp;trace</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Values</source>
+        <translation>Valeurs &amp;décimales</translation>
+    </message>
+    <message>
+        <source>Stop at &amp;Errors</source>
+        <translation>S&apos;arrêter aux &amp;erreurs</translation>
+    </message>
+    <message>
+        <source>&amp;Predict</source>
+        <translation>&amp;Prédire</translation>
+    </message>
+    <message>
+        <source>Run to End stopped at an error: %1</source>
+        <translation>L&apos;exécution jusqu&apos;à la fin s&apos;est arrêtée sur une erreur : %1</translation>
+    </message>
 </context>
 </TS>

@@ -232,5 +232,25 @@
         <source>No Recent Files</source>
         <translation>Нет недавних файлов</translation>
     </message>
+    <message>
+        <source>&amp;Trace Table</source>
+        <translation>Таблица &amp;трассировки</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Values</source>
+        <translation>&amp;Десятичные значения</translation>
+    </message>
+    <message>
+        <source>Stop at &amp;Errors</source>
+        <translation>Останавливаться на &amp;ошибках</translation>
+    </message>
+    <message>
+        <source>&amp;Predict</source>
+        <translation>&amp;Предсказать</translation>
+    </message>
+    <message>
+        <source>Run to End stopped at an error: %1</source>
+        <translation>Выполнение до конца остановлено на ошибке: %1</translation>
+    </message>
 </context>
 </TS>

@@ -29,11 +29,13 @@ TEST_F(MainWindowTest, MenusAndButtonsOfTheCommandTable) {
   EXPECT_EQ(MenuItems("Edit"), (std::vector<std::string>{"Find...", "Find Next", "Go to Line..."}));
   // The table's two tools first; then the buttons with the ways to run, breakpoints and the
   // zoom.
-  EXPECT_EQ(MenuItems("Tools"), (std::vector<std::string>{
-                                    "Syntax Check", "Optimize", "-", "Execute", "Step Back",
-                                    "Run to End", "Run to Cursor", "Stop", "-", "Toggle Breakpoint",
-                                    "-", "Zoom In", "Zoom Out", "Normal Size"}));
-  EXPECT_EQ(MenuItems("View"), (std::vector<std::string>{"Theme", "Language"}));
+  EXPECT_EQ(MenuItems("Tools"),
+            (std::vector<std::string>{"Syntax Check", "Optimize", "-", "Execute", "Step Back",
+                                      "Run to End", "Run to Cursor", "Stop", "Stop at Errors",
+                                      "Predict", "-", "Toggle Breakpoint", "-", "Zoom In",
+                                      "Zoom Out", "Normal Size"}));
+  EXPECT_EQ(MenuItems("View"),
+            (std::vector<std::string>{"Trace Table", "Decimal Values", "-", "Theme", "Language"}));
   EXPECT_EQ(MenuItems("Help"), (std::vector<std::string>{"Error Codes...", "About..."}));
   for (const QString& title :
        {QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"),

@@ -67,8 +67,12 @@ TEST_F(PseudoLanguageTest, EveryTextOfTheWindowsOwnIsTranslatedAndFits) {
     }
   };
   check(QStringLiteral("caption"), window->windowTitle());
-  for (QGroupBox* frame : window->findChildren<QGroupBox*>()) check("frame", frame->title());
+  // The main window's own controls (the Trace Table is a window of its own).
+  for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+    if (frame->window() == window.get()) check("frame", frame->title());
+  }
   for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->window() != window.get()) continue;
     check(QStringLiteral("button"), button->text());
     check(QStringLiteral("tooltip"), button->toolTip());
     // the whole text in the button, with the style's margins

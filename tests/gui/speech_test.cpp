@@ -150,6 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SpeechTest, RunToEndSpeaksOnceWithTheErrorsOfEveryPress) {
   window->Operations().SetProgramText("var a,b;\nbegin\nreadln(a);\nreadln(b);\nend.");
+  // Stop at Errors (on at first) ends the run at the first error, and says so first.
+  typing = {"7"};
+  window->RunToEnd();
+  ASSERT_EQ(log.Shown().size(), 1u);
+  EXPECT_EQ(log.Shown().back().rfind("Run to End stopped at an error: ERROR#29: LINE#02", 0), 0u)
+      << log.Shown().back();
+  window->RunCommand(CommandId::kStop);
+  log.events.clear();
+  // Without it the run goes to its end, and every press's error is said at that end.
+  Choose("Tools", "Stop at Errors");
   typing = {"7", "9"};
   window->RunToEnd();
   ASSERT_EQ(log.Shown().size(), 1u);

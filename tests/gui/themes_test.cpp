@@ -151,7 +151,10 @@ class ThemeMenuTest : public MainWindowTest {
  protected:
   // Chooses `name` in View > Theme, as a click on it does.
   void ChooseTheme(const QString& name) const {
-    QMenu* themes = Menu(QStringLiteral("View"))->actions().at(0)->menu();
+    QMenu* themes = nullptr;
+    for (QAction* item : Menu(QStringLiteral("View"))->actions()) {
+      if (Plain(item->text()) == QLatin1String("Theme")) themes = item->menu();
+    }
     ASSERT_NE(themes, nullptr);
     for (QAction* item : themes->actions()) {
       if (Plain(item->text()) == name) {
