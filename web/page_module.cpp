@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: MIT
 // The module the page loads: one workbench over the page's window, reached through plain C
 // functions. Texts cross as bytes: the page writes into the transfer buffer and reads each
-// text a function gives from its pointer and ResultSize().
+// text a function gives from its pointer and ResultSize(). A command answers with one
+// outcome, a JSON text of what the page is to show (see Outcome below), so that a press costs
+// the page a few calls however much it changed.
 
 #include <emscripten.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "interpreter/executor.h"
 #include "interpreter/step_back.h"
 #include "language/error_explanations.h"
+#include "language/letters.h"
+#include "language/limits.h"
 #include "language/line_classifier.h"
 #include "web/page_files.h"
 #include "web/web_window.h"
@@ -25,6 +31,7 @@
 #include "window/workbench.h"
 #include "workbench/commands.h"
 #include "workbench/file_commands.h"
+#include "workbench/program_file.h"
 
 namespace {
 
@@ -32,21 +39,37 @@ namespace {
 // is cut by the box itself.
 constexpr int kAnswerCapacity = 256;
 
+// Where the page's run line stands: no line shown.
+constexpr int kNoRunLine = -1;
+
 // Opens the page's input question and waits for it without returning to the browser's
 // event loop in between: the module is built with Asyncify, so the press that asks is
-// suspended here and resumed with the answer. The page writes the confirmed text into
-// `answerOut` (at most `capacity` bytes) and gives its length, or -1 for a dismissal.
+// suspended here and resumed with the answer. The page shows `outcome` (the panes as the
+// press has left them so far) and the question with `prompt` and `answer`, writes the
+// confirmed text into `answerOut` (at most `capacity` bytes) and gives its length, or -1 for
+// a dismissal.
 // clang-format off
-EM_ASYNC_JS(int, AskPage, (const char* prompt, int promptSize, const char* answer,
-                           int answerSize, char* answerOut, int capacity), {
-  return await Module.askVariable(prompt, promptSize, answer, answerSize, answerOut, capacity);
+EM_ASYNC_JS(int, AskPage, (const char* outcome, int outcomeSize, const char* prompt,
+                           int promptSize, const char* answer, int answerSize, char* answerOut,
+                           int capacity), {
+  return await Module.askVariable(outcome, outcomeSize, prompt, promptSize, answer, answerSize,
+                                  answerOut, capacity);
 });
 // clang-format on
 
 bool AskVariable(std::string_view prompt, std::string& answer);
 
+// What the page shows of the Watch: the texts of each row's two cells and the decimal value
+// of its value cell, as the latest outcome gave them.
+struct ShownRow {
+  std::string name;
+  std::string value;
+  bool operator==(const ShownRow&) const = default;
+};
+
 // The page's one window and its workbench, set up as a new window is, for as long as the
-// page is open; and the buffers the page's texts cross in.
+// page is open; the buffers the page's texts cross in; and what the page shows, so that an
+// outcome carries only what changed.
 struct Page {
   Page() : window(AskVariable), bench(window, files) { korvane::SetUpWatch(bench); }
 
@@ -57,6 +80,9 @@ struct Page {
   std::string result;
   std::array<char, kAnswerCapacity> typed{};
   std::vector<korvane::web::PageFiles::Saved> saved;
+  std::uint32_t shownReplacements = 0;
+  std::array<std::optional<ShownRow>, korvane::web::WebWindow::kWatchRows> shownWatch{};
+  int runLine = kNoRunLine;
 };
 
 Page& ThePage() {
@@ -64,19 +90,199 @@ Page& ThePage() {
   return page;
 }
 
+const char* Give(std::string text) {
+  Page& page = ThePage();
+  page.result = std::move(text);
+  return page.result.c_str();
+}
+
+// ---- The outcome ----
+
+// Appends `text` as a JSON string: each byte is the character of the same code point, so
+// that the page gets every byte back (JSON.parse gives the character U+00XX for byte XX).
+void AppendJsonString(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.push_back('"');
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '"' || byte == '\\') {
+      out.push_back('\\');
+      out.push_back(c);
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      out.push_back(c);
+    } else {
+      out.append("\\u00");
+      out.push_back(kHex[byte >> 4]);
+      out.push_back(kHex[byte & 0xf]);
+    }
+  }
+  out.push_back('"');
+}
+
+void AppendKey(std::string& out, std::string_view key) {
+  if (out.size() > 1) out.push_back(',');
+  AppendJsonString(out, key);
+  out.push_back(':');
+}
+
+// The gutter's label of `line`, as the log names lines ("07").
+std::string Label(int line) {
+  return korvane::LineNumberLabel(line);
+}
+
+// Where the run stands, as the status line says it.
+std::string RunStatus(Page& page) {
+  const korvane::RunState& run = page.bench.run;
+  if (!korvane::IsRunning(run)) return "Idle";
+  if (run.currentLine >= run.lineCount) return "Past the last line: press Stop";
+  const int next = korvane::NextLine(page.bench);
+  const std::string nextText =
+      next < 0 ? std::string("next past the last line") : "next " + Label(next);
+  if (run.currentLine < 0) return "Running: started, " + nextText;
+  const int handled = page.runLine != kNoRunLine ? page.runLine : run.currentLine;
+  return "Running: line " + Label(handled) + " handled, " + nextText;
+}
+
+// How a command's outcome treats the run line and the Watch marks.
+enum class RunLineRule {
+  kKeep,         // as it was, unless the run ended
+  kLatestPress,  // the line the latest remembered press handled; marks from that press
+  kCurrentLine,  // the run's current line (the press that asks is under way)
+};
+
+// The outcome of a command as one JSON object, with the keys:
+//   editor   the editor's new text, when a command replaced it (LF ends each line)
+//   blocked  whether the editor is read-only
+//   logKeep  how many of the log lines the page shows stay; log: the lines after them
+//   errors   [index, code, explanation] for each error line of `log`
+//   watch    [row, name cell, value cell, decimal value or ""] for each row that changed
+//   marked   for a press: the Watch rows it marked as changed (the rows of the letters it wrote)
+//   runLine  the line under the run highlight, or -1 for none
+//   nextLine the line the next press handles, or -1
+//   status   the status line; `statusOverride` replaces the run's when not empty
+std::string Outcome(Page& page, RunLineRule rule, std::string_view statusOverride = {}) {
+  korvane::web::WebWindow& window = page.window;
+  korvane::Workbench& bench = page.bench;
+  std::string out = "{";
+  if (window.ProgramReplacements() != page.shownReplacements) {
+    page.shownReplacements = window.ProgramReplacements();
+    AppendKey(out, "editor");
+    AppendJsonString(out, window.EditorText());
+  }
+  AppendKey(out, "blocked");
+  out.append(window.IsInMemoBlocked() ? "true" : "false");
+
+  const int keep = window.TakeLogFloor();
+  const int count = window.GetLogLineCount();
+  AppendKey(out, "logKeep");
+  out.append(std::to_string(keep));
+  AppendKey(out, "log");
+  out.push_back('[');
+  std::string errors;
+  for (int i = keep; i < count; ++i) {
+    if (i > keep) out.push_back(',');
+    const std::string_view line = window.LogLineView(i);
+    AppendJsonString(out, line);
+    if (const std::optional<int> code = korvane::CodeOfErrorLine(line)) {
+      const korvane::ErrorExplanation* explanation = korvane::ExplainError(*code);
+      errors.append(errors.empty() ? "[" : ",[");
+      errors.append(std::to_string(i) + "," + std::to_string(*code) + ",");
+      AppendJsonString(errors, explanation != nullptr ? explanation->explanation : "");
+      errors.push_back(']');
+    }
+  }
+  out.push_back(']');
+  AppendKey(out, "errors");
+  out.append(errors.empty() ? "[]" : errors + "]");
+
+  AppendKey(out, "watch");
+  out.push_back('[');
+  bool firstRow = true;
+  for (int row = 0; row < korvane::web::WebWindow::kWatchRows; ++row) {
+    ShownRow shown{window.WatchCell(row, 0), window.WatchCell(row, 1)};
+    std::optional<ShownRow>& before = page.shownWatch[static_cast<std::size_t>(row)];
+    if (before == shown) continue;
+    if (!firstRow) out.push_back(',');
+    firstRow = false;
+    out.append("[" + std::to_string(row) + ",");
+    AppendJsonString(out, shown.name);
+    out.push_back(',');
+    AppendJsonString(out, shown.value);
+    out.push_back(',');
+    AppendJsonString(out, korvane::WatchValueInDecimal(shown.value).value_or(std::string()));
+    out.push_back(']');
+    before = std::move(shown);
+  }
+  out.push_back(']');
+
+  const bool running = korvane::IsRunning(bench.run);
+  if (rule == RunLineRule::kLatestPress) {
+    const std::optional<int> handled = korvane::LatestHandledLine(bench);
+    page.runLine = running && handled ? *handled : kNoRunLine;
+    // The rows that show the letters the press marked.
+    const std::uint32_t marks = korvane::LatestWatchMarks(bench);
+    const korvane::LetterTable<char>& rowLetter = bench.watchShown.rowLetter;
+    AppendKey(out, "marked");
+    out.push_back('[');
+    bool firstMarked = true;
+    for (std::size_t row = 1; row < rowLetter.size(); ++row) {
+      const char letter = rowLetter[row];
+      if (letter == 0 || (marks & (1U << korvane::LetterIndex(letter))) == 0) continue;
+      if (!firstMarked) out.push_back(',');
+      firstMarked = false;
+      out.append(std::to_string(row));
+    }
+    out.push_back(']');
+  } else if (rule == RunLineRule::kCurrentLine) {
+    page.runLine = bench.run.currentLine;
+  } else if (!running) {
+    page.runLine = kNoRunLine;
+  }
+  AppendKey(out, "runLine");
+  out.append(std::to_string(page.runLine));
+  AppendKey(out, "nextLine");
+  out.append(std::to_string(running ? korvane::NextLine(bench) : korvane::kNoLine));
+  AppendKey(out, "status");
+  AppendJsonString(out, statusOverride.empty() ? RunStatus(page) : std::string(statusOverride));
+  out.push_back('}');
+  return out;
+}
+
+// The letter a question asks for: what stands between '<' and '>' in its prompt.
+std::string_view AskedLetter(std::string_view prompt) {
+  const std::size_t open = prompt.find('<');
+  const std::size_t close = prompt.rfind('>');
+  if (open == std::string_view::npos || close == std::string_view::npos || close < open) return {};
+  return prompt.substr(open + 1, close - open - 1);
+}
+
 bool AskVariable(std::string_view prompt, std::string& answer) {
-  std::array<char, kAnswerCapacity>& typed = ThePage().typed;
-  const int size = AskPage(prompt.data(), static_cast<int>(prompt.size()), answer.data(),
+  Page& page = ThePage();
+  const std::string status = "Waiting for the value of <" + std::string(AskedLetter(prompt)) +
+                             "> (line " + Label(page.bench.run.currentLine) + ")";
+  const std::string outcome = Outcome(page, RunLineRule::kCurrentLine, status);
+  std::array<char, kAnswerCapacity>& typed = page.typed;
+  const int size = AskPage(outcome.data(), static_cast<int>(outcome.size()), prompt.data(),
+                           static_cast<int>(prompt.size()), answer.data(),
                            static_cast<int>(answer.size()), typed.data(), kAnswerCapacity);
   if (size < 0) return false;
   answer.assign(typed.data(), static_cast<std::size_t>(std::min(size, kAnswerCapacity)));
   return true;
 }
 
-const char* Give(std::string text) {
-  Page& page = ThePage();
-  page.result = std::move(text);
-  return page.result.c_str();
+// Puts the editor's text, when the page gives it, into InMemo. A text that differs from the
+// one InMemo holds is an edit: the presses remembered for Step Back are forgotten, as every
+// change of the text forgets them.
+void TakeEditorText(Page& page, bool given) {
+  if (!given || page.window.EditorText() == page.transfer) return;
+  page.window.SetEditorText(page.transfer);
+  korvane::ForgetPresses(page.bench);
+}
+
+// Whether Run to End presses on: the run is active and its line is still inside the text
+// (a jump beyond the last line leaves nothing for further presses but a Watch refresh).
+bool RunToEndGoesOn(const korvane::RunState& run) {
+  return korvane::IsRunning(run) && run.currentLine < run.lineCount;
 }
 
 }  // namespace
@@ -95,31 +301,44 @@ EMSCRIPTEN_KEEPALIVE int ResultSize() {
   return static_cast<int>(ThePage().result.size());
 }
 
-// Puts the transfer buffer's text into InMemo as the editor shows it (LF ends each line).
-EMSCRIPTEN_KEEPALIVE void SetEditorText() {
+// The page's first call: puts the transfer buffer's text (the program kept from the last
+// visit, or "") into InMemo when `given`, and gives the outcome that shows everything, with
+// the Watch column widths in twips under "widths".
+EMSCRIPTEN_KEEPALIVE const char* Start(int given) {
   Page& page = ThePage();
-  page.window.SetEditorText(page.transfer);
+  TakeEditorText(page, given != 0);
+  std::string out = Outcome(page, RunLineRule::kKeep);
+  out.pop_back();
+  out.append(",\"widths\":[" + std::to_string(page.window.WatchColumnWidth(0)) + "," +
+             std::to_string(page.window.WatchColumnWidth(1)) + "]}");
+  return Give(std::move(out));
 }
 
-// The InMemo lines joined by LF.
-EMSCRIPTEN_KEEPALIVE const char* EditorText() {
-  return Give(ThePage().window.EditorText());
-}
-
-// How often a command has replaced the text of InMemo.
-EMSCRIPTEN_KEEPALIVE unsigned ProgramReplacements() {
-  return ThePage().window.ProgramReplacements();
-}
-
-EMSCRIPTEN_KEEPALIVE int IsInMemoBlocked() {
-  return ThePage().window.IsInMemoBlocked() ? 1 : 0;
-}
-
-// Carries out the command with id `command` from the table; 1 when the core carried it out.
-// Execute may ask the input question, so the page calls this as an asynchronous function.
-EMSCRIPTEN_KEEPALIVE int RunCommand(int command) {
+// Carries out the command with id `command` from the table, after taking the editor's text
+// from the transfer buffer when `editorGiven`; gives its outcome. Execute may ask the input
+// question, so the page calls this as an asynchronous function.
+EMSCRIPTEN_KEEPALIVE const char* RunCommand(int command, int editorGiven) {
   Page& page = ThePage();
-  return korvane::RunWorkbenchCommand(page.bench, static_cast<korvane::CommandId>(command)) ? 1 : 0;
+  TakeEditorText(page, editorGiven != 0);
+  const auto id = static_cast<korvane::CommandId>(command);
+  if (id == korvane::CommandId::kStepBack) {
+    const korvane::StepBackOutcome back = korvane::StepBack(page.bench);
+    return Give(Outcome(page, RunLineRule::kLatestPress, korvane::StepBackStatusText(back)));
+  }
+  korvane::RunWorkbenchCommand(page.bench, id);
+  return Give(Outcome(
+      page, id == korvane::CommandId::kExecute ? RunLineRule::kLatestPress : RunLineRule::kKeep));
+}
+
+// Run to End: presses Execute until the run ends or its line lies past the text, as the
+// window's Run to End does; gives the outcome of all the presses, with the marks of the last.
+EMSCRIPTEN_KEEPALIVE const char* RunToEnd(int editorGiven) {
+  Page& page = ThePage();
+  TakeEditorText(page, editorGiven != 0);
+  do {
+    korvane::RunWorkbenchCommand(page.bench, korvane::CommandId::kExecute);
+  } while (RunToEndGoesOn(page.bench.run));
+  return Give(Outcome(page, RunLineRule::kLatestPress));
 }
 
 // The next chooser opening gives the transfer buffer's text as the chosen path.
@@ -155,46 +374,12 @@ EMSCRIPTEN_KEEPALIVE void QueueChooserCancel() {
   ThePage().window.QueueChooserAnswer(std::nullopt);
 }
 
-EMSCRIPTEN_KEEPALIVE int IsRunActive() {
-  return korvane::IsRunning(ThePage().bench.run) ? 1 : 0;
-}
-
-// Whether Run to End presses on: the run is active and its line is still inside the text
-// (a jump beyond the last line leaves nothing for further presses but a Watch refresh).
-EMSCRIPTEN_KEEPALIVE int RunToEndGoesOn() {
-  const korvane::RunState& run = ThePage().bench.run;
-  return korvane::IsRunning(run) && run.currentLine < run.lineCount ? 1 : 0;
-}
-
-// How often the log has been emptied or shortened.
-EMSCRIPTEN_KEEPALIVE unsigned LogCuts() {
-  return ThePage().window.LogCuts();
-}
-
-EMSCRIPTEN_KEEPALIVE int LogLineCount() {
-  return ThePage().window.GetLogLineCount();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* LogLine(int index) {
-  return Give(std::string(ThePage().window.LogLineView(index)));
-}
-
-// The error code of log line `index`, or 0 for a line that is no error line.
-EMSCRIPTEN_KEEPALIVE int ErrorCodeOfLogLine(int index) {
-  return korvane::CodeOfErrorLine(ThePage().window.LogLineView(index)).value_or(0);
-}
-
-// What error code `code` means, in plain words; "" for a number that is no error code.
-EMSCRIPTEN_KEEPALIVE const char* ErrorExplanation(int code) {
-  const korvane::ErrorExplanation* explanation = korvane::ExplainError(code);
-  return Give(explanation != nullptr ? std::string(explanation->explanation) : std::string());
-}
-
 // Where log line `index` leads, as in the window: the program line an error line names, or
 // for one that names none the line most likely at fault; -1 for a line that is no error
 // line, -2 for an error line that leads to no line.
-EMSCRIPTEN_KEEPALIVE int ErrorLineTarget(int index) {
+EMSCRIPTEN_KEEPALIVE int ErrorLineTarget(int index, int editorGiven) {
   Page& page = ThePage();
+  TakeEditorText(page, editorGiven != 0);
   const std::string_view line = page.window.LogLineView(index);
   const std::optional<int> code = korvane::CodeOfErrorLine(line);
   if (!code) return -1;
@@ -208,35 +393,11 @@ EMSCRIPTEN_KEEPALIVE int ErrorLineTarget(int index) {
   return likely.value_or(-2);
 }
 
-// Step Back: undoes the latest Execute press. What the status line says when there was none
-// to undo; "" when it stepped back.
-EMSCRIPTEN_KEEPALIVE const char* StepBack() {
-  Page& page = ThePage();
-  return Give(std::string(korvane::StepBackStatusText(korvane::StepBack(page.bench))));
-}
-
-// The line the latest Execute press still remembered handled, or -1.
-EMSCRIPTEN_KEEPALIVE int LatestHandledLine() {
-  return korvane::LatestHandledLine(ThePage().bench).value_or(-1);
-}
-
-// The letters whose Watch rows that press marked as changed: bit k for letter k ('a' is 1).
-EMSCRIPTEN_KEEPALIVE unsigned LatestWatchMarks() {
-  return korvane::LatestWatchMarks(ThePage().bench);
-}
-
-// The line the next press will handle, or -1 (idle, or past the text).
-EMSCRIPTEN_KEEPALIVE int NextLine() {
-  return korvane::NextLine(ThePage().bench);
-}
-
-// The run's current line and the line count taken at its start.
-EMSCRIPTEN_KEEPALIVE int RunCurrentLine() {
-  return ThePage().bench.run.currentLine;
-}
-
-EMSCRIPTEN_KEEPALIVE int RunLineCount() {
-  return ThePage().bench.run.lineCount;
+// The most bytes a program file can hold: the most lines, each of the longest line the
+// reader keeps whole, with its CR LF. The page refuses a larger file before reading it.
+EMSCRIPTEN_KEEPALIVE double LargestProgramFile() {
+  return static_cast<double>(korvane::kMaxProgramLines) *
+         (korvane::ProgramTextReader::kPieceLength + 1 + 2);
 }
 
 // Holds the file the learner picked for the next Open Text: the transfer buffer holds its
@@ -248,6 +409,48 @@ EMSCRIPTEN_KEEPALIVE void HoldPickedFile(int nameSize) {
   std::string name = page.transfer.substr(0, split);
   page.window.QueueChooserAnswer(name);
   page.files.HoldPicked(std::move(name), page.transfer.substr(split));
+}
+
+// The program's bytes as Save Text writes them, after taking the editor's text when given.
+EMSCRIPTEN_KEEPALIVE const char* ProgramBytes(int editorGiven) {
+  Page& page = ThePage();
+  TakeEditorText(page, editorGiven != 0);
+  return Give(korvane::ProgramFileBytes(page.window));
+}
+
+// The program file whose bytes are in the transfer buffer, read by the Open Text rule: a JSON
+// object with its editor text under "text", or, for a file that would have more lines than a
+// program may, the reason under "reason".
+EMSCRIPTEN_KEEPALIVE const char* ProgramTextOfFile() {
+  Page& page = ThePage();
+  korvane::ProgramTextReader reader;
+  reader.Feed(page.transfer);
+  const korvane::ProgramFileRead read =
+      korvane::FinishProgramRead(reader, korvane::kMaxProgramLines);
+  std::string out = "{";
+  AppendKey(out, read.ok ? "text" : "reason");
+  AppendJsonString(out, read.ok ? read.text : read.reason);
+  out.push_back('}');
+  return Give(std::move(out));
+}
+
+// The ids of the commands the page offers, as a JSON object from their names.
+EMSCRIPTEN_KEEPALIVE const char* CommandIds() {
+  using korvane::CommandId;
+  static constexpr std::pair<std::string_view, CommandId> kCommands[] = {
+      {"NewText", CommandId::kNewText},   {"OpenText", CommandId::kOpenText},
+      {"SaveText", CommandId::kSaveText}, {"NewLog", CommandId::kNewLog},
+      {"SaveLog", CommandId::kSaveLog},   {"SyntaxCheck", CommandId::kSyntaxCheck},
+      {"Optimize", CommandId::kOptimize}, {"StepBack", CommandId::kStepBack},
+      {"Execute", CommandId::kExecute},   {"Stop", CommandId::kStop},
+  };
+  std::string out = "{";
+  for (const auto& [name, id] : kCommands) {
+    AppendKey(out, name);
+    out.append(std::to_string(static_cast<int>(id)));
+  }
+  out.push_back('}');
+  return Give(std::move(out));
 }
 
 // Takes the files saved since the last call, for SavedFileName and SavedFileBytes; their count.
@@ -267,22 +470,6 @@ EMSCRIPTEN_KEEPALIVE const char* SavedFileBytes(int index) {
   const Page& page = ThePage();
   if (index < 0 || static_cast<std::size_t>(index) >= page.saved.size()) return Give({});
   return Give(page.saved[static_cast<std::size_t>(index)].bytes);
-}
-
-EMSCRIPTEN_KEEPALIVE const char* WatchCell(int row, int column) {
-  return Give(ThePage().window.WatchCell(row, column));
-}
-
-// The width of Watch column `column` in twips.
-EMSCRIPTEN_KEEPALIVE int WatchColumnWidth(int column) {
-  return ThePage().window.WatchColumnWidth(column);
-}
-
-// The decimal value of the value cell of Watch row `row` ("-0" for a negative zero), or ""
-// for a row that shows no value.
-EMSCRIPTEN_KEEPALIVE const char* WatchDecimal(int row) {
-  return Give(
-      korvane::WatchValueInDecimal(ThePage().window.WatchCell(row, 1)).value_or(std::string()));
 }
 
 // The gutter labels of the `count` lines from line `first` on, joined by LF.

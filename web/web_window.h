@@ -60,8 +60,10 @@ class WebWindow final : public WindowOperations {
   void QueueChooserAnswer(std::optional<std::string> path);
   // One log line without a copy; valid until the log changes. Empty outside the log.
   std::string_view LogLineView(int index) const;
-  // Counts the emptyings and shortenings of the log, so the page knows when to show it anew.
-  std::uint32_t LogCuts() const { return logCuts_; }
+  // The fewest lines the log has held since the last call (emptied or shortened in between,
+  // or as many as it holds now); the call starts the count afresh from the lines it holds. The
+  // page keeps that many lines it shows and takes the rest anew.
+  int TakeLogFloor();
   // The text of a Watch cell; empty outside the grid.
   const std::string& WatchCell(int row, int column) const;
   // The width of a Watch column in twips, 0 until set.
@@ -70,7 +72,7 @@ class WebWindow final : public WindowOperations {
  private:
   std::vector<std::string> lines_;
   std::uint32_t replacements_ = 0;
-  std::uint32_t logCuts_ = 0;
+  int logFloor_ = 0;
   bool blocked_ = false;
   // The log as one text with the end of each line after it.
   std::string logText_;

@@ -106,6 +106,16 @@ FileOutcome SaveText(Workbench& bench) {
       });
 }
 
+std::string ProgramFileBytes(const WindowOperations& window) {
+  std::string bytes;
+  std::string buffer;
+  for (int i = 0; i < window.GetProgramLineCount(); ++i) {
+    bytes.append(FileLine(window.GetProgramLineView(i, buffer)));
+    bytes.append("\r\n");
+  }
+  return bytes;
+}
+
 void SaveLog(Workbench& bench) {
   WindowOperations& window = bench.window;
   SaveLines(

@@ -50,7 +50,7 @@ TEST(WebWindow, TakesAndGivesTheEditorTextByteForByte) {
   EXPECT_EQ(window.EditorText(), "a\nb");
 }
 
-TEST(WebWindow, CountsTheCommandsReplacementsAndTheLogsCuts) {
+TEST(WebWindow, CountsTheCommandsReplacementsAndTheLogsFloor) {
   WebWindow window(nullptr);
   window.SetEditorText("typed");  // the page's own text is no replacement
   EXPECT_EQ(window.ProgramReplacements(), 0U);
@@ -58,13 +58,36 @@ TEST(WebWindow, CountsTheCommandsReplacementsAndTheLogsCuts) {
   window.SetProgramText("var a;");
   EXPECT_EQ(window.ProgramReplacements(), 2U);
   for (const char* line : {"one", "two", "three"}) window.AppendLog(line);
-  window.TruncateLog(3);  // no line goes: no cut
-  EXPECT_EQ(window.LogCuts(), 0U);
-  window.TruncateLog(1);
-  EXPECT_EQ(window.LogCuts(), 1U);
+  // Each row: how the log changes after a take, and the floor the next take gives.
+  struct Case {
+    const char* what;
+    void (*change)(WebWindow&);
+    int floor;
+  };
+  const Case cases[] = {
+      {"lines appended only: all three held before them stay", [](WebWindow&) {}, 0},
+      {"nothing changed since the take: all three stay", [](WebWindow&) {}, 3},
+      {"a cut to as many lines as it holds cuts nothing", [](WebWindow& w) { w.TruncateLog(3); },
+       3},
+      {"a cut to one line, then two appended: one stays",
+       [](WebWindow& w) {
+         w.TruncateLog(1);
+         w.AppendLog("four");
+         w.AppendLog("five");
+       },
+       1},
+      {"emptied and refilled: none stays",
+       [](WebWindow& w) {
+         w.ClearLog();
+         w.AppendLog("six");
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    c.change(window);
+    EXPECT_EQ(window.TakeLogFloor(), c.floor) << c.what;
+  }
   EXPECT_EQ(window.GetLogLineCount(), 1);
-  window.ClearLog();
-  EXPECT_EQ(window.LogCuts(), 2U);
 }
 
 // The chooser gives the name the page queued once, then cancels; the question goes to the
