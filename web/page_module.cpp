@@ -185,7 +185,7 @@ std::string Outcome(Page& page, RunLineRule rule, std::string_view statusOverrid
     AppendJsonString(out, line);
     if (const std::optional<int> code = korvane::CodeOfErrorLine(line)) {
       const korvane::ErrorExplanation* explanation = korvane::ExplainError(*code);
-      errors.append(errors.empty() ? "[" : ",[");
+      errors.append(errors.empty() ? "[[" : ",[");
       errors.append(std::to_string(i) + "," + std::to_string(*code) + ",");
       AppendJsonString(errors, explanation != nullptr ? explanation->explanation : "");
       errors.push_back(']');

@@ -44,7 +44,21 @@ def server_url():
 
 
 def log_lines():
-    return browser.eval("[...document.querySelectorAll('#log .line')].map(l => l.textContent)")
+    """Every line of the log, as the page holds them (it lays out only those in view)."""
+    return browser.eval("window.korvanePage.logLines()")
+
+
+def shown_log_lines():
+    """The log lines laid out in the log's view, by their index."""
+    return browser.eval("Object.fromEntries([...document.querySelectorAll('#log .line')]"
+                        ".map(l => [l.id.slice(4), l.textContent]))")
+
+
+def scroll_log_to(index):
+    """Scrolls the log as a learner would until line `index` is in view."""
+    browser.eval(f"(() => {{ const log = document.getElementById('log');"
+                 f" log.scrollTop = {index} * parseFloat(getComputedStyle(log).lineHeight); }})()")
+    browser.wait_for(f"document.getElementById('log-{index}') !== null")
 
 
 def watch_rows():
@@ -87,12 +101,15 @@ def type_program(lines):
 
 
 def command(label):
-    browser.click(f"button[data-command='{label}']" if label.isdigit() else label)
+    """Clicks a command's button and waits until the command is done or asks."""
+    browser.click(f"button[data-command='{label}']" if label[0].isupper() else label)
+    browser.wait_for("!document.body.classList.contains('busy') ||"
+                     " document.querySelector('dialog[open]') !== null")
 
 
-EXECUTE, STOP, STEP_BACK = "1003", "1004", "32781"
-NEW_TEXT, NEW_LOG, SAVE_TEXT, SAVE_LOG = "57600", "32780", "57603", "32775"
-SYNTAX_CHECK, OPTIMIZE = "32776", "32777"
+EXECUTE, STOP, STEP_BACK = "Execute", "Stop", "StepBack"
+NEW_TEXT, NEW_LOG, SAVE_TEXT, SAVE_LOG = "NewText", "NewLog", "SaveText", "SaveLog"
+SYNTAX_CHECK, OPTIMIZE = "SyntaxCheck", "Optimize"
 
 
 def open_file(path):
@@ -276,9 +293,14 @@ class RunByHand(unittest.TestCase):
         for _ in range(3):
             browser.click("#run-to-end")
             browser.wait_for("!document.body.classList.contains('busy')")
-        self.assertEqual(browser.eval("document.querySelectorAll('#log .line').length"),
-                         3 * len(one_run))
+        self.assertEqual(browser.eval("window.korvanePage.logLineCount()"), 3 * len(one_run))
         self.assertEqual(log_lines()[-len(one_run):], one_run)
+        # The log's view shows its end, and lays out only about the lines it has room for.
+        shown = shown_log_lines()
+        self.assertIn(str(3 * len(one_run) - 1), shown)
+        self.assertLess(len(shown), 100)
+        for index, line in shown.items():
+            self.assertEqual(line, log_lines()[int(index)])
 
 
 class FileCommands(unittest.TestCase):
@@ -295,13 +317,18 @@ class FileCommands(unittest.TestCase):
         self.assertTrue(errors)
         line = expected[errors[0]]
         named = int(line.split("LINE#")[1].split()[0])
+        scroll_log_to(errors[0])
         browser.click(f"#log-{errors[0]}", count=2)
         self.assertEqual(cursor_line(), named)
         # Error lines stand out, each with the explanation of its code as its tooltip.
         report = json.loads(subprocess.run([CLI, "check", "--json", "broken.kvn"], cwd=EXAMPLES,
                                            capture_output=True).stdout.decode().split("\n")[0])
-        self.assertEqual(browser.eval("[...document.querySelectorAll('#log .line.error')]"
-                                      ".map(l => l.title)"),
+        hints = {}
+        for index in range(len(expected)):
+            scroll_log_to(index)
+            hints.update(browser.eval("Object.fromEntries([...document.querySelectorAll("
+                                      "'#log .line.error')].map(l => [l.id, l.title]))"))
+        self.assertEqual([hints[key] for key in sorted(hints, key=lambda k: int(k[4:]))],
                          [error["hint"] for error in report["errors"]])
         # An error that names no line leads to the line most likely at fault: the last one
         # for a missing "end.".
@@ -312,6 +339,7 @@ class FileCommands(unittest.TestCase):
         command(SYNTAX_CHECK)
         no_line = [i for i, line in enumerate(log_lines()) if "LINE#__" in line]
         self.assertTrue(no_line)
+        scroll_log_to(no_line[0])
         browser.click(f"#log-{no_line[0]}", count=2)
         self.assertEqual(cursor_line(), 3)
 

@@ -13,6 +13,7 @@ const state = {
   errors: new Map(),  // log line index -> explanation of its error code
   selected: -1,
   lineHeight: 17,
+  painted: new Map(),  // log line index -> its element, for the lines laid out
   onJump: () => {},
 };
 
@@ -23,6 +24,7 @@ export function logLineCount() { return state.lines.length; }
 
 export function setLogLineHeight(pixels) {
   state.lineHeight = pixels;
+  state.painted.clear();
   paint();
 }
 
@@ -35,6 +37,7 @@ export function updateLog(keep, added, errors) {
       if (index >= keep) state.errors.delete(index);
     }
     if (state.selected >= keep) state.selected = -1;
+    state.painted.clear();
   }
   for (const line of added) state.lines.push(line);
   for (const [index, , explanation] of errors) state.errors.set(index, explanation);
@@ -42,34 +45,43 @@ export function updateLog(keep, added, errors) {
   return added.length > 0;
 }
 
-// Lays out the lines in view, each at its place in a space as tall as the whole log.
+// The element of line `index`, made for it once while it stays in view.
+function lineElement(index) {
+  let line = state.painted.get(index);
+  if (line) return line;
+  line = document.createElement('div');
+  line.className = 'line';
+  line.setAttribute('role', 'option');
+  line.setAttribute('aria-posinset', String(index + 1));
+  line.id = `log-${index}`;
+  line.style.top = `${index * state.lineHeight}px`;
+  line.textContent = state.lines[index];
+  if (state.errors.has(index)) {
+    line.classList.add('error');
+    line.title = state.errors.get(index);
+  }
+  return line;
+}
+
+// Lays out the lines in view, each at its place in a space as tall as the whole log; a line
+// that stays in view keeps its element (a double click spans two paints).
 function paint() {
   const height = state.lineHeight;
   const count = state.lines.length;
   space.style.height = `${count * height}px`;
   const first = Math.max(0, Math.floor(log.scrollTop / height) - 1);
   const last = Math.min(count, Math.ceil((log.scrollTop + log.clientHeight) / height) + 1);
-  const shown = [];
+  const painted = new Map();
   for (let i = first; i < last; ++i) {
-    const line = document.createElement('div');
-    line.className = 'line';
-    line.setAttribute('role', 'option');
-    line.setAttribute('aria-posinset', String(i + 1));
+    const line = lineElement(i);
     line.setAttribute('aria-setsize', String(count));
-    line.id = `log-${i}`;
-    line.style.top = `${i * height}px`;
-    line.textContent = state.lines[i];
-    if (state.errors.has(i)) {
-      line.classList.add('error');
-      line.title = state.errors.get(i);
-    }
-    if (i === state.selected) {
-      line.classList.add('selected');
-      line.setAttribute('aria-selected', 'true');
-    }
-    shown.push(line);
+    line.classList.toggle('selected', i === state.selected);
+    line.setAttribute('aria-selected', String(i === state.selected));
+    painted.set(i, line);
   }
-  space.replaceChildren(...shown);
+  const kept = [...state.painted.keys()].every((i) => painted.has(i));
+  state.painted = painted;
+  if (!kept || space.childElementCount !== painted.size) space.replaceChildren(...painted.values());
   if (state.selected >= first && state.selected < last)
     log.setAttribute('aria-activedescendant', `log-${state.selected}`);
   else
