@@ -63,12 +63,14 @@ class Browser:
                     self.cond.notify_all()
 
     def call(self, method, session=False, **params):
+        """Calls `method` on the browser, on the page's session (`session` True) or on the
+        session whose id `session` is."""
         with self.cond:
             self.next_id += 1
             ident = self.next_id
         message = {"id": ident, "method": method, "params": params}
         if session:
-            message["sessionId"] = self.session
+            message["sessionId"] = self.session if session is True else session
         self.out.write(json.dumps(message).encode() + b"\0")
         with self.cond:
             if not self.cond.wait_for(lambda: ident in self.replies, TIMEOUT_S):
