@@ -65,14 +65,17 @@ export function askAnswer(prompt, answer) {
   const box = $('ask-answer');
   $('ask-prompt').textContent = prompt;
   box.value = answer;
-  return modal(dialog, [[$('ask-ok'), 'onclick'], [box, 'onkeydown']], (finish) => {
-    dismissWith(dialog, () => finish(null));
-    $('ask-ok').onclick = () => finish(box.value);
-    box.onkeydown = onEnter(() => finish(box.value));
-  }, () => {
-    box.focus();
-    box.select();
-  });
+  return modal(
+      dialog, [[$('ask-ok'), 'onclick'], [box, 'onkeydown']],
+      (finish) => {
+        dismissWith(dialog, () => finish(null));
+        $('ask-ok').onclick = () => finish(box.value);
+        box.onkeydown = onEnter(() => finish(box.value));
+      },
+      () => {
+        box.focus();
+        box.select();
+      });
 }
 
 // Whether the learner opens the link's program over the different one kept in this browser:

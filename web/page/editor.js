@@ -51,8 +51,7 @@ export function paintGutter() {
   if (!engine.core) return;
   const height = state.lineHeight;
   const first = Math.min(Math.floor(program.scrollTop / height), state.gutterLines);
-  const shown =
-      Math.min(state.gutterLines - first, Math.ceil(program.clientHeight / height) + 1);
+  const shown = Math.min(state.gutterLines - first, Math.ceil(program.clientHeight / height) + 1);
   const next = state.nextLine;
   const labels = result(engine.core._LineNumberLabels(first, shown))
                      .split('\n')
@@ -66,8 +65,9 @@ export function paintGutter() {
   const mark = document.createElement('span');
   mark.className = 'next-line';
   mark.textContent = labels[at];
-  gutter.replaceChildren(labels.slice(0, at).map((label) => label + '\n').join(''), mark,
-                         labels.slice(at + 1).map((label) => '\n' + label).join(''));
+  gutter.replaceChildren(
+      labels.slice(0, at).map((label) => label + '\n').join(''), mark,
+      labels.slice(at + 1).map((label) => '\n' + label).join(''));
 }
 
 export function setNextLine(line) {
@@ -79,8 +79,7 @@ function paddingTop() { return parseFloat(getComputedStyle(program).paddingTop) 
 
 export function placeRunLine() {
   if (state.runLine < 0) return;
-  runLine.style.top =
-      `${state.runLine * state.lineHeight - program.scrollTop + paddingTop()}px`;
+  runLine.style.top = `${state.runLine * state.lineHeight - program.scrollTop + paddingTop()}px`;
 }
 
 // Scrolls `line` to the middle when it is out of view.

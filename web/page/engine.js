@@ -34,7 +34,7 @@ export async function startEngine(askVariable) {
 
 // One call of an engine function that may wait inside for the input question; its outcome.
 export async function callAsking(name, ...args) {
-  const pointer = await engine.core.ccall(name, 'number', args.map(() => 'number'), args,
-                                          {async: true});
+  const pointer =
+      await engine.core.ccall(name, 'number', args.map(() => 'number'), args, {async: true});
   return resultObject(pointer);
 }

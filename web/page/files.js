@@ -12,9 +12,7 @@ const $ = (id) => document.getElementById(id);
 // A name goes to the engine as the bytes of its UTF-8 form, as a file system names a file.
 const utf8 = (name) => new TextEncoder().encode(name);
 
-function chooserText(command, which) {
-  return result(engine.core._ChooserText(command, which));
-}
+function chooserText(command, which) { return result(engine.core._ChooserText(command, which)); }
 
 // Hands each file the engine saved to the browser as a download, with its exact bytes; the
 // engine named it by the name's UTF-8 bytes.
@@ -62,8 +60,9 @@ export async function readChosenFile(refuse) {
   if (!file) return null;
   const largest = engine.core._LargestProgramFile();
   if (file.size > largest) {
-    refuse(`File has not been opened: ${file.name} is ${file.size} bytes, larger than a ` +
-           `program can be (${largest} bytes)`);
+    refuse(
+        `File has not been opened: ${file.name} is ${file.size} bytes, larger than a ` +
+        `program can be (${largest} bytes)`);
     return null;
   }
   return file;

@@ -53,9 +53,7 @@ async function exclusive(work) {
 }
 
 // One command of the engine with the editor's text handed over first, shown.
-async function run(command) {
-  show(await callAsking('RunCommand', command, editor.handOver()));
-}
+async function run(command) { show(await callAsking('RunCommand', command, editor.handOver())); }
 
 function runCommand(command) {
   return exclusive(() => {
@@ -94,12 +92,13 @@ function openChosenFile() {
 // The input question of a readln( line, as the engine asks it during a press: the panes as
 // the press has left them so far, then the box. It gives the confirmed text's length after
 // writing its bytes to `out`, or -1.
-async function askVariable(outcome, outcomeSize, prompt, promptSize, answer, answerSize, out,
-                           capacity) {
+async function askVariable(
+    outcome, outcomeSize, prompt, promptSize, answer, answerSize, out, capacity) {
   const heap = engine.core.HEAPU8;
   show(JSON.parse(textOfBytes(heap.subarray(outcome, outcome + outcomeSize))), true);
-  const typed = await askAnswer(textOfBytes(heap.subarray(prompt, prompt + promptSize)),
-                                textOfBytes(heap.subarray(answer, answer + answerSize)));
+  const typed = await askAnswer(
+      textOfBytes(heap.subarray(prompt, prompt + promptSize)),
+      textOfBytes(heap.subarray(answer, answer + answerSize)));
   if (typed === null) return -1;
   const bytes = bytesOfText(typed).subarray(0, capacity);
   engine.core.HEAPU8.set(bytes, out);
@@ -173,8 +172,10 @@ async function startingProgram() {
   const linked = share.linkedProgram();
   if (linked === false) return {text: kept, note: 'This link holds no program.'};
   if (linked === null) {
-    return {text: kept,
-            note: kept === null ? '' : 'Your program from the last visit is back in the editor.'};
+    return {
+      text: kept,
+      note: kept === null ? '' : 'Your program from the last visit is back in the editor.'
+    };
   }
   transfer(linked);
   const read = resultObject(engine.core._ProgramTextOfFile());

@@ -6,8 +6,8 @@
 // site, a private window), the program lives in the address instead.
 
 import {base64UrlOf, bytesOfBase64Url} from './bytes.js';
-import {engine} from './engine.js';
 import {handOver, program} from './editor.js';
+import {engine} from './engine.js';
 
 const $ = (id) => document.getElementById(id);
 const STORAGE_KEY = 'korvane.program';
@@ -20,7 +20,11 @@ const EMBED_WIDTH = 700;
 
 export const embedded = new URLSearchParams(location.search).get('embed') === '1';
 
-const state = {storageWorks: true, timer: 0, noted: false};
+const state = {
+  storageWorks: true,
+  timer: 0,
+  noted: false
+};
 
 function noteStorage() {
   if (state.noted) return;
@@ -120,8 +124,9 @@ export function copyEmbedCode() {
     return;
   }
   const quoted = link.replace(/&/g, '&amp;').replace(/"/g, '&quot;');
-  offer(`<iframe src="${quoted}" title="Korvane" width="${EMBED_WIDTH}" ` +
-        `height="${EMBED_HEIGHT}" style="max-width: 100%; border: 1px solid #999"></iframe>`);
+  offer(
+      `<iframe src="${quoted}" title="Korvane" width="${EMBED_WIDTH}" ` +
+      `height="${EMBED_HEIGHT}" style="max-width: 100%; border: 1px solid #999"></iframe>`);
 }
 
 // The embedded page's link to the full page, with the program as it is at the click.

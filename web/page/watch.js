@@ -37,7 +37,8 @@ export function updateWatch(changed, marked) {
   }
   if (marked === undefined) return;
   const rows = new Set(marked);
-  for (let row = 1; row < ROWS; ++row) body.rows[row - 1].classList.toggle('changed', rows.has(row));
+  for (let row = 1; row < ROWS; ++row)
+    body.rows[row - 1].classList.toggle('changed', rows.has(row));
 }
 
 // The widths of the two columns, in twips as the engine set them, scaled by `scale`.
