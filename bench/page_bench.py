@@ -3,7 +3,7 @@
 """The page's costs in headless Chromium, each beside its yardstick, alternating, medians:
 a warm Run to End of a 32,767-line program and the first one of a fresh page against the same
 code native (korvane_page_engine_bench); one Execute press on that program (the calls into the
-module and the time to the shown panes); opening the program against the desktop window's
+module and the time to the shown panes, the median of nine); opening the program against the desktop window's
 opening of it; and the start of a page with the program kept in storage against one without.
 
 Usage: page_bench.py SITE_DIR BUILD_DIR [ROUNDS]
@@ -24,6 +24,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "web")
 from devtools import Browser  # noqa: E402
 
 LINES = 32767
+# New Log, in this build of the page and in the one before it.
+NEW_LOG = "button[data-command='NewLog'], button[data-command='32780']"
 # The benchmark generator's round of statements with its readln( line replaced: a full run
 # presses on without a question.
 ROUND = ["a:=a+1;", "c:=a+b;", "d:=b-a;", "e:=c and d;", "f:=c or 13;", "g:=e shl 2;",
@@ -34,21 +36,38 @@ ROUND = ["a:=a+1;", "c:=a+b;", "d:=b-a;", "e:=c and d;", "f:=c or 13;", "g:=e sh
 # with the panes laid out, and when the latest click, key or file choice began it.
 PROBE = r"""
 (() => {
-  const bench = window.korvaneBench = {calls: 0, began: 0, ended: 0};
-  for (const kind of ['mousedown', 'keydown', 'change'])
-    document.addEventListener(kind, () => { bench.began = performance.now(); }, true);
-  new MutationObserver(() => {
-    if (!document.body.classList.contains('busy')) {
-      // The end is the next frame's paint: a task posted from the frame's callback runs
-      // after it.
-      requestAnimationFrame(() => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => { bench.ended = performance.now(); };
-        channel.port2.postMessage(0);
-      });
+  const bench = window.korvaneBench = {calls: 0, began: 0, ended: 0, engine: 0, painted: 0};
+  // A command begins at a press of the mouse or a key, or a file's choice; it has ended once
+  // the page was busy with it and is no more.
+  let begun = 0;
+  let busySeen = false;
+  for (const kind of ['mousedown', 'keydown', 'change']) {
+    document.addEventListener(kind, () => {
+      bench.began = performance.now();
+      ++begun;
+      busySeen = false;
+    }, true);
+  }
+  // The end is the next frame's paint: a task posted from the frame's callback runs after it.
+  const afterPaint = (then) => requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = then;
+    channel.port2.postMessage(0);
+  });
+  new MutationObserver((changes) => {
+    for (const change of changes) {
+      if (change.attributeName === 'data-ready' && document.body.dataset.ready === 'true')
+        afterPaint(() => { bench.painted = performance.now(); });
+    }
+    if (!document.body) return;
+    if (document.body.classList.contains('busy')) {
+      busySeen = true;
+    } else if (busySeen) {
+      const command = begun;
+      afterPaint(() => { if (command === begun) bench.ended = performance.now(); });
     }
   }).observe(document, {attributes: true, subtree: true,
-                         attributeFilter: ['class']});
+                        attributeFilter: ['class', 'data-ready']});
   let create;
   Object.defineProperty(window, 'createKorvane', {configurable: true, get: () => create,
     set: (real) => {
@@ -62,6 +81,15 @@ PROBE = r"""
           Object.defineProperty(module, name, {configurable: true, get: () => counted,
                                                set: (f) => { target = f; }});
         }
+        // The time inside the engine's calls that may wait for a question (none does here).
+        const ccall = module.ccall;
+        module.ccall = (...args) => {
+          const start = performance.now();
+          const done = () => { bench.engine += performance.now() - start; };
+          const value = ccall(...args);
+          if (value instanceof Promise) value.then(done); else done();
+          return value;
+        };
         return module;
       });
     }});
@@ -154,41 +182,49 @@ class Bench:
     def run(self):
         b = self.browser
         figures = {k: [] for k in ("native first", "native warm", "page first", "page warm",
+                                   "engine first", "engine warm",
                                    "press ms", "press calls", "page open", "window open",
                                    "start stored", "start empty")}
         text = "\n".join(program_lines(LINES))
         for round in range(self.rounds + 1):
             keep = round > 0  # the first round warms the browser and the disk
-            first, warm = self.native_runs(5)
+            first, warm = self.native_runs(15)
             self.fresh_page()
             opened = self.open_program()
+            b.eval("window.korvaneBench.engine = 0")
             page_first = self.click_and_time("#run-to-end")
-            warms = []
+            engine_first = b.eval("window.korvaneBench.engine")
+            warms, engine_warms = [], []
             for _ in range(3):
-                b.click("button[data-command='32780']")  # New Log
+                b.click(NEW_LOG)
+                b.eval("window.korvaneBench.engine = 0")
                 warms.append(self.click_and_time("#run-to-end"))
+                engine_warms.append(b.eval("window.korvaneBench.engine"))
             # One press in the middle of a run: the start press and a few lines first.
-            b.click("button[data-command='32780']")
+            b.click(NEW_LOG)
             for _ in range(40):
                 self.click_and_time("#execute")
-            b.eval("window.korvaneBench.calls = 0")
-            press = self.click_and_time("#execute")
+            presses = []
+            for _ in range(9):
+                b.eval("window.korvaneBench.calls = 0")
+                presses.append(self.click_and_time("#execute"))
             calls = b.eval("window.korvaneBench.calls")
+            press = statistics.median(presses)
             with_file, without = self.desktop_open()
-            b.eval("window.korvaneBench.began = 0")
             starts = {}
             for label, stored in (("start empty", None), ("start stored", text)):
                 self.fresh_page(stored)
-                self.fresh_page(stored) if stored is None else None
                 b.page("Page.reload")
-                b.wait_for("document.body && document.body.dataset.ready === 'true'")
-                starts[label] = b.eval("window.korvaneReadyAt")
+                b.wait_for("window.korvaneBench.painted > 0")
+                starts[label] = b.eval("window.korvaneBench.painted")
             if not keep:
                 continue
             figures["native first"].append(first)
             figures["native warm"].append(warm)
             figures["page first"].append(page_first)
             figures["page warm"].append(statistics.median(warms))
+            figures["engine first"].append(engine_first)
+            figures["engine warm"].append(statistics.median(engine_warms))
             figures["press ms"].append(press)
             figures["press calls"].append(calls)
             figures["page open"].append(opened)
@@ -198,17 +234,19 @@ class Bench:
         m = {k: statistics.median(v) for k, v in figures.items()}
         print(f"{LINES}-line program, medians of {self.rounds} rounds (ms):")
         rows = [
-            ("warm Run to End", m["page warm"], m["native warm"], 2.5),
-            ("first Run to End, fresh page", m["page first"], m["native warm"], 5.0),
+            ("warm Run to End, engine", m["engine warm"], m["native warm"], 2.5),
+            ("first Run to End, engine", m["engine first"], m["native warm"], 5.0),
+            ("warm Run to End, to the paint", m["page warm"], m["native warm"], 2.5),
+            ("first Run to End, to the paint", m["page first"], m["native warm"], 5.0),
             ("Open Text", m["page open"], m["window open"], 2.0),
         ]
         for label, page, yardstick, goal in rows:
-            print(f"  {label:30} page {page:8.1f}  yardstick {yardstick:8.1f}  "
+            print(f"  {label:32} page {page:8.1f}  yardstick {yardstick:8.1f}  "
                   f"{page / yardstick:5.2f}x (goal {goal}x)")
-        print(f"  {'start with the program kept':30} {m['start stored']:8.1f} against "
+        print(f"  {'start with the program kept':32} {m['start stored']:8.1f} against "
               f"{m['start empty']:8.1f} without: +{m['start stored'] - m['start empty']:.1f} ms "
               "(goal +100 ms)")
-        print(f"  {'one Execute press':30} {m['press ms']:8.2f} ms, "
+        print(f"  {'one Execute press':32} {m['press ms']:8.2f} ms, "
               f"{m['press calls']:.0f} calls into the module")
         print(f"  (native first run {m['native first']:.1f} ms)")
 

@@ -39,6 +39,9 @@ namespace {
 // is cut by the box itself.
 constexpr int kAnswerCapacity = 256;
 
+// Room in an outcome for everything but its log lines.
+constexpr std::size_t kOutcomeRoom = 4096;
+
 // Where the page's run line stands: no line shown.
 constexpr int kNoRunLine = -1;
 
@@ -98,23 +101,35 @@ const char* Give(std::string text) {
 
 // ---- The outcome ----
 
+// Whether byte `c` stands for itself in a JSON string.
+bool IsPlainJsonByte(unsigned char c) {
+  return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+}
+
 // Appends `text` as a JSON string: each byte is the character of the same code point, so
 // that the page gets every byte back (JSON.parse gives the character U+00XX for byte XX).
+// Runs of plain bytes go in whole.
 void AppendJsonString(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   out.push_back('"');
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t plain = i;
+    while (plain < text.size() && IsPlainJsonByte(static_cast<unsigned char>(text[plain]))) {
+      ++plain;
+    }
+    out.append(text.substr(i, plain - i));
+    if (plain == text.size()) break;
+    const auto byte = static_cast<unsigned char>(text[plain]);
     if (byte == '"' || byte == '\\') {
       out.push_back('\\');
-      out.push_back(c);
-    } else if (byte >= 0x20 && byte < 0x7f) {
-      out.push_back(c);
+      out.push_back(static_cast<char>(byte));
     } else {
       out.append("\\u00");
       out.push_back(kHex[byte >> 4]);
       out.push_back(kHex[byte & 0xf]);
     }
+    i = plain + 1;
   }
   out.push_back('"');
 }
@@ -174,6 +189,9 @@ std::string Outcome(Page& page, RunLineRule rule, std::string_view statusOverrid
 
   const int keep = window.TakeLogFloor();
   const int count = window.GetLogLineCount();
+  // Room for the new lines, each with its quotes and comma.
+  out.reserve(out.size() + window.LogBytesFrom(keep) + 3 * static_cast<std::size_t>(count - keep) +
+              kOutcomeRoom);
   AppendKey(out, "logKeep");
   out.append(std::to_string(keep));
   AppendKey(out, "log");

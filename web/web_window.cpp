@@ -63,6 +63,11 @@ int WebWindow::TakeLogFloor() {
   return std::exchange(logFloor_, GetLogLineCount());
 }
 
+std::size_t WebWindow::LogBytesFrom(int first) const {
+  if (first < 0 || first >= GetLogLineCount()) return 0;
+  return logText_.size() - (first == 0 ? 0 : logEnds_[static_cast<std::size_t>(first) - 1]);
+}
+
 std::string WebWindow::GetLogLine(int index) const {
   return std::string(LogLineView(index));
 }

@@ -58,6 +58,8 @@ class WebWindow final : public WindowOperations {
   // The outcome of the next chooser opening, replacing any not taken: a path, or nullopt
   // for cancel.
   void QueueChooserAnswer(std::optional<std::string> path);
+  // The bytes of the log lines from line `first` on (0 when it has no such line).
+  std::size_t LogBytesFrom(int first) const;
   // One log line without a copy; valid until the log changes. Empty outside the log.
   std::string_view LogLineView(int index) const;
   // The fewest lines the log has held since the last call (emptied or shortened in between,
