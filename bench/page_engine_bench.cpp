@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/run_state.h"
 #include "web/page_files.h"
 #include "web/web_window.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
+#include "workbench/outcome.h"
 
 namespace {
 
@@ -31,9 +31,10 @@ constexpr const char* kAnswer = "12";
 // One Run to End as the page presses it, from idle; its milliseconds.
 double FullRun(korvane::Workbench& bench) {
   const Clock::time_point start = Clock::now();
+  korvane::Outcome outcome;
   do {
-    korvane::RunWorkbenchCommand(bench, korvane::CommandId::kExecute);
-  } while (korvane::IsRunning(bench.run) && bench.run.currentLine < bench.run.lineCount);
+    outcome = korvane::RunCommand(bench, korvane::CommandId::kExecute);
+  } while (outcome.running && !outcome.pastTheLastLine);
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
@@ -61,12 +62,12 @@ int main(int argc, char** argv) {
   korvane::SetUpWatch(bench);
   files.HoldPicked("program.kvn", std::move(bytes));
   window.QueueChooserAnswer("program.kvn");
-  korvane::RunWorkbenchCommand(bench, korvane::CommandId::kOpenText);
+  korvane::RunCommand(bench, korvane::CommandId::kOpenText);
 
   const double first = FullRun(bench);
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
-    korvane::RunWorkbenchCommand(bench, korvane::CommandId::kNewLog);
+    korvane::RunCommand(bench, korvane::CommandId::kNewLog);
     times.push_back(FullRun(bench));
   }
   std::nth_element(times.begin(), times.begin() + runs / 2, times.end());

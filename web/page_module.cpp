@@ -17,20 +17,17 @@
 #include <vector>
 
 #include "interpreter/executor.h"
-#include "interpreter/step_back.h"
-#include "language/error_explanations.h"
-#include "language/letters.h"
 #include "language/limits.h"
-#include "language/line_classifier.h"
 #include "web/page_files.h"
 #include "web/web_window.h"
 #include "window/display_text.h"
-#include "window/program_reader.h"
 #include "window/run_record.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
+#include "workbench/command_ids.h"
 #include "workbench/commands.h"
 #include "workbench/file_commands.h"
+#include "workbench/outcome.h"
 #include "workbench/program_file.h"
 
 namespace {
@@ -42,8 +39,10 @@ constexpr int kAnswerCapacity = 256;
 // Room in an outcome for everything but its log lines.
 constexpr std::size_t kOutcomeRoom = 4096;
 
-// Where the page's run line stands: no line shown.
-constexpr int kNoRunLine = -1;
+// What ErrorLineTarget gives for a log line that is no error line, and for an error line that
+// leads to no program line.
+constexpr int kNotAnErrorLine = -1;
+constexpr int kErrorLeadsNowhere = -2;
 
 // Opens the page's input question and waits for it without returning to the browser's
 // event loop in between: the module is built with Asyncify, so the press that asks is
@@ -85,7 +84,6 @@ struct Page {
   std::vector<korvane::web::PageFiles::Saved> saved;
   std::uint32_t shownReplacements = 0;
   std::array<std::optional<ShownRow>, korvane::web::WebWindow::kWatchRows> shownWatch{};
-  int runLine = kNoRunLine;
 };
 
 Page& ThePage() {
@@ -140,44 +138,38 @@ void AppendKey(std::string& out, std::string_view key) {
   out.push_back(':');
 }
 
-// The gutter's label of `line`, as the log names lines ("07").
-std::string Label(int line) {
-  return korvane::LineNumberLabel(line);
-}
-
-// Where the run stands, as the status line says it.
-std::string RunStatus(Page& page) {
-  const korvane::RunState& run = page.bench.run;
-  if (!korvane::IsRunning(run)) return "Idle";
-  if (run.currentLine >= run.lineCount) return "Past the last line: press Stop";
-  const int next = korvane::NextLine(page.bench);
-  const std::string nextText =
-      next < 0 ? std::string("next past the last line") : "next " + Label(next);
-  if (run.currentLine < 0) return "Running: started, " + nextText;
-  const int handled = page.runLine != kNoRunLine ? page.runLine : run.currentLine;
-  return "Running: line " + Label(handled) + " handled, " + nextText;
-}
-
-// How a command's outcome treats the run line and the Watch marks.
-enum class RunLineRule {
-  kKeep,         // as it was, unless the run ended
-  kLatestPress,  // the line the latest remembered press handled; marks from that press
-  kCurrentLine,  // the run's current line (the press that asks is under way)
+// What the page is to show after a command, or during a press that asks, besides the log
+// and the Watch: from the core's outcome of the command.
+struct Shown {
+  int runLine = korvane::kNoLine;
+  int nextLine = korvane::kNoLine;
+  std::string status;
+  std::optional<std::vector<int>> markedRows;  // after Execute and Step Back
 };
 
-// The outcome of a command as one JSON object, with the keys:
+Shown ShownOf(const korvane::Outcome& outcome) {
+  Shown shown;
+  shown.runLine = outcome.runLine;
+  shown.nextLine = outcome.nextLine;
+  shown.status = outcome.status;
+  if (outcome.watchMarks) shown.markedRows = outcome.markedRows;
+  return shown;
+}
+
+// The outcome of a command as the page gets it, one JSON object with the keys:
 //   editor   the editor's new text, when a command replaced it (LF ends each line)
 //   blocked  whether the editor is read-only
 //   logKeep  how many of the log lines the page shows stay; log: the lines after them
 //   errors   [index, code, explanation] for each error line of `log`
-//   watch    [row, name cell, value cell, decimal value or ""] for each row that changed
-//   marked   for a press: the Watch rows it marked as changed (the rows of the letters it wrote)
+//   watch    [row, name cell, value cell, decimal value or ""] for each row whose cells
+//            differ from what the page shows
+//   marked   after Execute and Step Back: the Watch rows the press marked as changed
 //   runLine  the line under the run highlight, or -1 for none
 //   nextLine the line the next press handles, or -1
-//   status   the status line; `statusOverride` replaces the run's when not empty
-std::string Outcome(Page& page, RunLineRule rule, std::string_view statusOverride = {}) {
+//   status   the status line
+// The log and the Watch are what the window holds; everything else is the core's outcome.
+std::string PageOutcome(Page& page, const Shown& shown) {
   korvane::web::WebWindow& window = page.window;
-  korvane::Workbench& bench = page.bench;
   std::string out = "{";
   if (window.ProgramReplacements() != page.shownReplacements) {
     page.shownReplacements = window.ProgramReplacements();
@@ -199,13 +191,12 @@ std::string Outcome(Page& page, RunLineRule rule, std::string_view statusOverrid
   std::string errors;
   for (int i = keep; i < count; ++i) {
     if (i > keep) out.push_back(',');
-    const std::string_view line = window.LogLineView(i);
-    AppendJsonString(out, line);
-    if (const std::optional<int> code = korvane::CodeOfErrorLine(line)) {
-      const korvane::ErrorExplanation* explanation = korvane::ExplainError(*code);
+    AppendJsonString(out, window.LogLineView(i));
+    if (const std::optional<korvane::ErrorLineWritten> error =
+            korvane::ErrorLineAt(page.bench, i)) {
       errors.append(errors.empty() ? "[[" : ",[");
-      errors.append(std::to_string(i) + "," + std::to_string(*code) + ",");
-      AppendJsonString(errors, explanation != nullptr ? explanation->explanation : "");
+      errors.append(std::to_string(i) + "," + std::to_string(error->code) + ",");
+      AppendJsonString(errors, error->explanation);
       errors.push_back(']');
     }
   }
@@ -217,68 +208,50 @@ std::string Outcome(Page& page, RunLineRule rule, std::string_view statusOverrid
   out.push_back('[');
   bool firstRow = true;
   for (int row = 0; row < korvane::web::WebWindow::kWatchRows; ++row) {
-    ShownRow shown{window.WatchCell(row, 0), window.WatchCell(row, 1)};
+    ShownRow cells{window.WatchCell(row, 0), window.WatchCell(row, 1)};
     std::optional<ShownRow>& before = page.shownWatch[static_cast<std::size_t>(row)];
-    if (before == shown) continue;
+    if (before == cells) continue;
     if (!firstRow) out.push_back(',');
     firstRow = false;
     out.append("[" + std::to_string(row) + ",");
-    AppendJsonString(out, shown.name);
+    AppendJsonString(out, cells.name);
     out.push_back(',');
-    AppendJsonString(out, shown.value);
+    AppendJsonString(out, cells.value);
     out.push_back(',');
-    AppendJsonString(out, korvane::WatchValueInDecimal(shown.value).value_or(std::string()));
+    AppendJsonString(out, korvane::WatchValueInDecimal(cells.value).value_or(std::string()));
     out.push_back(']');
-    before = std::move(shown);
+    before = std::move(cells);
   }
   out.push_back(']');
 
-  const bool running = korvane::IsRunning(bench.run);
-  if (rule == RunLineRule::kLatestPress) {
-    const std::optional<int> handled = korvane::LatestHandledLine(bench);
-    page.runLine = running && handled ? *handled : kNoRunLine;
-    // The rows that show the letters the press marked.
-    const std::uint32_t marks = korvane::LatestWatchMarks(bench);
-    const korvane::LetterTable<char>& rowLetter = bench.watchShown.rowLetter;
+  if (shown.markedRows) {
     AppendKey(out, "marked");
     out.push_back('[');
-    bool firstMarked = true;
-    for (std::size_t row = 1; row < rowLetter.size(); ++row) {
-      const char letter = rowLetter[row];
-      if (letter == 0 || (marks & (1U << korvane::LetterIndex(letter))) == 0) continue;
-      if (!firstMarked) out.push_back(',');
-      firstMarked = false;
-      out.append(std::to_string(row));
+    for (std::size_t i = 0; i < shown.markedRows->size(); ++i) {
+      if (i > 0) out.push_back(',');
+      out.append(std::to_string((*shown.markedRows)[i]));
     }
     out.push_back(']');
-  } else if (rule == RunLineRule::kCurrentLine) {
-    page.runLine = bench.run.currentLine;
-  } else if (!running) {
-    page.runLine = kNoRunLine;
   }
   AppendKey(out, "runLine");
-  out.append(std::to_string(page.runLine));
+  out.append(std::to_string(shown.runLine));
   AppendKey(out, "nextLine");
-  out.append(std::to_string(running ? korvane::NextLine(bench) : korvane::kNoLine));
+  out.append(std::to_string(shown.nextLine));
   AppendKey(out, "status");
-  AppendJsonString(out, statusOverride.empty() ? RunStatus(page) : std::string(statusOverride));
+  AppendJsonString(out, shown.status);
   out.push_back('}');
   return out;
 }
 
-// The letter a question asks for: what stands between '<' and '>' in its prompt.
-std::string_view AskedLetter(std::string_view prompt) {
-  const std::size_t open = prompt.find('<');
-  const std::size_t close = prompt.rfind('>');
-  if (open == std::string_view::npos || close == std::string_view::npos || close < open) return {};
-  return prompt.substr(open + 1, close - open - 1);
-}
-
+// The question during a press: the panes as the press has left them so far, the line it
+// handles as the run's line, and the status line's question.
 bool AskVariable(std::string_view prompt, std::string& answer) {
   Page& page = ThePage();
-  const std::string status = "Waiting for the value of <" + std::string(AskedLetter(prompt)) +
-                             "> (line " + Label(page.bench.run.currentLine) + ")";
-  const std::string outcome = Outcome(page, RunLineRule::kCurrentLine, status);
+  Shown shown;
+  shown.runLine = page.bench.run.currentLine;
+  shown.nextLine = korvane::kNoLine;
+  shown.status = korvane::AskingStatus(page.bench, prompt);
+  const std::string outcome = PageOutcome(page, shown);
   std::array<char, kAnswerCapacity>& typed = page.typed;
   const int size = AskPage(outcome.data(), static_cast<int>(outcome.size()), prompt.data(),
                            static_cast<int>(prompt.size()), answer.data(),
@@ -288,19 +261,10 @@ bool AskVariable(std::string_view prompt, std::string& answer) {
   return true;
 }
 
-// Puts the editor's text, when the page gives it, into InMemo. A text that differs from the
-// one InMemo holds is an edit: the presses remembered for Step Back are forgotten, as every
-// change of the text forgets them.
+// Puts the editor's text, when the page gives it, into InMemo. A text other than the one
+// InMemo holds is a change of the text, which the core sees.
 void TakeEditorText(Page& page, bool given) {
-  if (!given || page.window.EditorText() == page.transfer) return;
-  page.window.SetEditorText(page.transfer);
-  korvane::ForgetPresses(page.bench);
-}
-
-// Whether Run to End presses on: the run is active and its line is still inside the text
-// (a jump beyond the last line leaves nothing for further presses but a Watch refresh).
-bool RunToEndGoesOn(const korvane::RunState& run) {
-  return korvane::IsRunning(run) && run.currentLine < run.lineCount;
+  if (given) page.window.SetEditorText(page.transfer);
 }
 
 }  // namespace
@@ -325,7 +289,9 @@ EMSCRIPTEN_KEEPALIVE int ResultSize() {
 EMSCRIPTEN_KEEPALIVE const char* Start(int given) {
   Page& page = ThePage();
   TakeEditorText(page, given != 0);
-  std::string out = Outcome(page, RunLineRule::kKeep);
+  Shown shown;
+  shown.status = korvane::RunStatus(page.bench);
+  std::string out = PageOutcome(page, shown);
   out.pop_back();
   out.append(",\"widths\":[" + std::to_string(page.window.WatchColumnWidth(0)) + "," +
              std::to_string(page.window.WatchColumnWidth(1)) + "]}");
@@ -338,14 +304,9 @@ EMSCRIPTEN_KEEPALIVE const char* Start(int given) {
 EMSCRIPTEN_KEEPALIVE const char* RunCommand(int command, int editorGiven) {
   Page& page = ThePage();
   TakeEditorText(page, editorGiven != 0);
-  const auto id = static_cast<korvane::CommandId>(command);
-  if (id == korvane::CommandId::kStepBack) {
-    const korvane::StepBackOutcome back = korvane::StepBack(page.bench);
-    return Give(Outcome(page, RunLineRule::kLatestPress, korvane::StepBackStatusText(back)));
-  }
-  korvane::RunWorkbenchCommand(page.bench, id);
-  return Give(Outcome(
-      page, id == korvane::CommandId::kExecute ? RunLineRule::kLatestPress : RunLineRule::kKeep));
+  const korvane::Outcome outcome =
+      korvane::RunCommand(page.bench, static_cast<korvane::CommandId>(command));
+  return Give(PageOutcome(page, ShownOf(outcome)));
 }
 
 // Run to End: presses Execute until the run ends or its line lies past the text, as the
@@ -353,10 +314,11 @@ EMSCRIPTEN_KEEPALIVE const char* RunCommand(int command, int editorGiven) {
 EMSCRIPTEN_KEEPALIVE const char* RunToEnd(int editorGiven) {
   Page& page = ThePage();
   TakeEditorText(page, editorGiven != 0);
+  korvane::Outcome outcome;
   do {
-    korvane::RunWorkbenchCommand(page.bench, korvane::CommandId::kExecute);
-  } while (RunToEndGoesOn(page.bench.run));
-  return Give(Outcome(page, RunLineRule::kLatestPress));
+    outcome = korvane::RunCommand(page.bench, korvane::CommandId::kExecute);
+  } while (outcome.running && !outcome.pastTheLastLine);
+  return Give(PageOutcome(page, ShownOf(outcome)));
 }
 
 // The next chooser opening gives the transfer buffer's text as the chosen path.
@@ -394,21 +356,19 @@ EMSCRIPTEN_KEEPALIVE void QueueChooserCancel() {
 
 // Where log line `index` leads, as in the window: the program line an error line names, or
 // for one that names none the line most likely at fault; -1 for a line that is no error
-// line, -2 for an error line that leads to no line.
+// line, -2 for an error line that leads to no line (the status line then says the core's
+// NoTargetStatus).
 EMSCRIPTEN_KEEPALIVE int ErrorLineTarget(int index, int editorGiven) {
   Page& page = ThePage();
   TakeEditorText(page, editorGiven != 0);
-  const std::string_view line = page.window.LogLineView(index);
-  const std::optional<int> code = korvane::CodeOfErrorLine(line);
-  if (!code) return -1;
-  if (const std::optional<int> named = korvane::LineNamedByErrorLine(line)) return *named;
-  const int lines = page.window.GetProgramLineCount();
-  korvane::ProgramLineReader reader;
-  const std::optional<int> likely =
-      korvane::LikelyFaultLine(*code, lines, [&page, lines, &reader](int i) {
-        return korvane::ClassifyLine(reader.Read(page.window, i, lines));
-      });
-  return likely.value_or(-2);
+  const std::optional<korvane::ErrorLineWritten> error = korvane::ErrorLineAt(page.bench, index);
+  if (!error) return kNotAnErrorLine;
+  return error->programLine == korvane::kNoLine ? kErrorLeadsNowhere : error->programLine;
+}
+
+// What the status line says when an error line leads to no program line.
+EMSCRIPTEN_KEEPALIVE const char* NoTargetStatus() {
+  return Give(std::string(korvane::kNoTargetStatus));
 }
 
 // The most bytes a program file can hold: the most lines, each of the longest line the
@@ -452,20 +412,12 @@ EMSCRIPTEN_KEEPALIVE const char* ProgramTextOfFile() {
   return Give(std::move(out));
 }
 
-// The ids of the commands the page offers, as a JSON object from their names.
+// The ids of the commands, as a JSON object from their names.
 EMSCRIPTEN_KEEPALIVE const char* CommandIds() {
-  using korvane::CommandId;
-  static constexpr std::pair<std::string_view, CommandId> kCommands[] = {
-      {"NewText", CommandId::kNewText},   {"OpenText", CommandId::kOpenText},
-      {"SaveText", CommandId::kSaveText}, {"NewLog", CommandId::kNewLog},
-      {"SaveLog", CommandId::kSaveLog},   {"SyntaxCheck", CommandId::kSyntaxCheck},
-      {"Optimize", CommandId::kOptimize}, {"StepBack", CommandId::kStepBack},
-      {"Execute", CommandId::kExecute},   {"Stop", CommandId::kStop},
-  };
   std::string out = "{";
-  for (const auto& [name, id] : kCommands) {
-    AppendKey(out, name);
-    out.append(std::to_string(static_cast<int>(id)));
+  for (const korvane::CommandName& command : korvane::kCommandNames) {
+    AppendKey(out, command.name);
+    out.append(std::to_string(static_cast<int>(command.id)));
   }
   out.push_back('}');
   return Give(std::move(out));

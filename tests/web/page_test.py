@@ -321,8 +321,8 @@ class RunByHand(unittest.TestCase):
         type_program(WORKED_PROGRAM[:4])
         command(STEP_BACK)
         self.assertEqual(status_text(),
-                         "Step Back: the presses before the latest other command cannot be "
-                         "undone")
+                         "Step Back: the text has changed since the latest press, which cannot "
+                         "be undone")
         self.assertEqual(log_lines(), ended)
         self.assertFalse(browser.eval("document.getElementById('program').readOnly"))
         self.assertEqual(editor_text(), "\n".join(WORKED_PROGRAM[:4]))

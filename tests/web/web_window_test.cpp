@@ -13,6 +13,7 @@
 #include "window/headless_window.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
+#include "workbench/file_commands.h"
 
 namespace korvane::web {
 namespace {
@@ -133,9 +134,9 @@ TEST(PageFiles, ReadsAPickedFileAndKeepsWhatTheSavesWrote) {
   window.QueueChooserAnswer("copy");
   window.QueueChooserAnswer("sub/copy.kvn");
   window.QueueChooserAnswer("log");
-  RunWorkbenchCommand(bench, CommandId::kSaveText);
-  RunWorkbenchCommand(bench, CommandId::kSaveText);
-  RunWorkbenchCommand(bench, CommandId::kSaveLog);
+  RunCommand(bench, CommandId::kSaveText);
+  RunCommand(bench, CommandId::kSaveText);
+  RunCommand(bench, CommandId::kSaveLog);
   EXPECT_EQ(window.GetLogLine(1),
             "MESSAGE: File has not been saved: sub/copy.kvn (no such folder)");
   const std::vector<PageFiles::Saved> saved = files.TakeSaved();
@@ -149,6 +150,29 @@ TEST(PageFiles, ReadsAPickedFileAndKeepsWhatTheSavesWrote) {
             "MESSAGE: File has not been saved: sub/copy.kvn (no such folder)\r\n"
             "MESSAGE: Log has been saved: log.kvj\r\n");
   EXPECT_TRUE(files.TakeSaved().empty());
+}
+
+// The bytes a link holds are the bytes Save Text writes, for every kind of line: each row an
+// editor text, as the page hands it over.
+TEST(ProgramFileBytes, AreTheBytesSaveTextWrites) {
+  const std::string cases[] = {
+      "var a;\nbegin\nend.",                    // plain lines
+      "",                                       // an empty text: one empty line
+      std::string("a\x00\x7f\x80\xff\n\n", 7),  // every kind of byte, empty lines after
+      "ab\rcd\nx",                              // a CR inside a line: the file keeps what is before
+      std::string(300, 'q'),                    // a line longer than a read keeps whole
+  };
+  for (const std::string& text : cases) {
+    WebWindow window(nullptr);
+    PageFiles files;
+    Workbench bench(window, files);
+    window.SetEditorText(text);
+    window.QueueChooserAnswer("p.kvn");
+    RunCommand(bench, CommandId::kSaveText);
+    const std::vector<PageFiles::Saved> saved = files.TakeSaved();
+    ASSERT_EQ(saved.size(), 1U) << text;
+    EXPECT_EQ(ProgramFileBytes(window), saved[0].bytes) << text;
+  }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 import {bytesOfText, editorTextOf, textOfBytes} from './bytes.js';
 import {askAnswer, askReplaceKept, wireDialogs} from './dialogs.js';
 import * as editor from './editor.js';
-import {callAsking, engine, resultObject, startEngine, transfer} from './engine.js';
+import {callAsking, engine, result, resultObject, startEngine, transfer} from './engine.js';
 import {chooseFileToOpen, openFile, readChosenFile, save} from './files.js';
 import {applyFontSize, changeFontSize, wireFont} from './font.js';
 import {logLineCount, logLines, scrollLogToEnd, setLogLineHeight, updateLog, wireLog} from './log.js';
@@ -15,7 +15,8 @@ import {buildWatch, setWatchWidths, updateWatch} from './watch.js';
 
 const $ = (id) => document.getElementById(id);
 const status = $('status');
-const ERROR_NAMES_NO_LINE = -2;
+// What the engine's ErrorLineTarget gives for an error line that leads to no line.
+const ERROR_LEADS_NOWHERE = -2;
 let busy = false;
 let watchScale = 1;
 
@@ -76,8 +77,8 @@ function jumpFromLogLine(index) {
   const line = engine.core._ErrorLineTarget(index, editor.handOver());
   if (line >= 0)
     editor.goToLine(line);
-  else if (line === ERROR_NAMES_NO_LINE)
-    status.textContent = 'This error names no line';
+  else if (line === ERROR_LEADS_NOWHERE)
+    status.textContent = result(engine.core._NoTargetStatus());
 }
 
 function openChosenFile() {
