@@ -633,6 +633,12 @@ class Embedding(unittest.TestCase):
                 self.frame(width, src)
                 self.assertEqual(self.eval("document.getElementById('program').value"),
                                  "\n".join(program))
+                # Three presses: the Watch shows both letters with their long values.
+                for _ in range(3):
+                    self.click("#execute")
+                    self.wait("!document.body.classList.contains('busy')")
+                self.assertEqual(self.eval("document.querySelectorAll('#watch-rows tr')[1]"
+                                           ".cells[0].textContent"), "   b")
                 # No horizontal scroll bar (a vertical one may take its room), and every part
                 # of the compact page in view.
                 self.assertEqual(self.eval("innerWidth"), width)
