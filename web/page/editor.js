@@ -34,16 +34,20 @@ export function setLineHeight(pixels) {
   placeRunLine();
 }
 
-// Labels the editor's lines; called whenever the text changes. The gutter is as wide as
-// the label of the last line.
+// Labels the editor's lines; called whenever the text changes.
 export function renderGutter() {
-  const count = lineCountOf(program.value);
-  if (count !== state.gutterLines) {
-    state.gutterLines = count;
-    const widest = result(engine.core._LineNumberLabels(count - 1, 1)).length;
-    gutter.parentElement.style.width = `calc(${widest + 1}ch + 8px)`;
-  }
+  sizeGutter();
   paintGutter();
+}
+
+// Makes the gutter as wide as the label of the last line, reading nothing of the layout (so
+// that a long text is laid out once, with the gutter at its width).
+export function sizeGutter() {
+  const count = lineCountOf(program.value);
+  if (count === state.gutterLines) return;
+  state.gutterLines = count;
+  const widest = result(engine.core._LineNumberLabels(count - 1, 1)).length;
+  gutter.parentElement.style.width = `calc(${widest + 1}ch + 8px)`;
 }
 
 // Writes the labels of the lines in view, placed level with them.

@@ -187,7 +187,7 @@ async function startingProgram() {
   if (kept !== null && kept !== '' && kept !== text && !(await askReplaceKept())) {
     return {text: kept, note: 'Your program from the last visit is back in the editor.'};
   }
-  return {text, note: 'The program of this link is in the editor.'};
+  return {text, note: 'The program of this link is in the editor.', linked: true};
 }
 
 // Caches the page's files for visits without a network, where the browser lets it.
@@ -202,14 +202,15 @@ async function start() {
   wireUp();
   await startEngine(askVariable);
   applyFontSize();
-  const {text, note} = await startingProgram();
+  editor.program.disabled = false;
+  const {text, note, linked} = await startingProgram();
+  // A long text is laid out once: with the gutter at its width, by the panes' first showing.
   if (text !== null) editor.setUserText(text);
+  editor.sizeGutter();
   const outcome = resultObject(engine.core._Start(editor.handOver()));
   setWatchWidths(outcome.widths, watchScale);
-  editor.renderGutter();
   show(outcome);
-  if (text !== null) share.storeSoon(true);
-  editor.program.disabled = false;
+  if (linked) share.storeSoon(true);
   editor.program.focus();
   if (note !== '') status.textContent = note;
   window.korvanePage = {logLines, logLineCount};
