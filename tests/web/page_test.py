@@ -550,6 +550,20 @@ class ShareLink(unittest.TestCase):
                     browser.click(answer)
                 wait_ready()
                 self.assertEqual(editor_text(), after)
+        # The link opened over the page in its tab, during a run of another program: asked
+        # first, the run stopped, the link's program in the editor.
+        type_program(["var y;", "begin", "end."])
+        command(EXECUTE)
+        self.assertTrue(browser.eval("document.getElementById('program').readOnly"))
+        browser.eval("location.hash = ''")
+        browser.page("Page.navigate", url=link)
+        browser.wait_for("document.getElementById('replace').open")
+        browser.click("#replace-open")
+        browser.wait_for("!document.body.classList.contains('busy')")
+        self.assertEqual(editor_text(), linked)
+        self.assertFalse(browser.eval("document.getElementById('program').readOnly"))
+        self.assertEqual(status_text(), "The program of this link is in the editor.")
+        self.assertIn("REASON", log_lines()[-2] + log_lines()[-1])
 
 
 class Embedding(unittest.TestCase):
@@ -559,7 +573,7 @@ class Embedding(unittest.TestCase):
         self.host = work / "host"
         self.host.mkdir(exist_ok=True)
         handler = functools.partial(QuietHandler, directory=str(self.host))
-        self.host_server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.host_server = Server(("127.0.0.1", 0), handler)
         threading.Thread(target=self.host_server.serve_forever, daemon=True).start()
         # A browser of its own, whose profile blocks the storage of the page's origin.
         profile = work / "blocking-profile"
@@ -635,8 +649,12 @@ class Embedding(unittest.TestCase):
                                  "\n".join(program))
                 # Three presses: the Watch shows both letters with their long values.
                 for _ in range(3):
+                    # A click reaches the frame's own process after the call returns: wait
+                    # for the press's log lines.
+                    lines = self.eval("window.korvanePage.logLineCount()")
                     self.click("#execute")
-                    self.wait("!document.body.classList.contains('busy')")
+                    self.wait(f"window.korvanePage.logLineCount() > {lines} &&"
+                              " !document.body.classList.contains('busy')")
                 self.assertEqual(self.eval("document.querySelectorAll('#watch-rows tr')[1]"
                                            ".cells[0].textContent"), "   b")
                 # No horizontal scroll bar (a vertical one may take its room), and every part
@@ -681,6 +699,7 @@ class Embedding(unittest.TestCase):
         self.assertEqual(link_bytes(self.eval("location.href")), edited)
         self.assertIn("?embed=1#", self.eval("location.href"))
         self.click("#open-full")
+        self.wait("document.getElementById('open-full').href.includes('#program=')")
         full = self.eval("document.getElementById('open-full').href")
         self.assertTrue(full.startswith(f"{server_url()}/index.html#program="), full)
         self.assertEqual(link_bytes(full), edited)
@@ -692,7 +711,7 @@ class Offline(unittest.TestCase):
         site = work / "offline-site"
         shutil.copytree(SITE, site)
         handler = functools.partial(QuietHandler, directory=str(site))
-        offline = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        offline = Server(("127.0.0.1", 0), handler)
         threading.Thread(target=offline.serve_forever, daemon=True).start()
         url = f"http://127.0.0.1:{offline.server_address[1]}/index.html"
 
@@ -853,6 +872,14 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    """A server that takes a request the browser gave up (it navigated away) as no error."""
+
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            super().handle_error(request, client_address)
+
+
 # The paths the site's server was asked for, with their queries.
 requested = []
 
@@ -889,7 +916,7 @@ def setUpModule():
     work = Path(tempfile.mkdtemp(prefix="korvane-page-"))
     (work / "downloads").mkdir()
     handler = functools.partial(SiteHandler, directory=str(SITE))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = Server(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     browser = Browser(shutil.which("chromium"), work / "profile")
     browser.call("Browser.setDownloadBehavior", behavior="allowAndName",

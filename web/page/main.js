@@ -190,6 +190,34 @@ async function startingProgram() {
   return {text, note: 'The program of this link is in the editor.', linked: true};
 }
 
+// A link opened over the page in its own tab (only the fragment differs, so the page stays):
+// its program replaces the editor's, asking first when the editor holds another that is not
+// empty; a run is stopped first, as opening a file stops it.
+function openLinkedProgram() {
+  const linked = share.linkedProgram();
+  if (linked === null) return;
+  exclusive(async () => {
+    if (linked === false) {
+      status.textContent = 'This link holds no program.';
+      return;
+    }
+    transfer(linked);
+    const read = resultObject(engine.core._ProgramTextOfFile());
+    if ('reason' in read) {
+      status.textContent = `The program of this link cannot be opened (${read.reason}).`;
+      return;
+    }
+    const text = editorTextOf(read.text);
+    const current = editor.program.value;
+    if (text === current || (current !== '' && !(await askReplaceKept()))) return;
+    if (editor.program.readOnly) await run(engine.Command.Stop);
+    editor.setUserText(text);
+    editor.renderGutter();
+    share.storeSoon(true);
+    status.textContent = 'The program of this link is in the editor.';
+  });
+}
+
 // Caches the page's files for visits without a network, where the browser lets it.
 function registerServiceWorker() {
   if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
@@ -216,6 +244,7 @@ async function start() {
   window.korvanePage = {logLines, logLineCount};
   window.korvaneReadyAt = performance.now();
   document.body.dataset.ready = 'true';
+  addEventListener('hashchange', openLinkedProgram);
   registerServiceWorker();
 }
 
