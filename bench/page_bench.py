@@ -36,7 +36,8 @@ ROUND = ["a:=a+1;", "c:=a+b;", "d:=b-a;", "e:=c and d;", "f:=c or 13;", "g:=e sh
 # with the panes laid out, and when the latest click, key or file choice began it.
 PROBE = r"""
 (() => {
-  const bench = window.korvaneBench = {calls: 0, began: 0, ended: 0, engine: 0, painted: 0};
+  const bench = window.korvaneBench =
+      {calls: 0, began: 0, ended: 0, settled: 0, engine: 0, painted: 0};
   // A command begins at a press of the mouse or a key, or a file's choice; it has ended once
   // the page was busy with it and is no more.
   let begun = 0;
@@ -64,6 +65,7 @@ PROBE = r"""
       busySeen = true;
     } else if (busySeen) {
       const command = begun;
+      bench.settled = performance.now();
       afterPaint(() => { if (command === begun) bench.ended = performance.now(); });
     }
   }).observe(document, {attributes: true, subtree: true,
@@ -183,7 +185,7 @@ class Bench:
         b = self.browser
         figures = {k: [] for k in ("native first", "native warm", "page first", "page warm",
                                    "engine first", "engine warm",
-                                   "press ms", "press calls", "page open", "window open",
+                                   "press ms", "press shown ms", "press calls", "page open", "window open",
                                    "start stored", "start empty")}
         text = "\n".join(program_lines(LINES))
         for round in range(self.rounds + 1):
@@ -204,10 +206,11 @@ class Bench:
             b.click(NEW_LOG)
             for _ in range(40):
                 self.click_and_time("#execute")
-            presses = []
+            presses, settled = [], []
             for _ in range(9):
                 b.eval("window.korvaneBench.calls = 0")
                 presses.append(self.click_and_time("#execute"))
+                settled.append(b.eval("window.korvaneBench.settled - window.korvaneBench.began"))
             calls = b.eval("window.korvaneBench.calls")
             press = statistics.median(presses)
             with_file, without = self.desktop_open()
@@ -226,6 +229,7 @@ class Bench:
             figures["engine first"].append(engine_first)
             figures["engine warm"].append(statistics.median(engine_warms))
             figures["press ms"].append(press)
+            figures["press shown ms"].append(statistics.median(settled))
             figures["press calls"].append(calls)
             figures["page open"].append(opened)
             figures["window open"].append(with_file - without)
@@ -246,7 +250,8 @@ class Bench:
         print(f"  {'start with the program kept':32} {m['start stored']:8.1f} against "
               f"{m['start empty']:8.1f} without: +{m['start stored'] - m['start empty']:.1f} ms "
               "(goal +100 ms)")
-        print(f"  {'one Execute press':32} {m['press ms']:8.2f} ms, "
+        print(f"  {'one Execute press':32} {m['press ms']:8.2f} ms to the paint, "
+              f"{m['press shown ms']:.2f} ms to the panes written, "
               f"{m['press calls']:.0f} calls into the module")
         print(f"  (native first run {m['native first']:.1f} ms)")
 
