@@ -111,10 +111,10 @@ class Browser:
         deadline = time.monotonic() + TIMEOUT_S
         while not self.eval(expression):
             if time.monotonic() > deadline:
-                state = self.eval("[document.getElementById('ask').open,"
-                                  " document.getElementById('ask-prompt').textContent,"
-                                  " document.getElementById('ask-answer').value,"
-                                  " document.getElementById('status').textContent,"
+                state = self.eval("[document.getElementById('ask')?.open,"
+                                  " document.getElementById('ask-prompt')?.textContent,"
+                                  " document.getElementById('ask-answer')?.value,"
+                                  " document.getElementById('status')?.textContent,"
                                   " [...document.querySelectorAll('#log .line')]"
                                   ".slice(-3).map(l => l.textContent)]")
                 raise TimeoutError(f"{expression}; page: {state}")
