@@ -162,6 +162,20 @@ class Bench:
         self.browser.click(selector)
         return self.until_done()
 
+    def cold_open(self, round):
+        """Open Text in a browser of its own, the first the browser lays the text out (its
+        caches of shaped text are empty)."""
+        main = self.browser
+        self.browser = Browser(shutil.which("chromium"), self.work / f"cold-{round}")
+        try:
+            self.browser.page("Page.enable")
+            self.browser.page("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
+            self.fresh_page()
+            return self.open_program()
+        finally:
+            self.browser.close()
+            self.browser = main
+
     def native_runs(self, runs):
         tool = self.build / "bench" / "korvane_page_engine_bench"
         out = subprocess.run([str(tool), str(self.program), str(runs)], check=True,
@@ -185,7 +199,8 @@ class Bench:
         b = self.browser
         figures = {k: [] for k in ("native first", "native warm", "page first", "page warm",
                                    "engine first", "engine warm",
-                                   "press ms", "press shown ms", "press calls", "page open", "window open",
+                                   "press ms", "press shown ms", "press calls", "page open",
+                                   "page open cold", "window open",
                                    "start stored", "start empty")}
         text = "\n".join(program_lines(LINES))
         for round in range(self.rounds + 1):
@@ -214,6 +229,7 @@ class Bench:
             calls = b.eval("window.korvaneBench.calls")
             press = statistics.median(presses)
             with_file, without = self.desktop_open()
+            cold = self.cold_open(round)
             starts = {}
             for label, stored in (("start empty", None), ("start stored", text)):
                 self.fresh_page(stored)
@@ -232,6 +248,7 @@ class Bench:
             figures["press shown ms"].append(statistics.median(settled))
             figures["press calls"].append(calls)
             figures["page open"].append(opened)
+            figures["page open cold"].append(cold)
             figures["window open"].append(with_file - without)
             figures["start stored"].append(starts["start stored"])
             figures["start empty"].append(starts["start empty"])
@@ -242,7 +259,8 @@ class Bench:
             ("first Run to End, engine", m["engine first"], m["native warm"], 5.0),
             ("warm Run to End, to the paint", m["page warm"], m["native warm"], 2.5),
             ("first Run to End, to the paint", m["page first"], m["native warm"], 5.0),
-            ("Open Text", m["page open"], m["window open"], 2.0),
+            ("Open Text, a new browser", m["page open cold"], m["window open"], 2.0),
+            ("Open Text, again", m["page open"], m["window open"], 2.0),
         ]
         for label, page, yardstick, goal in rows:
             print(f"  {label:32} page {page:8.1f}  yardstick {yardstick:8.1f}  "
