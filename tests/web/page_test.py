@@ -607,6 +607,11 @@ class Embedding(unittest.TestCase):
         self.browser.call("Runtime.enable", session=session)
         self.session = session
         self.wait("document.body && document.body.dataset.ready === 'true'")
+        # Two frames painted in the frame and around it: clicks reach a frame only once the
+        # browser has its painted layers to find it in.
+        two_frames = "new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))"
+        self.eval(two_frames)
+        self.browser.eval(two_frames)
         return session
 
     def eval(self, expression):
@@ -629,9 +634,11 @@ class Embedding(unittest.TestCase):
         box = self.eval(f"(() => {{ const r = document.querySelector({json.dumps(selector)})"
                         ".getBoundingClientRect(); return [r.x + r.width / 2,"
                         " r.y + r.height / 2]; })()")
+        x, y = frame[0] + box[0], frame[1] + box[1]
+        self.browser.page("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
         for kind in ("mousePressed", "mouseReleased"):
-            self.browser.page("Input.dispatchMouseEvent", type=kind, x=frame[0] + box[0],
-                              y=frame[1] + box[1], button="left", clickCount=1)
+            self.browser.page("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                              clickCount=1)
 
     def test_compact_page_from_320_to_700_pixels_runs_and_keeps_the_program_in_its_address(self):
         program = WORKED_PROGRAM
