@@ -529,6 +529,18 @@ class ShareLink(unittest.TestCase):
         self.assertIn("/index.html?visit=1", requested)
         self.assertFalse([p for p in requested if "program" in p], requested)
 
+    def test_a_program_too_long_for_a_link_is_told_to_use_save_text(self):
+        # 32767 lines of 60 characters: about 2 MB of bytes, more than a browser's address
+        # takes once in base64.
+        path = work / "long-lines.kvn"
+        path.write_bytes(b"\r\n".join([b"a:=a+1;" + b" " * 53] * 32767))
+        open_page()
+        open_file(path)
+        self.assertEqual(self.copy("#copy-link"),
+                         "This program is too long for a link: use Save Text to share it.")
+        self.assertEqual(self.copy("#copy-embed"),
+                         "This program is too long for a link: use Save Text to share it.")
+
     def test_a_link_asks_before_it_replaces_a_different_kept_program(self):
         open_page()
         type_program(WORKED_PROGRAM[:3])
