@@ -186,6 +186,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  // The copies a window keeps of its unsaved text go there too, not where the application
+  // would find them and offer them back at its next start.
+  setenv("XDG_STATE_HOME", settings.filePath(QStringLiteral("state")).toLocal8Bit().constData(), 1);
   const std::string program = GenerateProgram(kLines);
   if (argc > 1 && std::string_view(argv[1]) == "once") {
     const bool asking = argc < 3 || std::string_view(argv[2]) != "nothing";

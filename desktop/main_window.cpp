@@ -1121,8 +1121,9 @@ void CKrv1Dlg::KeepRecoveryCopy() {
   recoveryTimer_->stop();
   if (!recoveryDue_ || !editor_->document()->isModified()) return;
   RecoveredText text{filePath_, {}};
+  std::string buffer;
   for (int i = 0; i < window_->GetProgramLineCount(); ++i) {
-    text.lines.push_back(window_->EditorLine(i));
+    text.lines.emplace_back(window_->GetProgramLineView(i, buffer));
   }
   // A copy that cannot be written is tried again at the next change or command.
   if (recovery_->Keep(text)) recoveryDue_ = false;

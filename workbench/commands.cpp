@@ -192,15 +192,28 @@ void NewLog(Workbench& bench) {
   bench.window.ClearLog();
 }
 
-std::string RunStatus(Workbench& bench) {
-  const RunState& run = bench.run;
+namespace {
+
+// RunStatus of `run`, whose next press handles line `next` (kNoLine: none, past the text).
+std::string StatusOfRun(const RunState& run, int next) {
   if (!IsRunning(run)) return "Idle";
   if (IsPastTheLastLine(run)) return "Past the last line: press Stop";
-  const int next = NextLine(bench);
-  const std::string nextText = next == kNoLine ? "next past the last line" : "next " + Label(next);
-  if (run.currentLine == kRunStarted) return "Running: started, " + nextText;
-  const int handled = run.handledLine != kNoLine ? run.handledLine : run.currentLine;
-  return "Running: line " + Label(handled) + " handled, " + nextText;
+  std::string status;
+  if (run.currentLine == kRunStarted) {
+    status = "Running: started, ";
+  } else {
+    const int handled = run.handledLine != kNoLine ? run.handledLine : run.currentLine;
+    status.append("Running: line ").append(Label(handled)).append(" handled, ");
+  }
+  return next == kNoLine ? status.append("next past the last line")
+                         : status.append("next ").append(Label(next));
+}
+
+}  // namespace
+
+std::string RunStatus(Workbench& bench) {
+  const bool nextShown = IsRunning(bench.run) && !IsPastTheLastLine(bench.run);
+  return StatusOfRun(bench.run, nextShown ? NextLine(bench) : kNoLine);
 }
 
 std::string AskingStatus(const Workbench& bench, std::string_view prompt) {
@@ -258,7 +271,8 @@ Outcome RunCommand(Workbench& bench, CommandId command, std::string_view argumen
   if (outcome.running && bench.run.handledLine != kNoLine) outcome.runLine = bench.run.handledLine;
   outcome.watchRows = RowsWritten(bench.watchShown);
 
-  outcome.status = RunStatus(bench);
+  // The press found the line its successor handles; so does NextLine for any other command.
+  outcome.status = StatusOfRun(bench.run, outcome.nextLine);
   if (outcome.stepBack && *outcome.stepBack != StepBackOutcome::kSteppedBack) {
     outcome.reason = std::string(StepBackStatusText(*outcome.stepBack));
     outcome.status = outcome.reason;
