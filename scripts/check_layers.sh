@@ -11,7 +11,8 @@ checker:language window
 interpreter:language window
 optimizer:language window interpreter
 workbench:$core
-cli:$core
+servers:$core
+cli:$core servers
 desktop:$core
 web:$core"
 known="$(printf '%s\n' "$floors" | cut -d: -f1)"
