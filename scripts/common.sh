@@ -15,10 +15,11 @@ qt6-base-dev libgl-dev fonts-liberation2"
 # fuzz targets, the validators of the desktop entry, the metainfo and the manual pages,
 # em++ and a browser for the page and its test, with the browser's setuid sandbox for a user
 # who may not make user namespaces (a container, a chroot); clang-format for the format check
-# (clang-tidy for its checks by hand).
+# (clang-tidy for its checks by hand); Neovim, whose language client the language server's
+# test drives.
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
 libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium \
-chromium-sandbox python3 clang-format clang-tidy"
+chromium-sandbox python3 clang-format clang-tidy neovim"
 # What building the Debian package needs besides the programs' packages.
 KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev dpkg-dev debhelper lintian"
 # What building and serving the page needs: em++ with the parser its optimizer step uses, and
@@ -103,6 +104,21 @@ korvane_check_writable() {
     echo "$writable_folder belongs to $(stat -c %U "$writable_folder"), not to $(id -un);" \
       "remove it (as root: rm -rf '$writable_folder') and run this command again." >&2
     exit 1
+  fi
+}
+
+# Fetches the npm packages of tests/clients/package.json (the debug adapter's test client)
+# into DIR/clients: korvane_fetch_clients DIR. Without npm, or without the registry, the test
+# that needs them is skipped and says so.
+korvane_fetch_clients() {
+  clients="$KORVANE_ROOT/$1/clients"
+  mkdir -p "$clients"
+  cp "$KORVANE_ROOT/tests/clients/package.json" "$clients/package.json"
+  if command -v npm >/dev/null 2>&1; then
+    (cd "$clients" && npm install --no-audit --no-fund --loglevel=error) ||
+      echo "korvane: the npm packages of the client tests could not be fetched" >&2
+  else
+    echo "korvane: npm is not installed; the debug adapter's client test is skipped" >&2
   fi
 }
 

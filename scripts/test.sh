@@ -4,6 +4,8 @@
 # address and undefined-behaviour sanitizer build, and the fuzz targets for a bounded time.
 . "$(dirname "$0")/common.sh"
 korvane_packages_ready || korvane_install_packages $KORVANE_TEST_PACKAGES
+# npm for the editor clients' test; a machine whose Node.js came with its own npm keeps it.
+korvane_packages_ready || command -v npm >/dev/null 2>&1 || korvane_install_packages npm
 korvane_continue_as_builder "$@"
 
 # Offscreen GUI tests: no display, no desktop theme that could open native dialogs.
@@ -18,6 +20,7 @@ echo "== Build and test (RelWithDebInfo)"
 # programs only.
 korvane_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_BUILD_TESTS=ON \
   -DKORVANE_BUILD_BENCH=ON -DKORVANE_BUILD_WEB=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+korvane_fetch_clients build
 ctest --test-dir "$KORVANE_ROOT/build" --output-on-failure -j "$KORVANE_JOBS"
 
 echo "== Build and test with address and undefined-behaviour sanitizers"
