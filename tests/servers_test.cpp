@@ -1,0 +1,434 @@
+// SPDX-License-Identifier: MIT
+// The editor protocols in process: the framing, the document text, the quick fixes against the
+// explanation table and against the check, and bad input to both servers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "language/error_explanations.h"
+#include "servers/debug_adapter.h"
+#include "servers/document_text.h"
+#include "servers/language_server.h"
+#include "servers/program_insight.h"
+#include "servers/protocol_stream.h"
+#include "tests/test_support.h"
+
+namespace korvane::servers {
+namespace {
+
+using nlohmann::json;
+
+std::string FrameText(std::string_view body) {
+  return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
+}
+
+std::string Frame(const json& message) {
+  return FrameText(message.dump());
+}
+
+// Every message framed in `bytes`, as the servers write them.
+std::vector<json> Messages(const std::string& bytes) {
+  std::vector<json> messages;
+  MemorySource source(bytes);
+  MessageReader reader(source);
+  std::string body;
+  while (reader.Read(body) == ReadStatus::kMessage) messages.push_back(json::parse(body));
+  return messages;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
+    lines.emplace_back(text.substr(start, end - start));
+  }
+  lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+TEST(MessageReader, ReadsFramesAndPassesOverBadOnes) {
+  const std::string longLine(kMaxHeaderLineBytes + 1, 'x');
+  struct Case {
+    const char* what;
+    std::string input;
+    std::vector<ReadStatus> statuses;  // the reads until (and with) the end
+    std::vector<std::string> bodies;   // the bodies of the messages read
+  };
+  const Case cases[] = {
+      // Two messages back to back, one with a second field and a lower-case name.
+      {"two messages",
+       FrameText("{}") + "Content-Type: x\r\ncontent-length: 2\r\n\r\n[]",
+       {ReadStatus::kMessage, ReadStatus::kMessage, ReadStatus::kEnd},
+       {"{}", "[]"}},
+      // A block without a length is passed over; the next message is read.
+      {"no length",
+       "Content-Type: x\r\n\r\n" + FrameText("1"),
+       {ReadStatus::kBadHeader, ReadStatus::kMessage, ReadStatus::kEnd},
+       {"1"}},
+      // A length that is no count.
+      {"bad count",
+       "Content-Length: 2x\r\n\r\n" + FrameText("2"),
+       {ReadStatus::kBadHeader, ReadStatus::kMessage, ReadStatus::kEnd},
+       {"2"}},
+      // A body cut short by the end of the input.
+      {"short body", "Content-Length: 10\r\n\r\n{}", {ReadStatus::kEnd}, {}},
+      // A header line without end: the framing is lost.
+      {"endless header", longLine, {ReadStatus::kBrokenHeader}, {}},
+      // LF alone ends header lines too.
+      {"bare LF", "Content-Length: 1\n\n7", {ReadStatus::kMessage, ReadStatus::kEnd}, {"7"}},
+  };
+  for (const Case& test : cases) {
+    MemorySource source(test.input);
+    MessageReader reader(source);
+    std::vector<ReadStatus> statuses;
+    std::vector<std::string> bodies;
+    std::string body;
+    for (;;) {
+      const ReadStatus status = reader.Read(body);
+      statuses.push_back(status);
+      if (status == ReadStatus::kMessage) bodies.push_back(body);
+      if (status == ReadStatus::kEnd || status == ReadStatus::kBrokenHeader) break;
+    }
+    EXPECT_EQ(statuses, test.statuses) << test.what;
+    EXPECT_EQ(bodies, test.bodies) << test.what;
+  }
+}
+
+TEST(MessageReader, DropsABodyOverTheLimitAndReadsOn) {
+  const std::string huge(kMaxMessageBytes + 1, ' ');
+  MemorySource source(FrameText(huge) + FrameText("{}"));
+  MessageReader reader(source);
+  std::string body;
+  EXPECT_EQ(reader.Read(body), ReadStatus::kTooLarge);
+  EXPECT_TRUE(body.empty());
+  EXPECT_EQ(reader.Read(body), ReadStatus::kMessage);
+  EXPECT_EQ(body, "{}");
+}
+
+TEST(DocumentText, KeepsBytesAndCountsUtf16Units) {
+  struct Case {
+    const char* what;
+    std::string utf8;
+    std::vector<std::string> bytes;  // the lines' bytes
+    std::size_t lastForeign;         // foreign characters of the last line
+    std::size_t lastWide;            // of which beyond U+FFFF
+  };
+  const Case cases[] = {
+      {"CR LF, LF and CR alone end lines", "a\r\nb\nc\rd", {"a", "b", "c", "d"}, 0, 0},
+      {"a final line end begins an empty line", "a\n", {"a", ""}, 0, 0},
+      {"U+00E9 is the byte 0xE9", "x\xC3\xA9y", {"x\xE9y"}, 0, 0},
+      {"U+20AC is no program byte", "\xE2\x82\xAC", {"\x7F"}, 1, 0},
+      {"U+1F600 takes two units", "a\xF0\x9F\x98\x80z", {"a\x7Fz"}, 1, 1},
+      {"a malformed sequence is foreign", "\xC3(", {"\x7F("}, 1, 0},
+      {"an overlong form is foreign", "\xC0\xAF", {"\x7F\x7F"}, 2, 0},
+  };
+  for (const Case& test : cases) {
+    const std::vector<DocumentLine> lines = SplitDocument(test.utf8);
+    std::vector<std::string> bytes;
+    for (const DocumentLine& line : lines) bytes.push_back(line.bytes);
+    EXPECT_EQ(bytes, test.bytes) << test.what;
+    EXPECT_EQ(lines.back().foreign.size(), test.lastForeign) << test.what;
+    EXPECT_EQ(lines.back().wide.size(), test.lastWide) << test.what;
+  }
+  // "a😀z": z stands at unit 3; unit 2, inside the wide character, is its byte.
+  const DocumentLine line = SplitDocument("a\xF0\x9F\x98\x80z").front();
+  const std::pair<std::size_t, std::size_t> columns[] = {{0, 0}, {1, 1}, {2, 3}, {3, 4}};
+  for (const auto& [byte, unit] : columns) {
+    EXPECT_EQ(UnitColumn(line, byte), unit) << byte;
+    EXPECT_EQ(ByteColumn(line, unit), byte) << unit;
+  }
+  EXPECT_EQ(ByteColumn(line, 2), 1u);
+  EXPECT_EQ(ByteColumn(line, 99), 3u);
+  EXPECT_EQ(BytesToUtf8("x\xE9"), "x\xC3\xA9");
+}
+
+// The change of a quick fix applied to `lines`.
+std::vector<std::string> Applied(std::vector<std::string> lines, const LineEdit& edit) {
+  std::string& line = lines[static_cast<std::size_t>(edit.line)];
+  line.replace(edit.start, edit.end - edit.start, edit.replacement);
+  return lines;
+}
+
+TEST(QuickFix, TurnsEachWrongExcerptIntoItsCorrectedForm) {
+  struct Case {
+    ErrorCode code;
+    std::string variable;
+    int line;  // the line the error names, -1 for none
+  };
+  // Every error whose fix the explanation leaves no doubt about, on its own excerpt.
+  const Case cases[] = {
+      {ErrorCode::SEMICOLON_EXPECTED, "", 0},
+      {ErrorCode::SEMICOLON_AFTER_REGWORD, "", 0},
+      {ErrorCode::UNDECLARED_VARIABLE, "b", 2},
+      {ErrorCode::UNREFERENCED_VARIABLE, "b", -1},
+  };
+  for (const Case& test : cases) {
+    const ErrorExplanation* explanation = ExplainError(static_cast<int>(test.code));
+    ASSERT_NE(explanation, nullptr);
+    const std::vector<std::string> wrong = SplitLines(explanation->wrongLines);
+    ProgramText text(wrong);
+    ProgramError error;
+    error.fields.code = static_cast<int>(test.code);
+    error.fields.variable = test.variable;
+    error.fields.line = test.line;
+    error.named = test.line >= 0;
+    error.line = std::max(test.line, 0);
+    const std::optional<LineEdit> edit = QuickFix(text, error);
+    ASSERT_TRUE(edit) << explanation->wrongLines;
+    EXPECT_EQ(Applied(wrong, *edit), SplitLines(explanation->correctedLines))
+        << explanation->wrongLines;
+  }
+}
+
+// The lines of a program that passes Syntax Check.
+const std::vector<std::string> kPassing = {"var a,b,m;", "begin", "readln(a,b);", "if",    "a>b",
+                                           "then",       "m:=a",  "else",         "m:=b;", "end."};
+
+TEST(QuickFix, MakesTheCheckPassWhereOneFaultWasMade) {
+  ASSERT_TRUE(ProgramText(kPassing).Check().errors.empty());
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a statement without ';'",
+       {"var a,b,m;", "begin", "readln(a,b)", "if", "a>b", "then", "m:=a", "else", "m:=b;",
+        "end."}},
+      {"the var line without ';'",
+       {"var a,b,m", "begin", "readln(a,b);", "if", "a>b", "then", "m:=a", "else", "m:=b;   ",
+        "end."}},
+      {"a keyword with ';'",
+       {"var a,b,m;", "begin;", "readln(a,b);", "if", "a>b", "then", "m:=a", "else", "m:=b;",
+        "end."}},
+      {"a letter not declared",
+       {"var a,m;", "begin", "readln(a,b);", "if", "a>b", "then", "m:=a", "else", "m:=b;", "end."}},
+      {"a letter declared last",
+       {"var a,b;", "begin", "readln(a,b);", "if", "a>b", "then", "m:=a", "else", "m:=b;", "end."}},
+      {"a letter not used, in the middle",
+       {"var a,q,b,m;", "begin", "readln(a,b);", "if", "a>b", "then", "m:=a", "else", "m:=b;",
+        "end."}},
+      {"a letter not used, last",
+       {"var a,b,m,q;", "begin", "readln(a,b);", "if", "a>b", "then", "m:=a", "else", "m:=b;",
+        "end."}},
+      // The only letter goes: "var ;" declares none, which the check takes.
+      {"the only letter not used", {"var q;", "begin", "end."}},
+  };
+  for (const Case& test : cases) {
+    std::vector<std::string> lines = test.lines;
+    // Each fix mends one error; the errors of one kind each get theirs.
+    for (int round = 0; round < 4; ++round) {
+      ProgramText text(lines);
+      const ProgramCheck check = text.Check();
+      if (check.errors.empty()) break;
+      const std::optional<LineEdit> edit = QuickFix(text, check.errors.front());
+      ASSERT_TRUE(edit) << test.what << ": " << check.errors.front().fields.name;
+      lines = Applied(lines, *edit);
+    }
+    EXPECT_TRUE(ProgramText(lines).Check().errors.empty()) << test.what;
+  }
+}
+
+// What a server wrote for `input`, and its exit status.
+struct Served {
+  std::vector<json> messages;
+  int status = 0;
+};
+
+Served ServeLanguage(const std::string& input, std::size_t outputLimit = SIZE_MAX) {
+  MemorySource source(input);
+  MemorySink sink(outputLimit);
+  const int status = RunLanguageServer(source, sink);
+  return {Messages(sink.Bytes()), status};
+}
+
+json Request(int id, std::string_view method, json params = json::object()) {
+  return {{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", std::move(params)}};
+}
+
+json Notification(std::string_view method, json params = json::object()) {
+  return {{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}};
+}
+
+const std::string kInitialize = Frame(Request(1, "initialize", {{"capabilities", json::object()}}));
+
+TEST(LanguageServer, AnswersBadInputWithTheProtocolsErrors) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::vector<int> errorCodes;  // of the error responses, in order
+    int status;
+  };
+  const Case cases[] = {
+      {"malformed JSON", kInitialize + FrameText("{\"id\":2,"), {-32700}, 1},
+      {"a wrong header",
+       kInitialize + "Content-Lenght: 3\r\n\r\n" + Frame(Request(2, "x")),
+       {-32700, -32601},
+       1},
+      {"a request before initialize",
+       Frame(Request(5, "textDocument/hover")) + kInitialize,
+       {-32002},
+       1},
+      {"an unknown method", kInitialize + Frame(Request(2, "korvane/unknown")), {-32601}, 1},
+      {"no method", kInitialize + FrameText(R"({"jsonrpc":"2.0","id":3})"), {-32600}, 1},
+      {"params that are no object",
+       kInitialize +
+           FrameText(R"({"jsonrpc":"2.0","id":3,"method":"textDocument/hover","params":4})"),
+       {-32602},
+       1},
+      {"a second initialize", kInitialize + kInitialize, {-32600}, 1},
+      {"a huge message",
+       kInitialize + FrameText(std::string(kMaxMessageBytes + 1, ' ')),
+       {-32600},
+       1},
+      {"a request after shutdown",
+       kInitialize + Frame(Request(2, "shutdown")) + Frame(Request(3, "textDocument/hover")),
+       {-32600},
+       0},
+      {"exit after shutdown",
+       kInitialize + Frame(Request(2, "shutdown")) + Frame(Notification("exit")) +
+           Frame(Request(3, "never/read")),
+       {},
+       0},
+  };
+  for (const Case& test : cases) {
+    const Served served = ServeLanguage(test.input);
+    std::vector<int> codes;
+    for (const json& message : served.messages) {
+      if (message.contains("error")) codes.push_back(message["error"]["code"].get<int>());
+    }
+    EXPECT_EQ(codes, test.errorCodes) << test.what;
+    EXPECT_EQ(served.status, test.status) << test.what;
+  }
+}
+
+TEST(LanguageServer, StopsWhenTheClientHasGone) {
+  // The client stops reading: the first reply fails, and the server ends instead of going on.
+  std::string input = kInitialize;
+  for (int i = 0; i < 1000; ++i) input += Frame(Request(i + 2, "korvane/unknown"));
+  const Served served = ServeLanguage(input, 0);
+  EXPECT_TRUE(served.messages.empty());
+  EXPECT_EQ(served.status, 1);
+}
+
+json OpenDocument(std::string_view text) {
+  return Notification(
+      "textDocument/didOpen",
+      {{"textDocument",
+        {{"uri", "file:///p.kvn"}, {"languageId", "korvane"}, {"version", 1}, {"text", text}}}});
+}
+
+TEST(LanguageServer, PlacesEachErrorAndSaysWhatItIs) {
+  // Line 2 writes a letter never declared and uses one never written; c is declared unused;
+  // a euro sign is no program byte. The fourth stage reports; nothing stops before it.
+  const Served served = ServeLanguage(
+      kInitialize + Frame(OpenDocument("var a,c;\nbegin\na:=b;\nend.\n\xE2\x82\xAC\n")));
+  ASSERT_EQ(served.messages.size(), 2u);
+  const json diagnostics = served.messages[1]["params"]["diagnostics"];
+  // The text after end. fails the first stage: END_POSITION names no line.
+  ASSERT_GE(diagnostics.size(), 2u);
+  EXPECT_EQ(diagnostics[0]["code"], 9);
+  EXPECT_EQ(diagnostics[0]["range"]["start"]["line"], 3);  // the end. line itself
+  EXPECT_NE(diagnostics[0]["message"].get<std::string>().find("names no line"), std::string::npos);
+  const json& note = diagnostics[1];
+  EXPECT_EQ(note["severity"], 3);
+  EXPECT_NE(note["message"].get<std::string>().find("First"), std::string::npos);
+  const json& foreign = diagnostics.back();
+  EXPECT_EQ(foreign["range"]["start"], json({{"line", 4}, {"character", 0}}));
+  EXPECT_EQ(foreign["range"]["end"], json({{"line", 4}, {"character", 1}}));
+
+  const Served fourth =
+      ServeLanguage(kInitialize + Frame(OpenDocument("var a,c;\nbegin\na:=b;\nend.\n")));
+  const json errors = fourth.messages[1]["params"]["diagnostics"];
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0]["code"], 25);
+  EXPECT_EQ(errors[0]["range"]["start"]["line"], 2);
+  EXPECT_EQ(errors[1]["code"], 26);
+  EXPECT_EQ(errors[1]["tags"], json({1}));
+  EXPECT_EQ(errors[1]["range"]["start"]["line"], 0);
+}
+
+Served ServeDebug(const std::string& input) {
+  MemorySource source(input);
+  MemorySink sink;
+  const int status = RunDebugAdapter(source, sink, {0, 1, 3, 4});
+  return {Messages(sink.Bytes()), status};
+}
+
+json DebugRequest(int seq, std::string_view command, json arguments = json::object()) {
+  return {{"seq", seq}, {"type", "request"}, {"command", command}, {"arguments", arguments}};
+}
+
+TEST(DebugAdapter, AnswersBadInputWithFailedResponses) {
+  const std::string initialize = Frame(DebugRequest(1, "initialize", {{"adapterID", "k"}}));
+  struct Case {
+    const char* what;
+    std::string input;
+    std::vector<std::string> failed;  // the commands of the failed responses, in order
+  };
+  const Case cases[] = {
+      {"malformed JSON", initialize + FrameText("{\"seq\":"), {""}},
+      {"a wrong header", initialize + "Content-Length: -1\r\n\r\n", {""}},
+      {"a request before initialize", Frame(DebugRequest(1, "threads")) + initialize, {"threads"}},
+      {"an unknown request", initialize + Frame(DebugRequest(2, "korvane")), {"korvane"}},
+      {"no request", initialize + FrameText(R"({"seq":2,"type":"event","event":"x"})"), {""}},
+      {"a huge message", initialize + FrameText(std::string(kMaxMessageBytes + 1, ' ')), {""}},
+      {"a launch without program", initialize + Frame(DebugRequest(2, "launch")), {"launch"}},
+      {"a launch of no file",
+       initialize + Frame(DebugRequest(2, "launch", {{"program", "/nonexistent/p.kvn"}})),
+       {"launch"}},
+      {"a step before the run", initialize + Frame(DebugRequest(2, "next")), {"next"}},
+      {"maxPresses that is no count",
+       initialize + Frame(DebugRequest(2, "launch", {{"program", "x"}, {"maxPresses", 0}})),
+       {"launch"}},
+  };
+  for (const Case& test : cases) {
+    const Served served = ServeDebug(test.input);
+    std::vector<std::string> failed;
+    for (const json& message : served.messages) {
+      if (message.value("type", "") == "response" && !message.value("success", true)) {
+        failed.push_back(message.value("command", "?"));
+        EXPECT_FALSE(message.value("message", "").empty()) << test.what;
+      }
+    }
+    EXPECT_EQ(failed, test.failed) << test.what;
+    EXPECT_EQ(served.status, 0) << test.what;
+  }
+}
+
+TEST(DebugAdapter, EndsARunWithRunsExitStatuses) {
+  TemporaryFolder folder;
+  struct Case {
+    const char* what;
+    std::string program;
+    json launch;  // besides the program
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"an ending run", "var a;\nbegin\na:=1;\nend.\n", json::object(), 0},
+      {"an overflow", "var a;\nbegin\na:=33333333333333333333;\na:=a+1;\nend.\n", json::object(),
+       1},
+      {"the press limit", "var a;\nbegin\na:=1;\na:=2;\nend.\n", {{"maxPresses", 3}}, 4},
+  };
+  for (const Case& test : cases) {
+    const std::filesystem::path file = folder.path() / "p.kvn";
+    WriteBytes(file, test.program);
+    json launch = test.launch;
+    launch["program"] = file.string();
+    const Served served =
+        ServeDebug(Frame(DebugRequest(1, "initialize")) + Frame(DebugRequest(2, "launch", launch)) +
+                   Frame(DebugRequest(3, "configurationDone")) +
+                   Frame(DebugRequest(4, "continue", {{"threadId", 1}})) +
+                   Frame(DebugRequest(5, "continue", {{"threadId", 1}})));
+    std::optional<int> exitCode;
+    for (const json& message : served.messages) {
+      if (message.value("event", "") == "exited") exitCode = message["body"]["exitCode"].get<int>();
+    }
+    EXPECT_EQ(exitCode, test.exitCode) << test.what;
+  }
+}
+
+}  // namespace
+}  // namespace korvane::servers
