@@ -86,7 +86,6 @@ class DebugAdapter {
   bool invalidatedEvents_ = false;
   bool readerGone_ = false;
   bool disconnected_ = false;
-  bool pauseAsked_ = false;
   long long maxPresses_ = 0;
   // Set while the run stopped to ask for an answer: the answers there were then.
   std::optional<std::size_t> askedWithAnswers_;

@@ -67,6 +67,17 @@ std::vector<DocumentLine> SplitDocument(std::string_view utf8) {
       continue;
     }
     DocumentLine& line = lines.back();
+    if (static_cast<unsigned char>(c) < 0x80) {
+      // A stretch of ASCII up to the next line end or wider character goes in whole.
+      std::size_t end = i + 1;
+      while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80 &&
+             utf8[end] != '\r' && utf8[end] != '\n') {
+        ++end;
+      }
+      line.bytes.append(utf8, i, end - i);
+      i = end;
+      continue;
+    }
     const std::uint32_t code = DecodeCharacter(utf8, i);
     if (code <= kLastByteCharacter) {
       line.bytes.push_back(static_cast<char>(code));
@@ -100,8 +111,10 @@ std::size_t ByteColumn(const DocumentLine& line, std::size_t unitColumn) {
 }
 
 std::string BytesToUtf8(std::string_view bytes) {
+  const auto wide = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+  if (std::none_of(bytes.begin(), bytes.end(), wide)) return std::string(bytes);
   std::string text;
-  text.reserve(bytes.size());
+  text.reserve(bytes.size() * 2);
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x80) {

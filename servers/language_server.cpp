@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "servers/language_server.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "language/diagnostics.h"
 #include "language/error_explanations.h"
 #include "language/line_colours.h"
+#include "servers/diagnostics_json.h"
 #include "servers/document_text.h"
 #include "servers/json_rpc.h"
 #include "servers/program_insight.h"
@@ -24,10 +26,8 @@ constexpr int kExitWithoutShutdown = 1;
 // The protocol's numbers for what a diagnostic is and shows.
 constexpr int kSeverityError = 1;
 constexpr int kSeverityInformation = 3;
-constexpr int kTagUnnecessary = 1;
 constexpr int kSymbolVariable = 13;
 constexpr int kSyncFull = 1;
-constexpr std::string_view kSource = "korvane";
 
 // The semantic token types, in the order of the legend: one per role of the colouring rules.
 constexpr std::array<std::pair<TextRole, std::string_view>, 5> kTokenTypes = {{
@@ -44,6 +44,10 @@ int TokenTypeOf(TextRole role) {
   }
   return 0;
 }
+
+// The message of an error's diagnostic: its name, its letter, its plain words and, when the
+// error names no line, that it stands on the likely one.
+std::string ErrorMessage(const ProgramError& error);
 
 // One open document: its lines, the program they make and what its check said.
 struct Document {
@@ -63,6 +67,7 @@ class LanguageServer {
  private:
   // Sends one message; a reader that went away ends the server.
   void Send(const Json& message);
+  void SendText(const std::string& body);
   void Respond(const Json& id, Json result);
   void RespondError(const Json& id, RpcError code, std::string_view message);
   void Notify(std::string_view method, Json params);
@@ -93,7 +98,12 @@ class LanguageServer {
   // A byte position of the document from a protocol position; nullopt for one outside it.
   std::optional<std::pair<int, std::size_t>> BytePosition(const Document& document,
                                                           const Json& position) const;
-  Json ErrorDiagnostic(const Document& document, const ProgramError& error) const;
+  // The diagnostic over the whole of line `line`.
+  DiagnosticRecord LineRecord(const Document& document, int line, int severity,
+                              std::string message) const;
+  // The diagnostic of `error`, with its message (ErrorMessage of it).
+  DiagnosticRecord ErrorRecord(const Document& document, const ProgramError& error,
+                               std::string message) const;
 
   MessageReader reader_;
   ByteSink& output_;
@@ -139,8 +149,12 @@ int LanguageServer::Run() {
 }
 
 void LanguageServer::Send(const Json& message) {
+  SendText(DumpJson(message));
+}
+
+void LanguageServer::SendText(const std::string& body) {
   if (readerGone_) return;
-  if (!WriteMessage(output_, DumpJson(message))) readerGone_ = true;
+  if (!WriteMessage(output_, body)) readerGone_ = true;
 }
 
 void LanguageServer::Respond(const Json& id, Json result) {
@@ -344,7 +358,20 @@ std::optional<std::pair<int, std::size_t>> LanguageServer::BytePosition(
   return std::pair{static_cast<int>(line), ByteColumn(text, static_cast<std::size_t>(character))};
 }
 
-Json LanguageServer::ErrorDiagnostic(const Document& document, const ProgramError& error) const {
+DiagnosticRecord LanguageServer::LineRecord(const Document& document, int line, int severity,
+                                            std::string message) const {
+  DiagnosticRecord record;
+  record.line = line;
+  if (line >= 0 && static_cast<std::size_t>(line) < document.lines.size()) {
+    const DocumentLine& text = document.lines[static_cast<std::size_t>(line)];
+    record.end = UnitColumn(text, text.bytes.size());
+  }
+  record.severity = severity;
+  record.message = std::move(message);
+  return record;
+}
+
+std::string ErrorMessage(const ProgramError& error) {
   std::string message = error.fields.name;
   if (!error.fields.variable.empty()) message += " (" + error.fields.variable + ")";
   if (const ErrorExplanation* explanation = ExplainError(error.fields.code)) {
@@ -353,56 +380,57 @@ Json LanguageServer::ErrorDiagnostic(const Document& document, const ProgramErro
   if (!error.named) {
     message += " The error names no line; it is shown on the line most likely at fault.";
   }
-  Json diagnostic = {{"range", LineRange(document, error.line)},
-                     {"severity", kSeverityError},
-                     {"code", error.fields.code},
-                     {"source", kSource},
-                     {"message", BytesToUtf8(message)}};
-  if (error.fields.code == static_cast<int>(ErrorCode::UNREFERENCED_VARIABLE)) {
-    diagnostic["tags"] = {kTagUnnecessary};
-  }
-  return diagnostic;
+  return BytesToUtf8(message);
+}
+
+DiagnosticRecord LanguageServer::ErrorRecord(const Document& document, const ProgramError& error,
+                                             std::string message) const {
+  DiagnosticRecord record = LineRecord(document, error.line, kSeverityError, std::move(message));
+  record.code = error.fields.code;
+  record.unnecessary = error.fields.code == static_cast<int>(ErrorCode::UNREFERENCED_VARIABLE);
+  return record;
 }
 
 void LanguageServer::Publish(const std::string& uri, Document& document) {
   EnsureChecked(document);
   document.diagnosticsDue = false;
-  Json diagnostics = Json::array();
+  std::vector<DiagnosticRecord> records;
   const ProgramCheck& check = document.check;
   if (!check.refusal.empty()) {
-    diagnostics.push_back({{"range", LineRange(document, 0)},
-                           {"severity", kSeverityError},
-                           {"source", kSource},
-                           {"message", BytesToUtf8(check.refusal)}});
+    records.push_back(LineRecord(document, 0, kSeverityError, BytesToUtf8(check.refusal)));
   }
+  records.reserve(check.errors.size() + 1);
+  // Errors of one code on one letter share their message: it is made once.
+  std::map<std::pair<int, std::string>, std::string> messages;
   for (const ProgramError& error : check.errors) {
-    diagnostics.push_back(ErrorDiagnostic(document, error));
+    const auto key =
+        std::pair{error.named ? error.fields.code : -error.fields.code, error.fields.variable};
+    auto found = messages.find(key);
+    if (found == messages.end()) found = messages.emplace(key, ErrorMessage(error)).first;
+    records.push_back(ErrorRecord(document, error, found->second));
   }
   if (check.failedStage > 0 && check.failedStage < 4 && !check.errors.empty()) {
-    diagnostics.push_back(
-        {{"range", LineRange(document, check.errors.front().line)},
-         {"severity", kSeverityInformation},
-         {"source", kSource},
-         {"message", "The check stops at its first failing stage, the " +
-                         std::string(StageName(check.failedStage)) +
-                         " here: the later stages did not run and may find more."}});
+    records.push_back(LineRecord(document, check.errors.front().line, kSeverityInformation,
+                                 "The check stops at its first failing stage, the " +
+                                     std::string(StageName(check.failedStage)) +
+                                     " here: the later stages did not run and may find more."));
   }
   for (std::size_t line = 0; line < document.lines.size(); ++line) {
     const DocumentLine& text = document.lines[line];
     for (const std::size_t byte : text.foreign) {
-      const int at = static_cast<int>(line);
-      const std::size_t width = UnitColumn(text, byte + 1) - UnitColumn(text, byte);
-      Json range = {{"start", Position(document, at, byte)},
-                    {"end", {{"line", at}, {"character", UnitColumn(text, byte) + width}}}};
-      diagnostics.push_back({{"range", range},
-                             {"severity", kSeverityError},
-                             {"source", kSource},
-                             {"message",
-                              "Invalid character: a program holds 8-bit characters "
-                              "only (up to U+00FF)."}});
+      DiagnosticRecord record = LineRecord(document, static_cast<int>(line), kSeverityError,
+                                           "Invalid character: a program holds 8-bit "
+                                           "characters only (up to U+00FF).");
+      record.start = UnitColumn(text, byte);
+      record.end = UnitColumn(text, byte + 1);
+      // A character of two units: the column after it counts both.
+      if (std::binary_search(text.wide.begin(), text.wide.end(), byte)) {
+        record.end = record.start + 2;
+      }
+      records.push_back(std::move(record));
     }
   }
-  Notify("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", diagnostics}});
+  SendText(PublishDiagnosticsText(uri, records));
 }
 
 Json LanguageServer::Hover(const Json& params) {
@@ -433,11 +461,12 @@ Json LanguageServer::CodeActions(const Json& params) {
                     {{"start", Position(*document, edit->line, edit->start)},
                      {"end", Position(*document, edit->line, edit->end)}}},
                    {"newText", BytesToUtf8(edit->replacement)}};
-    actions.push_back({{"title", BytesToUtf8(edit->title)},
-                       {"kind", "quickfix"},
-                       {"isPreferred", true},
-                       {"diagnostics", {ErrorDiagnostic(*document, error)}},
-                       {"edit", {{"changes", {{uri, {change}}}}}}});
+    actions.push_back(
+        {{"title", BytesToUtf8(edit->title)},
+         {"kind", "quickfix"},
+         {"isPreferred", true},
+         {"diagnostics", {DiagnosticJson(ErrorRecord(*document, error, ErrorMessage(error)))}},
+         {"edit", {{"changes", {{uri, {change}}}}}}});
   }
   return actions;
 }

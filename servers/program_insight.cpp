@@ -201,21 +201,25 @@ std::string ProgramText::NormalizedLine(int index) const {
 
 ProgramCheck ProgramText::Check() {
   ProgramCheck check;
-  std::vector<std::string> log;
-  window_.SetLogSink([&log](std::string_view line) { log.emplace_back(line); });
+  std::string firstLine;
+  // The error lines are read as they are written; the stage messages are not kept.
+  window_.SetLogSink([&check, &firstLine](std::string_view line) {
+    if (firstLine.empty()) firstLine = line;
+    if (std::optional<ErrorLineFields> fields = ParseErrorLine(line)) {
+      check.errors.push_back({std::move(*fields), 0, true});
+    }
+  });
   SystemFiles files;
   Workbench bench(window_, files);
   const CheckVerdict verdict = SyntaxCheck(bench);
   window_.SetLogSink(nullptr);
   if (verdict.outcome == CheckVerdict::Outcome::kRefused) {
-    check.refusal = log.empty() ? std::string() : log.front();
+    check.refusal = firstLine;
+    check.errors.clear();
     return check;
   }
   check.failedStage = verdict.failedStage;
-  for (const std::string& line : log) {
-    std::optional<ErrorLineFields> fields = ParseErrorLine(line);
-    if (!fields) continue;
-    ProgramError error{std::move(*fields), 0, true};
+  for (ProgramError& error : check.errors) {
     if (error.fields.line >= 0) {
       error.line = error.fields.line;
     } else {
@@ -224,7 +228,6 @@ ProgramCheck ProgramText::Check() {
                      return KindOf(i);
                    }).value_or(0);
     }
-    check.errors.push_back(std::move(error));
   }
   return check;
 }

@@ -129,7 +129,8 @@ ReadStatus MessageReader::Read(std::string& body) {
   }
   if (!length) return ReadStatus::kBadHeader;
   const bool keep = *length <= kMaxMessageBytes;
-  if (keep) body.reserve(*length);
+  // Room grows with the bytes that come, so a length the input never fills costs nothing.
+  if (keep) body.reserve(std::min(*length, kReadChunk));
   std::size_t left = *length;
   while (left > 0) {
     if (position_ == buffer_.size()) {
@@ -150,9 +151,8 @@ bool MessageReader::WaitReadable(int milliseconds) {
 }
 
 bool WriteMessage(ByteSink& sink, std::string_view body) {
-  std::string framed = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
-  framed.append(body);
-  return sink.Write(framed);
+  const std::string header = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+  return sink.Write(header) && sink.Write(body);
 }
 
 }  // namespace korvane::servers

@@ -10,6 +10,7 @@
 
 #include "language/error_explanations.h"
 #include "servers/debug_adapter.h"
+#include "servers/diagnostics_json.h"
 #include "servers/document_text.h"
 #include "servers/language_server.h"
 #include "servers/program_insight.h"
@@ -228,6 +229,25 @@ TEST(QuickFix, MakesTheCheckPassWhereOneFaultWasMade) {
       lines = Applied(lines, *edit);
     }
     EXPECT_TRUE(ProgramText(lines).Check().errors.empty()) << test.what;
+  }
+}
+
+TEST(DiagnosticsJson, TheWrittenTextIsThePlainValue) {
+  DiagnosticRecord plain;
+  plain.message = "SEMICOLON_EXPECTED: a plain message";
+  DiagnosticRecord full{
+      7,   2,
+      9,   1,
+      26,  "quote \" back\\slash tab\t nul" + std::string(1, '\0') + " e\xC3\xA9 \xF0\x9F\x98\x80",
+      true};
+  DiagnosticRecord note{3, 0, 0, 3, std::nullopt, "", false};
+  const std::vector<std::vector<DiagnosticRecord>> sets = {{}, {plain}, {full, note, plain}};
+  for (const std::vector<DiagnosticRecord>& records : sets) {
+    for (const std::string uri : {"file:///p.kvn", "file:///a \"b\".kvn"}) {
+      EXPECT_EQ(json::parse(PublishDiagnosticsText(uri, records)),
+                PublishDiagnosticsJson(uri, records))
+          << records.size();
+    }
   }
 }
 
