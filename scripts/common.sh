@@ -122,6 +122,25 @@ korvane_fetch_clients() {
   fi
 }
 
+# Packages editors/vscode as DIR/korvane-VERSION.vsix with the @vscode/vsce fetched by
+# korvane_fetch_clients, the extension's own npm packages installed into a copy of the folder
+# in DIR/vscode-extension. Where that cannot be done the extension stays a folder, and the test
+# of the package is skipped.
+korvane_package_extension() {
+  vsce="$KORVANE_ROOT/$1/clients/node_modules/.bin/vsce"
+  if ! [ -x "$vsce" ]; then
+    echo "korvane: @vscode/vsce is not there; the extension stays the folder editors/vscode" >&2
+    return 0
+  fi
+  staging="$KORVANE_ROOT/$1/vscode-extension"
+  version="$(sed -n 's/^  "version": "\(.*\)",$/\1/p' "$KORVANE_ROOT/editors/vscode/package.json")"
+  rm -rf "$staging" "$KORVANE_ROOT/$1/korvane-$version.vsix"
+  cp -R "$KORVANE_ROOT/editors/vscode" "$staging"
+  (cd "$staging" && npm install --no-audit --no-fund --omit=dev --loglevel=error &&
+    "$vsce" package --allow-missing-repository -o "$KORVANE_ROOT/$1/korvane-$version.vsix") ||
+    echo "korvane: the extension could not be packaged; it stays the folder editors/vscode" >&2
+}
+
 # Configures and builds the page with em++ into DIR/site: korvane_build_web DIR
 korvane_build_web() {
   korvane_check_writable "$1"
