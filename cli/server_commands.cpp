@@ -8,7 +8,7 @@
 
 #include "cli/cli.h"
 #include "cli/cli_common.h"
-#include "cli/run_presses.h"
+#include "cli/run_options.h"
 #include "servers/debug_adapter.h"
 #include "servers/language_server.h"
 
@@ -41,8 +41,8 @@ int DapCommand(const ParsedArguments& args, std::istream&, std::ostream&, std::o
   servers::DescriptorSource input(STDIN_FILENO);
   servers::DescriptorSink output(STDOUT_FILENO);
   const servers::RunEndStatuses statuses{
-      RowOf(RunVerdict::kEnded).status, RowOf(RunVerdict::kEndedWithErrors).status,
-      RowOf(RunVerdict::kStoppedPastEnd).status, RowOf(RunVerdict::kPressLimit).status};
+      RunExitStatus(RunVerdict::kEnded), RunExitStatus(RunVerdict::kEndedWithErrors),
+      RunExitStatus(RunVerdict::kStoppedPastEnd), RunExitStatus(RunVerdict::kPressLimit)};
   return servers::RunDebugAdapter(input, output, statuses);
 }
 

@@ -11,8 +11,9 @@ checker:language window
 interpreter:language window
 optimizer:language window interpreter
 workbench:$core
+grading:$core
 servers:$core
-cli:$core servers
+cli:$core grading servers
 desktop:$core
 web:$core"
 known="$(printf '%s\n' "$floors" | cut -d: -f1)"

@@ -24,6 +24,9 @@ korvane_fetch_clients build
 korvane_package_extension build
 ctest --test-dir "$KORVANE_ROOT/build" --output-on-failure -j "$KORVANE_JOBS"
 
+echo "== clang-tidy over the project's own files"
+"$KORVANE_ROOT/scripts/check_tidy.sh" "$KORVANE_ROOT/build" "$KORVANE_JOBS"
+
 echo "== Build and test with address and undefined-behaviour sanitizers"
 korvane_build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON

@@ -57,7 +57,7 @@ class DebugAdapter {
 
   // One press with its log lines sent; false when it was taken back to ask for an answer
   // (the run then stopped with the question).
-  bool PressOnce();
+  bool PressOnce(std::vector<std::string>* errorLines = nullptr);
   // Ends the run when it is over or must be stopped; true when it ended.
   bool EndIfOver();
   void Stopped(std::string_view reason, std::string_view description = {});
@@ -341,8 +341,8 @@ bool DebugAdapter::MayDismiss() const {
   return askedWithAnswers_ && *askedWithAnswers_ == run_.AnswersLeft();
 }
 
-bool DebugAdapter::PressOnce() {
-  const DebugPress press = run_.Press(MayDismiss());
+bool DebugAdapter::PressOnce(std::vector<std::string>* errorLines) {
+  DebugPress press = run_.Press(MayDismiss());
   if (!press.pressed) {
     askedWithAnswers_ = run_.AnswersLeft();
     question_ = press.question;
@@ -351,13 +351,14 @@ bool DebugAdapter::PressOnce() {
   }
   askedWithAnswers_.reset();
   for (int i = press.firstLogLine; i < press.logLineEnd; ++i) Output(run_.LogLine(i), "stdout");
+  if (errorLines != nullptr) *errorLines = std::move(press.errorLines);
   return true;
 }
 
 bool DebugAdapter::EndIfOver() {
   int status = 0;
   if (!run_.Active()) {
-    status = run_.LogHoldsErrorLine() ? statuses_.endedWithErrors : statuses_.ended;
+    status = run_.WroteErrorLine() ? statuses_.endedWithErrors : statuses_.ended;
   } else if (run_.PastEnd()) {
     status = statuses_.stoppedPastEnd;
   } else if (maxPresses_ > 0 && run_.Presses() >= maxPresses_) {
@@ -397,13 +398,11 @@ void DebugAdapter::Next() {
 
 void DebugAdapter::Continue() {
   for (long long presses = 1;; ++presses) {
-    const int firstLogLine = run_.LogLineCount();
-    if (!PressOnce() || EndIfOver()) return;
-    for (int i = firstLogLine; i < run_.LogLineCount(); ++i) {
-      if (CodeOfErrorLine(run_.LogLine(i))) {
-        Stopped(kReasonException, run_.LogLine(i));
-        return;
-      }
+    std::vector<std::string> errorLines;
+    if (!PressOnce(&errorLines) || EndIfOver()) return;
+    if (!errorLines.empty()) {
+      Stopped(kReasonException, errorLines.front());
+      return;
     }
     if (AtBreakpoint()) {
       Stopped(kReasonBreakpoint);
@@ -474,10 +473,9 @@ Json DebugAdapter::StackTrace() {
 
 Json DebugAdapter::Variables() {
   Json variables = Json::array();
-  for (const auto& [name, value] : run_.WatchRows()) {
-    const std::optional<std::string> decimal = WatchValueInDecimal(value);
-    variables.push_back({{"name", BytesToUtf8(name)},
-                         {"value", BytesToUtf8(value) + " = " + decimal.value_or("?")},
+  for (const WatchRowShown& row : run_.WatchRows()) {
+    variables.push_back({{"name", BytesToUtf8(row.name)},
+                         {"value", BytesToUtf8(row.value) + " = " + row.decimal},
                          {"type", "base 4 = decimal"},
                          {"variablesReference", 0}});
   }
@@ -504,13 +502,13 @@ void DebugAdapter::Evaluate(const Json& request) {
     RespondError(request, "only a letter a to z has a value");
     return;
   }
-  const std::optional<std::string> value = run_.LetterValue(expression.front());
-  if (!value) {
+  const std::optional<WatchRowShown> row = run_.LetterRow(expression.front());
+  if (!row) {
     RespondError(request, "the letter " + expression + " is not declared");
     return;
   }
-  const std::optional<std::string> decimal = WatchValueInDecimal(*value);
-  Respond(request, {{"result", *value + " = " + decimal.value_or("?")}, {"variablesReference", 0}});
+  Respond(request,
+          {{"result", BytesToUtf8(row->value) + " = " + row->decimal}, {"variablesReference", 0}});
 }
 
 }  // namespace

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "servers/debug_run.h"
 
-#include "interpreter/executor.h"
-#include "interpreter/run_state.h"
-#include "interpreter/step_back.h"
-#include "language/letters.h"
 #include "language/limits.h"
-#include "window/display_text.h"
 #include "window/watch_table.h"
 #include "workbench/commands.h"
 #include "workbench/program_file.h"
 
 namespace korvane::servers {
 
-DebugRun::DebugRun() : bench_(window_, files_) {
+DebugRun::DebugRun() : bench_(window_, files_), rows_(HeadlessWindow::kWatchRows) {
   SetUpWatch(bench_);
   window_.SetInputSource([this]() -> std::optional<std::string> {
     std::deque<std::string>* from = !givenAnswers_.empty()    ? &givenAnswers_
@@ -43,16 +38,24 @@ bool DebugRun::Load(const std::string& path, std::string& reason) {
   return true;
 }
 
+void DebugRun::Show(const Outcome& outcome) {
+  latest_ = outcome;
+  for (const WatchRowShown& row : outcome.watchRows) {
+    if (row.row > 0 && static_cast<std::size_t>(row.row) < rows_.size()) {
+      rows_[static_cast<std::size_t>(row.row)] = row;
+    }
+  }
+}
+
 DebugPress DebugRun::Press(bool mayDismiss) {
   DebugPress press;
-  press.firstLogLine = window_.GetLogLineCount();
   mayDismiss_ = mayDismiss;
   starvedPrompt_.reset();
   taken_.clear();
-  const std::int64_t errorLinesBefore = bench_.diagnostics.errorLinesWritten;
-  ExecuteRemembered(bench_);
+  const Outcome pressed = RunCommand(bench_, CommandId::kExecute);
+  press.firstLogLine = pressed.firstLogLine;
   if (starvedPrompt_) {
-    StepBack(bench_);
+    Show(RunCommand(bench_, CommandId::kStepBack));
     // The answers the press took go back where they came from, in their order.
     for (auto answer = taken_.rbegin(); answer != taken_.rend(); ++answer) {
       (answer->given ? givenAnswers_ : launchAnswers_).push_front(std::move(answer->text));
@@ -61,58 +64,60 @@ DebugPress DebugRun::Press(bool mayDismiss) {
     press.logLineEnd = press.firstLogLine;
     return press;
   }
-  ++presses_;
+  Show(pressed);
+  pressErrors_.push_back(pressed.errors.size());
   press.pressed = true;
-  press.logLineEnd = window_.GetLogLineCount();
-  press.wroteErrorLine = bench_.diagnostics.errorLinesWritten > errorLinesBefore;
+  press.logLineEnd = pressed.logLineEnd;
+  for (const ErrorLineWritten& error : pressed.errors) press.errorLines.push_back(error.text);
   return press;
 }
 
 bool DebugRun::Back() {
-  if (StepBack(bench_) != StepBackOutcome::kSteppedBack) return false;
-  --presses_;
+  const Outcome back = RunCommand(bench_, CommandId::kStepBack);
+  if (back.stepBack != StepBackOutcome::kSteppedBack) return false;
+  Show(back);
+  if (!pressErrors_.empty()) pressErrors_.pop_back();
   return true;
 }
 
 void DebugRun::Stop() {
-  RunWorkbenchCommand(bench_, CommandId::kStop);
+  Show(RunCommand(bench_, CommandId::kStop));
 }
 
 bool DebugRun::Active() const {
-  return IsRunning(bench_.run);
+  return latest_.running;
 }
 
 bool DebugRun::PastEnd() const {
-  return IsRunning(bench_.run) && bench_.run.currentLine >= bench_.run.lineCount;
+  return latest_.running && latest_.pastTheLastLine;
 }
 
 std::optional<int> DebugRun::NextLine() {
-  const int next = korvane::NextLine(bench_);
-  if (next == kNoLine) return std::nullopt;
-  return next;
+  if (!latest_.running || latest_.nextLine == kNoLine) return std::nullopt;
+  return latest_.nextLine;
 }
 
-std::vector<std::pair<std::string, std::string>> DebugRun::WatchRows() const {
-  std::vector<std::pair<std::string, std::string>> rows;
-  for (int row = 1; row < HeadlessWindow::kWatchRows; ++row) {
-    std::string name = window_.WatchCell(row, 0);
-    if (name.empty()) continue;
-    name.erase(0, name.find_first_not_of(' '));
-    rows.emplace_back(std::move(name), window_.WatchCell(row, 1));
+std::vector<WatchRowShown> DebugRun::WatchRows() const {
+  std::vector<WatchRowShown> rows;
+  for (const WatchRowShown& row : rows_) {
+    if (row.name.empty()) continue;
+    WatchRowShown shown = row;
+    shown.name.erase(0, shown.name.find_first_not_of(' '));
+    rows.push_back(std::move(shown));
   }
   return rows;
 }
 
-std::optional<std::string> DebugRun::LetterValue(char letter) const {
-  for (const auto& [name, value] : WatchRows()) {
-    if (name.size() == 1 && name.front() == letter) return value;
+std::optional<WatchRowShown> DebugRun::LetterRow(char letter) const {
+  for (const WatchRowShown& row : WatchRows()) {
+    if (row.name.size() == 1 && row.name.front() == letter) return row;
   }
   return std::nullopt;
 }
 
-bool DebugRun::LogHoldsErrorLine() const {
-  for (int i = 0; i < window_.GetLogLineCount(); ++i) {
-    if (CodeOfErrorLine(window_.LogLineView(i))) return true;
+bool DebugRun::WroteErrorLine() const {
+  for (const std::size_t errors : pressErrors_) {
+    if (errors > 0) return true;
   }
   return false;
 }

@@ -10,6 +10,7 @@
 
 #include "window/headless_window.h"
 #include "window/workbench.h"
+#include "workbench/outcome.h"
 #include "workbench/system_files.h"
 
 namespace korvane::servers {
@@ -28,12 +29,13 @@ struct DebugPress {
   std::string question;  // the input dialog's prompt that had no answer
   int firstLogLine = 0;  // the log lines the press wrote
   int logLineEnd = 0;
-  bool wroteErrorLine = false;
+  std::vector<std::string> errorLines;  // the error lines among them
 };
 
-// One program run press by press in a window without a screen, as the window's Execute,
-// Step Back and Stop carry it out. Every use of the workbench's presses is here. The input
-// dialog takes the answers given while the run goes (first) and the launch's answers.
+// One program run press by press in a window without a screen, through the workbench's one
+// door (Execute, Step Back, Stop) and shown from the outcomes it returns: every command the
+// adapter gives is here. The input dialog takes the answers given while the run goes (first)
+// and the launch's answers.
 class DebugRun {
  public:
   DebugRun();
@@ -67,15 +69,16 @@ class DebugRun {
   // The line the next press handles; nullopt when none (idle or past the text).
   std::optional<int> NextLine();
   // The presses in force: made and not undone, the start press included.
-  long long Presses() const { return presses_; }
+  long long Presses() const { return static_cast<long long>(pressErrors_.size()); }
   int LineCount() const { return window_.GetProgramLineCount(); }
 
-  // The Watch rows: each letter's name (without the blanks before it) and its value cell.
-  std::vector<std::pair<std::string, std::string>> WatchRows() const;
-  // The value cell of the declared letter `letter`; nullopt when it is not declared.
-  std::optional<std::string> LetterValue(char letter) const;
-  // True when a line of the log is an error line.
-  bool LogHoldsErrorLine() const;
+  // The filled Watch rows as the latest outcomes showed them, in row order; each name without
+  // the blanks before it.
+  std::vector<WatchRowShown> WatchRows() const;
+  // The Watch row of the declared letter `letter`; nullopt when it is not declared.
+  std::optional<WatchRowShown> LetterRow(char letter) const;
+  // True when a press in force wrote an error line.
+  bool WroteErrorLine() const;
 
   int LogLineCount() const { return window_.GetLogLineCount(); }
   std::string_view LogLine(int index) const { return window_.LogLineView(index); }
@@ -87,15 +90,20 @@ class DebugRun {
     std::string text;
   };
 
+  // Takes what `outcome` says about the run and the Watch.
+  void Show(const Outcome& outcome);
+
   HeadlessWindow window_;
   SystemFiles files_;
   Workbench bench_;
+  Outcome latest_;
+  std::vector<WatchRowShown> rows_;       // by row, 0 the header
+  std::vector<std::size_t> pressErrors_;  // the error lines of each press in force
   std::deque<std::string> givenAnswers_;
   std::deque<std::string> launchAnswers_;
   std::vector<TakenAnswer> taken_;
   bool mayDismiss_ = true;
   std::optional<std::string> starvedPrompt_;
-  long long presses_ = 0;
 };
 
 }  // namespace korvane::servers
