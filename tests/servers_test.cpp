@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The editor protocols in process: the framing, the document text, the quick fixes against the
 // explanation table and against the check, and bad input to both servers.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -16,6 +20,8 @@
 #include "servers/program_insight.h"
 #include "servers/protocol_stream.h"
 #include "tests/test_support.h"
+
+extern char** environ;
 
 namespace korvane::servers {
 namespace {
@@ -447,6 +453,47 @@ TEST(DebugAdapter, EndsARunWithRunsExitStatuses) {
       if (message.value("event", "") == "exited") exitCode = message["body"]["exitCode"].get<int>();
     }
     EXPECT_EQ(exitCode, test.exitCode) << test.what;
+  }
+}
+
+// korvane-cli SERVER with `input` as standard input and a standard output whose reader has
+// gone before it starts: how it ended (its wait status).
+int StatusWithReaderGone(const char* server, const std::string& input) {
+  TemporaryFolder folder;
+  const std::string inputPath = folder.Write("in", input);
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return -1;
+  close(pipeEnds[0]);  // nobody will read
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+  std::string cli = KORVANE_CLI_PATH;
+  std::string command = server;
+  char* argv[] = {cli.data(), command.data(), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  int status = -1;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid) return -1;
+  return status;
+}
+
+TEST(Servers, EndCleanlyWhenTheClientClosesThePipe) {
+  struct Case {
+    const char* server;
+    std::string input;
+    int exitStatus;
+  };
+  const Case cases[] = {
+      {"lsp", kInitialize + Frame(Request(2, "korvane/unknown")), 1},
+      {"dap", FrameText(R"({"seq":1,"type":"request","command":"initialize"})"), 0},
+  };
+  for (const Case& test : cases) {
+    const int status = StatusWithReaderGone(test.server, test.input);
+    ASSERT_TRUE(WIFEXITED(status)) << test.server << " ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), test.exitStatus) << test.server;
   }
 }
 
