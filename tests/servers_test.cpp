@@ -456,6 +456,60 @@ TEST(DebugAdapter, EndsARunWithRunsExitStatuses) {
   }
 }
 
+// The events of `messages` named `event`, in order.
+std::vector<json> Events(const std::vector<json>& messages, std::string_view event) {
+  std::vector<json> found;
+  for (const json& message : messages) {
+    if (message.value("type", "") == "event" && message.value("event", "") == event) {
+      found.push_back(message);
+    }
+  }
+  return found;
+}
+
+TEST(DebugAdapter, SaysWhichPressStepBackUndid) {
+  TemporaryFolder folder;
+  const std::string program = folder.Write("p.kvn", "var a;\nbegin\na:=1;\na:=2;\nend.\n");
+  const Served served =
+      ServeDebug(Frame(DebugRequest(1, "initialize", {{"supportsInvalidatedEvent", true}})) +
+                 Frame(DebugRequest(2, "launch", {{"program", program}, {"stopOnEntry", true}})) +
+                 Frame(DebugRequest(3, "configurationDone")) + Frame(DebugRequest(4, "next")) +
+                 Frame(DebugRequest(5, "next")) + Frame(DebugRequest(6, "stepBack")) +
+                 Frame(DebugRequest(7, "stackTrace")));
+  bool undone = false;
+  for (const json& output : Events(served.messages, "output")) {
+    undone = undone || output["body"]["output"] ==
+                           "Step Back: press 3 was undone; the log lines "
+                           "it wrote are no longer in the log\n";
+  }
+  EXPECT_TRUE(undone);
+  EXPECT_EQ(Events(served.messages, "invalidated").size(), 1u);
+  // After the start press and the var line, begin is next (line 2 as the client counts).
+  const json& trace = served.messages.back();
+  ASSERT_EQ(trace.value("command", ""), "stackTrace");
+  EXPECT_EQ(trace["body"]["stackFrames"][0]["line"], 2);
+}
+
+TEST(DebugAdapter, PauseStopsALongContinue) {
+  TemporaryFolder folder;
+  std::string text = "var a;\nbegin\n";
+  for (int i = 0; i < 500; ++i) text += "a:=a+1;\n";
+  const std::string program = folder.Write("long.kvn", text + "end.\n");
+  const Served served =
+      ServeDebug(Frame(DebugRequest(1, "initialize")) +
+                 Frame(DebugRequest(2, "launch", {{"program", program}})) +
+                 Frame(DebugRequest(3, "configurationDone")) + Frame(DebugRequest(4, "pause")) +
+                 Frame(DebugRequest(5, "stackTrace")));
+  const std::vector<json> stops = Events(served.messages, "stopped");
+  ASSERT_EQ(stops.size(), 1u);
+  EXPECT_EQ(stops[0]["body"]["reason"], "pause");
+  EXPECT_TRUE(Events(served.messages, "exited").empty());
+  const json& trace = served.messages.back();
+  const int line = trace["body"]["stackFrames"][0]["line"].get<int>();
+  EXPECT_GT(line, 2);
+  EXPECT_LT(line, 500);
+}
+
 // korvane-cli SERVER with `input` as standard input and a standard output whose reader has
 // gone before it starts: how it ended (its wait status).
 int StatusWithReaderGone(const char* server, const std::string& input) {
