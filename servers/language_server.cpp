@@ -411,9 +411,10 @@ void LanguageServer::Publish(const std::string& uri, Document& document) {
   }
   if (check.failedStage > 0 && check.failedStage < 4 && !check.errors.empty()) {
     records.push_back(LineRecord(document, check.errors.front().line, kSeverityInformation,
-                                 "The check stops at its first failing stage, the " +
-                                     std::string(StageName(check.failedStage)) +
-                                     " here: the later stages did not run and may find more."));
+                                 "The check stops at its first failing stage: stage " +
+                                     std::to_string(check.failedStage) +
+                                     " failed, so the later stages did not run and may find "
+                                     "more."));
   }
   for (std::size_t line = 0; line < document.lines.size(); ++line) {
     const DocumentLine& text = document.lines[line];

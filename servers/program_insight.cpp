@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "servers/program_insight.h"
 
-#include <array>
-
 #include "checker/syntax_check.h"
 #include "language/error_explanations.h"
 #include "language/letters.h"
@@ -17,7 +15,6 @@
 namespace korvane::servers {
 namespace {
 
-constexpr std::array<std::string_view, 4> kStageNames = {"First", "Second", "Third", "Fourth"};
 // The characters of "readln" before its list of letters.
 constexpr std::size_t kReadlnWord = 6;
 constexpr std::string_view kVarWord = "var";
@@ -35,7 +32,7 @@ std::optional<RoleSpan> SpanAt(std::string_view line, std::size_t column) {
 
 // The lines where the editor and the log meet: "line 3 (LINE#02)".
 std::string LineName(int index) {
-  return "line " + std::to_string(index + 1) + " (LINE#" + LogLineLabel(index) + ")";
+  return "line " + std::to_string(index + 1) + " (LINE#" + LineNumberLabel(index) + ")";
 }
 
 std::string JoinLineNames(const std::vector<int>& lines) {
@@ -82,9 +79,7 @@ std::string ConstantHover(std::string_view digits) {
 }
 
 std::string ErrorHover(const ProgramError& error) {
-  std::string hover = "**ERROR#" + LogLineLabel(error.fields.code) + " " + error.fields.name;
-  if (!error.fields.variable.empty()) hover += " (" + error.fields.variable + ")";
-  hover += "**";
+  std::string hover = "**" + error.text + "**";
   if (!error.named) hover += " (the error names no line; this is the likely one)";
   if (const ErrorExplanation* explanation = ExplainError(error.fields.code)) {
     hover += "\n\n" + std::string(explanation->explanation);
@@ -206,7 +201,7 @@ ProgramCheck ProgramText::Check() {
   window_.SetLogSink([&check, &firstLine](std::string_view line) {
     if (firstLine.empty()) firstLine = line;
     if (std::optional<ErrorLineFields> fields = ParseErrorLine(line)) {
-      check.errors.push_back({std::move(*fields), 0, true});
+      check.errors.push_back({std::move(*fields), std::string(line), 0, true});
     }
   });
   SystemFiles files;
@@ -290,15 +285,6 @@ std::vector<std::pair<char, std::size_t>> DeclaredLetters(const ProgramText& tex
     letters.emplace_back(letter, span.start);
   }
   return letters;
-}
-
-std::string_view StageName(int stage) {
-  if (stage < 1 || stage > static_cast<int>(kStageNames.size())) return {};
-  return kStageNames[static_cast<std::size_t>(stage - 1)];
-}
-
-std::string LogLineLabel(int index) {
-  return LineNumberLabel(index);
 }
 
 }  // namespace korvane::servers

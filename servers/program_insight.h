@@ -16,6 +16,7 @@ namespace korvane::servers {
 // One error line of a Syntax Check, placed on a line of the text.
 struct ProgramError {
   ErrorLineFields fields;
+  std::string text;   // the error line as the check wrote it
   int line = 0;       // the line the error names, or else the line most likely at fault
   bool named = true;  // false when the error line names no line
 };
@@ -74,11 +75,5 @@ std::optional<LineEdit> QuickFix(const ProgramText& text, const ProgramError& er
 // The declared letters of the var line (line 0): the byte column of each letter's first
 // mention, in the order of the line.
 std::vector<std::pair<char, std::size_t>> DeclaredLetters(const ProgramText& text);
-
-// The name of a check stage as the log says it ("First" to "Fourth"); empty outside 1..4.
-std::string_view StageName(int stage);
-
-// The line label the log uses for line `index` ("07", "12").
-std::string LogLineLabel(int index);
 
 }  // namespace korvane::servers

@@ -360,7 +360,7 @@ TEST(LanguageServer, PlacesEachErrorAndSaysWhatItIs) {
   EXPECT_NE(diagnostics[0]["message"].get<std::string>().find("names no line"), std::string::npos);
   const json& note = diagnostics[1];
   EXPECT_EQ(note["severity"], 3);
-  EXPECT_NE(note["message"].get<std::string>().find("First"), std::string::npos);
+  EXPECT_NE(note["message"].get<std::string>().find("stage 1 failed"), std::string::npos);
   const json& foreign = diagnostics.back();
   EXPECT_EQ(foreign["range"]["start"], json({{"line", 4}, {"character", 0}}));
   EXPECT_EQ(foreign["range"]["end"], json({{"line", 4}, {"character", 1}}));
