@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <iterator>
@@ -41,6 +42,7 @@
 #include "window/watch_table.h"
 #include "workbench/file_commands.h"
 #include "workbench/program_file.h"
+#include "workbench/quiet_check.h"
 
 namespace korvane::desktop {
 namespace {
@@ -55,6 +57,9 @@ constexpr int kRecentFileCount = 8;
 const char* const kSettingsOrganisation = "Korvane";
 const char* const kRecentFilesKey = "recentFiles";
 const char* const kZoomKey = "zoomPercent";
+const char* const kCheckWhileTypingKey = "checkWhileTyping";
+// How long typing must pause before the text is checked, in milliseconds.
+constexpr int kTypingPauseMs = 500;
 
 // The name of a text that comes from no file, in the question about saving it.
 const char* const kUntitledName = "Untitled";
@@ -224,6 +229,13 @@ void CKrv1Dlg::BuildPanes() {
   connect(editor_->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
     if (!filePath_.empty()) setWindowModified(changed);
   });
+  typingPause_ = new QTimer(this);
+  typingPause_->setSingleShot(true);
+  typingPause_->setInterval(kTypingPauseMs);
+  connect(typingPause_, &QTimer::timeout, this, [this] { CheckWhileTyping(); });
+  connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {
+    if (checkWhileTyping_ != nullptr && checkWhileTyping_->isChecked()) typingPause_->start();
+  });
 
   watch_ = new WatchGrid(client_);
   watch_->setObjectName(QStringLiteral("Watch"));
@@ -329,6 +341,21 @@ void CKrv1Dlg::BuildMenus() {
   AddAction(tools, QStringLiteral("&Normal Size"), QKeySequence(Qt::CTRL | Qt::Key_0),
             [this] { ResetZoom(); });
 
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  checkWhileTyping_ = view->addAction(QStringLiteral("Check While &Typing"));
+  checkWhileTyping_->setCheckable(true);
+  checkWhileTyping_->setChecked(
+      OpenSettings()->value(QString::fromLatin1(kCheckWhileTypingKey), false).toBool());
+  connect(checkWhileTyping_, &QAction::toggled, this, [this](bool on) {
+    OpenSettings()->setValue(QString::fromLatin1(kCheckWhileTypingKey), on);
+    typingPause_->stop();
+    if (on) {
+      CheckWhileTyping();
+    } else {
+      editor_->ClearErrorMarks(ErrorSource::Check);
+    }
+  });
+
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   AddAction(help, QStringLiteral("&Error Codes..."), {}, [this] { boxes_.errorCodes(this); });
   AddCommand(help, QStringLiteral("&About..."), CommandId::kAbout);
@@ -432,6 +459,15 @@ void CKrv1Dlg::ShowErrorMarks(const Outcome& outcome) {
   }
   for (std::size_t i = 0; i < marks.size(); ++i) runMarks_.push_back({logLines[i], marks[i]});
   if (!marks.empty()) editor_->AddErrorMarks(ErrorSource::Run, marks);
+}
+
+void CKrv1Dlg::CheckWhileTyping() {
+  // The marks of a Syntax Check, from the same check, with nothing written to the log.
+  Outcome checked;
+  checked.command = CommandId::kSyntaxCheck;
+  checked.errors = CheckWithoutLog(*window_);
+  checked.marks = ErrorMarks::kReplaceCheck;
+  ShowErrorMarks(checked);
 }
 
 void CKrv1Dlg::RunToEnd() {

@@ -21,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace korvane::desktop {
 
@@ -134,6 +135,9 @@ class CKrv1Dlg final : public QMainWindow {
   Outcome Show(Outcome outcome);
   // The error marks of the program after `outcome`.
   void ShowErrorMarks(const Outcome& outcome);
+  // Checking while typing: marks the errors of the text as Syntax Check finds them, without
+  // writing to the log, when the option is on (View > Check While Typing).
+  void CheckWhileTyping();
   // Presses Execute as Run to End does, stopping also before `oneOff` when it is given.
   void RunUntil(std::optional<int> oneOff);
   void JumpToLineOfLog(int logIndex);
@@ -177,6 +181,9 @@ class CKrv1Dlg final : public QMainWindow {
   QPushButton* stop_ = nullptr;
   QLabel* status_ = nullptr;
   QMenu* recentMenu_ = nullptr;
+  // View > Check While Typing, and the pause after typing it waits for.
+  QAction* checkWhileTyping_ = nullptr;
+  QTimer* typingPause_ = nullptr;
   std::vector<Placement> placements_;
   std::map<CommandId, QAction*> actions_;
   std::unique_ptr<DesktopWindow> window_;

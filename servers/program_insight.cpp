@@ -79,7 +79,7 @@ std::string ConstantHover(std::string_view digits) {
 }
 
 std::string ErrorHover(const ProgramError& error) {
-  std::string hover = "**" + error.text + "**";
+  std::string hover = "`" + error.text + "`";
   if (!error.named) hover += " (the error names no line; this is the likely one)";
   if (const ErrorExplanation* explanation = ExplainError(error.fields.code)) {
     hover += "\n\n" + std::string(explanation->explanation);
