@@ -90,6 +90,24 @@ std::vector<DocumentLine> SplitDocument(std::string_view utf8) {
   return lines;
 }
 
+std::size_t Utf8Offset(std::string_view utf8, std::size_t line, std::size_t unit) {
+  std::size_t i = 0;
+  for (std::size_t seen = 0; seen < line; ++seen) {
+    while (i < utf8.size() && utf8[i] != '\r' && utf8[i] != '\n') ++i;
+    if (i == utf8.size()) return i;
+    i += utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n' ? 2u : 1u;
+  }
+  for (std::size_t units = 0; units < unit && i < utf8.size();) {
+    if (utf8[i] == '\r' || utf8[i] == '\n') break;
+    std::size_t next = i;
+    units += DecodeCharacter(utf8, next) > kLastSingleUnit ? 2u : 1u;
+    // A column inside a character of two units stands before it.
+    if (units > unit) break;
+    i = next;
+  }
+  return i;
+}
+
 std::size_t UnitColumn(const DocumentLine& line, std::size_t byteColumn) {
   const auto before = std::lower_bound(line.wide.begin(), line.wide.end(), byteColumn);
   return byteColumn + static_cast<std::size_t>(before - line.wide.begin());

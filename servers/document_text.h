@@ -33,6 +33,11 @@ std::size_t UnitColumn(const DocumentLine& line, std::size_t byteColumn);
 // column inside a character of two units gives that character's byte.
 std::size_t ByteColumn(const DocumentLine& line, std::size_t unitColumn);
 
+// The byte offset in the UTF-8 text `utf8` of the protocol's position `line`, `unit` (a
+// UTF-16 column), with lines ended as SplitDocument ends them: a column past its line's end
+// gives the line's end, a line past the text the text's end.
+std::size_t Utf8Offset(std::string_view utf8, std::size_t line, std::size_t unit);
+
 // The 8-bit text `bytes` in UTF-8: each byte the code point of the same value.
 std::string BytesToUtf8(std::string_view bytes);
 

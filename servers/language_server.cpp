@@ -51,6 +51,7 @@ std::string ErrorMessage(const ProgramError& error);
 
 // One open document: its lines, the program they make and what its check said.
 struct Document {
+  std::string text;  // as the editor sent it, in UTF-8
   std::vector<DocumentLine> lines;
   std::unique_ptr<ProgramText> program;
   ProgramCheck check;
@@ -267,6 +268,7 @@ Json LanguageServer::Initialize() {
 }
 
 void LanguageServer::SetText(Document& document, const std::string& text) {
+  document.text = text;
   document.lines = SplitDocument(text);
   std::vector<std::string> bytes;
   bytes.reserve(document.lines.size());
@@ -302,14 +304,31 @@ void LanguageServer::Change(const Json& params) {
   const auto found = documents_.find(StringMember(document, "uri"));
   const Json changes = params.value("contentChanges", Json::array());
   if (found == documents_.end() || !changes.is_array()) return;
-  // Full sync: the last change without a range is the whole text.
-  for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-    if (change->is_object() && !change->contains("range") && change->contains("text") &&
-        (*change)["text"].is_string()) {
-      SetText(found->second, (*change)["text"].get<std::string>());
-      return;
+  // The server asks for the whole text; a change with a range, which a client may send all
+  // the same, replaces that range.
+  std::string text = found->second.text;
+  for (const Json& change : changes) {
+    if (!change.is_object() || !change.contains("text") || !change["text"].is_string()) continue;
+    const std::string& replacement = change["text"].get_ref<const std::string&>();
+    if (!change.contains("range")) {
+      text = replacement;
+      continue;
     }
+    const Json range = change["range"];
+    const Json start = range.value("start", Json::object());
+    const Json end = range.value("end", Json::object());
+    if (CountMember(start, "line") < 0 || CountMember(start, "character") < 0 ||
+        CountMember(end, "line") < 0 || CountMember(end, "character") < 0) {
+      continue;
+    }
+    const std::size_t from = Utf8Offset(text, static_cast<std::size_t>(CountMember(start, "line")),
+                                        static_cast<std::size_t>(CountMember(start, "character")));
+    const std::size_t to =
+        std::max(from, Utf8Offset(text, static_cast<std::size_t>(CountMember(end, "line")),
+                                  static_cast<std::size_t>(CountMember(end, "character"))));
+    text.replace(from, to - from, replacement);
   }
+  SetText(found->second, text);
 }
 
 void LanguageServer::Close(const Json& params) {

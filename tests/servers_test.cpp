@@ -376,6 +376,54 @@ TEST(LanguageServer, PlacesEachErrorAndSaysWhatItIs) {
   EXPECT_EQ(errors[1]["range"]["start"]["line"], 0);
 }
 
+TEST(LanguageServer, TakesAWholeTextOrTheRangesAClientChanges) {
+  const auto change = [](json changes) {
+    return FrameText(Notification("textDocument/didChange",
+                                  {{"textDocument", {{"uri", "file:///p.kvn"}, {"version", 2}}},
+                                   {"contentChanges", std::move(changes)}})
+                         .dump());
+  };
+  const auto range = [](int line, int start, int endLine, int end) {
+    return json{{"start", {{"line", line}, {"character", start}}},
+                {"end", {{"line", endLine}, {"character", end}}}};
+  };
+  struct Case {
+    const char* what;
+    std::string changes;
+    std::vector<int> codes;  // of the diagnostics published last
+  };
+  // "var a;\nbegin\na:=1\nend." lacks the ';' of line 2.
+  const Case cases[] = {
+      {"the whole text", change({{{"text", "var a;\nbegin\na:=1;\nend."}}}), {}},
+      {"a range at a line's end", change({{{"range", range(2, 4, 2, 4)}, {"text", ";"}}}), {}},
+      {"ranges in order, across lines",
+       change({{{"range", range(2, 0, 3, 0)}, {"text", ""}},
+               {{"range", range(1, 5, 1, 5)}, {"text", "\na:=1;"}}}),
+       {}},
+      // A euro sign (one unit) before the column: the column counts it once.
+      {"a column after a wide character",
+       change({{{"text", "var a;\nbegin\n\xE2\x82\xAC:=1\nend."}},
+               {{"range", range(2, 0, 2, 1)}, {"text", "a"}},
+               {{"range", range(2, 4, 2, 4)}, {"text", ";"}}}),
+       {}},
+      {"a whole text after a range",
+       change({{{"range", range(2, 4, 2, 4)}, {"text", ";"}}, {{"text", "var a;\nbegin\nend."}}}),
+       {26}},
+  };
+  for (const Case& test : cases) {
+    const Served served = ServeLanguage(
+        kInitialize + FrameText(OpenDocument("var a;\nbegin\na:=1\nend.").dump()) + test.changes);
+    ASSERT_FALSE(served.messages.empty()) << test.what;
+    const json& last = served.messages.back();
+    ASSERT_EQ(last.value("method", ""), "textDocument/publishDiagnostics") << test.what;
+    std::vector<int> codes;
+    for (const json& diagnostic : last["params"]["diagnostics"]) {
+      codes.push_back(diagnostic.value("code", 0));
+    }
+    EXPECT_EQ(codes, test.codes) << test.what;
+  }
+}
+
 Served ServeDebug(const std::string& input) {
   MemorySource source(input);
   MemorySink sink;
