@@ -314,7 +314,7 @@ void LanguageServer::Change(const Json& params) {
       text = replacement;
       continue;
     }
-    const Json range = change["range"];
+    const Json& range = change["range"];
     const Json start = range.value("start", Json::object());
     const Json end = range.value("end", Json::object());
     if (CountMember(start, "line") < 0 || CountMember(start, "character") < 0 ||

@@ -135,6 +135,7 @@ TEST(DocumentText, KeepsBytesAndCountsUtf16Units) {
   for (const Case& test : cases) {
     const std::vector<DocumentLine> lines = SplitDocument(test.utf8);
     std::vector<std::string> bytes;
+    bytes.reserve(lines.size());
     for (const DocumentLine& line : lines) bytes.push_back(line.bytes);
     EXPECT_EQ(bytes, test.bytes) << test.what;
     EXPECT_EQ(lines.back().foreign.size(), test.lastForeign) << test.what;
