@@ -27,11 +27,13 @@ TEST_F(MainWindowTest, MenusAndButtonsOfTheCommandTable) {
                                       "-", "New Log", "Save Log...", "-", "Exit"}));
   // The table's two tools first; then the buttons with the ways to run, breakpoints and the
   // zoom.
-  EXPECT_EQ(MenuItems("Tools"), (std::vector<std::string>{
-                                    "Syntax Check", "Optimize", "-", "Execute", "Step Back",
-                                    "Run to End", "Run to Cursor", "Stop", "-", "Toggle Breakpoint",
-                                    "-", "Zoom In", "Zoom Out", "Normal Size"}));
-  EXPECT_EQ(MenuItems("View"), (std::vector<std::string>{"Check While Typing"}));
+  EXPECT_EQ(MenuItems("Tools"),
+            (std::vector<std::string>{"Syntax Check", "Optimize", "-", "Execute", "Step Back",
+                                      "Run to End", "Run to Cursor", "Stop", "Stop at Errors",
+                                      "Predict", "-", "Toggle Breakpoint", "-", "Zoom In",
+                                      "Zoom Out", "Normal Size"}));
+  EXPECT_EQ(MenuItems("View"),
+            (std::vector<std::string>{"Trace Table", "Decimal Values", "Check While Typing"}));
   EXPECT_EQ(MenuItems("Help"), (std::vector<std::string>{"Error Codes...", "About..."}));
   for (const QString& title : {QStringLiteral("File"), QStringLiteral("Tools"),
                                QStringLiteral("View"), QStringLiteral("Help")}) {
