@@ -93,6 +93,9 @@ std::string PublishDiagnosticsText(std::string_view uri,
   out.append(R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)");
   AppendString(out, uri);
   out.append(",\"diagnostics\":[");
+  // Records that share one message (the same text) write it escaped once.
+  std::string_view lastMessage;
+  std::string escaped;
   for (std::size_t i = 0; i < records.size(); ++i) {
     const DiagnosticRecord& record = records[i];
     if (i > 0) out.push_back(',');
@@ -109,7 +112,13 @@ std::string PublishDiagnosticsText(std::string_view uri,
     out.append(",\"source\":");
     AppendString(out, kSource);
     out.append(",\"message\":");
-    AppendString(out, record.message);
+    if (escaped.empty() || record.message.data() != lastMessage.data() ||
+        record.message.size() != lastMessage.size()) {
+      escaped.clear();
+      AppendString(escaped, record.message);
+      lastMessage = record.message;
+    }
+    out.append(escaped);
     if (record.unnecessary) {
       out.append(",\"tags\":[");
       AppendNumber(out, kTagUnnecessary);

@@ -18,7 +18,7 @@ struct DiagnosticRecord {
   std::size_t end = 0;
   int severity = 1;
   std::optional<int> code;
-  std::string message;  // UTF-8
+  std::string_view message;  // UTF-8, held by the caller while the record is used
   bool unnecessary = false;
 };
 

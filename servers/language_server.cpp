@@ -101,10 +101,10 @@ class LanguageServer {
                                                           const Json& position) const;
   // The diagnostic over the whole of line `line`.
   DiagnosticRecord LineRecord(const Document& document, int line, int severity,
-                              std::string message) const;
+                              std::string_view message) const;
   // The diagnostic of `error`, with its message (ErrorMessage of it).
   DiagnosticRecord ErrorRecord(const Document& document, const ProgramError& error,
-                               std::string message) const;
+                               std::string_view message) const;
 
   MessageReader reader_;
   ByteSink& output_;
@@ -378,7 +378,7 @@ std::optional<std::pair<int, std::size_t>> LanguageServer::BytePosition(
 }
 
 DiagnosticRecord LanguageServer::LineRecord(const Document& document, int line, int severity,
-                                            std::string message) const {
+                                            std::string_view message) const {
   DiagnosticRecord record;
   record.line = line;
   if (line >= 0 && static_cast<std::size_t>(line) < document.lines.size()) {
@@ -386,7 +386,7 @@ DiagnosticRecord LanguageServer::LineRecord(const Document& document, int line, 
     record.end = UnitColumn(text, text.bytes.size());
   }
   record.severity = severity;
-  record.message = std::move(message);
+  record.message = message;
   return record;
 }
 
@@ -403,8 +403,8 @@ std::string ErrorMessage(const ProgramError& error) {
 }
 
 DiagnosticRecord LanguageServer::ErrorRecord(const Document& document, const ProgramError& error,
-                                             std::string message) const {
-  DiagnosticRecord record = LineRecord(document, error.line, kSeverityError, std::move(message));
+                                             std::string_view message) const {
+  DiagnosticRecord record = LineRecord(document, error.line, kSeverityError, message);
   record.code = error.fields.code;
   record.unnecessary = error.fields.code == static_cast<int>(ErrorCode::UNREFERENCED_VARIABLE);
   return record;
@@ -415,9 +415,12 @@ void LanguageServer::Publish(const std::string& uri, Document& document) {
   document.diagnosticsDue = false;
   std::vector<DiagnosticRecord> records;
   const ProgramCheck& check = document.check;
-  if (!check.refusal.empty()) {
-    records.push_back(LineRecord(document, 0, kSeverityError, BytesToUtf8(check.refusal)));
-  }
+  // The texts the records show, held while they are written.
+  const std::string refusal = BytesToUtf8(check.refusal);
+  const std::string stageNote = "The check stops at its first failing stage: stage " +
+                                std::to_string(check.failedStage) +
+                                " failed, so the later stages did not run and may find more.";
+  if (!check.refusal.empty()) records.push_back(LineRecord(document, 0, kSeverityError, refusal));
   records.reserve(check.errors.size() + 1);
   // Errors of one code on one letter share their message: it is made once.
   std::map<std::pair<int, std::string>, std::string> messages;
@@ -429,11 +432,8 @@ void LanguageServer::Publish(const std::string& uri, Document& document) {
     records.push_back(ErrorRecord(document, error, found->second));
   }
   if (check.failedStage > 0 && check.failedStage < 4 && !check.errors.empty()) {
-    records.push_back(LineRecord(document, check.errors.front().line, kSeverityInformation,
-                                 "The check stops at its first failing stage: stage " +
-                                     std::to_string(check.failedStage) +
-                                     " failed, so the later stages did not run and may find "
-                                     "more."));
+    records.push_back(
+        LineRecord(document, check.errors.front().line, kSeverityInformation, stageNote));
   }
   for (std::size_t line = 0; line < document.lines.size(); ++line) {
     const DocumentLine& text = document.lines[line];
@@ -477,16 +477,16 @@ Json LanguageServer::CodeActions(const Json& params) {
     if (error.line < first || error.line > last) continue;
     const std::optional<LineEdit> edit = QuickFix(*document->program, error);
     if (!edit) continue;
+    const std::string message = ErrorMessage(error);
     Json change = {{"range",
                     {{"start", Position(*document, edit->line, edit->start)},
                      {"end", Position(*document, edit->line, edit->end)}}},
                    {"newText", BytesToUtf8(edit->replacement)}};
-    actions.push_back(
-        {{"title", BytesToUtf8(edit->title)},
-         {"kind", "quickfix"},
-         {"isPreferred", true},
-         {"diagnostics", {DiagnosticJson(ErrorRecord(*document, error, ErrorMessage(error)))}},
-         {"edit", {{"changes", {{uri, {change}}}}}}});
+    actions.push_back({{"title", BytesToUtf8(edit->title)},
+                       {"kind", "quickfix"},
+                       {"isPreferred", true},
+                       {"diagnostics", {DiagnosticJson(ErrorRecord(*document, error, message))}},
+                       {"edit", {{"changes", {{uri, {change}}}}}}});
   }
   return actions;
 }

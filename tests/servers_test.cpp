@@ -242,13 +242,13 @@ TEST(QuickFix, MakesTheCheckPassWhereOneFaultWasMade) {
 TEST(DiagnosticsJson, TheWrittenTextIsThePlainValue) {
   DiagnosticRecord plain;
   plain.message = "SEMICOLON_EXPECTED: a plain message";
-  DiagnosticRecord full{
-      7,   2,
-      9,   1,
-      26,  "quote \" back\\slash tab\t nul" + std::string(1, '\0') + " e\xC3\xA9 \xF0\x9F\x98\x80",
-      true};
+  const std::string special =
+      "quote \" back\\slash tab\t nul" + std::string(1, '\0') + " e\xC3\xA9 \xF0\x9F\x98\x80";
+  DiagnosticRecord full{7, 2, 9, 1, 26, special, true};
   DiagnosticRecord note{3, 0, 0, 3, std::nullopt, "", false};
-  const std::vector<std::vector<DiagnosticRecord>> sets = {{}, {plain}, {full, note, plain}};
+  // Records that share a message, with others between them.
+  const std::vector<std::vector<DiagnosticRecord>> sets = {
+      {}, {plain}, {full, note, plain}, {plain, plain, full, plain, note, note}};
   for (const std::vector<DiagnosticRecord>& records : sets) {
     for (const std::string uri : {"file:///p.kvn", "file:///a \"b\".kvn"}) {
       EXPECT_EQ(json::parse(PublishDiagnosticsText(uri, records)),
