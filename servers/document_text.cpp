@@ -57,7 +57,10 @@ std::uint32_t DecodeCharacter(std::string_view text, std::size_t& i) {
 }  // namespace
 
 std::vector<DocumentLine> SplitDocument(std::string_view utf8) {
-  std::vector<DocumentLine> lines(1);
+  std::vector<DocumentLine> lines;
+  // Room for a line per LF, so that a long text is not moved as it is split.
+  lines.reserve(1 + static_cast<std::size_t>(std::count(utf8.begin(), utf8.end(), '\n')));
+  lines.emplace_back();
   std::size_t i = 0;
   while (i < utf8.size()) {
     const char c = utf8[i];
