@@ -12,6 +12,7 @@
 #include "cli/optimize_command.h"
 #include "cli/options.h"
 #include "cli/run_command.h"
+#include "cli/server_commands.h"
 #include "cli/session_command.h"
 #include "cli/session_steps.h"
 #include "korvane_version.h"
@@ -81,6 +82,18 @@ constexpr std::string_view kGradeHelp =
                      file, score (the share of passed cases) and failed
                      cases, then why each failed case failed and its first
                      difference from REF. Passed: every case passed.
+)";
+
+constexpr std::string_view kLspHelp =
+    R"(                     The language server for an editor, over standard input
+                     and output: diagnostics from Syntax Check, hovers, quick
+                     fixes, colours and the declared letters.
+)";
+
+constexpr std::string_view kDapHelp =
+    R"(                     The debug adapter for an editor, over standard input
+                     and output: a program run press by press, with
+                     breakpoints, Step Back and the Watch.
 )";
 
 constexpr std::string_view kCompareHelp =
@@ -190,6 +203,9 @@ constexpr OptionHelp kOptionHelp[] = {
                      line of the JSON that CodeRunner's combinator grader
                      takes: "fraction", "testresults", "prologuehtml".
 )"},
+    {"stdio", R"(  --stdio            (lsp, dap) Talk over standard input and output, which
+                     they always do; for clients that say so.
+)"},
     {"help", R"(  --help, -h         Show this text and exit.
 )"},
     {"version", R"(  --version          Show the version and exit.
@@ -245,6 +261,8 @@ constexpr CommandOption kCompareOptions[] = {
     {"max-presses", true, "needs a number of presses of at least 1"},
     {"answers", true, kNeedsFile}};
 
+constexpr CommandOption kServerOptions[] = {{"stdio", false, ""}};
+
 constexpr CommandEntry kCommands[] = {
     {"check", "check [--json] FILE...", "check [--json] FILE...", kCheckHelp, kCheckOptions,
      CheckCommand},
@@ -260,6 +278,8 @@ constexpr CommandEntry kCommands[] = {
      "grade --cases CASES [OPTIONS] FILE...", kGradeHelp, kGradeOptions, GradeCommand},
     {"compare", "compare [--json] [--max-presses N] [--answers FILE] REF FILE",
      "compare [OPTIONS] REF FILE", kCompareHelp, kCompareOptions, CompareCommand},
+    {"lsp", "lsp [--stdio]", "lsp [--stdio]", kLspHelp, kServerOptions, LspCommand},
+    {"dap", "dap [--stdio]", "dap [--stdio]", kDapHelp, kServerOptions, DapCommand},
 };
 
 // The usage of `command` as the list of commands shows it: the synopsis on a line of its own
