@@ -447,7 +447,7 @@ void LanguageServer::Publish(const std::string& uri, Document& document) {
       if (std::binary_search(text.wide.begin(), text.wide.end(), byte)) {
         record.end = record.start + 2;
       }
-      records.push_back(std::move(record));
+      records.push_back(record);
     }
   }
   SendText(PublishDiagnosticsText(uri, records));
