@@ -174,7 +174,13 @@ constexpr OptionHelp kOptionHelp[] = {
                      FILE, a testcase per case.
 )"},
     {"csv", R"(  --csv FILE         (grade) Also write a CSV report: path, score and a column
-                     per case (1 passed, 0 failed).
+                     per case (1 passed, 0 failed). A control byte in a cell is
+                     written \xHH, and a cell beginning with =, +, - or @ gets
+                     a ' before it, so that no spreadsheet takes it for a
+                     formula.
+)"},
+    {"csv-raw", R"(  --csv-raw          (grade) Write the CSV cells exactly as the paths and names
+                     are, for a reader that wants every byte back.
 )"},
     {"help", R"(  --help, -h         Show this text and exit.
 )"},
@@ -235,7 +241,8 @@ constexpr CommandOption kGradeOptions[] = {
     {"max-presses", true, "needs a number of presses of at least 1"},
     {"json", false, ""},
     {"junit", true, kNeedsFile},
-    {"csv", true, kNeedsFile}};
+    {"csv", true, kNeedsFile},
+    {"csv-raw", false, ""}};
 constexpr CommandOption kCompareOptions[] = {
     {"json", false, ""},
     {"max-presses", true, "needs a number of presses of at least 1"},
@@ -251,7 +258,7 @@ constexpr CommandEntry kCommands[] = {
     {"optimize", "optimize FILE", "optimize FILE", kOptimizeHelp, {}, OptimizeCommand},
     {"grade",
      "grade --cases CASES [--reference REF] [--max-presses N] [--json]\n"
-     "        [--junit FILE] [--csv FILE] FILE...",
+     "        [--junit FILE] [--csv FILE] [--csv-raw] FILE...",
      "grade --cases CASES [OPTIONS] FILE...", kGradeHelp, kGradeOptions, GradeCommand},
     {"compare", "compare [--json] [--max-presses N] [--answers FILE] REF FILE",
      "compare [OPTIONS] REF FILE", kCompareHelp, kCompareOptions, CompareCommand},

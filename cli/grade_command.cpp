@@ -16,6 +16,7 @@
 #include "grading/grade_reports.h"
 #include "grading/grading.h"
 #include "grading/json_output.h"
+#include "grading/report_files.h"
 #include "workbench/program_file.h"
 #include "workbench/replacing_file.h"
 
@@ -34,6 +35,7 @@ struct GradeOptions {
   std::optional<std::string> answers;
   // The report file asked for of each of ReportFormats(), in its order (nullopt: none).
   std::vector<std::optional<std::string>> reports;
+  ReportSettings reportSettings;
   long long maxPresses = 0;
   bool json = false;
   std::vector<std::string> files;
@@ -50,6 +52,7 @@ std::optional<GradeOptions> ReadGradeOptions(const ParsedArguments& args, std::s
   for (const ReportFormat& format : ReportFormats()) {
     options.reports.push_back(args.Value(format.name));
   }
+  options.reportSettings.csvRaw = args.Has("csv-raw");
   options.json = args.Has("json");
   options.files = args.operands;
   const std::optional<long long> maxPresses = ReadMaxPresses(args, command, err);
@@ -58,48 +61,85 @@ std::optional<GradeOptions> ReadGradeOptions(const ParsedArguments& args, std::s
   return options;
 }
 
-// A report file opened before anything is graded, so that a path that cannot be written
-// stops the command before the work is done.
+// A report file asked for: its format, its path, and whether it was written or named as not
+// written.
 struct ReportFile {
   const ReportFormat* format = nullptr;
   std::string path;
-  std::unique_ptr<ReplacingFile> file;
+  bool settled = false;
 };
 
-// "grade: --junit PATH: reason".
-void ReportFileFailure(const ReportFile& report, std::ostream& err) {
+// "grade: --junit PATH: what".
+void ReportFileMessage(const ReportFile& report, const std::string& what, std::ostream& err) {
   ReportUsage(err, "grade: --" + std::string(report.format->name) + " " + ShownPath(report.path) +
-                       ": " + report.file->Reason());
+                       ": " + what);
 }
 
-// Opens every report asked for by `options`, in the order of ReportFormats(); nullopt, with a
-// message, when one cannot be created.
-std::optional<std::vector<ReportFile>> OpenReports(const GradeOptions& options, std::ostream& err) {
+// Every input file of the grade command line, as the messages name it.
+std::vector<InputFile> GradeInputs(const GradeOptions& options, const FileList& list) {
+  std::vector<InputFile> inputs;
+  for (const ListedFile& file : list.files) inputs.push_back({file.path, "the submission"});
+  inputs.push_back({*options.cases, "the cases file"});
+  if (options.reference) inputs.push_back({*options.reference, "the reference"});
+  return inputs;
+}
+
+// The reports asked for by `options`, in the order of ReportFormats(), each checked before
+// anything runs: no input of the command and no other report may be its file, and its
+// temporary file can be created there (and is removed again: it is made anew once the
+// report is written, so that nothing is left behind by a command ended meanwhile). Stale
+// temporary files of ended saves in its folder are removed. nullopt, with a message, when a
+// report cannot be written.
+std::optional<std::vector<ReportFile>> CheckReports(const GradeOptions& options,
+                                                    const std::vector<InputFile>& inputs,
+                                                    std::ostream& err) {
   std::vector<ReportFile> reports;
   const std::span<const ReportFormat> formats = ReportFormats();
   for (std::size_t i = 0; i < formats.size(); ++i) {
     if (!options.reports[i]) continue;
-    ReportFile report{&formats[i], *options.reports[i], std::make_unique<ReplacingFile>()};
-    if (!report.file->Open(report.path)) {
-      ReportFileFailure(report, err);
+    const ReportFile report{&formats[i], *options.reports[i]};
+    if (const std::optional<InputFile> input = InputAtTarget(report.path, inputs)) {
+      ReportFileMessage(report,
+                        "it is " + input->role + " " + ShownPath(input->path) +
+                            "; a report never replaces an input",
+                        err);
       return std::nullopt;
     }
-    reports.push_back(std::move(report));
+    for (const ReportFile& other : reports) {
+      if (other.path == report.path || SameFile(other.path, report.path)) {
+        ReportFileMessage(report, "it is the file of --" + std::string(other.format->name) + " too",
+                          err);
+        return std::nullopt;
+      }
+    }
+    RemoveStaleTemporaries(report.path);
+    ReplacingFile probe;
+    if (!probe.Open(report.path)) {
+      ReportFileMessage(report, probe.Reason(), err);
+      return std::nullopt;
+    }
+    reports.push_back(report);
   }
   return reports;
 }
 
-// Writes every opened report from `graded`; false, with a message, at the first that fails.
+// Writes every report from `graded`, each whole or with a message saying why not; false when
+// any was not written.
 bool WriteReports(std::vector<ReportFile>& reports, const GradedSubmissions& graded,
                   const ReportSettings& settings, std::ostream& err) {
+  bool all = true;
   for (ReportFile& report : reports) {
-    if (!report.file->Write(report.format->write(graded, settings)) ||
-        report.file->Commit() == ReplacingFile::Outcome::kFailed) {
-      ReportFileFailure(report, err);
-      return false;
+    // The text is made first, so that the temporary file stands only while it is written.
+    const std::string text = report.format->write(graded, settings);
+    ReplacingFile file;
+    report.settled = true;
+    if (!file.Open(report.path) || !file.Write(text) ||
+        file.Commit() == ReplacingFile::Outcome::kFailed) {
+      ReportFileMessage(report, file.Reason(), err);
+      all = false;
     }
   }
-  return true;
+  return all;
 }
 
 // Loads the reference into `window` and runs Syntax Check on it; false, with a message on
@@ -172,7 +212,9 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
     ReportUsage(err, read.error);
     return kExitUsage;
   }
-  std::optional<std::vector<ReportFile>> reports = OpenReports(*options, err);
+  const FileList list = ExpandFileArguments(options->files);
+  std::optional<std::vector<ReportFile>> reports =
+      CheckReports(*options, GradeInputs(*options, list), err);
   if (!reports) return kExitUsage;
   const std::optional<std::vector<PreparedCase>> prepared =
       PrepareCases(read.cases, *options, in, err);
@@ -202,9 +244,16 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
     if (!json) WriteGradeTable(out, graded.results);
     out.flush();
     if (!out) return kExitUsage;
-    return WriteReports(*reports, graded, ReportSettings{}, err) ? kExitOk : kExitUsage;
+    return WriteReports(*reports, graded, options->reportSettings, err) ? kExitOk : kExitUsage;
   };
-  return RunBatch(command, ExpandFileArguments(options->files), in, out, err);
+  int status = RunBatch(command, list, in, out, err);
+  // A command that stopped early (its output or its log failed) names what it did not write.
+  for (const ReportFile& report : *reports) {
+    if (report.settled) continue;
+    ReportFileMessage(report, "not written, as the command stopped before its end", err);
+    status = kExitUsage;
+  }
+  return status;
 }
 
 int CompareCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,

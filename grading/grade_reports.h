@@ -49,7 +49,9 @@ std::string JUnitReport(const GradedSubmissions& submissions, const ReportSettin
 
 // The CSV report (RFC 4180, CR LF line ends, UTF-8 as for JSON): a header row "path",
 // "score" and one column per case, then one row per submission with its score and 1 or 0 for
-// each case; an unreadable file has empty score and case cells.
+// each case; an unreadable file has empty score and case cells. Unless `settings.csvRaw`, a
+// control byte of a path or name is written \xHH and a cell beginning with =, +, - or @ gets
+// a ' before it.
 std::string CsvReport(const GradedSubmissions& submissions, const ReportSettings& settings);
 
 // A report file format: its name (the option that asks for it, without "--") and its writer,

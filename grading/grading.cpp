@@ -93,6 +93,8 @@ CheckResult CheckProgram(HeadlessWindow& window) {
 
 ProgramRun RunProgram(HeadlessWindow& window, Answers& answers, long long maxPresses) {
   window.ClearLog();
+  // A long run asks millions of times: no record of the dialog openings is kept.
+  window.RecordInputOpenings(false);
   answers.Restart();
   window.SetInputSource([&answers] { return answers.Next(); });
   ProgramRun run;

@@ -37,7 +37,8 @@ struct ProgramRun {
 
 // Runs the program held by `window` as `korvane-cli run` does, with the answers of `answers`
 // from its first one on (Restart) for its input dialogs, and at most `maxPresses` presses (0:
-// no cap). The window's log is emptied first; afterwards it holds the run's log. A run whose
+// no cap). The window's log is emptied first; afterwards it holds the run's log. The window
+// keeps no record of its dialog openings from then on. A run whose
 // answers fail is abandoned (outcome.answersFailed); the caller reports it.
 ProgramRun RunProgram(HeadlessWindow& window, Answers& answers, long long maxPresses);
 
