@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// The cost of a child process, for the benchmarks that run korvane-cli as a grader does.
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace korvane::bench {
+
+// What one child process cost: its wall time and its peak resident memory.
+struct ChildCost {
+  double seconds = 0;
+  long peakKiB = 0;
+  int status = -1;
+};
+
+// Runs `args` (args[0] a path or a name looked up in PATH) with standard input from `input`
+// and standard output and error to /dev/null; status -1 when it could not be started. The
+// peak memory is the largest of the child and of the children it waited for.
+inline ChildCost RunChild(const std::vector<std::string>& args, const char* input = "/dev/null") {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  ChildCost cost;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid) {
+      cost.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      cost.peakKiB = usage.ru_maxrss;
+    }
+  }
+  cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  posix_spawn_file_actions_destroy(&actions);
+  return cost;
+}
+
+// The median of `values`; 0 for none.
+inline double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}  // namespace korvane::bench
