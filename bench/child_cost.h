@@ -29,6 +29,7 @@ struct ChildCost {
 // peak memory is the largest of the child and of the children it waited for.
 inline ChildCost RunChild(const std::vector<std::string>& args, const char* input = "/dev/null") {
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;

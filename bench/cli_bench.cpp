@@ -61,7 +61,7 @@ fs::path WriteLargeProgram(const fs::path& folder) {
     bytes += "\r\n";
     start = end + 1;
   }
-  const fs::path path = folder / "large.kvn";
+  fs::path path = folder / "large.kvn";
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }

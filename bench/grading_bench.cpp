@@ -34,7 +34,7 @@ fs::path WriteHostileProgram(const fs::path& folder) {
   std::string line = "readln(a";
   for (int i = 1; i < 122; ++i) line += ",a";
   line += ");\n";
-  const fs::path path = folder / "hostile.kvn";
+  fs::path path = folder / "hostile.kvn";
   std::ofstream out(path, std::ios::binary);
   out << "var a;\nbegin\n";
   for (int i = 0; i < 32764; ++i) out << line;

@@ -57,7 +57,7 @@ RunCost RunOnce(const std::string& program, bool remembered) {
   const auto start = std::chrono::steady_clock::now();
   do {
     if (remembered) {
-      RunWorkbenchCommand(bench, CommandId::kExecute);
+      RunCommand(bench, CommandId::kExecute);
     } else {
       Execute(bench);
     }

@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "cli/cli.h"
-#include "interpreter/step_back.h"
 #include "workbench/commands.h"
 
 namespace korvane::cli {
@@ -13,7 +12,7 @@ namespace {
 // A step that chooses a command of the window, as its menu item or button does.
 template <CommandId kCommand>
 void Press(SessionContext& context, std::string_view) {
-  RunWorkbenchCommand(context.bench, kCommand);
+  RunCommand(context.bench, kCommand);
 }
 
 // A step that chooses a file command of the window, its file chooser answered with `path`.
@@ -27,23 +26,21 @@ void PressWithFile(SessionContext& context, std::string_view path) {
     return;
   }
   context.window.QueueChooserAnswer(std::string(path));
-  RunWorkbenchCommand(context.bench, kCommand);
+  RunCommand(context.bench, kCommand);
 }
 
 // A step that chooses a file command of the window and cancels its file chooser.
 template <CommandId kCommand>
 void PressAndCancel(SessionContext& context, std::string_view) {
   context.window.QueueChooserAnswer(std::nullopt);
-  RunWorkbenchCommand(context.bench, kCommand);
+  RunCommand(context.bench, kCommand);
 }
 
 // Step Back; with no press to undo the window's status line would say why, and so does
 // standard error here (the session goes on: nothing is wrong with it).
 void Back(SessionContext& context, std::string_view) {
-  const StepBackOutcome outcome = StepBack(context.bench);
-  if (outcome != StepBackOutcome::kSteppedBack) {
-    context.err << "korvane-cli: session: " << StepBackStatusText(outcome) << '\n';
-  }
+  const Outcome outcome = RunCommand(context.bench, CommandId::kStepBack);
+  if (!outcome.reason.empty()) context.err << "korvane-cli: session: " << outcome.reason << '\n';
 }
 
 void Answer(SessionContext& context, std::string_view text) {

@@ -34,6 +34,10 @@ std::string_view DesktopWindow::GetProgramLineView(int index, std::string& buffe
   return buffer;
 }
 
+std::uint32_t DesktopWindow::GetProgramRevision() const {
+  return editor_.TextRevision();
+}
+
 void DesktopWindow::SetProgramText(std::string_view text) {
   QString editorText;
   bool first = true;

@@ -29,6 +29,7 @@ class DesktopWindow final : public WindowOperations {
 
   int GetProgramLineCount() const override;
   std::string_view GetProgramLineView(int index, std::string& buffer) const override;
+  std::uint32_t GetProgramRevision() const override;
   void SetProgramText(std::string_view text) override;
   void SetInMemoBlocked(bool blocked) override;
   void AppendLog(std::string_view text) override;

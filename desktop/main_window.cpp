@@ -62,8 +62,6 @@ const char* const kUntitledName = "Untitled";
 // Columns between two tab stops of InMemo, as in OutputMemo.
 constexpr int kEditorTabWidth = kLogTabWidth;
 
-const char* const kBlockedMessage = "The program is running: press Stop to edit";
-
 // The settings of this application, kept under its name.
 std::unique_ptr<QSettings> OpenSettings() {
   return std::make_unique<QSettings>(QString::fromLatin1(kSettingsOrganisation),
@@ -81,32 +79,9 @@ QString FileNameOf(const std::string& bytes) {
   return QFileInfo(ShownName(bytes)).fileName();
 }
 
-// The line the next press of the run `bench` will handle; nullopt while idle and past the
-// last line.
-std::optional<int> NextRunLine(Workbench& bench) {
-  const int next = NextLine(bench);
-  return next == kNoLine ? std::nullopt : std::optional<int>(next);
-}
-
-// An error line followed by the plain words that explain its code, as its line's tooltip
-// shows it.
-QString ErrorLineWithExplanation(const std::string& logLine) {
-  QString text = FromBytes(logLine);
-  const std::optional<int> code = CodeOfErrorLine(logLine);
-  if (const ErrorExplanation* explanation = code ? ExplainError(*code) : nullptr) {
-    text.append(QLatin1Char('\n')).append(FromBytes(explanation->explanation));
-  }
-  return text;
-}
-
-QString LineLabel(int line) {
-  return QString::fromStdString(LineNumberLabel(line));
-}
-
-// "next NN" of the status line; a line past the text has no number.
-QString NextLabel(int line) {
-  return line == kNoLine ? QStringLiteral("next past the last line")
-                         : QStringLiteral("next %1").arg(LineLabel(line));
+// `line` for the editor's marks: nullopt for kNoLine.
+std::optional<int> LineOrNone(int line) {
+  return line == kNoLine ? std::nullopt : std::optional<int>(line);
 }
 
 // The font of the window's panes at `percent` of its normal size.
@@ -204,7 +179,7 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   } else {
     ApplyZoom();
   }
-  ShowRunState();
+  status_->setText(FromBytes(RunStatus(*bench_)));
   execute_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -245,7 +220,7 @@ void CKrv1Dlg::BuildPanes() {
                               QFontMetricsF(client_->font()).horizontalAdvance(QLatin1Char(' ')));
   place(editor_, inFrame, {5, 10, 200, 175});
   connect(editor_, &ProgramEditor::editRefused, this,
-          [this] { ShowStatusMessage(QString::fromLatin1(kBlockedMessage)); });
+          [this] { ShowStatusMessage(FromBytes(kEditRefusedStatus)); });
   connect(editor_->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
     if (!filePath_.empty()) setWindowModified(changed);
   });
@@ -373,92 +348,90 @@ void CKrv1Dlg::RunCommand(CommandId command) {
     case CommandId::kAbout:
       boxes_.about(this);
       return;
-    case CommandId::kExecute:
-      PressExecute();
-      return;
-    case CommandId::kStepBack:
-      StepBack();
-      return;
     case CommandId::kNewText:
-      NewTextCommand();
-      return;
     case CommandId::kOpenText:
-      OpenTextCommand();
-      return;
-    case CommandId::kSaveText:
-      SaveTextCommand();
-      return;
-    default: {
-      const int firstNew = window_->GetLogLineCount();
-      // A check replaces the marks of the check before.
-      if (command == CommandId::kSyntaxCheck) editor_->ClearErrorMarks(ErrorSource::Check);
-      RunWorkbenchCommand(*bench_, command);
-      if (command == CommandId::kSyntaxCheck) MarkErrorLines(ErrorSource::Check, firstNew);
-      AfterCommand(firstNew);
-      return;
-    }
+      if (!SettleChanges()) return;
+      break;
+    default:
+      break;
   }
-}
-
-void CKrv1Dlg::PressExecute() {
-  const WatchGrid::Snapshot before = watch_->TakeSnapshot();
-  const int firstNew = window_->GetLogLineCount();
-  // A new run replaces the marks of the run before.
-  if (!IsRunning(bench_->run)) {
-    editor_->ClearErrorMarks(ErrorSource::Run);
-    runFirstLogLine_ = firstNew;
-  }
-  const PressRecord press = ExecuteRemembered(*bench_);
-  watch_->HighlightChangesSince(before);
-  watch_->ShowFirstChange();
-  handledLine_.reset();
-  if (press.handledLine != kNoLine) handledLine_ = press.handledLine;
-  changedValues_ = ChangedValuesText();
-  ShowRunPosition();
-  MarkErrorLines(ErrorSource::Run, firstNew);
-  AfterCommand(firstNew);
+  Show(korvane::RunCommand(*bench_, command));
 }
 
 void CKrv1Dlg::StepBack() {
-  const StepBackOutcome outcome = korvane::StepBack(*bench_);
-  if (outcome != StepBackOutcome::kSteppedBack) {
-    ShowStatusMessage(FromBytes(StepBackStatusText(outcome)));
-    return;
+  RunCommand(CommandId::kStepBack);
+}
+
+Outcome CKrv1Dlg::Show(Outcome outcome) {
+  if (!outcome.reason.empty()) {
+    // The command did nothing: only the status line says why.
+    ShowStatusMessage(FromBytes(outcome.reason));
+    return outcome;
   }
-  watch_->HighlightLetters(LatestWatchMarks(*bench_));
-  handledLine_ = LatestHandledLine(*bench_);
-  changedValues_ = ChangedValuesText();
-  ShowRunPosition();
-  // The run's error marks as far as its log goes now.
-  editor_->ClearErrorMarks(ErrorSource::Run);
-  MarkErrorLines(ErrorSource::Run, runFirstLogLine_);
-  AfterCommand(window_->GetLogLineCount());
-}
-
-void CKrv1Dlg::ShowRunPosition() {
-  editor_->ShowRunLine(IsRunning(bench_->run) ? handledLine_ : std::nullopt);
-  editor_->ShowNextLine(NextRunLine(*bench_));
-}
-
-void CKrv1Dlg::AfterCommand(int firstNewLogLine) {
-  if (!IsRunning(bench_->run)) {
+  const bool done = outcome.file && outcome.file->kind == FileOutcome::Kind::kDone;
+  if (done && outcome.command != CommandId::kSaveLog) TakeFile(outcome.file->path);
+  if (outcome.command == CommandId::kNewText) {
+    filePath_.clear();
+    editor_->document()->setModified(false);
+    UpdateCaption();
+  }
+  ShowErrorMarks(outcome);
+  if (outcome.watchMarks) {
+    watch_->HighlightLetters(*outcome.watchMarks);
+    if (outcome.press) watch_->ShowFirstChange();
+  }
+  if (outcome.running && (outcome.press || outcome.stepBack)) {
+    editor_->ShowRunLine(LineOrNone(outcome.runLine));
+    editor_->ShowNextLine(LineOrNone(outcome.nextLine));
+  } else if (!outcome.running) {
     editor_->ShowRunLine(std::nullopt);
     editor_->ShowNextLine(std::nullopt);
   }
-  if (window_->GetLogLineCount() > firstNewLogLine) log_->scrollToBottom();
-  ShowRunState();
-  changedValues_.clear();
+  if (outcome.logLineEnd > outcome.firstLogLine) log_->scrollToBottom();
+  status_->setText(FromBytes(outcome.status));
+  // A screen reader announces the press: its line and the values it changed. Without changes
+  // the label's own text is its accessible name.
+  SetSpokenStatus(FromBytes(outcome.spokenStatus));
+  return outcome;
 }
 
-void CKrv1Dlg::MarkErrorLines(ErrorSource source, int firstNewLogLine) {
+void CKrv1Dlg::ShowErrorMarks(const Outcome& outcome) {
+  // An error line marks the line it names; one that names none marks nothing.
   std::vector<std::pair<int, QString>> marks;
-  for (int i = firstNewLogLine; i < window_->GetLogLineCount(); ++i) {
-    const std::string line = window_->GetLogLine(i);
-    if (const std::optional<int> named = LineNamedByErrorLine(line)) {
-      marks.emplace_back(*named, ErrorLineWithExplanation(line));
+  std::vector<int> logLines;
+  for (const ErrorLineWritten& error : outcome.errors) {
+    if (error.programLine == kNoLine || error.likely) continue;
+    QString text = FromBytes(error.text);
+    if (!error.explanation.empty()) {
+      text.append(QLatin1Char('\n')).append(FromBytes(error.explanation));
+    }
+    marks.emplace_back(error.programLine, std::move(text));
+    logLines.push_back(error.logLine);
+  }
+  switch (outcome.marks) {
+    case ErrorMarks::kKept:
+      return;
+    case ErrorMarks::kReplaceCheck:
+      editor_->ClearErrorMarks(ErrorSource::Check);
+      editor_->AddErrorMarks(ErrorSource::Check, marks);
+      return;
+    case ErrorMarks::kReplaceRun:
+      runMarks_.clear();
+      editor_->ClearErrorMarks(ErrorSource::Run);
+      break;
+    case ErrorMarks::kAddToRun:
+      break;
+    case ErrorMarks::kTrimRun: {
+      std::erase_if(runMarks_,
+                    [&outcome](const RunMark& mark) { return mark.logLine >= outcome.logLineEnd; });
+      editor_->ClearErrorMarks(ErrorSource::Run);
+      for (const RunMark& mark : runMarks_) marks.push_back(mark.mark);
+      editor_->AddErrorMarks(ErrorSource::Run, marks);
+      return;
     }
   }
-  if (!marks.empty()) editor_->AddErrorMarks(source, marks);
+  for (std::size_t i = 0; i < marks.size(); ++i) runMarks_.push_back({logLines[i], marks[i]});
+  if (!marks.empty()) editor_->AddErrorMarks(ErrorSource::Run, marks);
 }
 
 void CKrv1Dlg::RunToEnd() {
@@ -470,13 +443,13 @@ void CKrv1Dlg::RunToCursor() {
 }
 
 void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
-  const auto stopsBefore = [this, oneOff](std::optional<int> next) {
-    return next && (editor_->HasBreakpoint(*next) || next == oneOff);
+  const auto stopsBefore = [this, oneOff](int next) {
+    return next != kNoLine && (editor_->HasBreakpoint(next) || next == oneOff);
   };
+  Outcome press;
   do {
-    PressExecute();
-  } while (IsRunning(bench_->run) && bench_->run.currentLine < bench_->run.lineCount &&
-           !stopsBefore(editor_->NextLine()));
+    press = Show(korvane::RunCommand(*bench_, CommandId::kExecute));
+  } while (press.running && !press.pastTheLastLine && !stopsBefore(press.nextLine));
 }
 
 void CKrv1Dlg::ToggleBreakpointAtCursor() {
@@ -484,58 +457,13 @@ void CKrv1Dlg::ToggleBreakpointAtCursor() {
 }
 
 void CKrv1Dlg::JumpToLineOfLog(int logIndex) {
-  const std::string logLine = window_->GetLogLine(logIndex);
-  const std::optional<int> code = CodeOfErrorLine(logLine);
-  if (!code) return;
-  if (const std::optional<int> line = LineNamedByErrorLine(logLine)) {
-    editor_->GoToLine(*line);
-  } else if (const std::optional<int> likely = LikelyLineOf(*code)) {
-    editor_->GoToLine(*likely);
+  const std::optional<ErrorLineWritten> error = ErrorLineAt(*bench_, logIndex);
+  if (!error) return;
+  if (error->programLine != kNoLine) {
+    editor_->GoToLine(error->programLine);
   } else {
-    ShowStatusMessage(QStringLiteral("This error names no line"));
+    ShowStatusMessage(FromBytes(kNoTargetStatus));
   }
-}
-
-std::optional<int> CKrv1Dlg::LikelyLineOf(int code) {
-  const int lines = window_->GetProgramLineCount();
-  ProgramLineReader reader;
-  return LikelyFaultLine(code, lines, [this, lines, &reader](int index) {
-    return ClassifyLine(reader.Read(*window_, index, lines));
-  });
-}
-
-QString CKrv1Dlg::ChangedValuesText() const {
-  QStringList changes;
-  for (int row = 1; row < WatchGrid::kRows; ++row) {
-    if (!watch_->IsHighlighted(row)) continue;
-    const std::string value = watch_->Cell(row, 1);
-    const std::optional<std::string> decimal = WatchValueInDecimal(value);
-    changes.append(QStringLiteral("%1 = %2").arg(FromBytes(watch_->Cell(row, 0)).trimmed(),
-                                                 FromBytes(decimal ? *decimal : value)));
-  }
-  return changes.join(QStringLiteral(", "));
-}
-
-void CKrv1Dlg::ShowRunState() {
-  const RunState& run = bench_->run;
-  QString text;
-  if (!IsRunning(run)) {
-    text = QStringLiteral("Idle");
-  } else if (run.currentLine >= run.lineCount) {
-    text = QStringLiteral("Past the last line: press Stop");
-  } else if (run.currentLine < 0) {
-    text = QStringLiteral("Running: started, %1").arg(NextLabel(NextLine(*bench_)));
-  } else {
-    text =
-        QStringLiteral("Running: line %1 handled, %2")
-            .arg(LineLabel(handledLine_.value_or(run.currentLine)), NextLabel(NextLine(*bench_)));
-  }
-  status_->setText(text);
-  // A screen reader announces the press: its line and the values it changed. Without changes
-  // the label's own text is its accessible name.
-  SetSpokenStatus(changedValues_.isEmpty()
-                      ? QString()
-                      : QStringLiteral("%1; changed: %2").arg(text, changedValues_));
 }
 
 void CKrv1Dlg::SetSpokenStatus(const QString& spoken) {
@@ -548,16 +476,9 @@ void CKrv1Dlg::ShowStatusMessage(const QString& text) {
 }
 
 void CKrv1Dlg::BeforeAsking(std::string_view prompt) {
-  // The prompt names the letter in angle brackets: "Input variable <a> :".
-  const std::size_t open = prompt.find('<');
-  const std::size_t close = prompt.find('>', open);
-  const std::string_view letter = open == std::string_view::npos || close == std::string_view::npos
-                                      ? std::string_view()
-                                      : prompt.substr(open + 1, close - open - 1);
   editor_->ShowRunLine(bench_->run.currentLine);
   log_->scrollToBottom();
-  ShowStatusMessage(QStringLiteral("Waiting for the value of <%1> (line %2)")
-                        .arg(FromBytes(letter), LineLabel(bench_->run.currentLine)));
+  ShowStatusMessage(FromBytes(AskingStatus(*bench_, prompt)));
 }
 
 bool CKrv1Dlg::SettleChanges() {
@@ -576,41 +497,14 @@ bool CKrv1Dlg::SettleChanges() {
 }
 
 bool CKrv1Dlg::SaveTextCommand() {
-  const int firstNew = window_->GetLogLineCount();
-  const FileOutcome outcome = SaveText(*bench_);
-  if (outcome.kind == FileOutcome::Kind::kDone) TakeFile(outcome.path);
-  AfterCommand(firstNew);
-  return outcome.kind == FileOutcome::Kind::kDone;
-}
-
-void CKrv1Dlg::OpenTextCommand() {
-  if (!SettleChanges()) return;
-  const int firstNew = window_->GetLogLineCount();
-  const FileOutcome outcome = OpenText(*bench_);
-  if (outcome.kind == FileOutcome::Kind::kDone) TakeFile(outcome.path);
-  AfterCommand(firstNew);
+  const Outcome outcome = Show(korvane::RunCommand(*bench_, CommandId::kSaveText));
+  return outcome.file && outcome.file->kind == FileOutcome::Kind::kDone;
 }
 
 void CKrv1Dlg::OpenFile(const std::string& path) {
   if (!SettleChanges()) return;
-  const int firstNew = window_->GetLogLineCount();
-  const FileOutcome outcome = OpenTextAt(*bench_, path);
-  if (outcome.kind == FileOutcome::Kind::kDone) {
-    TakeFile(outcome.path);
-  } else {
-    ForgetRecent(path);
-  }
-  AfterCommand(firstNew);
-}
-
-void CKrv1Dlg::NewTextCommand() {
-  if (!SettleChanges()) return;
-  const int firstNew = window_->GetLogLineCount();
-  NewText(*bench_);
-  filePath_.clear();
-  editor_->document()->setModified(false);
-  UpdateCaption();
-  AfterCommand(firstNew);
+  const Outcome outcome = Show(korvane::RunCommand(*bench_, CommandId::kOpenText, path));
+  if (outcome.file && outcome.file->kind != FileOutcome::Kind::kDone) ForgetRecent(path);
 }
 
 void CKrv1Dlg::TakeFile(const std::string& path) {

@@ -129,17 +129,13 @@ class CKrv1Dlg final : public QMainWindow {
 
   void BuildPanes();
   void BuildMenus();
-  void PressExecute();
-  void AfterCommand(int firstNewLogLine);
+  // Shows what a command did, as the core says it (the file it took, the error marks, the
+  // Watch marks, the run's line and next line, the log, the status line), and gives it back.
+  Outcome Show(Outcome outcome);
+  // The error marks of the program after `outcome`.
+  void ShowErrorMarks(const Outcome& outcome);
   // Presses Execute as Run to End does, stopping also before `oneOff` when it is given.
   void RunUntil(std::optional<int> oneOff);
-  // Shows where the run stands: the line of the latest press and the next-line arrow.
-  void ShowRunPosition();
-  // Marks the lines that the error lines from log line `firstNewLogLine` on name, as error
-  // lines from `source`.
-  void MarkErrorLines(ErrorSource source, int firstNewLogLine);
-  // The line that most likely holds the fault of an error line that names no line.
-  std::optional<int> LikelyLineOf(int code);
   void JumpToLineOfLog(int logIndex);
   // Lays the whole window out at the current zoom, keeping the log's newest line in view.
   void ApplyZoom();
@@ -149,13 +145,8 @@ class CKrv1Dlg final : public QMainWindow {
   QSize SizeAtZoom(int percent) const;
   // The font of the menus, the status line and the question boxes at `percent`.
   QFont MenuFontAt(int percent) const;
-  // Shows the state of the run in the status line, with the values the press changed for a
-  // screen reader.
-  void ShowRunState();
   // Gives the status line the accessible name `spoken`; empty to let its text be its name.
   void SetSpokenStatus(const QString& spoken);
-  // The values the latest press changed, "a = 5, b = -1"; empty for none.
-  QString ChangedValuesText() const;
   // Shows the line that asks for the value named in `prompt` and everything logged so far.
   void BeforeAsking(std::string_view prompt);
   // True when the text may be replaced or dropped: it is unchanged, or the user discarded it,
@@ -163,9 +154,6 @@ class CKrv1Dlg final : public QMainWindow {
   bool SettleChanges();
   // Save Text with the window's file state; true when the file was written.
   bool SaveTextCommand();
-  // Open Text and New Text after the question about a changed text; a cancel changes nothing.
-  void OpenTextCommand();
-  void NewTextCommand();
   // The text now comes unchanged from the file `path`.
   void TakeFile(const std::string& path);
   // "Korvane" while the text comes from no file, else "NAME — Korvane" with the modified mark.
@@ -194,17 +182,18 @@ class CKrv1Dlg final : public QMainWindow {
   std::unique_ptr<DesktopWindow> window_;
   SystemFiles files_;
   std::unique_ptr<Workbench> bench_;
-  // The first log line of the run in progress (or of the latest one), whose error lines mark
-  // the program.
-  int runFirstLogLine_ = 0;
   int zoomPercent_ = kNormalZoom;
   // The menus' font at 100%.
   QFont menuFont_;
   // The file the text comes from (its path as bytes); empty while it comes from no file.
   std::string filePath_;
-  // The line the latest press handled, and the values it changed.
-  std::optional<int> handledLine_;
-  QString changedValues_;
+  // The run's error marks as the editor shows them, each with the log line it came from, so
+  // that a Step Back takes away those of the lines it removes.
+  struct RunMark {
+    int logLine;
+    std::pair<int, QString> mark;
+  };
+  std::vector<RunMark> runMarks_;
 };
 
 }  // namespace korvane::desktop

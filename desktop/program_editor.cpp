@@ -112,6 +112,7 @@ ProgramEditor::ProgramEditor(QWidget* parent)
   // sees which of them still carry an error.
   connect(document(), &QTextDocument::contentsChange, this,
           [this](int position, int removed, int added) {
+            ++textRevision_;
             marks_.FollowChange(position, removed, added);
           });
   highlighter_ = new ProgramHighlighter(document(), marks_);

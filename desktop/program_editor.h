@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -86,6 +87,10 @@ class ProgramEditor final : public QPlainTextEdit {
   // the text before it back.
   void ReplaceText(const QString& text);
 
+  // A number that moves on with every change of the text: typing, pasting, cutting, undoing,
+  // ReplaceText. Formats (the highlighter, the marks) change no text and leave it.
+  std::uint32_t TextRevision() const { return textRevision_; }
+
  signals:
   // A key that would have edited the text was refused because a run blocks the editor.
   void editRefused();
@@ -124,6 +129,7 @@ class ProgramEditor final : public QPlainTextEdit {
   std::optional<int> nextLine_;
   LineMarks marks_;
   ProgramHighlighter* highlighter_;
+  std::uint32_t textRevision_ = 0;
 };
 
 }  // namespace korvane::desktop

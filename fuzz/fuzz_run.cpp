@@ -168,7 +168,7 @@ struct PressedState {
 // leaves everything as it was.
 void PressAndStepBack(Workbench& bench, HeadlessWindow& window) {
   const PressedState before = PressedState::Of(window, bench);
-  korvane::RunWorkbenchCommand(bench, korvane::CommandId::kExecute);
+  korvane::RunCommand(bench, korvane::CommandId::kExecute);
   if (korvane::StepBack(bench) != korvane::StepBackOutcome::kSteppedBack) std::abort();
   if (!(PressedState::Of(window, bench) == before)) std::abort();
 }
@@ -180,7 +180,7 @@ void RunOtherCommand(Workbench& bench, HeadlessWindow& window, std::uint8_t choi
   const int from = window.GetLogLineCount();
   switch (choice % 8) {
     case 1:
-      korvane::RunWorkbenchCommand(bench, korvane::CommandId::kStop);
+      korvane::RunCommand(bench, korvane::CommandId::kStop);
       break;
     case 2:
       if (textCommands++ < kMostTextCommands) korvane::SyntaxCheck(bench);

@@ -83,7 +83,7 @@ void StartPress(Workbench& bench) {
   const int lines = bench.window.GetProgramLineCount();
   if (lines > kMaxProgramLines) {
     bench.window.AppendLog(TextTooLongMessage(lines, "started"));
-    bench.run.currentLine = -2;
+    bench.run.currentLine = kRunIdle;
     return;
   }
   StartProgram(bench);
@@ -143,6 +143,7 @@ void LinePress(Workbench& bench, ProgramLineReader& reader, PressRecord* record)
   run.currentLine = static_cast<std::int16_t>(LineToHandle(bench, reader, run.currentLine, line));
   // A skip that leaves the text finds no line to announce.
   if (!InsideText(run)) return;
+  run.handledLine = run.currentLine;
   if (record != nullptr) {
     record->handledLine = run.currentLine;
     record->kind = line.kind;
@@ -185,7 +186,8 @@ void Execute(Workbench& bench, PressRecord* record) {
   }
   RunState& run = bench.run;
   Advance(run, 1);
-  if (run.currentLine == -1) StartPress(bench);
+  run.handledLine = kNoLine;
+  if (run.currentLine == kRunStarted) StartPress(bench);
   // The lines a press reads, its own and the next one, go through one reader.
   ProgramLineReader reader;
   if (InsideText(run)) LinePress(bench, reader, record);

@@ -7,13 +7,11 @@
 #include "language/letters.h"
 #include "language/quaternary_number.h"
 #include "language/statement_kind.h"
+#include "window/run_record.h"
 
 namespace korvane {
 
 struct Workbench;
-
-// A line index that stands for no line.
-inline constexpr int kNoLine = -1;
 
 // What one Execute press did, for a front end or a grader that follows a run press by press:
 // the line it announced and carried out with its kind (kNoLine when it handled none: the

@@ -18,9 +18,9 @@ void StartProgram(Workbench& bench) {
 }
 
 void StopProgram(Workbench& bench, std::string_view reason) {
-  if (bench.run.currentLine < -1) return;
+  if (!IsRunning(bench.run)) return;
   std::string line;
-  if (bench.run.currentLine == -1) {
+  if (bench.run.currentLine == kRunStarted) {
     // Stopped after the start press, before line 0 was handled: the run stood before line 0.
     line = "MESSAGE: The program has been stopped before the line #00";
   } else {
@@ -31,7 +31,7 @@ void StopProgram(Workbench& bench, std::string_view reason) {
   line += reason;
   bench.window.AppendLog(line);
   bench.window.AppendLog("MESSAGE: InMemo has been unblocked");
-  bench.run.currentLine = -2;
+  bench.run.currentLine = kRunIdle;
   bench.window.SetInMemoBlocked(false);
 }
 

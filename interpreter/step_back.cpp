@@ -56,7 +56,7 @@ PressRecord ExecuteRemembered(Workbench& bench) {
       undo.marks |= std::uint32_t{1} << k;
     }
   }
-  undo.handledLine = record.handledLine;
+  undo.textRevision = bench.window.GetProgramRevision();
   history.presses.push_back(undo);
   history.forgotten = false;
   return record;
@@ -66,6 +66,11 @@ StepBackOutcome StepBack(Workbench& bench) {
   PressHistory& history = bench.history;
   if (history.presses.empty()) {
     return history.forgotten ? StepBackOutcome::kForgotten : StepBackOutcome::kNoPress;
+  }
+  // A run never goes on over a text it did not run on.
+  if (history.presses.back().textRevision != bench.window.GetProgramRevision()) {
+    ForgetPresses(bench);
+    return StepBackOutcome::kTextChanged;
   }
   const PressUndo undo = history.presses.back();
   history.presses.pop_back();
@@ -105,6 +110,8 @@ std::string_view StepBackStatusText(StepBackOutcome outcome) {
       return "Step Back: there is no Execute press to undo";
     case StepBackOutcome::kForgotten:
       return "Step Back: the presses before the latest other command cannot be undone";
+    case StepBackOutcome::kTextChanged:
+      return "Step Back: the text has changed since the latest press, which cannot be undone";
   }
   return "";
 }
@@ -115,12 +122,6 @@ void ForgetPresses(Workbench& bench) {
   history.presses.clear();
   history.letters.clear();
   history.forgotten = true;
-}
-
-std::optional<int> LatestHandledLine(const Workbench& bench) {
-  const std::vector<PressUndo>& presses = bench.history.presses;
-  if (presses.empty() || presses.back().handledLine < 0) return std::nullopt;
-  return presses.back().handledLine;
 }
 
 std::uint32_t LatestWatchMarks(const Workbench& bench) {

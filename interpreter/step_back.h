@@ -21,12 +21,14 @@ enum class StepBackOutcome {
   kSteppedBack,  // the latest press was undone
   kNoPress,      // no press to undo: no run since the window opened, or back before its start
   kForgotten,    // another command since the latest press ended the history
+  kTextChanged,  // the text has changed since the latest press; the history is forgotten
 };
 
 // Undoes the latest remembered press as if it had never been made: the variables, the run
 // state, the blocked editor, the Watch rows and the log as they were before it (its lines
-// removed). Repeatable back to before the start press. With no press remembered it changes
-// nothing and says why.
+// removed). Repeatable back to before the start press. With no press remembered, or over a
+// text other than the one the latest press ran on (the presses are then forgotten), it
+// changes nothing else and says why.
 StepBackOutcome StepBack(Workbench& bench);
 
 // What the status line says after a Step Back with `outcome`; empty after one that stepped
@@ -36,10 +38,6 @@ std::string_view StepBackStatusText(StepBackOutcome outcome);
 // Drops every remembered press; what every command other than Execute and Step Back does
 // first.
 void ForgetPresses(Workbench& bench);
-
-// The line the latest remembered press handled; nullopt when it handled none or no press is
-// remembered.
-std::optional<int> LatestHandledLine(const Workbench& bench);
 
 // The letters whose Watch rows the latest remembered press marked as changed (bit k for
 // letter k: new in that press or holding another value); 0 when no press is remembered.

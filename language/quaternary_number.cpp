@@ -214,4 +214,10 @@ std::int64_t SignedValueOf(const NumberBytes& bytes) {
   return bytes[0] == kNegative ? -magnitude : magnitude;
 }
 
+std::string DecimalText(const NumberBytes& bytes) {
+  std::string text = bytes[0] == kNegative ? "-" : "";
+  text.append(std::to_string(MagnitudeOf(bytes)));
+  return text;
+}
+
 }  // namespace korvane

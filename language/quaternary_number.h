@@ -98,4 +98,7 @@ std::uint64_t MagnitudeOf(const NumberBytes& bytes);
 // The value of `bytes` as a signed number; a negative zero gives 0.
 std::int64_t SignedValueOf(const NumberBytes& bytes);
 
+// The value of `bytes` in decimal as a window shows it ("-5"); a negative zero shows as "-0".
+std::string DecimalText(const NumberBytes& bytes);
+
 }  // namespace korvane

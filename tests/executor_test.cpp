@@ -33,6 +33,7 @@ class GuardedWindow final : public WindowOperations {
     }
     return inner.GetProgramLineView(index, buffer);
   }
+  std::uint32_t GetProgramRevision() const override { return inner.GetProgramRevision(); }
   void SetProgramText(std::string_view text) override { inner.SetProgramText(text); }
   void SetInMemoBlocked(bool blocked) override { inner.SetInMemoBlocked(blocked); }
   void AppendLog(std::string_view text) override { inner.AppendLog(text); }
@@ -66,14 +67,14 @@ class Executor : public ::testing::Test {
   // One press of Execute; the log lines it appended.
   Lines Press() {
     const std::size_t before = window.inner.LogLines().size();
-    RunWorkbenchCommand(bench, CommandId::kExecute);
+    RunCommand(bench, CommandId::kExecute);
     const Lines& log = window.inner.LogLines();
     return Lines(log.begin() + static_cast<std::ptrdiff_t>(before), log.end());
   }
 
   Lines PressStop() {
     const std::size_t before = window.inner.LogLines().size();
-    RunWorkbenchCommand(bench, CommandId::kStop);
+    RunCommand(bench, CommandId::kStop);
     const Lines& log = window.inner.LogLines();
     return Lines(log.begin() + static_cast<std::ptrdiff_t>(before), log.end());
   }
@@ -331,8 +332,8 @@ TEST_F(Executor, ARunMovesOnlyByItsOwnPresses) {
   Load(kTenLines);
   Press();
   Press();
-  RunWorkbenchCommand(bench, CommandId::kSyntaxCheck);
-  RunWorkbenchCommand(bench, CommandId::kNewLog);
+  RunCommand(bench, CommandId::kSyntaxCheck);
+  RunCommand(bench, CommandId::kNewLog);
   EXPECT_EQ(Line(), 0);
   EXPECT_EQ(Press(), Lines{"MESSAGE: The line #01 has been recognized: MST_BEGIN"});
 }

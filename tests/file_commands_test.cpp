@@ -46,7 +46,7 @@ class FileCommands : public ::testing::Test {
   // Runs `command` with the chooser answering `path`.
   void Run(CommandId command, const std::string& path) {
     window_.QueueChooserAnswer(path);
-    RunWorkbenchCommand(bench_, command);
+    RunCommand(bench_, command);
   }
 
   // Puts the workbench into a run whose latest press handled line `line`.
@@ -71,11 +71,10 @@ class FileCommands : public ::testing::Test {
   const fs::path dir_ = folder_.path();
   HeadlessWindow window_;
   // Runs `command` on the window with its files written through `calls`.
-  template <typename Command>
-  void WithCalls(Command command, const FileCalls& calls) {
+  void WithCalls(CommandId command, const FileCalls& calls) {
     SystemFiles files(calls);
     Workbench bench(window_, files);
-    command(bench);
+    RunCommand(bench, command);
   }
 
   SystemFiles files_;
@@ -89,7 +88,7 @@ TEST_F(FileCommands, SaveThenOpenRoundTripsTheThreeLineProgram) {
   EXPECT_EQ(ReadBytes(path), "var a;\r\nbegin\r\nend.\r\n");
   EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: File has been saved: " + path});
 
-  RunWorkbenchCommand(bench_, CommandId::kNewText);
+  RunCommand(bench_, CommandId::kNewText);
   EXPECT_EQ(window_.ProgramLines(), Lines{""});
   Run(CommandId::kOpenText, path);
   EXPECT_EQ(window_.ProgramLines(), (Lines{"var a;", "begin", "end."}));
@@ -106,18 +105,18 @@ TEST(FileCommandsInMemory, OpenAndSaveGoThroughTheWorkbenchFiles) {
   Workbench bench(window, files);
   files.files["/held/in.kvn"] = "var a;\r\nbegin\nend.\r\n";
   window.QueueChooserAnswer("/held/in.kvn");
-  RunWorkbenchCommand(bench, CommandId::kOpenText);
+  RunCommand(bench, CommandId::kOpenText);
   EXPECT_EQ(window.ProgramLines(), (Lines{"var a;", "begin", "end."}));
   window.QueueChooserAnswer("/held/out");
-  RunWorkbenchCommand(bench, CommandId::kSaveText);
+  RunCommand(bench, CommandId::kSaveText);
   EXPECT_EQ(files.files["/held/out.kvn"], "var a;\r\nbegin\r\nend.\r\n");
 
   files.unreadable["/held/in.kvn"] = "permission denied";
   files.unwritable["/held/log.kvj"] = "no space left on the disk";
   window.QueueChooserAnswer("/held/in.kvn");
-  RunWorkbenchCommand(bench, CommandId::kOpenText);
+  RunCommand(bench, CommandId::kOpenText);
   window.QueueChooserAnswer("/held/log.kvj");
-  RunWorkbenchCommand(bench, CommandId::kSaveLog);
+  RunCommand(bench, CommandId::kSaveLog);
   EXPECT_EQ(window.LogLines(),
             (Lines{"MESSAGE: File has been opened: /held/in.kvn",
                    "MESSAGE: File has been saved: /held/out.kvn",
@@ -249,7 +248,7 @@ TEST_F(FileCommands, SaveLogEndsWithItsOwnLine) {
             "MESSAGE: Log has been saved: " +
                 path + "\r\n");
 
-  RunWorkbenchCommand(bench_, CommandId::kNewLog);
+  RunCommand(bench_, CommandId::kNewLog);
   Run(CommandId::kSaveLog, path);
   EXPECT_EQ(ReadBytes(path), "MESSAGE: Log has been saved: " + path + "\r\n");
   EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: Log has been saved: " + path});
@@ -402,7 +401,7 @@ TEST_F(FileCommands, ASavedFileKeepsItsOwnerAndEveryHardLinkSeesTheText) {
 TEST_F(FileCommands, NewTextAndOpenTextStopARun) {
   window_.SetProgramText("var a;\nbegin\nend.");
   StartRunAt(7);
-  RunWorkbenchCommand(bench_, CommandId::kNewText);
+  RunCommand(bench_, CommandId::kNewText);
   EXPECT_EQ(window_.LogLines(),
             (Lines{"MESSAGE: The program has been stopped on the line #07 REASON: NEW_FILE",
                    "MESSAGE: InMemo has been unblocked"}));
@@ -411,7 +410,7 @@ TEST_F(FileCommands, NewTextAndOpenTextStopARun) {
   EXPECT_EQ(window_.ProgramLines(), Lines{""});
 
   // Idle: no stop lines at all.
-  RunWorkbenchCommand(bench_, CommandId::kNewText);
+  RunCommand(bench_, CommandId::kNewText);
   EXPECT_EQ(window_.GetLogLineCount(), 2);
 
   const std::string path = PathOf("prog.kvn");
@@ -454,7 +453,7 @@ TEST_F(FileCommands, CancelInEachChooserChangesNothing) {
   window_.AppendLog("MESSAGE: before");
   for (const Case& c : cases) {
     window_.QueueChooserAnswer(std::nullopt);
-    RunWorkbenchCommand(bench_, c.command);
+    RunCommand(bench_, c.command);
     ASSERT_FALSE(window_.ChooserOpenings().empty());
     const HeadlessWindow::ChooserOpening& opening = window_.ChooserOpenings().back();
     EXPECT_EQ(opening.title, c.title);
@@ -565,7 +564,7 @@ Lines SaveUnderSizeLimit(Workbench& bench, HeadlessWindow& window, CommandId com
     std::signal(SIGXFSZ, SIG_IGN);
     if (::setrlimit(RLIMIT_FSIZE, &small) != 0) ::_exit(3);
     window.QueueChooserAnswer(path);
-    RunWorkbenchCommand(bench, command);
+    RunCommand(bench, command);
     std::string out;
     for (const std::string& line : window.LogLines()) out += line + "\n";
     const bool sent =
@@ -673,7 +672,7 @@ TEST_F(FileCommands, EveryFailingStepIsReportedAndKeepsTheOldFile) {
     WriteBytes(path, "old\r\n");
     window_.ClearLog();
     window_.QueueChooserAnswer(path);
-    WithCalls(SaveText, FailingCalls::Make(c.step, c.error));
+    WithCalls(CommandId::kSaveText, FailingCalls::Make(c.step, c.error));
     EXPECT_EQ(window_.LogLines(),
               (Lines{"MESSAGE: File has been saved: " + path,
                      "MESSAGE: File has not been saved: " + path + " (" + c.reason + ")"}));
@@ -686,7 +685,7 @@ TEST_F(FileCommands, AFailedFolderSyncIsToldButTheFileIsSaved) {
   const std::string path = PathOf("run.kvj");
   WriteBytes(path, "old\r\n");
   window_.QueueChooserAnswer(path);
-  WithCalls(SaveLog, FailingCalls::Make(FailingCalls::Step::kFolderSync, EIO));
+  WithCalls(CommandId::kSaveLog, FailingCalls::Make(FailingCalls::Step::kFolderSync, EIO));
   EXPECT_EQ(window_.LogLines(),
             (Lines{"MESSAGE: Log has been saved: " + path,
                    "MESSAGE: Log has been saved, but its folder has not been synced: " + path +
@@ -696,7 +695,7 @@ TEST_F(FileCommands, AFailedFolderSyncIsToldButTheFileIsSaved) {
   // A file system that cannot sync folders at all (EINVAL) saves without a word more.
   window_.ClearLog();
   window_.QueueChooserAnswer(path);
-  WithCalls(SaveLog, FailingCalls::Make(FailingCalls::Step::kFolderSync, EINVAL));
+  WithCalls(CommandId::kSaveLog, FailingCalls::Make(FailingCalls::Step::kFolderSync, EINVAL));
   EXPECT_EQ(window_.LogLines(), Lines{"MESSAGE: Log has been saved: " + path});
 }
 
@@ -719,7 +718,7 @@ TEST_F(FileCommands, ShortWritesAreCarriedOnUntilEverythingIsWritten) {
   expected += "end.\r\n";
   window_.SetProgramText(text);
   window_.QueueChooserAnswer(PathOf("big.kvn"));
-  WithCalls(SaveText, calls);
+  WithCalls(CommandId::kSaveText, calls);
   EXPECT_EQ(ReadBytes(PathOf("big.kvn")), expected);
 }
 

@@ -159,20 +159,20 @@ const Submission kSubmissions[] = {
      0},
     // One operator changed.
     {"minus_for_plus.kvn",
-     [](std::vector<std::string> l) { return Replace(l, 3, "s:=a-b;"); },
+     [](std::vector<std::string> l) { return Replace(std::move(l), 3, "s:=a-b;"); },
      {3},
      's'},
     {"or_for_plus.kvn",
-     [](std::vector<std::string> l) { return Replace(l, 3, "s:=a or b;"); },
+     [](std::vector<std::string> l) { return Replace(std::move(l), 3, "s:=a or b;"); },
      {3},
      's'},
     {"shr_for_shl.kvn",
-     [](std::vector<std::string> l) { return Replace(l, 4, "p:=s shr 10;"); },
+     [](std::vector<std::string> l) { return Replace(std::move(l), 4, "p:=s shr 10;"); },
      {4},
      'p'},
     // One constant changed.
     {"shift_by_five.kvn",
-     [](std::vector<std::string> l) { return Replace(l, 4, "p:=s shl 11;"); },
+     [](std::vector<std::string> l) { return Replace(std::move(l), 4, "p:=s shl 11;"); },
      {4},
      'p'},
 };
@@ -199,6 +199,7 @@ TEST(Grade, VerdictsAgreeWithRunningEachSubmissionByHand) {
 
   const std::vector<GradeCase> cases = CasesOf(kCases);
   std::vector<HandRun> references;
+  references.reserve(cases.size());
   for (const GradeCase& gradeCase : cases) {
     references.push_back(RunByHand(kReference, gradeCase, scratch));
   }

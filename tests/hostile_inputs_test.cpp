@@ -67,7 +67,7 @@ class HostileInputs : public ::testing::Test {
   // Runs `command` with the chooser answering `path`.
   void Run(CommandId command, const std::string& path) {
     window_.QueueChooserAnswer(path);
-    RunWorkbenchCommand(bench_, command);
+    RunCommand(bench_, command);
   }
 
   // Presses Execute `presses` times.
@@ -157,7 +157,7 @@ TEST_F(HostileInputs, EachCommandTakesAText32767LinesLongAndRefusesOneLineMore) 
       const std::string text = "var a;\nbegin\n" + Repeated("a:=a+1;", lines - 3U) + "end.";
       window_.SetProgramText(text);
       window_.ClearLog();
-      RunWorkbenchCommand(bench, c.command);
+      RunCommand(bench, c.command);
       if (lines == 32767) {
         ASSERT_GT(window_.GetLogLineCount(), 0);
         EXPECT_EQ(window_.GetLogLine(
@@ -218,7 +218,7 @@ TEST_F(HostileInputs, ALineOfTenMegabytesInTheEditorIsReadAsItsFirst255Character
     const std::string text = "var a;\nbegin\nreadln(a);\n" + c.line + "\nend.";
     window_.SetProgramText(text);
     window_.ClearLog();
-    RunWorkbenchCommand(bench_, CommandId::kSyntaxCheck);
+    RunCommand(bench_, CommandId::kSyntaxCheck);
     const Lines log = window_.LogLines();
     EXPECT_EQ(log.back(), c.verdict);
     if (!c.error.empty()) {
@@ -235,7 +235,7 @@ TEST_F(HostileInputs, ALineOfTenMegabytesInTheEditorIsReadAsItsFirst255Character
     EXPECT_EQ(window_.WatchCell(1, 1), c.error.empty() ? "0000.0000.0000.0000.0000.0002."
                                                        : "0000.0000.0000.0000.0000.0001.");
 
-    RunWorkbenchCommand(bench_, CommandId::kOptimize);
+    RunCommand(bench_, CommandId::kOptimize);
     ASSERT_EQ(window_.GetProgramLineCount(), 5);
     EXPECT_LE(window_.ProgramLines()[3].size(), 255U);
   }
@@ -303,7 +303,7 @@ TEST_F(HostileInputs, EqualExpressionsWithNoSpareLetterAreReportedPerPairUpToATh
     window_.SetProgramText(text);
     const Lines before = window_.ProgramLines();
     window_.ClearLog();
-    RunWorkbenchCommand(bench_, CommandId::kOptimize);
+    RunCommand(bench_, CommandId::kOptimize);
 
     Lines expected(static_cast<std::size_t>(c.shown),
                    "ERROR#30: LINE#__ VARIABLE:_ DESCRIPTION:OPTIMIZATION_ERROR");

@@ -179,7 +179,7 @@ TEST(Optimize, DuringARunStopsItFirst) {
   StartProgram(bench);
   bench.run.currentLine = 3;  // as three further Execute presses leave it
   window.ClearLog();
-  ASSERT_TRUE(RunWorkbenchCommand(bench, CommandId::kOptimize));
+  ASSERT_TRUE(RunCommand(bench, CommandId::kOptimize).carriedOut);
   EXPECT_EQ(window.LogLines(),
             (std::vector<std::string>{
                 "MESSAGE: The program has been stopped on the line #03 REASON: OPTIMIZATION",

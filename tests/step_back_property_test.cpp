@@ -114,7 +114,7 @@ class Stepper {
     });
   }
 
-  void Press() { RunWorkbenchCommand(bench_, CommandId::kExecute); }
+  void Press() { RunCommand(bench_, CommandId::kExecute); }
   StepBackOutcome Back() { return StepBack(bench_); }
   std::string State() const { return StateOf(bench_, window_); }
 

@@ -31,7 +31,7 @@ class StepBack : public ::testing::Test {
     window.SetProgramText(kProgram);
   }
 
-  void Press() { RunWorkbenchCommand(bench, CommandId::kExecute); }
+  void Press() { RunCommand(bench, CommandId::kExecute); }
   StepBackOutcome Back() { return korvane::StepBack(bench); }
   std::string State() const { return StateOf(bench, window); }
 
@@ -125,39 +125,45 @@ TEST_F(StepBack, OtherCommandsForgetThePresses) {
   for (const CommandId command : {CommandId::kSyntaxCheck, CommandId::kNewLog, CommandId::kStop}) {
     Press();
     Press();
-    RunWorkbenchCommand(bench, command);
+    RunCommand(bench, command);
     const std::string before = State();
     EXPECT_EQ(Back(), StepBackOutcome::kForgotten) << static_cast<int>(command);
     EXPECT_EQ(State(), before);
-    if (IsRunning(bench.run)) RunWorkbenchCommand(bench, CommandId::kStop);
+    if (IsRunning(bench.run)) RunCommand(bench, CommandId::kStop);
   }
   EXPECT_NE(StepBackStatusText(StepBackOutcome::kForgotten),
             StepBackStatusText(StepBackOutcome::kNoPress));
   // The next press starts a new history.
   Press();
-  EXPECT_EQ(RunWorkbenchCommand(bench, CommandId::kStepBack), true);
+  EXPECT_TRUE(RunCommand(bench, CommandId::kStepBack).carriedOut);
   EXPECT_EQ(Back(), StepBackOutcome::kNoPress);
 }
 
-// What the window shows after a Step Back: the line the latest remaining press handled and
-// the Watch rows it marked.
+// What the window is told after each press and Step Back: the line the latest remaining
+// press handled (the run's line) and the Watch rows it marked.
 TEST_F(StepBack, LatestPressLeftForTheWindow) {
-  Press();  // start: no line
-  EXPECT_EQ(LatestHandledLine(bench), std::nullopt);
-  Press();  // line 0 declares a, b and c: each row is new
-  EXPECT_EQ(LatestHandledLine(bench), 0);
-  EXPECT_EQ(LatestWatchMarks(bench), 0b1110U);
+  const auto command = [this](CommandId id) { return RunCommand(bench, id); };
+  Outcome shown = command(CommandId::kExecute);  // start: no line
+  EXPECT_EQ(shown.runLine, kNoLine);
+  shown = command(CommandId::kExecute);  // line 0 declares a, b and c: each row is new
+  EXPECT_EQ(shown.runLine, 0);
+  EXPECT_EQ(shown.watchMarks, 0b1110U);
+  EXPECT_EQ(shown.markedRows, (std::vector<int>{1, 2, 3}));
   window.QueueInputAnswer("0");  // a keeps its value: only b is marked
   window.QueueInputAnswer("1");
-  Press();
-  Press();
-  EXPECT_EQ(LatestHandledLine(bench), 2);
-  EXPECT_EQ(LatestWatchMarks(bench), 0b0100U);
-  ASSERT_EQ(Back(), StepBackOutcome::kSteppedBack);
-  EXPECT_EQ(LatestHandledLine(bench), 1);
-  EXPECT_EQ(LatestWatchMarks(bench), 0U);
-  ASSERT_EQ(Back(), StepBackOutcome::kSteppedBack);
-  EXPECT_EQ(LatestWatchMarks(bench), 0b1110U);
+  command(CommandId::kExecute);
+  shown = command(CommandId::kExecute);
+  EXPECT_EQ(shown.runLine, 2);
+  EXPECT_EQ(shown.watchMarks, 0b0100U);
+  EXPECT_EQ(shown.markedRows, (std::vector<int>{2}));
+  shown = command(CommandId::kStepBack);
+  ASSERT_EQ(shown.stepBack, StepBackOutcome::kSteppedBack);
+  EXPECT_EQ(shown.runLine, 1);
+  EXPECT_EQ(shown.watchMarks, 0U);
+  shown = command(CommandId::kStepBack);
+  ASSERT_EQ(shown.stepBack, StepBackOutcome::kSteppedBack);
+  EXPECT_EQ(shown.runLine, 0);
+  EXPECT_EQ(shown.watchMarks, 0b1110U);
 }
 
 // A press costs the history a few dozen bytes, not a copy of the program or the log.

@@ -119,7 +119,8 @@ EMSCRIPTEN_KEEPALIVE int IsInMemoBlocked() {
 // Execute may ask the input question, so the page calls this as an asynchronous function.
 EMSCRIPTEN_KEEPALIVE int RunCommand(int command) {
   Page& page = ThePage();
-  return korvane::RunWorkbenchCommand(page.bench, static_cast<korvane::CommandId>(command)) ? 1 : 0;
+  return korvane::RunCommand(page.bench, static_cast<korvane::CommandId>(command)).carriedOut ? 1
+                                                                                              : 0;
 }
 
 // The next chooser opening gives the transfer buffer's text as the chosen path.
@@ -215,9 +216,9 @@ EMSCRIPTEN_KEEPALIVE const char* StepBack() {
   return Give(std::string(korvane::StepBackStatusText(korvane::StepBack(page.bench))));
 }
 
-// The line the latest Execute press still remembered handled, or -1.
+// The line the latest Execute press handled, or -1.
 EMSCRIPTEN_KEEPALIVE int LatestHandledLine() {
-  return korvane::LatestHandledLine(ThePage().bench).value_or(-1);
+  return ThePage().bench.run.handledLine;
 }
 
 // The letters whose Watch rows that press marked as changed: bit k for letter k ('a' is 1).

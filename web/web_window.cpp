@@ -23,6 +23,7 @@ std::string_view WebWindow::GetProgramLineView(int index, std::string& buffer) c
 void WebWindow::SetProgramText(std::string_view text) {
   lines_ = SplitIntoEditorLines(text);
   ++replacements_;
+  ++revision_;
 }
 
 void WebWindow::SetInMemoBlocked(bool blocked) {
@@ -98,14 +99,17 @@ bool WebWindow::ShowVarInputDialog(std::string_view prompt, std::string& answer)
 }
 
 void WebWindow::SetEditorText(std::string_view text) {
-  lines_.clear();
+  std::vector<std::string> lines;
   std::size_t start = 0;
   while (true) {
     const std::size_t lf = text.find('\n', start);
-    lines_.emplace_back(text.substr(start, lf == std::string_view::npos ? lf : lf - start));
+    lines.emplace_back(text.substr(start, lf == std::string_view::npos ? lf : lf - start));
     if (lf == std::string_view::npos) break;
     start = lf + 1;
   }
+  if (lines == lines_) return;
+  lines_ = std::move(lines);
+  ++revision_;
 }
 
 std::string WebWindow::EditorText() const {

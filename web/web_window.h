@@ -33,6 +33,7 @@ class WebWindow final : public WindowOperations {
 
   int GetProgramLineCount() const override;
   std::string_view GetProgramLineView(int index, std::string& buffer) const override;
+  std::uint32_t GetProgramRevision() const override { return revision_; }
   void SetProgramText(std::string_view text) override;
   void SetInMemoBlocked(bool blocked) override;
   void AppendLog(std::string_view text) override;
@@ -47,7 +48,9 @@ class WebWindow final : public WindowOperations {
   bool ShowVarInputDialog(std::string_view prompt, std::string& answer) override;
 
   // Takes the text of the page's editor: every LF ends a line and every other byte, a CR
-  // included, stays in its line, so each line comes over exactly as the editor shows it.
+  // included, stays in its line, so each line comes over exactly as the editor shows it. A
+  // text other than the one held is a change of the text (the revision moves on); the same
+  // text handed over again is none.
   void SetEditorText(std::string_view text);
   // The editor lines joined by LF, as the page's editor shows them.
   std::string EditorText() const;
@@ -70,6 +73,7 @@ class WebWindow final : public WindowOperations {
  private:
   std::vector<std::string> lines_;
   std::uint32_t replacements_ = 0;
+  std::uint32_t revision_ = 0;
   std::uint32_t logCuts_ = 0;
   bool blocked_ = false;
   // The log as one text with the end of each line after it.

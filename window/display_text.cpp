@@ -36,9 +36,7 @@ std::optional<int> LineNamedByErrorLine(std::string_view logLine) {
 std::optional<std::string> WatchValueInDecimal(std::string_view cell) {
   const std::optional<NumberBytes> bytes = ParseDisplayForm(cell);
   if (!bytes) return std::nullopt;
-  std::string text = (*bytes)[0] == 0 ? "" : "-";
-  text.append(std::to_string(MagnitudeOf(*bytes)));
-  return text;
+  return DecimalText(*bytes);
 }
 
 std::string LineNumberLabel(int index) {

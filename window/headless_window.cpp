@@ -22,6 +22,7 @@ std::string_view HeadlessWindow::GetProgramLineView(int index, std::string& buff
 
 void HeadlessWindow::SetProgramText(std::string_view text) {
   program_ = SplitIntoEditorLines(text);
+  ++revision_;
 }
 
 void HeadlessWindow::SetInMemoBlocked(bool blocked) {

@@ -27,6 +27,7 @@ class HeadlessWindow final : public WindowOperations {
 
   int GetProgramLineCount() const override;
   std::string_view GetProgramLineView(int index, std::string& buffer) const override;
+  std::uint32_t GetProgramRevision() const override { return revision_; }
   void SetProgramText(std::string_view text) override;
   void SetInMemoBlocked(bool blocked) override;
   void AppendLog(std::string_view text) override;
@@ -96,6 +97,7 @@ class HeadlessWindow final : public WindowOperations {
 
  private:
   std::vector<std::string> program_;
+  std::uint32_t revision_ = 0;
   SpillingLog log_;
   std::function<void(std::string_view)> logSink_;
   int sunkLogLines_ = 0;

@@ -22,15 +22,16 @@ struct SavedLetter {
 // flag the run's errors set, and whether the Watch had been written at all. The Watch rows
 // need no copy: after every press they show the variable table, so putting the table back
 // tells which rows to show again. The held answer of the input dialog lives within one press,
-// and the program and the log are not copied. Also what the press left for the window: the
-// line it handled and the Watch rows it marked as changed.
+// and the program and the log are not copied: the press keeps the program's revision after
+// it instead, and is undone only over that same text. Also what the press left for the
+// window: the Watch rows it marked as changed (the line it handled is in the run state).
 struct PressUndo {
   RunState run;
   std::int32_t logLines = 0;
   std::uint32_t changedBefore = 0;
   std::uint32_t firstLetter = 0;
-  std::uint32_t marks = 0;  // bit k: letter k was new in this press or took another value
-  std::int16_t handledLine = -1;
+  std::uint32_t marks = 0;         // bit k: letter k was new in this press or took another value
+  std::uint32_t textRevision = 0;  // WindowOperations::GetProgramRevision after the press
   std::uint8_t errorSeen = 0;
   bool watchWritten = false;
   bool namesFilled = false;  // the press filled the letters' names (a table's first start)

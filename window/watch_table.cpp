@@ -49,6 +49,7 @@ void ChangeRow(Workbench& bench, std::size_t row, char letter, const NumberBytes
   }
   shown.rowLetter[row] = letter;
   shown.rowBytes[row] = bytes;
+  shown.rowsWritten |= std::uint32_t{1} << row;
 }
 
 // Makes row `row` show letter `letter` with `bytes` (or nothing, for letter 0), writing only

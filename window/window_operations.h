@@ -27,6 +27,12 @@ class WindowOperations {
   // it, so no character the user typed is lost.
   virtual std::string_view GetProgramLineView(int index, std::string& buffer) const = 0;
 
+  // A number that changes with every change of InMemo's text, whoever makes it: a command
+  // replacing it, or the user typing, pasting, cutting or undoing in the editor. It stays
+  // while the text stays, so a remembered press can tell whether the text it ran on is still
+  // there; the window keeps it, so no front end has to report an edit to the core.
+  virtual std::uint32_t GetProgramRevision() const = 0;
+
   // Replaces the whole text of InMemo; each LF, with or without a CR before it, ends a line.
   virtual void SetProgramText(std::string_view text) = 0;
 

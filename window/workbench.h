@@ -2,10 +2,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "language/diagnostics.h"
 #include "language/letters.h"
+#include "window/error_report.h"
 #include "window/file_operations.h"
 #include "window/press_history.h"
 #include "window/run_record.h"
@@ -23,12 +26,14 @@ struct WatchShown {
   bool written = false;  // false until the first refresh has written every row
   LetterTable<char> rowLetter{};
   LetterTable<NumberBytes> rowBytes{};
+  std::uint32_t rowsWritten = 0;  // bit r: a cell of row r was written since it was cleared
 };
 
 // The whole state of one workbench window: the window it reports to, the files it reads and
 // writes, the diagnostics record shared by the checker and the executor, the scratch text,
 // the variables, the run, what the Watch shows and the presses Step Back can undo. One per
 // window, passed explicitly to every command; nothing of it lives in a process global.
+// While a command notes its error lines (errorNotes set), ReportError adds each one there.
 struct Workbench {
   Workbench(WindowOperations& w, FileOperations& f) : window(w), files(f) {}
 
@@ -40,6 +45,7 @@ struct Workbench {
   RunState run;
   WatchShown watchShown;
   PressHistory history;
+  std::vector<ErrorLineNote>* errorNotes = nullptr;
 };
 
 }  // namespace korvane

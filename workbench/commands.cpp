@@ -1,31 +1,157 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/commands.h"
 
+#include <bit>
+#include <utility>
+
 #include "checker/syntax_check.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 #include "interpreter/step_back.h"
+#include "language/diagnostics.h"
+#include "language/error_explanations.h"
+#include "language/letters.h"
+#include "language/line_classifier.h"
 #include "optimizer/optimize.h"
+#include "window/display_text.h"
+#include "window/program_reader.h"
 #include "window/workbench.h"
 #include "workbench/file_commands.h"
 
 namespace korvane {
+namespace {
 
-void NewLog(Workbench& bench) {
-  bench.window.ClearLog();
+// The line an error line with `code` leads to: `named` when it names one, else the line most
+// likely at fault; into `error`.
+void FindTarget(Workbench& bench, int named, ErrorLineWritten& error) {
+  error.programLine = kNoLine;
+  error.likely = false;
+  if (named >= 0) {
+    error.programLine = named;
+    return;
+  }
+  const int lines = bench.window.GetProgramLineCount();
+  ProgramLineReader reader;
+  const std::optional<int> likely =
+      LikelyFaultLine(error.code, lines, [&bench, lines, &reader](int index) {
+        return ClassifyLine(reader.Read(bench.window, index, lines));
+      });
+  if (likely) {
+    error.programLine = *likely;
+    error.likely = true;
+  }
 }
 
-bool RunWorkbenchCommand(Workbench& bench, CommandId command) {
-  if (command != CommandId::kExecute && command != CommandId::kStepBack) ForgetPresses(bench);
+ErrorLineWritten Written(Workbench& bench, const ErrorLineNote& note) {
+  ErrorLineWritten error;
+  error.logLine = note.logLine;
+  error.code = note.code;
+  error.text = note.text;
+  if (const ErrorExplanation* explanation = ExplainError(note.code)) {
+    error.explanation = explanation->explanation;
+  }
+  FindTarget(bench, note.line, error);
+  return error;
+}
+
+// The value `bytes` in decimal as a window shows it beside its cell; "" for bytes whose sign
+// group is neither 0000 nor 3333, which have no decimal form.
+std::string ShownDecimal(const NumberBytes& bytes) {
+  return bytes[0] == 0 || bytes[0] == kNegative ? DecimalText(bytes) : std::string();
+}
+
+// The row that shows letter `k`; 0 for none.
+int RowOfLetter(const WatchShown& shown, std::size_t k) {
+  const char letter = LetterAt(k);
+  for (std::size_t row = 1; row <= kLetterCount; ++row) {
+    if (shown.rowLetter[row] == letter) return static_cast<int>(row);
+  }
+  return 0;
+}
+
+// The rows whose cells the command wrote, as they show now.
+std::vector<WatchRowShown> RowsWritten(const WatchShown& shown) {
+  std::vector<WatchRowShown> rows;
+  for (std::uint32_t written = shown.rowsWritten & ~std::uint32_t{1}; written != 0;
+       written &= written - 1) {
+    const auto row = static_cast<std::size_t>(std::countr_zero(written));
+    WatchRowShown shownRow;
+    shownRow.row = static_cast<int>(row);
+    if (const char letter = shown.rowLetter[row]; letter != 0) {
+      shownRow.name = std::string("   ") + letter;
+      shownRow.value = FormatQuaternary(shown.rowBytes[row]);
+      shownRow.decimal = ShownDecimal(shown.rowBytes[row]);
+    }
+    rows.push_back(std::move(shownRow));
+  }
+  return rows;
+}
+
+// The marked rows of `outcome` and their values for a screen reader: "a = 5, b = -1".
+std::string MarkRows(const Workbench& bench, Outcome& outcome) {
+  std::string changes;
+  for (std::uint32_t letters = *outcome.watchMarks; letters != 0; letters &= letters - 1) {
+    const auto k = static_cast<std::size_t>(std::countr_zero(letters));
+    const int row = RowOfLetter(bench.watchShown, k);
+    if (row == 0) continue;
+    outcome.markedRows.push_back(row);
+    if (!changes.empty()) changes.append(", ");
+    changes.push_back(LetterAt(k));
+    changes.append(" = ");
+    const NumberBytes& bytes = bench.watchShown.rowBytes[static_cast<std::size_t>(row)];
+    const std::string decimal = ShownDecimal(bytes);
+    changes.append(decimal.empty() ? FormatQuaternary(bytes) : decimal);
+  }
+  return changes;
+}
+
+// Fills in `press` what an Execute press did, from its record and the letters before it.
+PressOutcome PressOf(const PressRecord& record, const VariableTable& before, bool started) {
+  PressOutcome press;
+  press.handledLine = record.handledLine;
+  press.kind = record.kind;
+  press.nextLine = record.nextLine;
+  press.started = started;
+  press.firstLogLine = record.firstLogLine;
+  press.logLineEnd = record.logLineEnd;
+  for (std::uint32_t letters = record.assigned; letters != 0; letters &= letters - 1) {
+    const auto k = static_cast<std::size_t>(std::countr_zero(letters));
+    press.letters.push_back(
+        {LetterAt(k), before.declared[k] == 1, before.values[k].bytes, record.values[k]});
+  }
+  return press;
+}
+
+// Notes the error lines the command writes while it lives.
+class NotingErrors {
+ public:
+  explicit NotingErrors(Workbench& bench) : bench_(bench) { bench_.errorNotes = &notes_; }
+  ~NotingErrors() { bench_.errorNotes = nullptr; }
+  NotingErrors(const NotingErrors&) = delete;
+  NotingErrors& operator=(const NotingErrors&) = delete;
+  const std::vector<ErrorLineNote>& Notes() const { return notes_; }
+
+ private:
+  Workbench& bench_;
+  std::vector<ErrorLineNote> notes_;
+};
+
+// Carries out the commands of the core; false for a command that is the front end's.
+bool CarryOut(Workbench& bench, CommandId command, std::string_view argument, Outcome& outcome) {
+  const std::string path(argument);
   switch (command) {
     case CommandId::kSyntaxCheck:
       SyntaxCheck(bench);
       return true;
-    case CommandId::kExecute:
-      ExecuteRemembered(bench);
+    case CommandId::kExecute: {
+      const VariableTable before = bench.variables;
+      const bool started = !IsRunning(bench.run);
+      const PressRecord record = ExecuteRemembered(bench);
+      outcome.press = PressOf(record, before, started);
       return true;
+    }
     case CommandId::kStepBack:
-      StepBack(bench);
+      outcome.stepBack = StepBack(bench);
       return true;
     case CommandId::kStop:
       Stop(bench);
@@ -40,19 +166,110 @@ bool RunWorkbenchCommand(Workbench& bench, CommandId command) {
       NewText(bench);
       return true;
     case CommandId::kOpenText:
-      OpenText(bench);
+      outcome.file = path.empty() ? OpenText(bench) : OpenTextAt(bench, path);
       return true;
     case CommandId::kSaveText:
-      SaveText(bench);
+      outcome.file = SaveText(bench, path);
       return true;
     case CommandId::kSaveLog:
-      SaveLog(bench);
+      outcome.file = SaveLog(bench, path);
       return true;
     case CommandId::kExit:
     case CommandId::kAbout:
       return false;
   }
   return false;  // no command of the table: a value no menu item has
+}
+
+// The line number of the status line: two digits at least, as the log names lines.
+std::string Label(int line) {
+  return LineNumberLabel(line);
+}
+
+}  // namespace
+
+void NewLog(Workbench& bench) {
+  bench.window.ClearLog();
+}
+
+std::string RunStatus(Workbench& bench) {
+  const RunState& run = bench.run;
+  if (!IsRunning(run)) return "Idle";
+  if (IsPastTheLastLine(run)) return "Past the last line: press Stop";
+  const int next = NextLine(bench);
+  const std::string nextText = next == kNoLine ? "next past the last line" : "next " + Label(next);
+  if (run.currentLine == kRunStarted) return "Running: started, " + nextText;
+  const int handled = run.handledLine != kNoLine ? run.handledLine : run.currentLine;
+  return "Running: line " + Label(handled) + " handled, " + nextText;
+}
+
+std::string AskingStatus(const Workbench& bench, std::string_view prompt) {
+  // The prompt names the letter in angle brackets: "Input variable <a> :".
+  const std::size_t open = prompt.find('<');
+  const std::size_t close = prompt.find('>', open);
+  const std::string_view letter = open == std::string_view::npos || close == std::string_view::npos
+                                      ? std::string_view()
+                                      : prompt.substr(open + 1, close - open - 1);
+  return "Waiting for the value of <" + std::string(letter) + "> (line " +
+         Label(bench.run.currentLine) + ")";
+}
+
+std::optional<ErrorLineWritten> ErrorLineAt(Workbench& bench, int logIndex) {
+  if (logIndex < 0 || logIndex >= bench.window.GetLogLineCount()) return std::nullopt;
+  std::string text = bench.window.GetLogLine(logIndex);
+  const std::optional<ErrorLineFields> fields = ParseErrorLine(text);
+  if (!fields) return std::nullopt;
+  return Written(bench, {logIndex, fields->code, fields->line, std::move(text)});
+}
+
+Outcome RunCommand(Workbench& bench, CommandId command, std::string_view argument) {
+  Outcome outcome;
+  outcome.command = command;
+  WindowOperations& window = bench.window;
+  const int logBefore = window.GetLogLineCount();
+  bench.watchShown.rowsWritten = 0;
+  {
+    NotingErrors noting(bench);
+    const bool ours = command != CommandId::kExit && command != CommandId::kAbout;
+    if (ours && command != CommandId::kExecute && command != CommandId::kStepBack) {
+      ForgetPresses(bench);
+    }
+    outcome.carriedOut = CarryOut(bench, command, argument, outcome);
+    const int logAfter = window.GetLogLineCount();
+    outcome.logCut = logAfter < logBefore || (command == CommandId::kNewLog && logBefore > 0);
+    outcome.firstLogLine = outcome.logCut ? logAfter : logBefore;
+    outcome.logLineEnd = logAfter;
+
+    for (const ErrorLineNote& note : noting.Notes()) outcome.errors.push_back(Written(bench, note));
+  }
+  if (outcome.press) {
+    outcome.marks = outcome.press->started ? ErrorMarks::kReplaceRun : ErrorMarks::kAddToRun;
+  } else if (outcome.stepBack == StepBackOutcome::kSteppedBack) {
+    outcome.marks = ErrorMarks::kTrimRun;
+  } else if (command == CommandId::kSyntaxCheck) {
+    // The check's marks: those of this check only.
+    outcome.marks = ErrorMarks::kReplaceCheck;
+  }
+
+  outcome.run = bench.run;
+  outcome.running = IsRunning(bench.run);
+  outcome.pastTheLastLine = IsPastTheLastLine(bench.run);
+  outcome.nextLine = outcome.press ? outcome.press->nextLine : NextLine(bench);
+  if (outcome.running && bench.run.handledLine != kNoLine) outcome.runLine = bench.run.handledLine;
+  outcome.watchRows = RowsWritten(bench.watchShown);
+
+  outcome.status = RunStatus(bench);
+  if (outcome.stepBack && *outcome.stepBack != StepBackOutcome::kSteppedBack) {
+    outcome.reason = std::string(StepBackStatusText(*outcome.stepBack));
+    outcome.status = outcome.reason;
+    return outcome;
+  }
+  if (outcome.press || outcome.stepBack) {
+    outcome.watchMarks = LatestWatchMarks(bench);
+    const std::string changes = MarkRows(bench, outcome);
+    if (!changes.empty()) outcome.spokenStatus = outcome.status + "; changed: " + changes;
+  }
+  return outcome;
 }
 
 }  // namespace korvane

@@ -1,35 +1,49 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "workbench/command_ids.h"
+#include "workbench/outcome.h"
+
 namespace korvane {
 
 struct Workbench;
 
-// The command table of the main window: every menu item and both buttons, with their ids.
-// Every command is enabled at every moment; each handler decides what to do in the state.
-enum class CommandId : int {
-  kNewText = 57600,
-  kOpenText = 57601,
-  kSaveText = 57603,
-  kNewLog = 32780,
-  kSaveLog = 32775,
-  kExit = 32774,
-  kSyntaxCheck = 32776,
-  kOptimize = 32777,
-  kAbout = 32779,
-  kStepBack = 32781,
-  kExecute = 1003,
-  kStop = 1004,
-};
-
-// Carries out one command of the table on `bench`, as choosing its menu item or pressing its
-// button does: Execute is remembered for Step Back, and every other command but Step Back
-// first forgets the remembered presses. Exit and About belong to the front end (they end the
-// application or open the About box); for them, this does nothing more and returns false.
-// True when the core carried it out.
-bool RunWorkbenchCommand(Workbench& bench, CommandId command);
+// The one door of every window: carries out `command` on `bench`, as choosing its menu item
+// or pressing its button does, and says what it did. Execute is remembered for Step Back;
+// every other command but Step Back first forgets the remembered presses, and a press is not
+// undone over a text that changed since. `argument` is the path of a file command whose file
+// the front end already knows (Recent Files, a file named on the command line): the chooser
+// is then not opened; "" opens it. Exit and About belong to the front end (they end the
+// application or open the About box): for them the outcome says it was not carried out and
+// only shows the state. Never fails: a fault of the program is a log line.
+Outcome RunCommand(Workbench& bench, CommandId command, std::string_view argument = {});
 
 // New Log: empties the log and writes nothing into the fresh one.
 void NewLog(Workbench& bench);
+
+// Where log line `logIndex` leads, as choosing it in the log leads: an error line to the line
+// it names, or for one that names none to the line most likely at fault (programLine kNoLine
+// when there is none: the status line then says kNoTargetStatus). nullopt for a line that is
+// no error line, or no line of the log.
+std::optional<ErrorLineWritten> ErrorLineAt(Workbench& bench, int logIndex);
+
+// What the status line says when an error line leads to no program line.
+inline constexpr std::string_view kNoTargetStatus = "This error names no line";
+
+// What the status line says when a key that would edit the text is refused during a run.
+inline constexpr std::string_view kEditRefusedStatus = "The program is running: press Stop to edit";
+
+// What the status line says while the input dialog asks `prompt` ("Input variable <a> :")
+// during a press: "Waiting for the value of <a> (line NN)".
+std::string AskingStatus(const Workbench& bench, std::string_view prompt);
+
+// The status line's text for the run `bench` holds now: "Idle", "Past the last line: press
+// Stop", "Running: started, next NN" or "Running: line NN handled, next NN" (next "past the
+// last line" when the next press handles no line).
+std::string RunStatus(Workbench& bench);
 
 }  // namespace korvane

@@ -24,15 +24,17 @@ std::string_view FileLine(std::string_view line) {
   return line.substr(0, line.find('\n'));
 }
 
-// Chooses a path with `settings` (its extension added by the rule) and writes the lines that
+// Chooses a path with `settings`, or takes `given` unless it is empty (its extension added by
+// the rule), and writes the lines that
 // `lineCount` and `lineAt` give (the count read again before every line) to it, each followed
 // by CR LF; cancel writes and logs nothing. `what` is "File" or "Log", the subject of the
 // messages: "WHAT has been saved: PATH" once the file is open for writing, "WHAT has not been
 // saved: PATH (REASON)" on any failure.
 FileOutcome SaveLines(Workbench& bench, const FileChooserSettings& settings, std::string_view what,
-                      const std::function<int()>& lineCount,
+                      const std::string& given, const std::function<int()>& lineCount,
                       const std::function<std::string(int)>& lineAt) {
-  const std::optional<std::string> chosen = Choose(bench, settings);
+  const std::optional<std::string> chosen =
+      given.empty() ? Choose(bench, settings) : std::optional<std::string>(given);
   if (!chosen) return {};
   const std::string path = WithDefaultExtension(*chosen, settings.extension);
   const std::string subject = "MESSAGE: " + std::string(what);
@@ -96,20 +98,20 @@ FileOutcome OpenTextAt(Workbench& bench, const std::string& path) {
   return {FileOutcome::Kind::kDone, path};
 }
 
-FileOutcome SaveText(Workbench& bench) {
+FileOutcome SaveText(Workbench& bench, const std::string& path) {
   WindowOperations& window = bench.window;
   return SaveLines(
-      bench, kSaveTextChooser, "File", [&window] { return window.GetProgramLineCount(); },
+      bench, kSaveTextChooser, "File", path, [&window] { return window.GetProgramLineCount(); },
       [&window](int i) {
         std::string buffer;
         return std::string(window.GetProgramLineView(i, buffer));
       });
 }
 
-void SaveLog(Workbench& bench) {
+FileOutcome SaveLog(Workbench& bench, const std::string& path) {
   WindowOperations& window = bench.window;
-  SaveLines(
-      bench, kSaveLogChooser, "Log", [&window] { return window.GetLogLineCount(); },
+  return SaveLines(
+      bench, kSaveLogChooser, "Log", path, [&window] { return window.GetLogLineCount(); },
       [&window](int i) { return window.GetLogLine(i); });
 }
 

@@ -47,16 +47,17 @@ FileOutcome OpenText(Workbench& bench);
 // Open Text of `path`, as if the chooser had given it.
 FileOutcome OpenTextAt(Workbench& bench, const std::string& path);
 
-// Save Text: chooses a path (".kvn" added by the extension rule) and writes every InMemo line
+// Save Text: chooses a path (or takes `path` when it is not empty, as if the chooser had given
+// it; ".kvn" added by the extension rule) and writes every InMemo line
 // in full, each followed by CR LF, through a temporary file that replaces the file there only
 // once everything is written. Logs "MESSAGE: File has been saved: PATH" once the temporary file
 // is open; a failure logs "MESSAGE: File has not been saved: PATH (REASON)" and leaves the file
 // that was there intact. Never stops a run. Cancel changes nothing.
-FileOutcome SaveText(Workbench& bench);
+FileOutcome SaveText(Workbench& bench, const std::string& path = {});
 
 // Save Log: as Save Text, for the lines of OutputMemo (".kvj"), with "MESSAGE: Log has been
 // saved: PATH" logged first so that it is the last line of the file; a failure logs "MESSAGE:
 // Log has not been saved: PATH (REASON)".
-void SaveLog(Workbench& bench);
+FileOutcome SaveLog(Workbench& bench, const std::string& path = {});
 
 }  // namespace korvane

@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, ShortcutsAreTheStandardOnesAndF8) {
   SystemFiles files;
   Workbench bench(headless, files);
   headless.SetProgramText("var a;\nbegin\nend.");
-  RunWorkbenchCommand(bench, CommandId::kSyntaxCheck);
+  RunCommand(bench, CommandId::kSyntaxCheck);
   EXPECT_FALSE(Log().empty());
   EXPECT_EQ(Log(), headless.LogLines());
 }

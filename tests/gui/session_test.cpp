@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, EveryCommandDoesWhatTheCoreDoes) {
                           step.command == CommandId::kSaveLog;
     if (choosing) headless.QueueChooserAnswer(step.chooserAnswer);
     if (step.typed) headless.QueueInputAnswer(step.typed);
-    RunWorkbenchCommand(bench, step.command);
+    RunCommand(bench, step.command);
   }
 
   EXPECT_EQ(Log(), headless.LogLines());

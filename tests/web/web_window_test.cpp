@@ -110,9 +110,9 @@ TEST(PageFiles, ReadsAPickedFileAndKeepsWhatTheSavesWrote) {
   window.QueueChooserAnswer("copy");
   window.QueueChooserAnswer("sub/copy.kvn");
   window.QueueChooserAnswer("log");
-  RunWorkbenchCommand(bench, CommandId::kSaveText);
-  RunWorkbenchCommand(bench, CommandId::kSaveText);
-  RunWorkbenchCommand(bench, CommandId::kSaveLog);
+  RunCommand(bench, CommandId::kSaveText);
+  RunCommand(bench, CommandId::kSaveText);
+  RunCommand(bench, CommandId::kSaveLog);
   EXPECT_EQ(window.GetLogLine(1),
             "MESSAGE: File has not been saved: sub/copy.kvn (no such folder)");
   const std::vector<PageFiles::Saved> saved = files.TakeSaved();
