@@ -181,6 +181,30 @@ TEST_F(GradeReliability, OutputThatCannotBeWrittenStopsBeforeTheReports) {
   ::close(full);
 }
 
+// A log that cannot be kept (its temporary file passes the file-size limit) stops the grading
+// as it stops check and run: no result is given from the lost lines and no report is written.
+TEST_F(GradeReliability, ALogThatCannotBeKeptStopsTheGrading) {
+  const std::string slow = folder_.Write("slow.kvn", SlowProgram());
+  const std::string cases = folder_.Write("cases.txt", "case one\nanswer 1\n");
+  const std::string csv = folder_ / "report.csv";
+  WriteOldReports({csv});
+  Launch launch{{"grade", "--cases", cases, "--csv", csv, slow, slow}};
+  // The run's log is hundreds of megabytes; its temporary file may hold 2 MiB.
+  launch.inChild = [] {
+    const rlimit size{2 * kMebibyte, 2 * kMebibyte};
+    ::setrlimit(RLIMIT_FSIZE, &size);
+  };
+  launch.outFd = ::open("/dev/null", O_WRONLY);
+  const Outcome outcome = Run(launch);
+  ::close(launch.outFd);
+  EXPECT_EQ(outcome.status, 2) << outcome.err;
+  EXPECT_EQ(outcome.err,
+            "korvane-cli: the log cannot be kept: the file would be too large\n"
+            "korvane-cli: grade: --csv " +
+                csv + ": not written, as the command stopped before its end\n");
+  EXPECT_EQ(ReadBytes(csv), kOldReport);
+}
+
 // A report that cannot be written does not keep the next one from being written, and each
 // one not written is named, with exit status 2.
 TEST_F(GradeReliability, EveryReportIsWrittenOrNamedAsNotWritten) {
