@@ -155,15 +155,12 @@ bool LoadReference(HeadlessWindow& window, const std::string& path, std::string_
   return false;
 }
 
-// False, with a message on `err`, when the reference's run did not end at its last line.
-bool ReferenceEnded(const ProgramRun& run, const std::string& path, std::string_view what,
-                    std::string_view command, std::ostream& err) {
-  const RunVerdict verdict = run.outcome.verdict;
-  if (verdict == RunVerdict::kEnded || verdict == RunVerdict::kEndedWithErrors) return true;
+// "COMMAND: the reference REF does not end its run WHAT ('VERDICT')".
+void ReportUnendedReference(std::string_view command, const std::string& path,
+                            const std::string& what, RunVerdict verdict, std::ostream& err) {
   ReportUsage(err, std::string(command) + ": the reference " + ShownPath(path) +
-                       " does not end its run" + std::string(what) + " ('" +
+                       " does not end its run" + what + " ('" +
                        std::string(RunVerdictName(verdict)) + "')");
-  return false;
 }
 
 // The cases with what they expect: from the reference's runs when one is given. nullopt,
@@ -178,16 +175,14 @@ std::optional<std::vector<PreparedCase>> PrepareCases(const std::vector<GradeCas
   }
   HeadlessWindow window;
   if (!LoadReference(window, *options.reference, "grade", in, err)) return std::nullopt;
-  for (const GradeCase& source : cases) {
-    CaseAnswers answers(source.answers);
-    ProgramRun run = RunProgram(window, answers, options.maxPresses);
-    if (!ReferenceEnded(run, *options.reference, " on case '" + ShownPath(source.name) + "'",
-                        "grade", err)) {
-      return std::nullopt;
-    }
-    prepared.push_back(PrepareCase(source, std::move(run)));
+  ReferencePreparation preparation = PrepareCasesWithReference(window, cases, options.maxPresses);
+  if (preparation.unended != nullptr) {
+    ReportUnendedReference("grade", *options.reference,
+                           " on case '" + ShownPath(preparation.unended->name) + "'",
+                           preparation.unendedVerdict, err);
+    return std::nullopt;
   }
-  return prepared;
+  return std::move(preparation.cases);
 }
 
 }  // namespace
@@ -286,7 +281,10 @@ int CompareCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
   if (!LoadProgram(window, path, in, err)) return kExitUsage;
   const ProgramRun reference = RunProgram(referenceWindow, *answers, options->maxPresses);
   if (answersFailed()) return kExitUsage;
-  if (!ReferenceEnded(reference, referencePath, "", "compare", err)) return kExitUsage;
+  if (!ReferenceEnded(reference)) {
+    ReportUnendedReference("compare", referencePath, "", reference.outcome.verdict, err);
+    return kExitUsage;
+  }
 
   Json object = FileJson(path, "compare");
   object["reference"] = Latin1ToUtf8(referencePath);
@@ -311,7 +309,7 @@ int CompareCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
   const ProgramRun run = RunProgram(window, *answers, options->maxPresses);
   if (answersFailed()) return kExitUsage;
   const std::optional<FirstDifference> difference = FindFirstDifference(run, reference);
-  const bool alike = !difference && run.outcome.verdict == reference.outcome.verdict;
+  const bool alike = RunsAgree(run, reference, difference);
   if (options->json) {
     object["stage"] = "run";
     object["failedStage"] = nullptr;

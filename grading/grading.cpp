@@ -175,6 +175,33 @@ PreparedCase PrepareCase(const GradeCase& source, ProgramRun reference) {
   return prepared;
 }
 
+bool ReferenceEnded(const ProgramRun& run) {
+  const RunVerdict verdict = run.outcome.verdict;
+  return verdict == RunVerdict::kEnded || verdict == RunVerdict::kEndedWithErrors;
+}
+
+ReferencePreparation PrepareCasesWithReference(HeadlessWindow& window,
+                                               const std::vector<GradeCase>& cases,
+                                               long long maxPresses) {
+  ReferencePreparation preparation;
+  for (const GradeCase& source : cases) {
+    CaseAnswers answers(source.answers);
+    ProgramRun run = RunProgram(window, answers, maxPresses);
+    if (!ReferenceEnded(run)) {
+      preparation.unended = &source;
+      preparation.unendedVerdict = run.outcome.verdict;
+      return preparation;
+    }
+    preparation.cases.push_back(PrepareCase(source, std::move(run)));
+  }
+  return preparation;
+}
+
+bool RunsAgree(const ProgramRun& run, const ProgramRun& reference,
+               const std::optional<FirstDifference>& difference) {
+  return !difference && run.outcome.verdict == reference.outcome.verdict;
+}
+
 SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path,
                                  const std::vector<PreparedCase>& cases, long long maxPresses) {
   SubmissionResult result;

@@ -131,6 +131,27 @@ PreparedCase PrepareCase(const GradeCase& source);
 // final value of every letter it declares, where the case writes none of its own.
 PreparedCase PrepareCase(const GradeCase& source, ProgramRun reference);
 
+// Whether a reference's run can give what a case expects: it ended at its last line, with or
+// without error lines.
+bool ReferenceEnded(const ProgramRun& run);
+
+// The cases prepared against the reference held by `window` (which passed Syntax Check), from
+// its run on each case's answers; or, when it does not end its run on a case, that case and
+// its run's verdict (`cases` then holds those before it).
+struct ReferencePreparation {
+  std::vector<PreparedCase> cases;
+  const GradeCase* unended = nullptr;
+  RunVerdict unendedVerdict = RunVerdict::kEnded;
+};
+ReferencePreparation PrepareCasesWithReference(HeadlessWindow& window,
+                                               const std::vector<GradeCase>& cases,
+                                               long long maxPresses);
+
+// Whether a program's run agrees with the reference's on the same answers: no first
+// difference and the same verdict.
+bool RunsAgree(const ProgramRun& run, const ProgramRun& reference,
+               const std::optional<FirstDifference>& difference);
+
 // Grades the program held by `window` (read from `path`): Syntax Check, then every case.
 SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path,
                                  const std::vector<PreparedCase>& cases, long long maxPresses);
