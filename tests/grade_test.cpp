@@ -420,6 +420,39 @@ TEST(Grade, JUnitAndCsvReportsReadBackFieldByField) {
   }
 }
 
+// A case's answer reaches the input dialog byte for byte as the cases file writes it, as
+// `run --answers` types the same line: each line of both files ends in CR LF, whose CR alone
+// is dropped, so that an answer ending in its own CR keeps it.
+TEST(Grade, CaseAnswersAreTypedAsTheAnswersFileTypesTheirLines) {
+  const std::string answers[] = {
+      "13",    // a plain answer
+      "13\r",  // its own CR before the line's CR LF: a wrong input
+      "13 ",   // a blank after it
+      " 13",   // a blank before it
+      "",      // the empty answer
+      std::string("1\0"
+                  "3",
+                  3),  // a NUL inside
+      "\xE9",          // an 8-bit byte
+  };
+  TemporaryFolder scratch;
+  const std::string program = scratch.Write("one.kvn", "var a;\r\nbegin\r\nreadln(a);\r\nend.\r\n");
+  for (const std::string& answer : answers) {
+    SCOPED_TRACE("answer '" + answer + "'");
+    const std::string answersFile = scratch.Write("answers.txt", answer + "\r\n");
+    const std::vector<json> run =
+        JsonLines(RunCliWith({"run", "--json", "--answers", answersFile, program}).out);
+    ASSERT_EQ(run.size(), 2U);
+    const std::string verdict = run[0].at("verdict");
+    const std::string cell = run[0].at("watch")[0].at("base4");
+    const std::string cases =
+        scratch.Write("cases.txt", "case typed\r\nanswer " + answer + "\r\nverdict " + verdict +
+                                       "\r\na = " + cell + "\r\n");
+    const CliResult graded = RunCliWith({"grade", "--cases", cases, program});
+    EXPECT_EQ(graded.status, 0) << graded.out << graded.err;
+  }
+}
+
 // Each case name as the header of the CSV report writes it, read back by a strict reader:
 // guarded against spreadsheet formulas and with control bytes as \xHH, and with --csv-raw
 // exactly as the name is (in UTF-8).
