@@ -38,8 +38,9 @@ struct GradeCase {
 // nullopt, with the reason in `whyNot`, for anything else.
 std::optional<ExpectedValue> ParseExpectedValue(std::string_view text, std::string& whyNot);
 
-// The most a cases file may hold: its bytes (line ends included) and its cases. A file beyond
-// either is malformed at the line that goes past, so that an endless source stops.
+// The most a cases file may hold: the bytes of its lines, each counted with one line end, and
+// its cases. A file beyond either is malformed at the line that goes past, so that an endless
+// source stops.
 inline constexpr long long kMaxCasesFileBytes = 64LL * 1024 * 1024;
 inline constexpr std::size_t kMaxCases = 1'000'000;
 

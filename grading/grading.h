@@ -38,8 +38,8 @@ struct ProgramRun {
 // Runs the program held by `window` as `korvane-cli run` does, with the answers of `answers`
 // from its first one on (Restart) for its input dialogs, and at most `maxPresses` presses (0:
 // no cap). The window's log is emptied first; afterwards it holds the run's log. The window
-// keeps no record of its dialog openings from then on. A run whose
-// answers fail is abandoned (outcome.answersFailed); the caller reports it.
+// keeps no record of its dialog openings from then on. A run whose answers fail is abandoned
+// (outcome.answersFailed); the caller reports it.
 ProgramRun RunProgram(HeadlessWindow& window, Answers& answers, long long maxPresses);
 
 // What Syntax Check said of a program: passed, or the stage that failed (1 to 4; 0 for a text
