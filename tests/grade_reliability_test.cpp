@@ -236,7 +236,8 @@ TEST_F(GradeReliability, EveryReportIsWrittenOrNamedAsNotWritten) {
 // start, while that of a running process stays.
 TEST_F(GradeReliability, NoReportTemporaryOutlivesTheCommand) {
   const std::string slow = folder_.Write("slow.kvn", SlowProgram());
-  const std::string cases = folder_.Write("cases.txt", "case one\ncase two\ncase three\n");
+  const std::string cases =
+      folder_.Write("cases.txt", "case 1\ncase 2\ncase 3\ncase 4\ncase 5\ncase 6\n");
   const fs::path reports = folder_.path() / "reports";
   fs::create_directory(reports);
   const std::vector<std::string> grade = {"grade", "--json",          "--cases",
