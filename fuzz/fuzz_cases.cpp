@@ -3,12 +3,15 @@
 // case, every case has a name of its own, each variable once and a letter from a to z, and
 // every value is one a Watch cell can show (the sign byte 0 or 255); a file that is refused
 // names one of its lines (from 1, at most its line count, 1 for an empty file) in the form
-// "FILE:LINE: ...".
+// "FILE:LINE: ..." with no control byte in it; and the file read line by line from a stream
+// gives what its lines parsed at once give.
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> lines = LinesOf(bytes);
   const korvane::CasesFileRead read = korvane::ParseCasesLines(lines, std::string(kName));
+  std::istringstream stream{std::string(bytes)};
+  const korvane::CasesFileRead streamed = korvane::ReadCasesFile("-", stream);
+  Require(streamed.ok == read.ok && streamed.cases.size() == read.cases.size());
+  if (!read.ok) {
+    // The stream is named "-" in its errors.
+    Require(streamed.error.substr(1) == read.error.substr(kName.size()));
+  }
   if (read.ok) {
     Require(!read.cases.empty());
     std::set<std::string> names;
@@ -59,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string& error = read.error;
   Require(error.starts_with(std::string(kName) + ":"));
+  Require(std::none_of(error.begin(), error.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F;
+  }));
   const char* start = error.data() + kName.size() + 1;
   int line = 0;
   const auto [end, failure] = std::from_chars(start, error.data() + error.size(), line);
