@@ -3,9 +3,10 @@
 
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <memory>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "grading/answers.h"
 #include "language/line_classifier.h"
@@ -86,6 +87,9 @@ std::optional<NumberBytes> ParseDecimal(std::string_view text, bool& tooLarge) {
 class CasesParser {
  public:
   explicit CasesParser(const std::string& path) : path_(path) {}
+  // The name table points at the parser's own cases.
+  CasesParser(const CasesParser&) = delete;
+  CasesParser& operator=(const CasesParser&) = delete;
 
   // Takes line number `number` (from 1); false, with the error set, when it is wrong.
   bool Take(int number, std::string_view raw) {
@@ -137,18 +141,20 @@ class CasesParser {
 
   bool StartCase(std::string_view name) {
     if (name.empty()) return Fail("a case needs a name: 'case NAME'");
-    const auto [named, isNew] = lines_.try_emplace(std::string(name), number_);
-    if (!isNew) {
-      return Fail("the case name '" + std::string(name) + "' is used already on line " +
-                  std::to_string(named->second));
-    }
-    if (cases_.size() == kMaxCases) {
-      return Fail("the file holds more than " + std::to_string(kMaxCases) + " cases");
-    }
     GradeCase next;
     next.name = std::string(name);
     next.line = number_;
     cases_.push_back(std::move(next));
+    const auto [earlier, isNew] = named_.insert(cases_.size() - 1);
+    if (!isNew) {
+      const int line = cases_[*earlier].line;
+      cases_.pop_back();
+      return Fail("the case name '" + std::string(name) + "' is used already on line " +
+                  std::to_string(line));
+    }
+    if (cases_.size() > kMaxCases) {
+      return Fail("the file holds more than " + std::to_string(kMaxCases) + " cases");
+    }
     valueLines_.fill(0);
     verdictLine_ = 0;
     return true;
@@ -190,7 +196,21 @@ class CasesParser {
   const std::string& path_;
   int number_ = 0;
   std::vector<GradeCase> cases_;
-  std::unordered_map<std::string, int> lines_;  // the line of each case name
+  // The places in cases_ hashed by the names there, so that a name is kept only once.
+  struct NameHash {
+    const std::vector<GradeCase>* cases;
+    std::size_t operator()(std::size_t i) const {
+      return std::hash<std::string>{}((*cases)[i].name);
+    }
+  };
+  struct SameName {
+    const std::vector<GradeCase>* cases;
+    bool operator()(std::size_t a, std::size_t b) const {
+      return (*cases)[a].name == (*cases)[b].name;
+    }
+  };
+  std::unordered_set<std::size_t, NameHash, SameName> named_{0, NameHash{&cases_},
+                                                             SameName{&cases_}};
   std::array<int, 27> valueLines_{};  // where each letter got its value in this case, or 0
   int verdictLine_ = 0;
   std::string error_;
