@@ -78,8 +78,16 @@ class GradeReliability : public ::testing::Test {
   TemporaryFolder folder_;
 };
 
-// Limits of the child: its address space (so that a reader that keeps everything fails fast
-// instead of filling the machine) and its processor time (so that a loop without end fails).
+// The address space a child may use where a reader that keeps everything must fail fast
+// instead of filling the machine; none under the address sanitizer, which reserves terabytes.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr rlim_t kAddressLimit = RLIM_INFINITY;
+#else
+constexpr rlim_t kAddressLimit = 256 * kMebibyte;
+#endif
+
+// Limits of the child: its address space and its processor time (so that a loop without end
+// fails).
 std::function<void()> Limits(rlim_t addressBytes, rlim_t seconds) {
   return [addressBytes, seconds] {
     const rlimit address{addressBytes, addressBytes};
@@ -92,9 +100,6 @@ std::function<void()> Limits(rlim_t addressBytes, rlim_t seconds) {
 // A cases file from an endless or hostile source is read line by line and stops at the first
 // malformed line, at a line over 1 MiB, or at the file limit, in little memory.
 TEST_F(GradeReliability, AnEndlessCasesFileStopsInLittleMemory) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "an address-space limit is the sanitizer's to break";
-#endif
   struct Case {
     const char* what;
     std::string source;  // the file standard input is read from; "" for the endless comments
@@ -127,7 +132,7 @@ TEST_F(GradeReliability, AnEndlessCasesFileStopsInLittleMemory) {
     } else {
       launch.inFd = ::open(c.source.c_str(), O_RDONLY);
     }
-    launch.inChild = Limits(256 * kMebibyte, 60);
+    launch.inChild = Limits(kAddressLimit, 60);
     const Outcome outcome = Run(launch);
     ::close(launch.inFd);
     if (writer.joinable()) {
