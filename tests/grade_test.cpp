@@ -597,6 +597,18 @@ TEST(Grade, MalformedCasesFileNamesTheLine) {
   }
 }
 
+// A file may hold kMaxCases cases and no more: the case past them is malformed, with its line.
+TEST(Grade, CasesBeyondTheLimitAreMalformed) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 1; i <= kMaxCases; ++i) lines.push_back("case " + std::to_string(i));
+  EXPECT_TRUE(ParseCasesLines(lines, "cases.txt").ok);
+  lines.emplace_back("case one too many");
+  const CasesFileRead read = ParseCasesLines(lines, "cases.txt");
+  EXPECT_FALSE(read.ok);
+  EXPECT_EQ(read.error, "cases.txt:" + std::to_string(kMaxCases + 1) +
+                            ": the file holds more than " + std::to_string(kMaxCases) + " cases");
+}
+
 // Bad input: each a clear message; what stops the command stops it before anything is
 // graded, and what concerns one submission leaves the others graded.
 TEST(Grade, BadInputGivesAClearMessage) {
