@@ -445,9 +445,10 @@ TEST(Grade, CaseAnswersAreTypedAsTheAnswersFileTypesTheirLines) {
     ASSERT_EQ(run.size(), 2U);
     const std::string verdict = run[0].at("verdict");
     const std::string cell = run[0].at("watch")[0].at("base4");
-    const std::string cases =
-        scratch.Write("cases.txt", "case typed\r\nanswer " + answer + "\r\nverdict " + verdict +
-                                       "\r\na = " + cell + "\r\n");
+    std::string text = "case typed\r\nanswer ";
+    text.append(answer).append("\r\nverdict ").append(verdict);
+    text.append("\r\na = ").append(cell).append("\r\n");
+    const std::string cases = scratch.Write("cases.txt", text);
     const CliResult graded = RunCliWith({"grade", "--cases", cases, program});
     EXPECT_EQ(graded.status, 0) << graded.out << graded.err;
   }
