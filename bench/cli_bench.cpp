@@ -5,14 +5,9 @@
 // command on a large file beside the file's size and on the most hostile program (a log of
 // hundreds of megabytes), and the libraries the CLI links. Prints each figure with its goal.
 // Usage: korvane_cli_bench [ROUNDS]
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/child_cost.h"
+#include "bench/child_process.h"
 #include "bench/program_generator.h"
 
 namespace korvane::bench {

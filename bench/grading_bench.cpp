@@ -5,6 +5,7 @@
 // beside wc -l of the same file; and the memory of a cases file of 100 MB of blank lines, of
 // `yes '#'` and of /dev/urandom as the cases. Prints each figure with its goal.
 // Usage: korvane_grading_bench [ROUNDS [CASES [CLI]]]   (CLI: another build, to compare)
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/child_cost.h"
+#include "bench/child_process.h"
 
 namespace korvane::bench {
 namespace {
@@ -26,8 +27,8 @@ const char* Verdict(bool met) {
   return met ? "met" : "MISSED";
 }
 
-// The files are written line by line: a child started by posix_spawn counts the peak memory
-// of this process as its own, so this process never holds a large text.
+// The files are written line by line, so that this process never holds a large text (see
+// RunChild).
 
 // The most hostile program: 32764 lines of readln( with 122 letters, about 8 MB.
 fs::path WriteHostileProgram(const fs::path& folder) {

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "cli/grade_command.h"
 
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string_view>
 
 #include "cli/answers.h"
 #include "cli/batch.h"
@@ -13,10 +19,13 @@
 #include "cli/file_list.h"
 #include "cli/run_options.h"
 #include "grading/cases_file.h"
+#include "grading/coderunner_report.h"
 #include "grading/grade_reports.h"
+#include "grading/gradescope_report.h"
 #include "grading/grading.h"
 #include "grading/json_output.h"
 #include "grading/report_files.h"
+#include "window/spilling_log.h"
 #include "workbench/program_file.h"
 #include "workbench/replacing_file.h"
 
@@ -35,9 +44,11 @@ struct GradeOptions {
   std::optional<std::string> answers;
   // The report file asked for of each of ReportFormats(), in its order (nullopt: none).
   std::vector<std::optional<std::string>> reports;
+  std::optional<std::string> gradescope;  // a results file, or a folder of them
   ReportSettings reportSettings;
   long long maxPresses = 0;
   bool json = false;
+  bool coderunner = false;
   std::vector<std::string> files;
 };
 
@@ -52,8 +63,10 @@ std::optional<GradeOptions> ReadGradeOptions(const ParsedArguments& args, std::s
   for (const ReportFormat& format : ReportFormats()) {
     options.reports.push_back(args.Value(format.name));
   }
+  options.gradescope = args.Value("gradescope");
   options.reportSettings.csvRaw = args.Has("csv-raw");
   options.json = args.Has("json");
+  options.coderunner = args.Has("coderunner");
   options.files = args.operands;
   const std::optional<long long> maxPresses = ReadMaxPresses(args, command, err);
   if (!maxPresses) return std::nullopt;
@@ -67,6 +80,35 @@ struct ReportFile {
   const ReportFormat* format = nullptr;
   std::string path;
   bool settled = false;
+};
+
+// The parts of every report so far, in the order they were made, each with the place of its
+// report in front: kept as a log is (in an unnamed temporary file once they are long, so that
+// nothing named is left behind by a command ended meanwhile, and in one bounded amount of
+// memory however many reports there are).
+class ReportParts {
+ public:
+  // Adds `text` to the report at `place`.
+  void Add(std::size_t place, std::string_view text) {
+    std::string part(1, static_cast<char>(place));
+    part.append(text);
+    parts_.Append(part);
+  }
+
+  // Calls `visit` with every part of the report at `place`, in order.
+  void ForEach(std::size_t place, const std::function<void(std::string_view)>& visit) const {
+    parts_.ForEach([&](std::string_view part) {
+      if (static_cast<std::size_t>(static_cast<unsigned char>(part.front())) == place) {
+        visit(part.substr(1));
+      }
+    });
+  }
+
+  // 0 when every part is kept, else the errno value of the failure.
+  int Error() const { return parts_.WrittenError(); }
+
+ private:
+  SpillingLog parts_;
 };
 
 // "grade: --junit PATH: what".
@@ -84,33 +126,38 @@ std::vector<InputFile> GradeInputs(const GradeOptions& options, const FileList& 
   return inputs;
 }
 
+// Why a report target may not be written: it is one of `inputs` or one of `others` (the
+// targets of the reports before it, with their options); "" when it may.
+std::string ForbiddenTarget(const std::string& path, const std::vector<InputFile>& inputs,
+                            const std::vector<std::pair<std::string, std::string>>& others) {
+  if (const std::optional<InputFile> input = InputAtTarget(path, inputs)) {
+    return "it is " + input->role + " " + ShownPath(input->path) +
+           "; a report never replaces an input";
+  }
+  for (const auto& [option, other] : others) {
+    if (other == path || SameFile(other, path)) return "it is the file of --" + option + " too";
+  }
+  return "";
+}
+
 // The reports asked for by `options`, in the order of ReportFormats(), each checked before
 // anything runs: no input of the command and no other report may be its file, and its
 // temporary file can be created there (and is removed again: it is made anew once the
-// report is written, so that nothing is left behind by a command ended meanwhile). Stale
-// temporary files of ended saves in its folder are removed. nullopt, with a message, when a
-// report cannot be written.
+// report is written). Stale temporary files of ended saves in its folder are removed.
+// nullopt, with a message, when a report cannot be written.
 std::optional<std::vector<ReportFile>> CheckReports(const GradeOptions& options,
                                                     const std::vector<InputFile>& inputs,
                                                     std::ostream& err) {
   std::vector<ReportFile> reports;
+  std::vector<std::pair<std::string, std::string>> targets;
   const std::span<const ReportFormat> formats = ReportFormats();
   for (std::size_t i = 0; i < formats.size(); ++i) {
     if (!options.reports[i]) continue;
-    const ReportFile report{&formats[i], *options.reports[i]};
-    if (const std::optional<InputFile> input = InputAtTarget(report.path, inputs)) {
-      ReportFileMessage(report,
-                        "it is " + input->role + " " + ShownPath(input->path) +
-                            "; a report never replaces an input",
-                        err);
+    ReportFile report{&formats[i], *options.reports[i]};
+    const std::string forbidden = ForbiddenTarget(report.path, inputs, targets);
+    if (!forbidden.empty()) {
+      ReportFileMessage(report, forbidden, err);
       return std::nullopt;
-    }
-    for (const ReportFile& other : reports) {
-      if (other.path == report.path || SameFile(other.path, report.path)) {
-        ReportFileMessage(report, "it is the file of --" + std::string(other.format->name) + " too",
-                          err);
-        return std::nullopt;
-      }
     }
     RemoveStaleTemporaries(report.path);
     ReplacingFile probe;
@@ -118,28 +165,102 @@ std::optional<std::vector<ReportFile>> CheckReports(const GradeOptions& options,
       ReportFileMessage(report, probe.Reason(), err);
       return std::nullopt;
     }
-    reports.push_back(report);
+    targets.emplace_back(std::string(report.format->name), report.path);
+    reports.push_back(std::move(report));
   }
   return reports;
 }
 
-// Writes every report from `graded`, each whole or with a message saying why not; false when
-// any was not written.
-bool WriteReports(std::vector<ReportFile>& reports, const GradedSubmissions& graded,
-                  const ReportSettings& settings, std::ostream& err) {
+// Ends and writes every report, each whole or with a message saying why not; false when any
+// was not written.
+bool CommitReports(std::vector<ReportFile>& reports, ReportParts& parts,
+                   const ReportContext& context, std::size_t count, std::ostream& err) {
+  for (std::size_t place = 0; place < reports.size(); ++place) {
+    parts.Add(place, reports[place].format->tail(context, count));
+  }
   bool all = true;
-  for (ReportFile& report : reports) {
-    // The text is made first, so that the temporary file stands only while it is written.
-    const std::string text = report.format->write(graded, settings);
-    ReplacingFile file;
+  for (std::size_t place = 0; place < reports.size(); ++place) {
+    ReportFile& report = reports[place];
     report.settled = true;
-    if (!file.Open(report.path) || !file.Write(text) ||
-        file.Commit() == ReplacingFile::Outcome::kFailed) {
+    if (const int error = parts.Error(); error != 0) {
+      ReportFileMessage(report, "not written, as it could not be kept: " + FileErrorReason(error),
+                        err);
+      all = false;
+      continue;
+    }
+    ReplacingFile file;
+    bool written = file.Open(report.path);
+    parts.ForEach(place, [&](std::string_view part) { written = written && file.Write(part); });
+    if (!written || file.Commit() == ReplacingFile::Outcome::kFailed) {
       ReportFileMessage(report, file.Reason(), err);
       all = false;
     }
   }
   return all;
+}
+
+// Where --gradescope writes: one results file for a single submission, created before
+// anything is graded as the other report files are, or one file per submission in a folder
+// (the path names a folder that exists).
+struct GradescopeTarget {
+  std::string path;
+  bool folder = false;
+};
+
+// "grade: --gradescope PATH: reason".
+void ReportGradescopeFailure(const std::string& path, const std::string& reason,
+                             std::ostream& err) {
+  ReportUsage(err, "grade: --gradescope " + ShownPath(path) + ": " + reason);
+}
+
+// The target of --gradescope for `count` submissions; nullopt, with a message, for a file
+// named for more than one submission, one that is an input or another report's file, or one
+// that cannot be created (its temporary file is made and removed again, as a report's is).
+std::optional<GradescopeTarget> OpenGradescopeTarget(const std::string& path, std::size_t count,
+                                                     const std::vector<InputFile>& inputs,
+                                                     const std::vector<ReportFile>& reports,
+                                                     std::ostream& err) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return GradescopeTarget{path, true};
+  if (count > 1) {
+    ReportGradescopeFailure(path,
+                            std::to_string(count) +
+                                " submissions need a folder, one results file each (try "
+                                "korvane-cli --help)",
+                            err);
+    return std::nullopt;
+  }
+  std::vector<std::pair<std::string, std::string>> others;
+  for (const ReportFile& report : reports) {
+    others.emplace_back(std::string(report.format->name), report.path);
+  }
+  const std::string forbidden = ForbiddenTarget(path, inputs, others);
+  if (!forbidden.empty()) {
+    ReportGradescopeFailure(path, forbidden, err);
+    return std::nullopt;
+  }
+  RemoveStaleTemporaries(path);
+  ReplacingFile probe;
+  if (probe.Open(path)) return GradescopeTarget{path, false};
+  ReportGradescopeFailure(path, probe.Reason(), err);
+  return std::nullopt;
+}
+
+// Writes the results of `result` for --gradescope; false, with a message, when the file
+// cannot be written.
+bool WriteGradescopeResults(GradescopeTarget& target, const SubmissionResult& result,
+                            const ReportContext& context, std::ostream& err) {
+  ReplacingFile file;
+  const std::string path =
+      target.folder
+          ? (std::filesystem::path(target.path) / GradescopeFileName(result.path)).string()
+          : target.path;
+  if (file.Open(path) && file.Write(GradescopeResults(result, context.caseNames).dump(2) + "\n") &&
+      file.Commit() != ReplacingFile::Outcome::kFailed) {
+    return true;
+  }
+  ReportGradescopeFailure(path, file.Reason(), err);
+  return false;
 }
 
 // Loads the reference into `window` and runs Syntax Check on it; false, with a message on
@@ -207,45 +328,93 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
     ReportUsage(err, read.error);
     return kExitUsage;
   }
+  if (options->json && options->coderunner) {
+    ReportUsage(err,
+                "grade: --json and --coderunner both write standard output (try korvane-cli "
+                "--help)");
+    return kExitUsage;
+  }
   const FileList list = ExpandFileArguments(options->files);
-  std::optional<std::vector<ReportFile>> reports =
-      CheckReports(*options, GradeInputs(*options, list), err);
+  const std::vector<InputFile> inputs = GradeInputs(*options, list);
+  std::optional<std::vector<ReportFile>> reports = CheckReports(*options, inputs, err);
   if (!reports) return kExitUsage;
+  std::optional<GradescopeTarget> gradescope;
+  if (options->gradescope) {
+    gradescope =
+        OpenGradescopeTarget(*options->gradescope, list.files.size(), inputs, *reports, err);
+    if (!gradescope) return kExitUsage;
+  }
   const std::optional<std::vector<PreparedCase>> prepared =
       PrepareCases(read.cases, *options, in, err);
   if (!prepared) return kExitUsage;
 
-  GradedSubmissions graded;
-  for (const GradeCase& source : read.cases) graded.caseNames.push_back(source.name);
+  // Each submission goes to every output as soon as it is graded, and is not kept.
+  ReportContext context;
+  for (const GradeCase& source : read.cases) context.caseNames.push_back(source.name);
+  char hostname[256] = {};
+  if (::gethostname(hostname, sizeof hostname - 1) == 0) context.hostname = hostname;
+  context.settings = options->reportSettings;
+  // A report whose parts cannot be kept says so when it is to be written.
+  ReportParts parts;
+  for (std::size_t place = 0; place < reports->size(); ++place) {
+    parts.Add(place, (*reports)[place].format->head(context));
+  }
   const bool json = options->json;
+  const bool coderunner = options->coderunner;
+  std::optional<GradeTable> table;
+  if (!json && !coderunner) {
+    std::vector<std::string> paths;
+    paths.reserve(list.files.size());
+    for (const ListedFile& file : list.files) paths.push_back(file.path);
+    table.emplace(out, paths);
+  }
+  std::size_t graded = 0;
+  bool gradescopeFailed = false;
+  const auto report = [&](const SubmissionResult& result) {
+    if (json) WriteJsonLine(out, GradeJson(result));
+    if (coderunner) WriteJsonLine(out, CodeRunnerResult(result));
+    if (table) table->Add(result);
+    for (std::size_t place = 0; place < reports->size(); ++place) {
+      parts.Add(place, (*reports)[place].format->submission(context, result, graded));
+    }
+    if (gradescope && !WriteGradescopeResults(*gradescope, result, context, err)) {
+      gradescopeFailed = true;
+    }
+    ++graded;
+  };
   BatchCommand command;
   command.name = "grade";
   command.json = json;
   command.headers = false;
   command.verdicts = kGradeVerdictNames;
   command.runFile = [&](HeadlessWindow& window, const std::string& path) {
-    graded.results.push_back(GradeSubmission(window, path, *prepared, options->maxPresses));
-    if (json) WriteJsonLine(out, GradeJson(graded.results.back()));
-    const GradeVerdict verdict = VerdictOf(graded.results.back());
+    const SubmissionResult result = GradeSubmission(window, path, *prepared, options->maxPresses);
+    report(result);
+    const GradeVerdict verdict = VerdictOf(result);
     const bool passed = verdict == GradeVerdict::kPassed;
     return FileOutcome{passed ? kExitOk : kExitFailed, passed, static_cast<std::size_t>(verdict)};
   };
   command.unreadableFile = [&](const std::string& path, const std::string& reason) {
-    graded.results.push_back(UnreadableSubmission(path, reason));
-    if (json) WriteJsonLine(out, GradeJson(graded.results.back()));
+    report(UnreadableSubmission(path, reason));
   };
-  // The table, and the reports only once every line of the output is written.
+  // The table's failed cases, and the reports only once every line of the output is written.
   command.finish = [&] {
-    if (!json) WriteGradeTable(out, graded.results);
+    int error = 0;
+    if (table && !table->Finish(error)) {
+      ReportUsage(err, "grade: the failed cases of the table cannot be kept: " +
+                           std::string(std::strerror(error)));
+      return kExitUsage;
+    }
     out.flush();
     if (!out) return kExitUsage;
-    return WriteReports(*reports, graded, options->reportSettings, err) ? kExitOk : kExitUsage;
+    const bool committed = CommitReports(*reports, parts, context, graded, err);
+    return committed && !gradescopeFailed ? kExitOk : kExitUsage;
   };
   int status = RunBatch(command, list, in, out, err);
   // A command that stopped early (its output or its log failed) names what it did not write.
-  for (const ReportFile& report : *reports) {
-    if (report.settled) continue;
-    ReportFileMessage(report, "not written, as the command stopped before its end", err);
+  for (const ReportFile& file : *reports) {
+    if (file.settled) continue;
+    ReportFileMessage(file, "not written, as the command stopped before its end", err);
     status = kExitUsage;
   }
   return status;

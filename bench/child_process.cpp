@@ -1,33 +1,19 @@
 // SPDX-License-Identifier: MIT
-// The cost of a child process, for the benchmarks that run korvane-cli as a grader does.
-#pragma once
+#include "bench/child_process.h"
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <string>
-#include <vector>
 
 extern char** environ;
 
 namespace korvane::bench {
 
-// What one child process cost: its wall time and its peak resident memory.
-struct ChildCost {
-  double seconds = 0;
-  long peakKiB = 0;
-  int status = -1;
-};
-
-// Runs `args` (args[0] a path or a name looked up in PATH) with standard input from `input`
-// and standard output and error to /dev/null; status -1 when it could not be started. The
-// peak memory is the largest of the child and of the children it waited for.
-inline ChildCost RunChild(const std::vector<std::string>& args, const char* input = "/dev/null") {
+ChildCost RunChild(const std::vector<std::string>& args, const char* input) {
   std::vector<char*> argv;
   argv.reserve(args.size() + 1);
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -53,8 +39,7 @@ inline ChildCost RunChild(const std::vector<std::string>& args, const char* inpu
   return cost;
 }
 
-// The median of `values`; 0 for none.
-inline double Median(std::vector<double> values) {
+double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0 : values[values.size() / 2];
 }
