@@ -231,6 +231,7 @@ std::optional<GradescopeTarget> OpenGradescopeTarget(const std::string& path, st
     return std::nullopt;
   }
   std::vector<std::pair<std::string, std::string>> others;
+  others.reserve(reports.size());
   for (const ReportFile& report : reports) {
     others.emplace_back(std::string(report.format->name), report.path);
   }
