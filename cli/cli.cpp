@@ -187,7 +187,13 @@ constexpr OptionHelp kOptionHelp[] = {
                      FILE, a testcase per case.
 )"},
     {"csv", R"(  --csv FILE         (grade) Also write a CSV report: path, score and a column
-                     per case (1 passed, 0 failed).
+                     per case (1 passed, 0 failed). A control byte in a cell is
+                     written \xHH, and a cell beginning with =, +, - or @ gets
+                     a ' before it, so that no spreadsheet takes it for a
+                     formula.
+)"},
+    {"csv-raw", R"(  --csv-raw          (grade) Write the CSV cells exactly as the paths and names
+                     are, for a reader that wants every byte back.
 )"},
     {"tap", R"(  --tap FILE         (grade) Also write a TAP report (version 14): a test point
                      per case of each FILE, "ok N - FILE: CASE" or "not ok
@@ -253,6 +259,7 @@ constexpr CommandOption kGradeOptions[] = {
     {"json", false, ""},
     {"junit", true, kNeedsFile},
     {"csv", true, kNeedsFile},
+    {"csv-raw", false, ""},
     {"tap", true, kNeedsFile},
     {"gradescope", true, "needs a FILE or a folder"},
     {"coderunner", false, ""}};
@@ -273,8 +280,8 @@ constexpr CommandEntry kCommands[] = {
     {"optimize", "optimize FILE", "optimize FILE", kOptimizeHelp, {}, OptimizeCommand},
     {"grade",
      "grade --cases CASES [--reference REF] [--max-presses N] [--json]\n"
-     "        [--junit FILE] [--csv FILE] [--tap FILE] [--gradescope FILE|DIR]\n"
-     "        [--coderunner] FILE...",
+     "        [--junit FILE] [--csv FILE] [--csv-raw] [--tap FILE]\n"
+     "        [--gradescope FILE|DIR] [--coderunner] FILE...",
      "grade --cases CASES [OPTIONS] FILE...", kGradeHelp, kGradeOptions, GradeCommand},
     {"compare", "compare [--json] [--max-presses N] [--answers FILE] REF FILE",
      "compare [OPTIONS] REF FILE", kCompareHelp, kCompareOptions, CompareCommand},

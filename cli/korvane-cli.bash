@@ -12,7 +12,7 @@ _korvane_cli_options() {
     session) echo "--watch --program --json --answers" ;;
     optimize) echo "" ;;
     grade)
-      echo "--cases --reference --max-presses --json --junit --csv --tap --gradescope" \
+      echo "--cases --reference --max-presses --json --junit --csv --csv-raw --tap --gradescope" \
         "--coderunner"
       ;;
     compare) echo "--json --max-presses --answers" ;;
