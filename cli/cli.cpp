@@ -14,6 +14,7 @@
 #include "cli/run_command.h"
 #include "cli/session_command.h"
 #include "cli/session_steps.h"
+#include "cli/task_command.h"
 #include "korvane_version.h"
 
 namespace korvane::cli {
@@ -81,6 +82,16 @@ constexpr std::string_view kGradeHelp =
                      file, score (the share of passed cases) and failed
                      cases, then why each failed case failed and its first
                      difference from REF. Passed: every case passed.
+)";
+
+constexpr std::string_view kTaskHelp =
+    R"(                     student: writes the learner's copy of TASK: no
+                     reference, no hidden case, every visible case with the
+                     values and verdict of the reference's run, and a line
+                     "hidden-cases N". check: names every problem of TASK
+                     (a malformed line, a reference that fails Syntax Check
+                     or does not end on a case, a case the reference does
+                     not meet) as "TASK:LINE: what is wrong", exit 2.
 )";
 
 constexpr std::string_view kCompareHelp =
@@ -170,6 +181,15 @@ constexpr OptionHelp kOptionHelp[] = {
     {"reference", R"(  --reference REF    (grade) The reference program; it must pass Syntax Check
                      and end its run on every case.
 )"},
+    {"task", R"(  --task TASK        (grade) The cases, their points, the reference and the
+                     press limit of a task file; --reference and
+                     --max-presses given too win. The score is the share of
+                     the points of the passed cases; the JSON, JUnit and CSV
+                     reports carry the points.
+)"},
+    {"output", R"(  --output, -o FILE  (task student) Write the learner's copy to FILE instead
+                     of standard output.
+)"},
     {"junit", R"(  --junit FILE       (grade) Also write a JUnit XML report: a testsuite per
                      FILE, a testcase per case.
 )"},
@@ -231,11 +251,13 @@ constexpr CommandOption kSessionOptions[] = {{"watch", false, ""},
 
 constexpr CommandOption kGradeOptions[] = {
     {"cases", true, "needs a CASES file"},
+    {"task", true, "needs a TASK file"},
     {"reference", true, "needs a REF.kvn file"},
     {"max-presses", true, "needs a number of presses of at least 1"},
     {"json", false, ""},
     {"junit", true, kNeedsFile},
     {"csv", true, kNeedsFile}};
+constexpr CommandOption kTaskOptions[] = {{"output", true, kNeedsFile, 'o'}};
 constexpr CommandOption kCompareOptions[] = {
     {"json", false, ""},
     {"max-presses", true, "needs a number of presses of at least 1"},
@@ -250,11 +272,13 @@ constexpr CommandEntry kCommands[] = {
      "session [OPTIONS] FILE STEP...", kSessionHelp, kSessionOptions, SessionCommand},
     {"optimize", "optimize FILE", "optimize FILE", kOptimizeHelp, {}, OptimizeCommand},
     {"grade",
-     "grade --cases CASES [--reference REF] [--max-presses N] [--json]\n"
+     "grade --cases CASES|--task TASK [--reference REF] [--max-presses N] [--json]\n"
      "        [--junit FILE] [--csv FILE] FILE...",
      "grade --cases CASES [OPTIONS] FILE...", kGradeHelp, kGradeOptions, GradeCommand},
     {"compare", "compare [--json] [--max-presses N] [--answers FILE] REF FILE",
      "compare [OPTIONS] REF FILE", kCompareHelp, kCompareOptions, CompareCommand},
+    {"task", "task student TASK [-o FILE]\n  task check TASK", "task student|check TASK [-o FILE]",
+     kTaskHelp, kTaskOptions, TaskCommand},
 };
 
 // The usage of `command` as the list of commands shows it: the synopsis on a line of its own

@@ -16,6 +16,8 @@
 #include "grading/grade_reports.h"
 #include "grading/grading.h"
 #include "grading/json_output.h"
+#include "grading/task_file.h"
+#include "grading/task_grading.h"
 #include "workbench/program_file.h"
 #include "workbench/replacing_file.h"
 
@@ -30,6 +32,7 @@ const std::string_view kGradeVerdictNames[] = {GradeVerdictName(GradeVerdict::kP
 // The options of one grade or compare command line.
 struct GradeOptions {
   std::optional<std::string> cases;
+  std::optional<std::string> task;
   std::optional<std::string> reference;
   std::optional<std::string> answers;
   // The report file asked for of each of ReportFormats(), in its order (nullopt: none).
@@ -45,6 +48,7 @@ std::optional<GradeOptions> ReadGradeOptions(const ParsedArguments& args, std::s
                                              std::ostream& err) {
   GradeOptions options;
   options.cases = args.Value("cases");
+  options.task = args.Value("task");
   options.reference = args.Value("reference");
   options.answers = args.Value("answers");
   for (const ReportFormat& format : ReportFormats()) {
@@ -156,7 +160,11 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
                  std::ostream& err) {
   const std::optional<GradeOptions> options = ReadGradeOptions(args, "grade", err);
   if (!options) return kExitUsage;
-  if (!options->cases) {
+  if (options->cases && options->task) {
+    ReportUsage(err, "grade: give --cases or --task, not both (try korvane-cli --help)");
+    return kExitUsage;
+  }
+  if (!options->cases && !options->task) {
     ReportUsage(err, "grade: --cases CASES is needed (try korvane-cli --help)");
     return kExitUsage;
   }
@@ -166,20 +174,43 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
   }
   std::vector<std::string> programs = options->files;
   if (options->reference) programs.push_back(*options->reference);
-  if (!StandardInputNamedOnce("grade", programs, options->cases, err)) return kExitUsage;
-  const CasesFileRead read = ReadCasesFile(*options->cases, in);
+  const std::string& casesPath = options->task ? *options->task : *options->cases;
+  if (!StandardInputNamedOnce("grade", programs, casesPath, err)) return kExitUsage;
+  // A task's cases, points, reference and press limit; what the command line gives wins.
+  TaskFileRead read;
+  if (options->task) {
+    read = ReadTaskFile(casesPath, in);
+  } else {
+    CasesFileRead cases = ReadCasesFile(casesPath, in);
+    read.ok = cases.ok;
+    read.error = std::move(cases.error);
+    read.task.cases = std::move(cases.cases);
+  }
   if (!read.ok) {
     ReportUsage(err, read.error);
     return kExitUsage;
   }
-  std::optional<std::vector<ReportFile>> reports = OpenReports(*options, err);
+  GradeOptions settled = *options;
+  if (settled.maxPresses == 0) settled.maxPresses = read.task.maxPresses;
+  std::optional<std::vector<ReportFile>> reports = OpenReports(settled, err);
   if (!reports) return kExitUsage;
-  const std::optional<std::vector<PreparedCase>> prepared =
-      PrepareCases(read.cases, *options, in, err);
+  std::optional<std::vector<PreparedCase>> prepared;
+  if (options->task && !options->reference) {
+    TaskPrepared fromTask =
+        PrepareTaskCases(read.task, casesPath, TaskCases::kAll, settled.maxPresses);
+    if (!fromTask.ok) {
+      ReportUsage(err, "grade: " + fromTask.error);
+      return kExitUsage;
+    }
+    prepared = std::move(fromTask.cases);
+  } else {
+    prepared = PrepareCases(read.task.cases, settled, in, err);
+  }
   if (!prepared) return kExitUsage;
 
   GradedSubmissions graded;
-  for (const GradeCase& source : read.cases) graded.caseNames.push_back(source.name);
+  graded.withPoints = options->task.has_value();
+  for (const GradeCase& source : read.task.cases) graded.caseNames.push_back(source.name);
   const bool json = options->json;
   BatchCommand command;
   command.name = "grade";
@@ -187,15 +218,15 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
   command.headers = false;
   command.verdicts = kGradeVerdictNames;
   command.runFile = [&](HeadlessWindow& window, const std::string& path) {
-    graded.results.push_back(GradeSubmission(window, path, *prepared, options->maxPresses));
-    if (json) WriteJsonLine(out, GradeJson(graded.results.back()));
+    graded.results.push_back(GradeSubmission(window, path, *prepared, settled.maxPresses));
+    if (json) WriteJsonLine(out, GradeJson(graded.results.back(), graded.withPoints));
     const GradeVerdict verdict = VerdictOf(graded.results.back());
     const bool passed = verdict == GradeVerdict::kPassed;
     return FileOutcome{passed ? kExitOk : kExitFailed, passed, static_cast<std::size_t>(verdict)};
   };
   command.unreadableFile = [&](const std::string& path, const std::string& reason) {
     graded.results.push_back(UnreadableSubmission(path, reason));
-    if (json) WriteJsonLine(out, GradeJson(graded.results.back()));
+    if (json) WriteJsonLine(out, GradeJson(graded.results.back(), graded.withPoints));
   };
   // The table, and the reports only once every line of the output is written.
   command.finish = [&] {

@@ -81,9 +81,10 @@ Json ValueJson(char letter, const std::optional<NumberBytes>& bytes) {
 
 // One graded case as its JSON object: "name", "passed", "expected", "got", "problems",
 // "firstDifference".
-Json CaseJson(const CaseResult& graded) {
+Json CaseJson(const CaseResult& graded, bool withPoints) {
   Json object;
   object["name"] = Latin1ToUtf8(graded.name);
+  if (withPoints) object["points"] = graded.points;
   object["passed"] = graded.passed;
   Json expected;
   expected["verdict"] = RunVerdictName(graded.expectedVerdict);
@@ -206,10 +207,15 @@ void WriteGradeTable(std::ostream& out, const std::vector<SubmissionResult>& res
   }
 }
 
-Json GradeJson(const SubmissionResult& result) {
+Json GradeJson(const SubmissionResult& result, bool withPoints) {
   Json object = FileJson(result.path, "grade");
   object["verdict"] = GradeVerdictName(VerdictOf(result));
-  object["score"] = result.stage == GradeStage::kUnreadable ? Json(nullptr) : Json(result.score);
+  const bool unreadable = result.stage == GradeStage::kUnreadable;
+  object["score"] = unreadable ? Json(nullptr) : Json(result.score);
+  if (withPoints) {
+    object["points"] = unreadable ? Json(nullptr) : Json(result.points);
+    object["maxPoints"] = unreadable ? Json(nullptr) : Json(result.maxPoints);
+  }
   object["stage"] = StageName(result.stage);
   object["reason"] =
       result.stage == GradeStage::kUnreadable ? Json(Latin1ToUtf8(result.reason)) : Json(nullptr);
@@ -217,7 +223,8 @@ Json GradeJson(const SubmissionResult& result) {
   object["failedStage"] = check ? Json(result.failedStage) : Json(nullptr);
   object["firstError"] = check ? Json(Latin1ToUtf8(result.firstError)) : Json(nullptr);
   object["cases"] = Json::array();
-  for (const CaseResult& graded : result.cases) object["cases"].push_back(CaseJson(graded));
+  for (const CaseResult& graded : result.cases)
+    object["cases"].push_back(CaseJson(graded, withPoints));
   return object;
 }
 
@@ -244,6 +251,15 @@ std::string JUnitReport(const GradedSubmissions& submissions, const ReportSettin
     score.append_attribute("name") = "score";
     score.append_attribute("value") =
         result.stage == GradeStage::kUnreadable ? "" : ScoreText(result.score).c_str();
+    if (submissions.withPoints) {
+      for (const auto& [name, value] :
+           {std::pair{"points", result.points}, std::pair{"maxPoints", result.maxPoints}}) {
+        pugi::xml_node property = properties.append_child("property");
+        property.append_attribute("name") = name;
+        property.append_attribute("value") =
+            result.stage == GradeStage::kUnreadable ? "" : std::to_string(value).c_str();
+      }
+    }
     if (result.stage == GradeStage::kUnreadable) {
       const std::string message = XmlText("the file cannot be read: " + result.reason);
       for (const std::string& name : caseNames) {
@@ -300,14 +316,20 @@ std::string CsvReport(const GradedSubmissions& submissions, const ReportSettings
   const std::vector<std::string>& caseNames = submissions.caseNames;
   std::string csv;
   std::vector<std::string> header = {"path", "score"};
+  if (submissions.withPoints) header.insert(header.end(), {"points", "maxPoints"});
+  const std::size_t leading = header.size();
   header.insert(header.end(), caseNames.begin(), caseNames.end());
   AppendCsvRow(csv, header);
   for (const SubmissionResult& result : results) {
     std::vector<std::string> row = {result.path};
     if (result.stage == GradeStage::kUnreadable) {
-      row.resize(2 + caseNames.size());
+      row.resize(leading + caseNames.size());
     } else {
       row.push_back(ScoreText(result.score));
+      if (submissions.withPoints) {
+        row.push_back(std::to_string(result.points));
+        row.push_back(std::to_string(result.maxPoints));
+      }
       for (const CaseResult& graded : result.cases) row.push_back(graded.passed ? "1" : "0");
     }
     AppendCsvRow(csv, row);

@@ -22,8 +22,9 @@ void WriteGradeTable(std::ostream& out, const std::vector<SubmissionResult>& res
 // The JSON object of one submission: "format", "path", "command" ("grade"), "verdict" (its
 // GradeVerdictName), "score" (null when unreadable), "stage" ("unreadable", "check" or "run"),
 // "reason", "failedStage", "firstError", and "cases", each with "name", "passed", "expected",
-// "got", "problems" and "firstDifference".
-Json GradeJson(const SubmissionResult& result);
+// "got", "problems" and "firstDifference". With `withPoints` (a task's grading) also the
+// submission's "points" and "maxPoints" after "score", and each case's "points" after "name".
+Json GradeJson(const SubmissionResult& result, bool withPoints = false);
 
 // A first difference as {"variable", "line" (null when the submission made no such
 // assignment), "got", "expected"}, each value {"base4", "decimal"} or null; null for none.
@@ -34,6 +35,7 @@ Json FirstDifferenceJson(const std::optional<FirstDifference>& difference);
 struct GradedSubmissions {
   std::vector<SubmissionResult> results;
   std::vector<std::string> caseNames;
+  bool withPoints = false;  // the cases carry points of their own (a task's grading)
 };
 
 // How the report writers write what they could write in more than one way.
@@ -42,14 +44,16 @@ struct ReportSettings {
 };
 
 // The JUnit XML report: one testsuite per submission, one testcase per case, a failure with
-// a message and details for each failed case (an error for a file that cannot be read).
+// a message and details for each failed case (an error for a file that cannot be read);
+// with points, the properties "points" and "maxPoints" beside "score".
 // Text is 8-bit: each byte becomes the character of the same code point, but a control
 // character that XML cannot hold becomes U+FFFD.
 std::string JUnitReport(const GradedSubmissions& submissions, const ReportSettings& settings);
 
 // The CSV report (RFC 4180, CR LF line ends, UTF-8 as for JSON): a header row "path",
-// "score" and one column per case, then one row per submission with its score and 1 or 0 for
-// each case; an unreadable file has empty score and case cells.
+// "score" (with points also "points" and "maxPoints") and one column per case, then one row
+// per submission with its score and 1 or 0 for each case; an unreadable file has empty score
+// and case cells.
 std::string CsvReport(const GradedSubmissions& submissions, const ReportSettings& settings);
 
 // A report file format: its name (the option that asks for it, without "--") and its writer,
