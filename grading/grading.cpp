@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 
 #include "checker/syntax_check.h"
 #include "grading/json_output.h"
@@ -181,6 +182,13 @@ SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path
                                  const std::vector<PreparedCase>& cases, long long maxPresses) {
   SubmissionResult result;
   result.path = path;
+  result.started = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  const auto start = std::chrono::steady_clock::now();
+  const auto secondsSince = [](std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+  };
   const CheckResult check = CheckProgram(window);
   if (!check.passed) {
     result.stage = GradeStage::kCheck;
@@ -198,16 +206,20 @@ SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path
       failed.problems.push_back("the program fails Syntax Check");
       result.cases.push_back(std::move(failed));
     }
+    result.seconds = secondsSince(start);
     return result;
   }
   for (const PreparedCase& prepared : cases) {
+    const auto caseStart = std::chrono::steady_clock::now();
     result.cases.push_back(GradeOneCase(window, prepared, maxPresses));
+    result.cases.back().seconds = secondsSince(caseStart);
     result.maxPoints += prepared.source.points;
     if (result.cases.back().passed) result.points += prepared.source.points;
   }
   result.score = result.maxPoints == 0
                      ? 0
                      : static_cast<double>(result.points) / static_cast<double>(result.maxPoints);
+  result.seconds = secondsSince(start);
   return result;
 }
 
@@ -236,6 +248,9 @@ SubmissionResult UnreadableSubmission(const std::string& path, const std::string
   result.path = path;
   result.stage = GradeStage::kUnreadable;
   result.reason = reason;
+  result.started = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
   return result;
 }
 
