@@ -21,6 +21,8 @@ constexpr std::string_view kPointsWord = "points";
 constexpr std::string_view kHiddenWord = "hidden";
 constexpr std::string_view kNo = "no";
 constexpr std::string_view kYes = "yes";
+// The copy's line end: CR LF, so that a line's own last CR is read back with it.
+constexpr std::string_view kLineEnd = "\r\n";
 
 constexpr TaskHelp kHelps[kTaskHelpCount] = {TaskHelp::kStepBack, TaskHelp::kBreakpoints,
                                              TaskHelp::kExplanations, TaskHelp::kOptimize,
@@ -157,6 +159,11 @@ class TaskLines final : public CasesLineExtension {
         return Taken::kWrong;
       }
       if (!Once(hiddenLine_, number, "hidden", error, "the case")) return Taken::kWrong;
+      if (hiddenCasesLine_ != 0) {
+        error = "a learner's copy (its 'hidden-cases' stands on line " +
+                std::to_string(hiddenCasesLine_) + ") holds no hidden case";
+        return Taken::kWrong;
+      }
       current->hidden = true;
       return Taken::kTaken;
     }
@@ -293,7 +300,7 @@ std::string LearnerCopyText(const TaskFile& task, const std::vector<PreparedCase
   const auto line = [&text](std::string_view word, std::string_view rest) {
     text.append(word);
     if (!rest.empty()) text.append(" ").append(rest);
-    text += '\n';
+    text += kLineEnd;
   };
   if (!task.title.empty()) line(kTitleWord, task.title);
   for (const std::string& one : task.text) line(kTextWord, one);
@@ -304,17 +311,18 @@ std::string LearnerCopyText(const TaskFile& task, const std::vector<PreparedCase
   line(kHiddenCasesWord, std::to_string(task.HiddenCount()));
   for (const PreparedCase& prepared : visible) {
     const GradeCase& source = prepared.source;
-    text += '\n';
+    text += kLineEnd;
     line(kCaseWord, source.name);
     if (source.points != 1) line(kPointsWord, std::to_string(source.points));
     for (const std::string& answer : source.answers) {
       // "answer" alone is the empty answer; any other keeps every byte after one blank.
       text.append(kAnswerWord);
       if (!answer.empty()) text.append(" ").append(answer);
-      text += '\n';
+      text += kLineEnd;
     }
     for (const ExpectedValue& value : prepared.values) {
-      text += std::string(1, value.letter) + " = " + ExpectedValueText(value) + "\n";
+      text += std::string(1, value.letter) + " = " + ExpectedValueText(value);
+      text += kLineEnd;
     }
     line(kVerdictWord, RunVerdictName(prepared.verdict));
   }

@@ -66,7 +66,7 @@ struct TaskFileRead {
 //   points N          the case's points, 1 to kMaxCasePoints (1 when not given); once
 //   hidden            the case is the teacher's only; once
 // A cases file is a task file without a title. A file with no case is malformed unless it
-// says it has hidden cases.
+// says it has hidden cases; a file that counts hidden cases holds none.
 TaskFileRead ReadTaskFile(const std::string& path, std::istream& in);
 
 // The same from the file's lines; `path` names the file in errors and resolves the
@@ -76,7 +76,8 @@ TaskFileRead ParseTaskLines(const std::vector<std::string>& lines, const std::st
 // The learner's copy of `task` as the bytes of a task file: its title, text, press limit and
 // allow lines, a line "hidden-cases N", and each of `visible` (the cases as the reference's
 // runs prepared them, hidden ones left out by the caller) with its points, answers, every
-// expected value and its verdict. LF line ends.
+// expected value and its verdict. CR LF line ends, as Save Text writes a program, so that
+// every byte of a text line, an answer or a name is read back.
 std::string LearnerCopyText(const TaskFile& task, const std::vector<PreparedCase>& visible);
 
 }  // namespace korvane

@@ -25,7 +25,10 @@ const std::string kReference = kExample + "reference.kvn";
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    lines.push_back(line);
+  }
   return lines;
 }
 
@@ -75,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         // a count of hidden cases that is no count, and a second one
         BadTask{"hidden-cases x\n", 1, "'x' is not a count of hidden cases"},
         BadTask{"hidden-cases 1\nhidden-cases 2\n", 2, "already on line 1"},
+        // a learner's copy, which counts hidden cases, with a hidden case of its own
+        BadTask{"hidden-cases 1\ncase c\nhidden\n", 3,
+                "a learner's copy (its 'hidden-cases' "
+                "stands on line 1) holds no hidden case"},
         // a task's line inside a case
         BadTask{"case c\ntitle A\n", 2, "belongs to the task: it stands before the first case"},
         BadTask{"case c\ntext more\n", 2, "belongs to the task"},
