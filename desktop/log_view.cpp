@@ -42,11 +42,25 @@ void LogView::AppendLine(std::string_view bytes) {
   item->setFlags(Qt::ItemIsEnabled);
   if (const std::optional<int> code = CodeOfErrorLine(bytes)) {
     item->setForeground(kErrorLineColour);
-    if (const ErrorExplanation* explanation = ExplainError(*code)) {
+    const ErrorExplanation* explanation = ExplainError(*code);
+    if (explanation != nullptr && explanationsShown_) {
       item->setToolTip(FromBytes(explanation->explanation));
     }
   }
   addItem(item);
+}
+
+void LogView::ShowExplanations(bool shown) {
+  explanationsShown_ = shown;
+  for (int row = 0; row < count(); ++row) {
+    QListWidgetItem* line = item(row);
+    const QByteArray bytes = line->data(kBytesRole).toByteArray();
+    const std::optional<int> code = CodeOfErrorLine(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const ErrorExplanation* explanation = code ? ExplainError(*code) : nullptr;
+    line->setToolTip(explanation != nullptr && shown ? FromBytes(explanation->explanation)
+                                                     : QString());
+  }
 }
 
 void LogView::RemoveLinesFrom(int lineCount) {

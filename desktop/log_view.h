@@ -24,6 +24,10 @@ class LogView final : public QListWidget {
   // Adds `bytes` as the new last line.
   void AppendLine(std::string_view bytes);
 
+  // Shows each error line's explanation as its tooltip, or (false) none (a task may turn
+  // the explanations off); the lines shown already change too.
+  void ShowExplanations(bool shown);
+
   // The bytes of line `index`; empty outside the log.
   std::string Line(int index) const;
 
@@ -74,6 +78,7 @@ class LogView final : public QListWidget {
 
   mutable int lineHeight_ = 0;
   int widestLine_ = 0;
+  bool explanationsShown_ = true;
 };
 
 }  // namespace korvane::desktop

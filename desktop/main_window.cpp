@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <iterator>
+#include <sstream>
 
 #include "desktop/about_dialog.h"
 #include "desktop/error_codes_dialog.h"
@@ -28,8 +29,10 @@
 #include "desktop/layout.h"
 #include "desktop/log_view.h"
 #include "desktop/program_editor.h"
+#include "desktop/task_pane.h"
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
+#include "grading/task_grading.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 #include "interpreter/step_back.h"
@@ -189,7 +192,10 @@ void CKrv1Dlg::showEvent(QShowEvent* event) {
   setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-CKrv1Dlg::~CKrv1Dlg() = default;
+CKrv1Dlg::~CKrv1Dlg() {
+  // The pane hides as the window goes: the window no longer follows it.
+  if (taskPane_ != nullptr) taskPane_->disconnect(this);
+}
 
 void CKrv1Dlg::BuildPanes() {
   client_ = new QWidget(this);
@@ -294,6 +300,13 @@ void CKrv1Dlg::BuildMenus() {
   AddCommand(file, QStringLiteral("&New Text"), CommandId::kNewText, QKeySequence::New);
   AddCommand(file, QStringLiteral("&Open Text..."), CommandId::kOpenText, QKeySequence::Open);
   AddCommand(file, QStringLiteral("&Save Text..."), CommandId::kSaveText, QKeySequence::Save);
+  fileMenu_ = file;
+  AddAction(file, QStringLiteral("Open &Task..."), {}, [this] {
+    if (const std::optional<std::string> path =
+            boxes_.chooser("Open Task", "Korvane tasks (*.kvt)", "*.kvt")) {
+      OpenTask(*path);
+    }
+  });
   // Filled each time it opens, so nothing of it is read before it is first used.
   recentMenu_ = file->addMenu(QStringLiteral("&Recent Files"));
   connect(recentMenu_, &QMenu::aboutToShow, this, &CKrv1Dlg::FillRecentMenu);
@@ -319,8 +332,11 @@ void CKrv1Dlg::BuildMenus() {
   AddAction(tools, QStringLiteral("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_F2),
             [this] { RunCommand(CommandId::kStop); });
   tools->addSeparator();
-  AddAction(tools, QStringLiteral("Toggle &Breakpoint"), QKeySequence(Qt::Key_F2),
-            [this] { ToggleBreakpointAtCursor(); });
+  toggleBreakpoint_ = AddAction(tools, QStringLiteral("Toggle &Breakpoint"),
+                                QKeySequence(Qt::Key_F2), [this] { ToggleBreakpointAtCursor(); });
+  tools->addSeparator();
+  checkMyWork_ = AddAction(tools, QStringLiteral("Check &My Work"),
+                           QKeySequence(Qt::CTRL | Qt::Key_F5), [this] { CheckMyWork(); });
   tools->addSeparator();
   QAction* larger =
       AddAction(tools, QStringLiteral("Zoom &In"), QKeySequence::ZoomIn, [this] { Zoom(1); });
@@ -330,7 +346,9 @@ void CKrv1Dlg::BuildMenus() {
             [this] { ResetZoom(); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  AddAction(help, QStringLiteral("&Error Codes..."), {}, [this] { boxes_.errorCodes(this); });
+  errorCodes_ = AddAction(help, QStringLiteral("&Error Codes..."), {}, [this] {
+    if (TaskAllows(TaskHelp::kExplanations)) boxes_.errorCodes(this);
+  });
   AddCommand(help, QStringLiteral("&About..."), CommandId::kAbout);
 }
 
@@ -351,6 +369,12 @@ void CKrv1Dlg::RunCommand(CommandId command) {
     case CommandId::kNewText:
     case CommandId::kOpenText:
       if (!SettleChanges()) return;
+      break;
+    case CommandId::kStepBack:
+      if (!TaskAllows(TaskHelp::kStepBack)) return;
+      break;
+    case CommandId::kOptimize:
+      if (!TaskAllows(TaskHelp::kOptimize)) return;
       break;
     default:
       break;
@@ -402,7 +426,7 @@ void CKrv1Dlg::ShowErrorMarks(const Outcome& outcome) {
   for (const ErrorLineWritten& error : outcome.errors) {
     if (error.programLine == kNoLine || error.likely) continue;
     QString text = FromBytes(error.text);
-    if (!error.explanation.empty()) {
+    if (!error.explanation.empty() && (!task_ || task_->Allows(TaskHelp::kExplanations))) {
       text.append(QLatin1Char('\n')).append(FromBytes(error.explanation));
     }
     marks.emplace_back(error.programLine, std::move(text));
@@ -453,7 +477,81 @@ void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
 }
 
 void CKrv1Dlg::ToggleBreakpointAtCursor() {
+  if (!TaskAllows(TaskHelp::kBreakpoints)) return;
   editor_->ToggleBreakpoint(editor_->textCursor().blockNumber());
+}
+
+bool CKrv1Dlg::OpenTask(const std::string& path) {
+  std::istringstream none;
+  TaskFileRead read = ReadTaskFile(path, none);
+  if (!read.ok) {
+    ShowStatusMessage(FromBytes(read.error));
+    return false;
+  }
+  TaskPrepared prepared = PrepareTaskCases(read.task, path, TaskCases::kVisible);
+  if (!prepared.ok) {
+    ShowStatusMessage(FromBytes(prepared.error));
+    return false;
+  }
+  task_ = std::move(read.task);
+  taskCases_ = std::move(prepared.cases);
+  if (taskPane_ == nullptr) {
+    taskPane_ = new TaskPane(this);
+    addDockWidget(Qt::RightDockWidgetArea, taskPane_);
+    connect(taskPane_, &TaskPane::lineActivated, this,
+            [this](int line) { editor_->GoToLine(line); });
+    // The window takes the pane's width while it shows, and gives it back when hidden.
+    connect(taskPane_, &QDockWidget::visibilityChanged, this, [this] { TakeFixedSizeCentred(); });
+    QAction* shown = taskPane_->toggleViewAction();
+    shown->setText(QStringLiteral("Task &Pane"));
+    fileMenu_->insertAction(recentMenu_->menuAction(), shown);
+  }
+  taskPane_->ShowTask(*task_);
+  taskPane_->show();
+  ApplyTaskHelps();
+  const std::string notice = TurnedOffNotice(*task_);
+  ShowStatusMessage(FromBytes("Task: " + task_->title + (notice.empty() ? "" : ". " + notice)));
+  return true;
+}
+
+void CKrv1Dlg::CheckMyWork() {
+  if (!task_) {
+    ShowStatusMessage(QStringLiteral("Open a task first: File > Open Task..."));
+    return;
+  }
+  if (!TaskAllows(TaskHelp::kCheckMyWork)) return;
+  std::string text;
+  std::string buffer;
+  for (int i = 0; i < window_->GetProgramLineCount(); ++i) {
+    if (i > 0) text += '\n';
+    text += window_->GetProgramLineView(i, buffer);
+  }
+  const WorkChecked checked =
+      korvane::CheckMyWork(text, taskCases_, task_->HiddenCount(), task_->maxPresses);
+  taskPane_->ShowResults(checked);
+  ShowStatusMessage(FromBytes(std::to_string(checked.passed) + " of " +
+                              std::to_string(checked.visible) + " visible cases passed"));
+}
+
+bool CKrv1Dlg::TaskAllows(TaskHelp help) {
+  if (!task_ || task_->Allows(help)) return true;
+  ShowStatusMessage(FromBytes(TurnedOffNotice(*task_)));
+  return false;
+}
+
+void CKrv1Dlg::ApplyTaskHelps() {
+  const auto allows = [this](TaskHelp help) { return !task_ || task_->Allows(help); };
+  if (QAction* stepBack = ActionFor(CommandId::kStepBack)) {
+    stepBack->setEnabled(allows(TaskHelp::kStepBack));
+  }
+  if (QAction* optimize = ActionFor(CommandId::kOptimize)) {
+    optimize->setEnabled(allows(TaskHelp::kOptimize));
+  }
+  toggleBreakpoint_->setEnabled(allows(TaskHelp::kBreakpoints));
+  errorCodes_->setEnabled(allows(TaskHelp::kExplanations));
+  checkMyWork_->setEnabled(allows(TaskHelp::kCheckMyWork));
+  editor_->AllowBreakpoints(allows(TaskHelp::kBreakpoints));
+  log_->ShowExplanations(allows(TaskHelp::kExplanations));
 }
 
 void CKrv1Dlg::JumpToLineOfLog(int logIndex) {

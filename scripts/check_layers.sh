@@ -13,7 +13,7 @@ optimizer:language window interpreter
 workbench:$core
 grading:$core
 cli:$core grading
-desktop:$core
+desktop:$core grading
 web:$core"
 known="$(printf '%s\n' "$floors" | cut -d: -f1)"
 
