@@ -20,6 +20,9 @@ const QColor kChangedColour(0xff, 0xe0, 0x8a);
 constexpr int kValueCharacters = 30;
 // The characters of a name cell: three blanks and the letter.
 constexpr int kNameCharacters = 4;
+// The decimal column: its index, and the characters of its widest value ("-1099511627775").
+constexpr int kDecimalColumn = WatchGrid::kColumns;
+constexpr int kDecimalCharacters = 14;
 
 }  // namespace
 
@@ -49,7 +52,7 @@ WatchGrid::WatchGrid(QWidget* parent) : QTableWidget(kRows - 1, kColumns, parent
 }
 
 QTableWidgetItem* WatchGrid::ItemAt(int row, int column) const {
-  if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return nullptr;
+  if (row < 0 || row >= kRows || column < 0 || column >= columnCount()) return nullptr;
   return row == 0 ? horizontalHeaderItem(column) : item(row - 1, column);
 }
 
@@ -61,7 +64,32 @@ void WatchGrid::SetCell(std::int32_t row, std::int32_t column, std::string_view 
     const std::optional<std::string> decimal = WatchValueInDecimal(bytes);
     cell->setToolTip(decimal ? QStringLiteral("Decimal: %1").arg(QString::fromStdString(*decimal))
                              : QString());
+    if (ShowsDecimalColumn()) FillDecimalCell(row);
   }
+}
+
+void WatchGrid::FillDecimalCell(int row) {
+  const std::optional<std::string> decimal = WatchValueInDecimal(Cell(row, 1));
+  ItemAt(row, kDecimalColumn)->setText(decimal ? QString::fromStdString(*decimal) : QString());
+}
+
+void WatchGrid::ShowDecimalColumn(bool show) {
+  if (show == ShowsDecimalColumn()) return;
+  if (!show) {
+    setColumnCount(kColumns);
+    ApplyColumnWidths();
+    return;
+  }
+  setColumnCount(kColumns + 1);
+  setHorizontalHeaderItem(kDecimalColumn, new QTableWidgetItem(QStringLiteral("Decimal")));
+  for (int row = 1; row < kRows; ++row) {
+    auto* item = new QTableWidgetItem();
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setBackground(ItemAt(row, 1)->background());
+    setItem(row - 1, kDecimalColumn, item);
+    FillDecimalCell(row);
+  }
+  ApplyColumnWidths();
 }
 
 std::string WatchGrid::Cell(int row, int column) const {
@@ -99,6 +127,14 @@ void WatchGrid::ApplyColumnWidths() {
   for (int column = 0; column < kColumns; ++column) {
     setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
   }
+  // The decimal column beside them, which the grid scrolls to sideways.
+  if (ShowsDecimalColumn()) {
+    setColumnWidth(
+        kDecimalColumn,
+        fontMetrics().horizontalAdvance(QString(kDecimalCharacters, QLatin1Char('0'))) +
+            ValueCellNeeds() -
+            fontMetrics().horizontalAdvance(QString(kValueCharacters, QLatin1Char('0'))));
+  }
 }
 
 void WatchGrid::resizeEvent(QResizeEvent* event) {
@@ -129,7 +165,7 @@ void WatchGrid::HighlightChangesSince(const Snapshot& before) {
     const std::string name = Cell(row, 0);
     const auto old = before.find(name);
     const bool changed = !name.empty() && (old == before.end() || old->second != Cell(row, 1));
-    for (int column = 0; column < kColumns; ++column) {
+    for (int column = 0; column < columnCount(); ++column) {
       ItemAt(row, column)->setBackground(changed ? QBrush(kChangedColour) : QBrush());
     }
   }
@@ -141,7 +177,7 @@ void WatchGrid::HighlightLetters(std::uint32_t letters) {
     const std::string name = Cell(row, 0);
     const bool changed =
         !name.empty() && IsLetter(name.back()) && (letters >> LetterIndex(name.back()) & 1U) != 0;
-    for (int column = 0; column < kColumns; ++column) {
+    for (int column = 0; column < columnCount(); ++column) {
       ItemAt(row, column)->setBackground(changed ? QBrush(kChangedColour) : QBrush());
     }
   }

@@ -108,7 +108,8 @@ void IfStep(Workbench& bench, ProgramLineReader& reader) {
   }
 }
 
-void CarryOut(Workbench& bench, ProgramLineReader& reader, const LineView& line) {
+void CarryOut(Workbench& bench, ProgramLineReader& reader, const LineView& line,
+              PressRecord* record) {
   if (IsOperatorKind(line.kind)) {
     ExecuteOperatorAssignment(bench, line.kind, line.text);
   } else if (line.kind == StatementKind::MST_VAR) {
@@ -116,7 +117,7 @@ void CarryOut(Workbench& bench, ProgramLineReader& reader, const LineView& line)
   } else if (line.kind == StatementKind::APP_CONST) {
     ExecuteConstAssignment(bench, line.text);
   } else if (line.kind == StatementKind::OST_RDLN) {
-    ExecuteReadln(bench, line.text);
+    ExecuteReadln(bench, line.text, record);
   } else if (line.kind == StatementKind::OST_IF) {
     IfStep(bench, reader);
   }
@@ -150,7 +151,7 @@ void LinePress(Workbench& bench, ProgramLineReader& reader, PressRecord* record)
   }
   std::array<char, kRecognitionRoom> room;
   bench.window.AppendLog(RecognitionMessage(room, run.currentLine, line.kind));
-  CarryOut(bench, reader, line);
+  CarryOut(bench, reader, line, record);
 }
 
 // Notes in `record` the letters written since the variable table's record of changed letters
@@ -180,6 +181,7 @@ int NextLineThrough(const Workbench& bench, ProgramLineReader& reader) {
 
 void Execute(Workbench& bench, PressRecord* record) {
   const std::uint32_t changedBefore = bench.variables.changed;
+  const std::int64_t errorLinesBefore = bench.diagnostics.errorLinesWritten;
   if (record != nullptr) {
     *record = PressRecord{};
     record->firstLogLine = bench.window.GetLogLineCount();
@@ -199,6 +201,7 @@ void Execute(Workbench& bench, PressRecord* record) {
   if (record != nullptr) {
     record->nextLine = static_cast<std::int16_t>(NextLineThrough(bench, reader));
     record->logLineEnd = bench.window.GetLogLineCount();
+    record->errorLines = static_cast<int>(bench.diagnostics.errorLinesWritten - errorLinesBefore);
   }
 }
 

@@ -17,10 +17,11 @@ qt6-base-dev libgl-dev fonts-liberation2"
 # who may not make user namespaces (a container, a chroot); clang-format for the format check
 # and clang-tidy for the tidy check; Xvfb for the file chooser on an X server; bash-completion
 # for the completion's test; xmllint and Perl's prove, the consumers the grading reports are
-# checked with.
+# checked with; poppler-utils (pdftotext) to read back the PDF of the trace table.
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
 libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium \
-chromium-sandbox python3 clang-format clang-tidy xvfb xauth bash-completion libxml2-utils perl"
+chromium-sandbox python3 clang-format clang-tidy xvfb xauth bash-completion libxml2-utils perl \
+poppler-utils"
 # What building the Debian package needs besides the programs' packages.
 KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev bash-completion dpkg-dev debhelper \
 lintian"

@@ -12,6 +12,7 @@
 #include "window/file_operations.h"
 #include "window/press_history.h"
 #include "window/run_record.h"
+#include "window/trace_table.h"
 #include "window/variable_table.h"
 #include "window/window_operations.h"
 
@@ -31,9 +32,10 @@ struct WatchShown {
 
 // The whole state of one workbench window: the window it reports to, the files it reads and
 // writes, the diagnostics record shared by the checker and the executor, the scratch text,
-// the variables, the run, what the Watch shows and the presses Step Back can undo. One per
-// window, passed explicitly to every command; nothing of it lives in a process global.
-// While a command notes its error lines (errorNotes set), ReportError adds each one there.
+// the variables, the run, what the Watch shows, the presses Step Back can undo and their trace
+// rows. One per window, passed explicitly to every command; nothing of it lives in a process
+// global. While a command notes its error lines (errorNotes set), ReportError adds each one
+// there.
 struct Workbench {
   Workbench(WindowOperations& w, FileOperations& f) : window(w), files(f) {}
 
@@ -45,6 +47,7 @@ struct Workbench {
   RunState run;
   WatchShown watchShown;
   PressHistory history;
+  TraceTable trace;
   std::vector<ErrorLineNote>* errorNotes = nullptr;
 };
 
