@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <functional>
+#include <set>
 
 #include "desktop/task_pane.h"
 #include "grading/task_grading.h"
@@ -142,6 +143,43 @@ TEST_F(TaskPaneTest, ADifferenceLeadsToItsLine) {
   // A row a screen reader reads has its text as its name, and says where it leads.
   EXPECT_FALSE(list.item(0)->data(Qt::AccessibleDescriptionRole).toString().isEmpty());
   EXPECT_FALSE(list.accessibleName().isEmpty());
+}
+
+// For the example's programs and variants of the reference (a moved block, a changed
+// operator, a changed constant) the window shows what the grading floor finds, which the
+// grade command's own test holds to grade --task --json.
+TEST_F(TaskPaneTest, TheWindowShowsWhatTheGradingFloorFinds) {
+  ASSERT_TRUE(window->OpenTask(kExample + "task.kvt"));
+  std::istringstream none;
+  const TaskFileRead task = ReadTaskFile(kExample + "task.kvt", none);
+  const TaskPrepared visible =
+      PrepareTaskCases(task.task, kExample + "task.kvt", TaskCases::kVisible);
+  ASSERT_TRUE(visible.ok);
+  const std::string reference = ReadProgramFile(kExample + "reference.kvn", kMaxProgramLines).text;
+  const auto replaced = [&reference](const std::string& from, const std::string& to) {
+    std::string text = reference;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  std::string moved = replaced("s:=a+b;\np:=s shl 10;\n", "");
+  moved.replace(moved.find("end."), 4, "s:=a+b;\np:=s shl 10;\nend.");
+  const std::string variants[] = {
+      reference,
+      ReadProgramFile(kExample + "submissions/wrong_on_hidden.kvn", kMaxProgramLines).text, moved,
+      replaced("a>b", "a<b"), replaced("shl 10", "shl 2")};
+  std::set<std::vector<std::string>> seen;
+  for (const std::string& text : variants) {
+    window->Operations().SetProgramText(text);
+    QTest::keyClick(window.get(), Qt::Key_F5, Qt::ControlModifier);
+    const WorkChecked expected =
+        CheckMyWork(text, visible.cases, task.task.HiddenCount(), task.task.maxPresses);
+    std::vector<std::string> lines;
+    for (const WorkLine& line : expected.lines) lines.push_back(line.text);
+    EXPECT_EQ(Results(), lines) << text;
+    seen.insert(lines);
+  }
+  // The variants are told apart: not every one passes alike.
+  EXPECT_GE(seen.size(), 3u);
 }
 
 TEST_F(TaskPaneTest, CheckMyWorkNeedsATask) {
