@@ -32,6 +32,7 @@ class TaskPaneTest : public MainWindowTest {
   std::vector<std::string> Results() const {
     std::vector<std::string> rows;
     QListWidget& list = window->TaskPaneShown()->Results();
+    rows.reserve(static_cast<std::size_t>(list.count()));
     for (int i = 0; i < list.count(); ++i) rows.push_back(list.item(i)->text().toStdString());
     return rows;
   }
@@ -80,8 +81,11 @@ TEST_F(TaskPaneTest, CheckMyWorkLeavesTheLearnersWorkAlone) {
   Click(QStringLiteral("Execute"));
   Click(QStringLiteral("Execute"));
   const std::vector<std::string> log = Log();
+  // Every row of the Watch, the header row included.
+  constexpr int kWatchRows = 27;
   std::vector<std::string> watch;
-  for (int row = 0; row < 27; ++row) watch.push_back(window->Watch().Cell(row, 1));
+  watch.reserve(kWatchRows);
+  for (int row = 0; row < kWatchRows; ++row) watch.push_back(window->Watch().Cell(row, 1));
   const std::string program = ProgramBytes();
   const int undoSteps = window->InMemo().document()->availableUndoSteps();
   const RunState run = window->bench().run;
