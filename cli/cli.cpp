@@ -219,8 +219,8 @@ constexpr OptionHelp kOptionHelp[] = {
 constexpr std::string_view kExitStatusHelp = R"(
 Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
   0  check: every file passed all four stages; run: every run ended at its
-     last line (END_OF_PROGRAM) and wrote no error line; session, optimize:
-     done.
+     last line (END_OF_PROGRAM) and wrote no error line; session, optimize,
+     task: done (task check: the task is sound).
   1  check: a file failed a stage; run: a run ended so but wrote an error
      line (ERROR#...: overflow, wrong input); grade: a case failed; compare:
      FILE differs from REF or fails Syntax Check.
@@ -228,7 +228,8 @@ Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
      (a message on standard error beginning "korvane-cli: "; the other files
      still run); session: also a file step without its PATH; grade, compare:
      also a malformed cases file, a reference that fails Syntax Check or does
-     not end, a report file that cannot be written. Also output that cannot
+     not end, a report file that cannot be written; task: a malformed task, a
+     reference that cannot be used, a case it does not meet. Also output that cannot
      be written ("korvane-cli: cannot write the output: REASON") and an
      answer line longer than 1 MiB: these stop the command.
   3  run: a jump or skip left a run past the last line, and Stop ended it.
