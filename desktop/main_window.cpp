@@ -673,6 +673,10 @@ void CKrv1Dlg::GoBackToPress(std::size_t presses) {
 }
 
 Outcome CKrv1Dlg::Show(Outcome outcome) {
+  // While a task turns the explanations off, no mark, tooltip or announcement gives them.
+  if (task_ && !task_->Allows(TaskHelp::kExplanations)) {
+    for (ErrorLineWritten& error : outcome.errors) error.explanation = {};
+  }
   if (!outcome.reason.empty()) {
     // The command did nothing: only the status line says why, and so does the screen reader.
     ShowStatusMessage(FromBytes(outcome.reason));
@@ -729,7 +733,7 @@ void CKrv1Dlg::ShowErrorMarks(const Outcome& outcome) {
   for (const ErrorLineWritten& error : outcome.errors) {
     if (error.programLine == kNoLine || error.likely) continue;
     QString text = FromBytes(error.text);
-    if (!error.explanation.empty() && (!task_ || task_->Allows(TaskHelp::kExplanations))) {
+    if (!error.explanation.empty()) {
       text.append(QLatin1Char('\n')).append(FromBytes(error.explanation));
     }
     marks.emplace_back(error.programLine, std::move(text));

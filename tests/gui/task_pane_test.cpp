@@ -6,9 +6,12 @@
 #include <functional>
 #include <set>
 
+#include "desktop/speech.h"
 #include "desktop/task_pane.h"
 #include "grading/task_grading.h"
 #include "gui_fixture.h"
+#include "language/diagnostics.h"
+#include "language/error_explanations.h"
 #include "language/limits.h"
 #include "tests/test_support.h"
 #include "window/run_record.h"
@@ -230,6 +233,17 @@ TEST_F(TaskPaneTest, EachAllowLineTurnsItsHelpOff) {
          EXPECT_FALSE(mark.empty());
          LogView& log = window->OutputMemo();
          for (int i = 0; i < log.count(); ++i) EXPECT_TRUE(log.item(i)->toolTip().isEmpty());
+         // Nor does the screen reader's announcement of the check.
+         std::optional<ErrorLineFields> error;
+         for (const std::string& line : Log()) {
+           if (!error) error = ParseErrorLine(line);
+         }
+         ASSERT_TRUE(error.has_value());
+         const ErrorExplanation* explained = ExplainError(error->code);
+         ASSERT_NE(explained, nullptr);
+         EXPECT_FALSE(window->Announcements().Text().contains(
+             QString::fromLatin1(explained->explanation.data(),
+                                 static_cast<qsizetype>(explained->explanation.size()))));
          EXPECT_EQ(errorCodesOpenings, 0);
        },
        false},
