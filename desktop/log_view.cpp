@@ -49,7 +49,7 @@ LogView::LogView(QWidget* parent) : QListWidget(parent) {
           [this](QListWidgetItem* item) { emit lineActivated(row(item)); });
 }
 
-void LogView::Describe(QListWidgetItem& item, std::string_view bytes) {
+void LogView::Describe(QListWidgetItem& item, std::string_view bytes) const {
   if (HasTab(bytes)) {
     item.setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   }
@@ -57,12 +57,15 @@ void LogView::Describe(QListWidgetItem& item, std::string_view bytes) {
   if (const std::optional<int> code = CodeOfErrorLine(bytes)) {
     // The error lines stand out among the messages.
     item.setForeground(ActiveTheme().errorLogLine);
-    if (const ErrorExplanation* explanation = ExplainError(*code)) {
-      // As rich text, which a tooltip wraps to a width that fits the screen.
-      item.setToolTip(AsToolTip(FromBytes(explanation->explanation)));
-      // A screen reader reads the meaning after the line.
-      item.setData(Qt::AccessibleDescriptionRole, FromBytes(explanation->explanation));
-    }
+    const ErrorExplanation* explanation = ExplainError(*code);
+    // While a task turns the explanations off, neither the tooltip nor a screen reader
+    // gives them.
+    const bool shown = explanation != nullptr && explanationsShown_;
+    // As rich text, which a tooltip wraps to a width that fits the screen.
+    item.setToolTip(shown ? AsToolTip(FromBytes(explanation->explanation)) : QString());
+    // A screen reader reads the meaning after the line.
+    item.setData(Qt::AccessibleDescriptionRole,
+                 shown ? FromBytes(explanation->explanation) : QString());
   }
 }
 
@@ -70,6 +73,13 @@ void LogView::AppendLine(std::string_view bytes) {
   auto* item = new QListWidgetItem(ShownText(bytes));
   Describe(*item, bytes);
   addItem(item);
+}
+
+void LogView::ShowExplanations(bool shown) {
+  explanationsShown_ = shown;
+  for (int row = 0; row < count(); ++row) {
+    Describe(*item(row), Line(row));
+  }
 }
 
 void LogView::AppendLines(const std::vector<std::string>& lines) {
