@@ -8,7 +8,10 @@ Usage: page_test.py SITE_DIR KORVANE_CLI EXAMPLES_DIR
 Exits 77 (a skip) when no chromium is installed.
 """
 
+import base64
+import csv
 import functools
+import io
 import http.server
 import json
 import os
@@ -521,6 +524,316 @@ class FileCommands(unittest.TestCase):
             "document.getElementById('storage-note').textContent"))
         command(SYNTAX_CHECK)
         self.assertIn("MESSAGE: First stage of checking...", log_lines())
+
+
+def trace_head():
+    return browser.eval("[...document.querySelectorAll('#trace-head th')].map(c => c.textContent)")
+
+
+def trace_rows():
+    """The trace table's cells as the page shows them, a list per row."""
+    return browser.eval("[...document.querySelectorAll('#trace-rows tr')]"
+                        ".map(r => [...r.cells].map(c => c.textContent))")
+
+
+def trace_marks(kind):
+    """The [row, column] of every value cell of the trace table with class `kind`."""
+    return browser.eval(f"[...document.querySelectorAll('#trace-rows td.{kind}')]"
+                        ".map(c => [c.parentElement.rowIndex - 1, c.cellIndex])")
+
+
+def page_text(ident):
+    return browser.eval(f"document.getElementById('{ident}').textContent")
+
+
+def cli_trace(folder, name, answers):
+    """The press records of korvane-cli run --trace --json for `name` with `answers`."""
+    result = subprocess.run([CLI, "run", "--trace", "--json", name], cwd=folder,
+                            input="".join(a + "\n" for a in answers).encode(),
+                            capture_output=True)
+    records = [json.loads(line) for line in result.stdout.decode().splitlines()]
+    return [r for r in records if r.get("trace")]
+
+
+def alt_key(letter):
+    browser.key(letter, code=f"Key{letter.upper()}", vk=ord(letter.upper()), modifiers=1)
+
+
+def f_key(number, modifiers=0, wait=True):
+    """Presses F`number`; waits for the command to end unless it asks a question."""
+    browser.key(f"F{number}", vk=111 + number, modifiers=modifiers)
+    if wait:
+        browser.wait_for("!document.body.classList.contains('busy')")
+
+
+def download(button):
+    """Clicks `button` and gives the name and the bytes of the download it starts."""
+    browser.drop_events()
+    browser.click(button)
+    begun = browser.wait_event("Browser.downloadWillBegin")
+    browser.wait_event("Browser.downloadProgress",
+                       lambda p: p["guid"] == begun["guid"] and p["state"] == "completed")
+    return begun["suggestedFilename"], (work / "downloads" / begun["guid"]).read_bytes()
+
+
+def idle():
+    browser.wait_for("!document.body.classList.contains('busy')")
+
+
+PREDICT_PROGRAM = ["var a,b;", "begin", "readln(a,b);", "a:=a+b;", "end."]
+
+
+class TraceTable(unittest.TestCase):
+    def tearDown(self):
+        browser.eval("localStorage.removeItem('korvane.traceShown')")
+
+    def test_rows_equal_run_trace_and_a_row_takes_the_run_back(self):
+        open_page()
+        self.assertTrue(browser.eval("document.getElementById('trace').hidden"))
+        command(NEW_LOG)
+        type_program(WORKED_PROGRAM)
+        alt_key("t")
+        self.assertFalse(browser.eval("document.getElementById('trace').hidden"))
+        for press in range(1, 8):
+            # Clicks and F8 in turn.
+            if press % 2:
+                command(EXECUTE)
+            else:
+                browser.key("F8", vk=119)
+            if press == 4:
+                answer_question("2")
+            idle()
+        (work / "worked.kvn").write_bytes("\r\n".join(WORKED_PROGRAM).encode())
+        records = cli_trace(work, "worked.kvn", ["2"])
+        self.assertEqual(len(records), 7)
+        self.assertEqual(trace_head(), ["press", "line", "statement", "a", "b", "narration"])
+        rows = trace_rows()
+        self.assertEqual(len(rows), len(records))
+        written = {}
+        for row, column in trace_marks("written"):
+            written.setdefault(row, set()).add(trace_head()[column])
+        for i, (row, record) in enumerate(zip(rows, records)):
+            line = "" if record["line"] is None else f"{record['line']:02d}"
+            self.assertEqual(row[:2], [str(record["press"]), line], i)
+            self.assertEqual(row[-1], record["narration"], i)
+            self.assertEqual(written.get(i, set()), {c["name"] for c in record["changed"]}, i)
+        # Values as a learner writes them, the decimal value in the cell's label.
+        self.assertEqual(rows[3][3:5], ["2", "0"])
+        self.assertEqual(browser.eval("document.querySelector('#trace-row-3 td.written')"
+                                      ".getAttribute('aria-label')"),
+                         "a = 2, written by this press")
+        # The latest sentence under the table and as the status line's detail.
+        self.assertEqual(page_text("trace-narration"), records[-1]["narration"])
+        self.assertEqual(browser.eval("document.getElementById('status').title"),
+                         records[-1]["narration"])
+
+        # A click on the row of press 3 leaves the workbench as three presses leave it.
+        browser.click("#trace-row-2")
+        idle()
+        self.assertEqual(len(trace_rows()), 3)
+        self.assertEqual(trace_rows(), rows[:3])
+        log, watch = split_watch(cli_session(work, "--watch", "worked.kvn", *["execute"] * 3))
+        self.assertEqual(log_lines(), log)
+        self.assertEqual(watch_rows(), watch)
+        self.assertEqual(next_line_mark(), "02")
+        # Up and Enter in the table: back to just after press 2; Step Back takes the last row.
+        browser.click("#trace-table thead")
+        browser.key("ArrowUp", vk=38)
+        browser.enter()
+        idle()
+        self.assertEqual(trace_rows(), rows[:2])
+        log, watch = split_watch(cli_session(work, "--watch", "worked.kvn", *["execute"] * 2))
+        self.assertEqual(log_lines(), log)
+        self.assertEqual(watch_rows(), watch)
+        f_key(8, modifiers=8)  # Shift+F8
+        # Only the start press is left: no letter is declared, so no value column shows.
+        self.assertEqual(trace_rows(), [rows[0][:3] + rows[0][-1:]])
+        # Pressed on, the run gives the same rows again.
+        f_key(8)
+        f_key(8)
+        f_key(8, wait=False)
+        answer_question("2")
+        idle()
+        for _ in range(3):
+            f_key(8)
+        self.assertEqual(trace_rows(), rows)
+
+        # Once another command has forgotten the presses, a row takes nothing back.
+        command(SYNTAX_CHECK)
+        idle()
+        before = log_lines()
+        browser.click("#trace-row-1")
+        idle()
+        self.assertEqual(trace_rows(), rows)
+        self.assertEqual(log_lines(), before)
+        self.assertIn("cannot be undone", page_text("status"))
+
+        # Shown or hidden, the table stays so at the next visit.
+        open_page()
+        self.assertFalse(browser.eval("document.getElementById('trace').hidden"))
+        browser.click("#trace-toggle")
+        open_page()
+        self.assertTrue(browser.eval("document.getElementById('trace').hidden"))
+
+    def test_predictions_right_wrong_empty_and_stepped_back(self):
+        open_page()
+        command(NEW_LOG)
+        type_program(PREDICT_PROGRAM)
+        alt_key("p")
+        self.assertFalse(browser.eval("document.getElementById('trace').hidden"))
+        self.assertEqual(page_text("trace-predict"), "The next press writes no letter")
+
+        def fields():
+            return browser.eval("[...document.querySelectorAll('#trace-predict input')]"
+                                ".map(i => i.dataset.letter + '=' + i.value)")
+
+        f_key(8)  # the start press; the var line comes next
+        self.assertEqual(fields(), ["a=", "b="])
+        browser.click("#predict-a")
+        browser.type_keys("0")
+        browser.enter()  # Enter in a field presses Execute; b left empty
+        idle()
+        f_key(8)  # begin
+        self.assertEqual(fields(), ["a=", "b="])
+        browser.click("#predict-a")
+        browser.type_keys("3")
+        browser.click("#predict-b")
+        browser.type_keys("12")
+        command(EXECUTE)
+        answer_question("3")
+        answer_question("11")
+        idle()
+        self.assertEqual(fields(), ["a="])
+        f_key(8)  # a:=a+b with no prediction
+        rows = trace_rows()
+        self.assertEqual([row[3:5] for row in rows],
+                         [["", ""], ["0 \u2713", "0"], ["0", "0"], ["3 \u2713", "11 \u2717 12"],
+                          ["20", "11"]])
+        self.assertEqual(trace_marks("right"), [[1, 3], [3, 3]])
+        self.assertEqual(trace_marks("wrong"), [[3, 4]])
+        self.assertEqual(browser.eval("document.querySelector('#trace-row-3 td.wrong')"
+                                      ".getAttribute('aria-label')"),
+                         "b = 11 (5 in decimal), written by this press, predicted 12: wrong")
+        self.assertEqual(page_text("trace-score"), "2 of 3 predictions right")
+        # The predictions change nothing the engine writes.
+        (work / "predict.kvn").write_bytes("\r\n".join(PREDICT_PROGRAM).encode())
+        log, watch = split_watch(cli_session(work, "--watch", "predict.kvn", *["execute"] * 3,
+                                             "answer:3", "answer:11", "execute", "execute"))
+        self.assertEqual(log_lines(), log)
+        self.assertEqual(watch_rows(), watch)
+        # Step Back takes a press's predictions with it.
+        command(STEP_BACK)
+        idle()
+        self.assertEqual(page_text("trace-score"), "2 of 3 predictions right")
+        command(STEP_BACK)
+        idle()
+        self.assertEqual(page_text("trace-score"), "1 of 1 prediction right")
+        self.assertEqual(fields(), ["a=", "b="])
+        # Predict mode off: what is typed goes with no press.
+        alt_key("p")
+        self.assertTrue(browser.eval("document.getElementById('trace-predict').hidden"))
+        f_key(8, wait=False)
+        answer_question("3")
+        answer_question("11")
+        idle()
+        self.assertEqual(trace_marks("right") + trace_marks("wrong"), [[1, 3]])
+
+    def test_csv_download_and_the_printed_worksheet(self):
+        open_page()
+        command(NEW_LOG)
+        type_program(WORKED_PROGRAM)
+        browser.click("#trace-toggle")
+        f_key(9, wait=False)
+        answer_question("2")
+        idle()
+        rows = trace_rows()
+        self.assertEqual(len(rows), 7)
+        name, data = download("#trace-csv")
+        self.assertEqual(name, "trace.csv")
+        self.assertIn(b"\r\n", data)
+        records = list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
+        self.assertEqual(records, [trace_head(), *rows])
+        browser.click("#trace-empty")
+        _, data = download("#trace-csv")
+        empty = list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
+        self.assertEqual(empty, [trace_head(), *[row[:3] + ["", "", ""] for row in rows]])
+
+        # The printout holds the worksheet and nothing of the panes.
+        browser.eval("window.print = () => { window.printed = true; }")
+        browser.click("#trace-print")
+        self.assertTrue(browser.eval("window.printed === true"))
+        pdf = work / "worksheet.pdf"
+
+        def printed():
+            reply = browser.page("Page.printToPDF", printBackground=True)
+            pdf.write_bytes(base64.b64decode(reply["data"]))
+            return subprocess.run(["pdftotext", "-layout", str(pdf), "-"], capture_output=True,
+                                  check=True).stdout.decode()
+
+        text = printed()
+        self.assertIn("Trace Table", text)
+        for word in trace_head():
+            self.assertIn(word, text)
+        self.assertIn("readln(a);", text)
+        self.assertNotIn("OutputMemo", text)
+        self.assertNotIn(rows[3][-1], text)
+        browser.click("#trace-empty")
+        text = printed()
+        self.assertIn(rows[3][-1], text)
+
+    def test_table_text_keeps_its_contrast_in_both_schemes(self):
+        open_page()
+        command(NEW_LOG)
+        type_program(PREDICT_PROGRAM)
+        alt_key("p")
+        for _ in range(3):
+            f_key(8)
+        browser.click("#predict-a")
+        browser.type_keys("3")
+        browser.click("#predict-b")
+        browser.type_keys("2")
+        command(EXECUTE)
+        answer_question("3")
+        answer_question("11")
+        idle()
+        self.assertTrue(trace_marks("right") and trace_marks("wrong") and trace_marks("written"))
+        measure = """(() => {
+          const canvas = document.createElement('canvas');
+          canvas.width = canvas.height = 1;
+          const context = canvas.getContext('2d', {willReadFrequently: true});
+          const rgba = (colour) => {
+            context.clearRect(0, 0, 1, 1);
+            context.fillStyle = colour;
+            context.fillRect(0, 0, 1, 1);
+            return context.getImageData(0, 0, 1, 1).data;
+          };
+          const ground = (element) => {
+            for (let e = element; e; e = e.parentElement) {
+              const c = rgba(getComputedStyle(e).backgroundColor);
+              if (c[3] > 0) return c;
+            }
+            return [255, 255, 255, 255];
+          };
+          const luminance = (c) => [0, 1, 2].map((i) => {
+            const v = c[i] / 255;
+            return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+          }).reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
+          const elements = [...document.querySelectorAll(
+              '#trace th, #trace td, #trace-narration, #trace-score, #trace-predict span,'
+              + ' #trace-help, .trace-caption')];
+          return elements.map((e) => {
+            const [a, b] = [luminance(rgba(getComputedStyle(e).color)), luminance(ground(e))];
+            return [e.className || e.id || e.tagName, (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)];
+          });
+        })()"""
+        for scheme in ("light", "dark"):
+            browser.page("Emulation.setEmulatedMedia",
+                         features=[{"name": "prefers-color-scheme", "value": scheme}])
+            ratios = browser.eval(measure)
+            self.assertGreater(len(ratios), 20)
+            low = [r for r in ratios if r[1] < 4.5]
+            self.assertEqual(low, [], scheme)
+        browser.page("Emulation.setEmulatedMedia", features=[])
 
 
 class Weight(unittest.TestCase):

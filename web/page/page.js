@@ -60,6 +60,8 @@
   let storeTimer = 0;
   let storageWorks = true;
   const explanations = new Map();
+  // The trace table's hooks, once its module has started (trace.js).
+  let trace = null;
 
   // ---- Bytes and texts ----
 
@@ -342,6 +344,7 @@
     renderWatch(marks);
     const grew = renderLog();
     showNextLine();
+    trace?.refresh();
     return grew;
   }
 
@@ -409,6 +412,7 @@
   function runCommand(command) {
     return exclusive(async () => {
       if (command === Command.Execute) {
+        trace?.beforeExecute();
         await pressExecute();
         showLatestPress();
       } else if (command === Command.StepBack) {
@@ -736,6 +740,16 @@
     renderGutter();
     render(null);
     program.disabled = false;
+    const {startTrace} = await import('./trace.js');
+    trace = startTrace({
+      core,
+      result,
+      transfer,
+      bytesOfText,
+      exclusive,
+      handOver: handOverEditor,
+      showState: showLatestPress,
+    });
     program.focus();
     if (restored) status.textContent = 'Your program from the last visit is back in the editor.';
     window.korvaneReadyAt = performance.now();
