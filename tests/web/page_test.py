@@ -781,6 +781,36 @@ class TraceTable(unittest.TestCase):
         text = printed()
         self.assertIn(rows[3][-1], text)
 
+    def test_a_long_run_shows_its_latest_rows_and_earlier_ones_when_asked(self):
+        lines = ["var a;", "begin", *["a:=a+1;"] * 1200, "end."]
+        (work / "long.kvn").write_bytes("\r\n".join(lines).encode())
+        presses = len(cli_trace(work, "long.kvn", []))
+        open_page()
+        command(NEW_LOG)
+        open_file(work / "long.kvn")
+        browser.click("#trace-toggle")
+        f_key(9)
+
+        def shown():
+            return browser.eval("[...document.querySelectorAll('#trace-rows tr')]"
+                                ".map(r => Number(r.cells[0].textContent))")
+
+        self.assertEqual(shown(), list(range(presses - 499, presses + 1)))
+        self.assertIn(f"({presses - 500} not shown)", page_text("trace-earlier"))
+        browser.click("#trace-earlier")
+        self.assertEqual(shown(), list(range(presses - 999, presses + 1)))
+        # A row shown on asking takes the run back too; the CSV holds every row.
+        back = presses - 900
+        browser.eval(f"document.getElementById('trace-row-{back - 1}')"
+                     ".scrollIntoView({block: 'center'})")
+        browser.click(f"#trace-row-{back - 1}")
+        idle()
+        self.assertEqual(shown(), list(range(presses - 999, back + 1)))
+        _, watch = split_watch(cli_session(work, "--watch", "long.kvn", *["execute"] * back))
+        self.assertEqual(watch_rows(), watch)
+        _, data = download("#trace-csv")
+        self.assertEqual(len(list(csv.reader(io.StringIO(data.decode(), newline="")))), back + 1)
+
     def test_table_text_keeps_its_contrast_in_both_schemes(self):
         open_page()
         command(NEW_LOG)

@@ -14,6 +14,8 @@ const FIRST_VALUE_COLUMN = 3;
 const SHOWN_KEY = 'korvane.traceShown';
 const RIGHT_MARK = '\u2713';
 const WRONG_MARK = '\u2717';
+// The rows the table shows at first, and more each time earlier ones are asked for.
+const ROW_LIMIT = 500;
 // About the height of a row, for Page Up and Page Down.
 const ROW_PIXELS = 20;
 
@@ -34,10 +36,14 @@ export function startTrace(page) {
   const score = $('trace-score');
   const fields = $('trace-predict');
   const emptyValues = $('trace-empty');
+  const earlier = $('trace-earlier');
 
   // What the table shows: the latest run's start among the remembered rows, its letters and
   // how many of its rows; null when the table is to be built afresh.
   let shown = null;
+  // How many rows the table shows at most, the latest ones: building a row costs about 0.1 ms,
+  // and a long run has tens of thousands. The CSV and the worksheet hold every row.
+  let limit = ROW_LIMIT;
   let selected = -1;
   let predicting = false;
   let fieldLetters = -1;
@@ -98,6 +104,27 @@ export function startTrace(page) {
     td.setAttribute('aria-label', label);
   }
 
+  function buildRows(from, to, letters) {
+    const rows = document.createDocumentFragment();
+    for (let i = from; i < to; ++i) rows.append(buildRow(i, letters));
+    return rows;
+  }
+
+  // The button that shows the rows of earlier presses, when some are not shown.
+  function showEarlier() {
+    earlier.hidden = shown.first === 0;
+    earlier.textContent = `Show earlier presses (${shown.first} not shown)`;
+  }
+
+  function addEarlierRows() {
+    if (shown === null || shown.first === 0) return;
+    limit += ROW_LIMIT;
+    const first = Math.max(0, shown.first - ROW_LIMIT);
+    body.prepend(buildRows(first, shown.first, shown.letters));
+    shown.first = first;
+    showEarlier();
+  }
+
   function buildHead() {
     head.replaceChildren(...cellsOf(core._TraceHeader()).map((text) => {
       const th = document.createElement('th');
@@ -118,18 +145,20 @@ export function startTrace(page) {
     const start = core._TraceRunStart();
     const count = core._TraceRowCount();
     const letters = result(core._TraceLetters());
-    if (shown === null || shown.start !== start || shown.letters !== letters) {
+    if (shown === null || shown.start !== start || shown.letters !== letters ||
+        count < shown.first || count - limit > shown.count) {
       buildHead();
       body.replaceChildren();
-      shown = {start, letters, count: 0};
+      const first = Math.max(0, count - limit);
+      shown = {start, letters, first, count: first};
     }
     for (; shown.count > count; --shown.count) body.lastElementChild.remove();
     if (shown.count < count) {
-      const rows = document.createDocumentFragment();
-      for (let i = shown.count; i < count; ++i) rows.append(buildRow(i, letters));
-      body.append(rows);
+      body.append(buildRows(shown.count, count, letters));
       shown.count = count;
     }
+    for (; shown.count - shown.first > limit; ++shown.first) body.firstElementChild.remove();
+    showEarlier();
     select(count - 1);
     showFields();
   }
@@ -253,6 +282,7 @@ export function startTrace(page) {
     }
     shown = null;
     selected = -1;
+    limit = ROW_LIMIT;
     refresh();
   }
 
@@ -275,11 +305,17 @@ export function startTrace(page) {
     const sheet = document.createElement('table');
     for (let at = 0; at + columns <= cells.length; at += columns) {
       const tr = document.createElement('tr');
-      for (const text of cells.slice(at, at + columns)) {
+      cells.slice(at, at + columns).forEach((text, column) => {
         const cell = document.createElement(at === 0 ? 'th' : 'td');
+        if (column === columns - 1)
+          cell.className = 'narration';
+        else if (column >= FIRST_VALUE_COLUMN)
+          cell.className = 'value';
+        else
+          cell.className = 'lead';
         cell.textContent = text;
         tr.append(cell);
-      }
+      });
       (at === 0 ? sheet.createTHead() : sheet.createTBody()).append(tr);
     }
     const caption = sheet.createCaption();
@@ -302,6 +338,7 @@ export function startTrace(page) {
   toggle.addEventListener('click', () => setShown(panel.hidden));
   predictToggle.addEventListener('click', () => setPredicting(!predicting));
   $('trace-csv').addEventListener('click', downloadCsv);
+  earlier.addEventListener('click', addEarlierRows);
   $('trace-print').addEventListener('click', () => {
     buildSheet();
     window.print();
