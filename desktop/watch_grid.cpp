@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/watch_grid.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -9,13 +10,13 @@
 #include "desktop/dialog_units.h"
 #include "desktop/fonts.h"
 #include "desktop/latin1.h"
+#include "desktop/themes.h"
 #include "language/line_classifier.h"
 #include "window/display_text.h"
 
 namespace korvane::desktop {
 namespace {
 
-const QColor kChangedColour(0xff, 0xe0, 0x8a);
 // The characters of a shown value: six groups of four digits, each ended by a dot.
 constexpr int kValueCharacters = 30;
 // The characters of a name cell: three blanks and the letter.
@@ -165,9 +166,26 @@ void WatchGrid::HighlightChangesSince(const Snapshot& before) {
     const std::string name = Cell(row, 0);
     const auto old = before.find(name);
     const bool changed = !name.empty() && (old == before.end() || old->second != Cell(row, 1));
-    for (int column = 0; column < columnCount(); ++column) {
-      ItemAt(row, column)->setBackground(changed ? QBrush(kChangedColour) : QBrush());
-    }
+    MarkRow(row, changed);
+  }
+}
+
+void WatchGrid::MarkRow(int row, bool changed) {
+  const Theme& theme = ActiveTheme();
+  for (int column = 0; column < columnCount(); ++column) {
+    QTableWidgetItem* cell = ItemAt(row, column);
+    if (cell == nullptr) continue;
+    cell->setBackground(changed ? QBrush(theme.changedRow) : QBrush());
+    cell->setForeground(changed ? QBrush(theme.changedRowText) : QBrush());
+  }
+}
+
+void WatchGrid::changeEvent(QEvent* event) {
+  QTableWidget::changeEvent(event);
+  if (event->type() != QEvent::PaletteChange) return;
+  // Another theme: the marked rows take its colours.
+  for (int row = 1; row < kRows; ++row) {
+    if (IsHighlighted(row)) MarkRow(row, true);
   }
 }
 
@@ -177,9 +195,7 @@ void WatchGrid::HighlightLetters(std::uint32_t letters) {
     const std::string name = Cell(row, 0);
     const bool changed =
         !name.empty() && IsLetter(name.back()) && (letters >> LetterIndex(name.back()) & 1U) != 0;
-    for (int column = 0; column < columnCount(); ++column) {
-      ItemAt(row, column)->setBackground(changed ? QBrush(kChangedColour) : QBrush());
-    }
+    MarkRow(row, changed);
   }
 }
 
