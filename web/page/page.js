@@ -390,6 +390,15 @@
     afterCommand(render(core._LatestWatchMarks()));
   }
 
+  // Back to just after press `presses` of the run, as a click on its trace row asks; the
+  // status line says why when the presses are forgotten.
+  function goBackToPress(presses) {
+    handOverEditor();
+    const why = result(core._TraceGoBackTo(presses));
+    showLatestPress();
+    if (why !== '') status.textContent = why;
+  }
+
   async function plainCommand(command) {
     handOverEditor();
     await callCommand(command);
@@ -747,8 +756,7 @@
       transfer,
       bytesOfText,
       exclusive,
-      handOver: handOverEditor,
-      showState: showLatestPress,
+      goBack: goBackToPress,
     });
     program.focus();
     if (restored) status.textContent = 'Your program from the last visit is back in the editor.';

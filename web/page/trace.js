@@ -20,10 +20,11 @@ const ROW_LIMIT = 500;
 const ROW_PIXELS = 20;
 
 // `page` gives the engine and the page's own ways: core, result(pointer), transfer(bytes),
-// bytesOfText(text), exclusive(work) (runs work unless a command is under way), handOver()
-// (gives the engine the editor's text) and showState() (shows the panes as the engine holds
-// them after the workbench went back). Gives the hooks the page calls: refresh() after every
-// command and question, beforeExecute() just before an Execute press.
+// bytesOfText(text), exclusive(work) (runs work unless a command is under way) and
+// goBack(presses) (takes the workbench back to just after press `presses` of the run with the
+// engine's TraceGoBackTo, and shows the panes as it leaves them). Gives the hooks the page
+// calls: refresh() after every command and question, beforeExecute() just before an Execute
+// press.
 export function startTrace(page) {
   const {core, result} = page;
   const panel = $('trace');
@@ -179,12 +180,7 @@ export function startTrace(page) {
   // Back to just after the press of row `index`, by Step Backs through the engine's door.
   function goBackTo(index) {
     if (index < 0 || index === core._TraceRowCount() - 1) return;
-    page.exclusive(async () => {
-      page.handOver();
-      const why = result(core._TraceGoBackTo(index + 1));
-      page.showState();
-      if (why !== '') $('status').textContent = why;
-    });
+    page.exclusive(() => page.goBack(index + 1));
   }
 
   function onTableKey(event) {
