@@ -12,6 +12,7 @@
 #include "cli/optimize_command.h"
 #include "cli/options.h"
 #include "cli/run_command.h"
+#include "cli/server_commands.h"
 #include "cli/session_command.h"
 #include "cli/session_steps.h"
 #include "korvane_version.h"
@@ -81,6 +82,18 @@ constexpr std::string_view kGradeHelp =
                      file, score (the share of passed cases) and failed
                      cases, then why each failed case failed and its first
                      difference from REF. Passed: every case passed.
+)";
+
+constexpr std::string_view kLspHelp =
+    R"(                     The language server for an editor, over standard input
+                     and output: diagnostics from Syntax Check, hovers, quick
+                     fixes, colours and the declared letters.
+)";
+
+constexpr std::string_view kDapHelp =
+    R"(                     The debug adapter for an editor, over standard input
+                     and output: a program run press by press, with
+                     breakpoints, Step Back and the Watch.
 )";
 
 constexpr std::string_view kCompareHelp =
@@ -174,7 +187,13 @@ constexpr OptionHelp kOptionHelp[] = {
                      FILE, a testcase per case.
 )"},
     {"csv", R"(  --csv FILE         (grade) Also write a CSV report: path, score and a column
-                     per case (1 passed, 0 failed).
+                     per case (1 passed, 0 failed). A control byte in a cell is
+                     written \xHH, and a cell beginning with =, +, - or @ gets
+                     a ' before it, so that no spreadsheet takes it for a
+                     formula.
+)"},
+    {"csv-raw", R"(  --csv-raw          (grade) Write the CSV cells exactly as the paths and names
+                     are, for a reader that wants every byte back.
 )"},
     {"tap", R"(  --tap FILE         (grade) Also write a TAP report (version 14): a test point
                      per case of each FILE, "ok N - FILE: CASE" or "not ok
@@ -189,6 +208,9 @@ constexpr OptionHelp kOptionHelp[] = {
     {"coderunner", R"(  --coderunner       (grade) Instead of the table, write for each FILE one
                      line of the JSON that CodeRunner's combinator grader
                      takes: "fraction", "testresults", "prologuehtml".
+)"},
+    {"stdio", R"(  --stdio            (lsp, dap) Talk over standard input and output, which
+                     they always do; for clients that say so.
 )"},
     {"help", R"(  --help, -h         Show this text and exit.
 )"},
@@ -237,6 +259,7 @@ constexpr CommandOption kGradeOptions[] = {
     {"json", false, ""},
     {"junit", true, kNeedsFile},
     {"csv", true, kNeedsFile},
+    {"csv-raw", false, ""},
     {"tap", true, kNeedsFile},
     {"gradescope", true, "needs a FILE or a folder"},
     {"coderunner", false, ""}};
@@ -244,6 +267,8 @@ constexpr CommandOption kCompareOptions[] = {
     {"json", false, ""},
     {"max-presses", true, "needs a number of presses of at least 1"},
     {"answers", true, kNeedsFile}};
+
+constexpr CommandOption kServerOptions[] = {{"stdio", false, ""}};
 
 constexpr CommandEntry kCommands[] = {
     {"check", "check [--json] FILE...", "check [--json] FILE...", kCheckHelp, kCheckOptions,
@@ -255,11 +280,13 @@ constexpr CommandEntry kCommands[] = {
     {"optimize", "optimize FILE", "optimize FILE", kOptimizeHelp, {}, OptimizeCommand},
     {"grade",
      "grade --cases CASES [--reference REF] [--max-presses N] [--json]\n"
-     "        [--junit FILE] [--csv FILE] [--tap FILE] [--gradescope FILE|DIR]\n"
-     "        [--coderunner] FILE...",
+     "        [--junit FILE] [--csv FILE] [--csv-raw] [--tap FILE]\n"
+     "        [--gradescope FILE|DIR] [--coderunner] FILE...",
      "grade --cases CASES [OPTIONS] FILE...", kGradeHelp, kGradeOptions, GradeCommand},
     {"compare", "compare [--json] [--max-presses N] [--answers FILE] REF FILE",
      "compare [OPTIONS] REF FILE", kCompareHelp, kCompareOptions, CompareCommand},
+    {"lsp", "lsp [--stdio]", "lsp [--stdio]", kLspHelp, kServerOptions, LspCommand},
+    {"dap", "dap [--stdio]", "dap [--stdio]", kDapHelp, kServerOptions, DapCommand},
 };
 
 // The usage of `command` as the list of commands shows it: the synopsis on a line of its own

@@ -12,10 +12,11 @@ _korvane_cli_options() {
     session) echo "--watch --program --json --answers" ;;
     optimize) echo "" ;;
     grade)
-      echo "--cases --reference --max-presses --json --junit --csv --tap --gradescope" \
+      echo "--cases --reference --max-presses --json --junit --csv --csv-raw --tap --gradescope" \
         "--coderunner"
       ;;
     compare) echo "--json --max-presses --answers" ;;
+    lsp | dap) echo "--stdio" ;;
   esac
 }
 
@@ -72,14 +73,14 @@ _korvane_cli() {
   _init_completion -s -n : || return
 
   if ((cword == 1)); then
-    COMPREPLY=($(compgen -W "check run session optimize grade compare --help --version" \
-      -- "$cur"))
+    COMPREPLY=($(compgen -W "check run session optimize grade compare lsp dap --help \
+      --version" -- "$cur"))
     return
   fi
   local command=${words[1]}
   local options
   case $command in
-    check | run | session | optimize | grade | compare)
+    check | run | session | optimize | grade | compare | lsp | dap)
       options="$(_korvane_cli_options "$command") --help" ;;
     *) return ;;
   esac

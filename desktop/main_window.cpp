@@ -54,6 +54,7 @@
 #include "window/watch_table.h"
 #include "workbench/file_commands.h"
 #include "workbench/program_file.h"
+#include "workbench/quiet_check.h"
 #include "workbench/spoken_outcome.h"
 
 namespace korvane::desktop {
@@ -75,6 +76,9 @@ const char* const kLanguageKey = "language";
 const char* const kTraceTableKey = "traceTableShown";
 const char* const kDecimalValuesKey = "decimalValues";
 const char* const kStopAtErrorsKey = "stopAtErrors";
+const char* const kCheckWhileTypingKey = "checkWhileTyping";
+// How long typing must pause before the text is checked, in milliseconds.
+constexpr int kTypingPauseMs = 500;
 
 // The name of a text that comes from no file, in the question about saving it.
 const char* const kUntitledName = "Untitled";
@@ -310,7 +314,20 @@ void CKrv1Dlg::BuildViewMenu() {
   decimalAction_ = AddAction(view, tr("&Decimal Values"), {},
                              [this] { ShowDecimalValues(decimalAction_->isChecked()); });
   decimalAction_->setCheckable(true);
-  for (QAction* item : {traceAction_, decimalAction_}) {
+  checkWhileTyping_ = view->addAction(tr("Check While T&yping"));
+  checkWhileTyping_->setCheckable(true);
+  checkWhileTyping_->setChecked(
+      settings->value(QString::fromLatin1(kCheckWhileTypingKey), false).toBool());
+  connect(checkWhileTyping_, &QAction::toggled, this, [this](bool on) {
+    OpenSettings()->setValue(QString::fromLatin1(kCheckWhileTypingKey), on);
+    typingPause_->stop();
+    if (on) {
+      CheckWhileTyping();
+    } else {
+      editor_->ClearErrorMarks(ErrorSource::Check);
+    }
+  });
+  for (QAction* item : {traceAction_, decimalAction_, checkWhileTyping_}) {
     view->removeAction(item);
     view->insertAction(viewLookSeparator_, item);
   }
@@ -424,6 +441,13 @@ void CKrv1Dlg::BuildPanes() {
     } else {
       setWindowModified(changed);
     }
+  });
+  typingPause_ = new QTimer(this);
+  typingPause_->setSingleShot(true);
+  typingPause_->setInterval(kTypingPauseMs);
+  connect(typingPause_, &QTimer::timeout, this, [this] { CheckWhileTyping(); });
+  connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {
+    if (checkWhileTyping_ != nullptr && checkWhileTyping_->isChecked()) typingPause_->start();
   });
 
   watch_ = new WatchGrid(client_);
@@ -735,6 +759,15 @@ void CKrv1Dlg::ShowErrorMarks(const Outcome& outcome) {
   }
   for (std::size_t i = 0; i < marks.size(); ++i) runMarks_.push_back({logLines[i], marks[i]});
   if (!marks.empty()) editor_->AddErrorMarks(ErrorSource::Run, marks);
+}
+
+void CKrv1Dlg::CheckWhileTyping() {
+  // The marks of a Syntax Check, from the same check, with nothing written to the log.
+  Outcome checked;
+  checked.command = CommandId::kSyntaxCheck;
+  checked.errors = CheckWithoutLog(*window_);
+  checked.marks = ErrorMarks::kReplaceCheck;
+  ShowErrorMarks(checked);
 }
 
 void CKrv1Dlg::RunToEnd() {

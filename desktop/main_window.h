@@ -201,6 +201,9 @@ class CKrv1Dlg final : public QMainWindow {
   Outcome Show(Outcome outcome);
   // The error marks of the program after `outcome`.
   void ShowErrorMarks(const Outcome& outcome);
+  // Checking while typing: marks the errors of the text as Syntax Check finds them, without
+  // writing to the log, when the option is on (View > Check While Typing).
+  void CheckWhileTyping();
   // Presses Execute as Run to End does, stopping also before `oneOff` when it is given.
   void RunUntil(std::optional<int> oneOff);
   void JumpToLineOfLog(int logIndex);
@@ -273,6 +276,9 @@ class CKrv1Dlg final : public QMainWindow {
   QAction* viewLookSeparator_ = nullptr;
   QString lastFind_;
   std::map<ThemeId, QAction*> themeActions_;
+  // View > Check While Typing, and the pause after typing it waits for.
+  QAction* checkWhileTyping_ = nullptr;
+  QTimer* typingPause_ = nullptr;
   std::vector<Placement> placements_;
   std::map<CommandId, QAction*> actions_;
   std::unique_ptr<DesktopWindow> window_;

@@ -3,8 +3,10 @@
 
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <memory>
+#include <unordered_set>
 
 #include "grading/answers.h"
 #include "language/line_classifier.h"
@@ -85,6 +87,9 @@ std::optional<NumberBytes> ParseDecimal(std::string_view text, bool& tooLarge) {
 class CasesParser {
  public:
   explicit CasesParser(const std::string& path) : path_(path) {}
+  // The name table points at the parser's own cases.
+  CasesParser(const CasesParser&) = delete;
+  CasesParser& operator=(const CasesParser&) = delete;
 
   // Takes line number `number` (from 1); false, with the error set, when it is wrong.
   bool Take(int number, std::string_view raw) {
@@ -128,23 +133,28 @@ class CasesParser {
   const std::string& Error() const { return error_; }
 
  private:
+  // Sets the error "PATH:LINE: what", with the control bytes of what it quotes escaped.
   bool Fail(const std::string& what) {
-    error_ = ShownPath(path_) + ":" + std::to_string(number_) + ": " + what;
+    error_ = ShownPath(path_) + ":" + std::to_string(number_) + ": " + ShownPath(what);
     return false;
   }
 
   bool StartCase(std::string_view name) {
     if (name.empty()) return Fail("a case needs a name: 'case NAME'");
-    for (const GradeCase& other : cases_) {
-      if (other.name == name) {
-        return Fail("the case name '" + std::string(name) + "' is used already on line " +
-                    std::to_string(other.line));
-      }
-    }
     GradeCase next;
     next.name = std::string(name);
     next.line = number_;
     cases_.push_back(std::move(next));
+    const auto [earlier, isNew] = named_.insert(cases_.size() - 1);
+    if (!isNew) {
+      const int line = cases_[*earlier].line;
+      cases_.pop_back();
+      return Fail("the case name '" + std::string(name) + "' is used already on line " +
+                  std::to_string(line));
+    }
+    if (cases_.size() > kMaxCases) {
+      return Fail("the file holds more than " + std::to_string(kMaxCases) + " cases");
+    }
     valueLines_.fill(0);
     verdictLine_ = 0;
     return true;
@@ -186,6 +196,21 @@ class CasesParser {
   const std::string& path_;
   int number_ = 0;
   std::vector<GradeCase> cases_;
+  // The places in cases_ hashed by the names there, so that a name is kept only once.
+  struct NameHash {
+    const std::vector<GradeCase>* cases;
+    std::size_t operator()(std::size_t i) const {
+      return std::hash<std::string>{}((*cases)[i].name);
+    }
+  };
+  struct SameName {
+    const std::vector<GradeCase>* cases;
+    bool operator()(std::size_t a, std::size_t b) const {
+      return (*cases)[a].name == (*cases)[b].name;
+    }
+  };
+  std::unordered_set<std::size_t, NameHash, SameName> named_{0, NameHash{&cases_},
+                                                             SameName{&cases_}};
   std::array<int, 27> valueLines_{};  // where each letter got its value in this case, or 0
   int verdictLine_ = 0;
   std::string error_;
@@ -244,18 +269,38 @@ CasesFileRead ReadCasesFile(const std::string& path, std::istream& in) {
     }
     source = std::move(opened.source);
   }
-  std::vector<std::string> lines;
-  while (std::optional<std::string> line = source->Next()) lines.push_back(std::move(*line));
+  // The source reads a cases file as it reads answers, line by line: it refuses a line of
+  // more than kMaxLine bytes.
+  CasesParser parser(path);
+  int number = 0;
+  long long bytes = 0;
+  while (std::optional<std::string> line = source->Next()) {
+    ++number;
+    bytes += static_cast<long long>(line->size()) + 1;
+    if (bytes > kMaxCasesFileBytes) {
+      result.error =
+          ShownPath(path) + ":" + std::to_string(number) + ": the file is longer than 64 MiB";
+      return result;
+    }
+    if (!parser.Take(number, *line)) {
+      result.error = parser.Error();
+      return result;
+    }
+  }
   if (source->Failed()) {
-    // The source reads a cases file as it reads answers: it refuses a line of more than
-    // kMaxLine bytes, and that is the only failure that is not a read error.
-    result.error = source->Failure().starts_with("read error")
-                       ? "cases file " + ShownPath(path) + ": " + source->Failure()
-                       : ShownPath(path) + ":" + std::to_string(lines.size() + 1) +
-                             ": the line is longer than 1 MiB";
+    result.error =
+        source->LineTooLong()
+            ? ShownPath(path) + ":" + std::to_string(number + 1) + ": the line is longer than 1 MiB"
+            : "cases file " + ShownPath(path) + ": " + source->Failure();
     return result;
   }
-  return ParseCasesLines(lines, path);
+  if (!parser.Finish(number)) {
+    result.error = parser.Error();
+    return result;
+  }
+  result.cases = std::move(parser.Cases());
+  result.ok = true;
+  return result;
 }
 
 }  // namespace korvane

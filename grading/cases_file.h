@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -37,16 +38,24 @@ struct GradeCase {
 // nullopt, with the reason in `whyNot`, for anything else.
 std::optional<ExpectedValue> ParseExpectedValue(std::string_view text, std::string& whyNot);
 
+// The most a cases file may hold: the bytes of its lines, each counted with one line end, and
+// its cases. A file beyond either is malformed at the line that goes past, so that an endless
+// source stops.
+inline constexpr long long kMaxCasesFileBytes = 64LL * 1024 * 1024;
+inline constexpr std::size_t kMaxCases = 1'000'000;
+
 // What reading a cases file gave: the cases, or an error. `error` is "PATH:LINE: what is
-// wrong" for a malformed file (a line of more than 1 MiB included) and "cases file PATH:
-// reason" for one that cannot be read; PATH as ShownPath shows it.
+// wrong" for a malformed file (a line of more than 1 MiB, a file beyond the limits included)
+// and "cases file PATH: reason" for one that cannot be read; PATH as ShownPath shows it, and
+// every control byte of the line's text that the error quotes as \xHH.
 struct CasesFileRead {
   bool ok = false;
   std::vector<GradeCase> cases;
   std::string error;
 };
 
-// Reads the cases file at `path`. Lines are taken without their LF and a CR before it.
+// Reads the cases file at `path`, line by line, stopping at the first fault. Lines are taken
+// without their LF and a CR before it.
 //   # ...           a comment (also blank lines), anywhere
 //   case NAME       begins a case; NAME is the rest of the line, unique in the file
 //   answer TEXT     the next answer of the case, TEXT exactly as written ("answer" alone

@@ -105,9 +105,16 @@ Json CaseJson(const CaseResult& graded) {
   return object;
 }
 
-// One CSV field, quoted when it holds a comma, a quote or a line break.
-std::string CsvField(std::string_view text) {
-  std::string utf8 = Latin1ToUtf8(text);
+// The first characters of a cell that a spreadsheet takes for a formula.
+constexpr std::string_view kFormulaStarts = "=+-@";
+
+// One CSV field, quoted when it holds a comma, a quote or a line break. Unless `raw`, each
+// control byte is written \xHH and a cell beginning as a formula gets a ' before it.
+std::string CsvField(std::string_view text, bool raw) {
+  std::string utf8 = Latin1ToUtf8(raw ? std::string(text) : ShownPath(text));
+  if (!raw && !utf8.empty() && kFormulaStarts.find(utf8.front()) != std::string_view::npos) {
+    utf8.insert(0, 1, '\'');
+  }
   if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;
   std::string quoted = "\"";
   for (const char c : utf8) {
@@ -119,10 +126,10 @@ std::string CsvField(std::string_view text) {
 }
 
 // Appends one CSV record of `fields`, ended by CR LF.
-void AppendCsvRow(std::string& csv, const std::vector<std::string>& fields) {
+void AppendCsvRow(std::string& csv, const std::vector<std::string>& fields, bool raw) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) csv += ',';
-    csv += CsvField(fields[i]);
+    csv += CsvField(fields[i], raw);
   }
   csv += "\r\n";
 }
@@ -316,7 +323,7 @@ std::string CsvHead(const ReportContext& context) {
   std::string csv;
   std::vector<std::string> header = {"path", "score"};
   header.insert(header.end(), context.caseNames.begin(), context.caseNames.end());
-  AppendCsvRow(csv, header);
+  AppendCsvRow(csv, header, context.settings.csvRaw);
   return csv;
 }
 
@@ -330,7 +337,7 @@ std::string CsvRow(const ReportContext& context, const SubmissionResult& result,
     row.push_back(ScoreText(result.score));
     for (const CaseResult& graded : result.cases) row.push_back(graded.passed ? "1" : "0");
   }
-  AppendCsvRow(csv, row);
+  AppendCsvRow(csv, row, context.settings.csvRaw);
   return csv;
 }
 

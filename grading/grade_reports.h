@@ -90,6 +90,8 @@ std::string JUnitTail(const ReportContext& context, std::size_t count);
 // The CSV report (RFC 4180, CR LF line ends, UTF-8 as for JSON): a header row "path",
 // "score" and one column per case, then one row per submission with its score and 1 or 0 for
 // each case; an unreadable file has empty score and case cells. Nothing follows the rows.
+// Unless `context.settings.csvRaw`, a control byte of a path or name is written \xHH and a
+// cell beginning with =, +, - or @ gets a ' before it.
 std::string CsvHead(const ReportContext& context);
 std::string CsvRow(const ReportContext& context, const SubmissionResult& result, std::size_t index);
 std::string CsvTail(const ReportContext& context, std::size_t count);

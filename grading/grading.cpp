@@ -94,6 +94,8 @@ CheckResult CheckProgram(HeadlessWindow& window) {
 
 ProgramRun RunProgram(HeadlessWindow& window, Answers& answers, long long maxPresses) {
   window.ClearLog();
+  // A long run asks millions of times: no record of the dialog openings is kept.
+  window.RecordInputOpenings(false);
   answers.Restart();
   window.SetInputSource([&answers] { return answers.Next(); });
   ProgramRun run;
@@ -172,6 +174,33 @@ PreparedCase PrepareCase(const GradeCase& source, ProgramRun reference) {
             [](const ExpectedValue& a, const ExpectedValue& b) { return a.letter < b.letter; });
   prepared.reference = std::move(reference);
   return prepared;
+}
+
+bool ReferenceEnded(const ProgramRun& run) {
+  const RunVerdict verdict = run.outcome.verdict;
+  return verdict == RunVerdict::kEnded || verdict == RunVerdict::kEndedWithErrors;
+}
+
+ReferencePreparation PrepareCasesWithReference(HeadlessWindow& window,
+                                               const std::vector<GradeCase>& cases,
+                                               long long maxPresses) {
+  ReferencePreparation preparation;
+  for (const GradeCase& source : cases) {
+    CaseAnswers answers(source.answers);
+    ProgramRun run = RunProgram(window, answers, maxPresses);
+    if (!ReferenceEnded(run)) {
+      preparation.unended = &source;
+      preparation.unendedVerdict = run.outcome.verdict;
+      return preparation;
+    }
+    preparation.cases.push_back(PrepareCase(source, std::move(run)));
+  }
+  return preparation;
+}
+
+bool RunsAgree(const ProgramRun& run, const ProgramRun& reference,
+               const std::optional<FirstDifference>& difference) {
+  return !difference && run.outcome.verdict == reference.outcome.verdict;
 }
 
 SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path,

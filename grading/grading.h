@@ -37,8 +37,9 @@ struct ProgramRun {
 
 // Runs the program held by `window` as `korvane-cli run` does, with the answers of `answers`
 // from its first one on (Restart) for its input dialogs, and at most `maxPresses` presses (0:
-// no cap). The window's log is emptied first; afterwards it holds the run's log. A run whose
-// answers fail is abandoned (outcome.answersFailed); the caller reports it.
+// no cap). The window's log is emptied first; afterwards it holds the run's log. The window
+// keeps no record of its dialog openings from then on. A run whose answers fail is abandoned
+// (outcome.answersFailed); the caller reports it.
 ProgramRun RunProgram(HeadlessWindow& window, Answers& answers, long long maxPresses);
 
 // What Syntax Check said of a program: passed, or the stage that failed (1 to 4; 0 for a text
@@ -132,6 +133,27 @@ PreparedCase PrepareCase(const GradeCase& source);
 // The case as graded against the reference's run on its answers: the reference's verdict and
 // final value of every letter it declares, where the case writes none of its own.
 PreparedCase PrepareCase(const GradeCase& source, ProgramRun reference);
+
+// Whether a reference's run can give what a case expects: it ended at its last line, with or
+// without error lines.
+bool ReferenceEnded(const ProgramRun& run);
+
+// The cases prepared against the reference held by `window` (which passed Syntax Check), from
+// its run on each case's answers; or, when it does not end its run on a case, that case and
+// its run's verdict (`cases` then holds those before it).
+struct ReferencePreparation {
+  std::vector<PreparedCase> cases;
+  const GradeCase* unended = nullptr;
+  RunVerdict unendedVerdict = RunVerdict::kEnded;
+};
+ReferencePreparation PrepareCasesWithReference(HeadlessWindow& window,
+                                               const std::vector<GradeCase>& cases,
+                                               long long maxPresses);
+
+// Whether a program's run agrees with the reference's on the same answers: no first
+// difference and the same verdict.
+bool RunsAgree(const ProgramRun& run, const ProgramRun& reference,
+               const std::optional<FirstDifference>& difference);
 
 // Grades the program held by `window` (read from `path`): Syntax Check, then every case.
 SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path,

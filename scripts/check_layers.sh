@@ -12,7 +12,8 @@ interpreter:language window
 optimizer:language window interpreter
 workbench:$core
 grading:$core
-cli:$core grading
+servers:$core
+cli:$core grading servers
 desktop:$core
 web:$core"
 known="$(printf '%s\n' "$floors" | cut -d: -f1)"

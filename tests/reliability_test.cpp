@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/child_process.h"
+
 namespace korvane {
 namespace {
 
@@ -66,67 +68,6 @@ std::string LongestReadln() {
   std::string line = "readln(a";
   for (int i = 1; i < 122; ++i) line += ",a";
   return line + ");";
-}
-
-// How a child process ended, what it wrote, and its peak memory.
-struct Outcome {
-  int status = -1;  // the exit status, -1 when a signal ended it
-  int signal = 0;   // the signal that ended it, 0 when it exited
-  std::string out;
-  std::string err;
-  long peakKib = 0;  // with Launch::peakReport only
-};
-
-// What a child process is given. Standard input is /dev/null unless `inFd` is set; standard
-// output goes to a file read back afterwards unless `outFd` is set (-2: closed).
-struct Launch {
-  explicit Launch(std::vector<std::string> arguments) : args(std::move(arguments)) {}
-
-  std::vector<std::string> args;
-  int inFd = -1;
-  int outFd = -1;
-  std::function<void()> inChild;  // limits and signal dispositions, set just before exec
-  std::string peakReport;         // where to write the peak memory; "" to measure nothing
-};
-
-// Starts korvane-cli with `launch`; standard output and error go to `outPath` and `errPath`.
-pid_t Start(const Launch& launch, const std::string& outPath, const std::string& errPath) {
-  const pid_t child = ::fork();
-  if (child != 0) return child;
-  const int in = launch.inFd >= 0 ? launch.inFd : ::open("/dev/null", O_RDONLY);
-  const int out = launch.outFd >= 0 ? launch.outFd
-                                    : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  ::dup2(in, STDIN_FILENO);
-  if (launch.outFd == -2) {
-    ::close(STDOUT_FILENO);
-  } else {
-    ::dup2(out, STDOUT_FILENO);
-  }
-  ::dup2(err, STDERR_FILENO);
-  if (launch.inChild) launch.inChild();
-  std::vector<char*> argv;
-  if (!launch.peakReport.empty()) {
-    argv.push_back(const_cast<char*>(KORVANE_PEAK_MEMORY_PATH));
-    argv.push_back(const_cast<char*>(launch.peakReport.c_str()));
-  }
-  argv.push_back(const_cast<char*>(KORVANE_CLI_PATH));
-  for (const std::string& arg : launch.args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  ::execv(argv[0], argv.data());
-  ::_exit(127);
-}
-
-// Waits for `child` and reads back what it wrote.
-Outcome Finish(pid_t child, const std::string& outPath, const std::string& errPath) {
-  Outcome outcome;
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
-  outcome.out = ReadBytes(outPath);
-  outcome.err = ReadBytes(errPath);
-  return outcome;
 }
 
 // A folder of real files for each test, removed afterwards (with a file system mounted in it).
@@ -595,7 +536,9 @@ TEST_F(Reliability, ALogThatCannotBeKeptStopsBeforeAnythingIsWrittenFromIt) {
 // Peak memory of each command on the most hostile program there is: 32764 readln( lines that
 // each ask 122 times, a log of hundreds of megabytes. It must stay under 64 MiB plus twice the
 // file size, whatever the log; answers of a mebibyte each, or millions of empty ones, change
-// nothing. Memory measured by a sanitizer is not the program's own, so those builds skip it.
+// nothing, and nor do 30 cases graded in one window. Each command runs under an address-space
+// limit of 1 GiB, so that one that keeps too much fails fast instead of filling the machine.
+// Memory measured by a sanitizer is not the program's own, so those builds skip it.
 TEST_F(Reliability, PeakMemoryDoesNotGrowWithTheLog) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "peak memory under the address sanitizer is the sanitizer's";
@@ -607,6 +550,9 @@ TEST_F(Reliability, PeakMemoryDoesNotGrowWithTheLog) {
   WriteBytes(PathOf("mebibyte.txt"), std::string(kMebibyte, '1') + "\n");
   WriteBytes(PathOf("empty-lines.txt"), std::string(10 * kMebibyte, '\n'));
   const long boundKib = static_cast<long>((64 * kMebibyte + 2 * fs::file_size(program)) / 1024);
+  std::string thirtyCases;
+  for (int i = 1; i <= 30; ++i) thirtyCases += "case " + std::to_string(i) + "\nanswer 1\n";
+  WriteBytes(PathOf("cases.txt"), thirtyCases);
   std::vector<std::string> session = {"session", "--answers", PathOf("mebibyte.txt"), program};
   for (int i = 0; i < 20000; ++i) session.push_back("execute");
   session.push_back("save-log:" + PathOf("run.kvj"));
@@ -629,16 +575,22 @@ TEST_F(Reliability, PeakMemoryDoesNotGrowWithTheLog) {
       {"optimize", {"optimize", program}, ""},
       // the log's temporary file goes to /tmp instead of staying in memory
       {"run --json with $TMPDIR missing", {"run", "--json", program}, "", "/no/such/folder"},
+      {"grade of 30 cases with a reference",
+       {"grade", "--cases", PathOf("cases.txt"), "--reference", program, program},
+       ""},
+      {"compare", {"compare", "--answers", PathOf("mebibyte.txt"), program, program}, ""},
   };
   for (const Case& c : cases) {
     Launch launch{c.args};
     launch.outFd = ::open("/dev/null", O_WRONLY);
     if (!c.input.empty()) launch.inFd = ::open(c.input.c_str(), O_RDONLY);
     launch.peakReport = PathOf("peak");
-    if (c.tmpdir != nullptr) {
-      const std::string tmpdir = c.tmpdir;
-      launch.inChild = [tmpdir] { ::setenv("TMPDIR", tmpdir.c_str(), 1); };
-    }
+    const std::string tmpdir = c.tmpdir != nullptr ? c.tmpdir : "";
+    launch.inChild = [tmpdir] {
+      const rlimit address{1024 * kMebibyte, 1024 * kMebibyte};
+      ::setrlimit(RLIMIT_AS, &address);
+      if (!tmpdir.empty()) ::setenv("TMPDIR", tmpdir.c_str(), 1);
+    };
     const Outcome outcome = Run(launch);
     ::close(launch.outFd);
     if (launch.inFd >= 0) ::close(launch.inFd);

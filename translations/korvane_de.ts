@@ -241,6 +241,10 @@
         <translation>&amp;Dezimalwerte</translation>
     </message>
     <message>
+        <source>Check While T&amp;yping</source>
+        <translation>Prüfen &amp;während der Eingabe</translation>
+    </message>
+    <message>
         <source>Stop at &amp;Errors</source>
         <translation>Bei &amp;Fehlern anhalten</translation>
     </message>

@@ -241,6 +241,10 @@
         <translation>Valores &amp;decimales</translation>
     </message>
     <message>
+        <source>Check While T&amp;yping</source>
+        <translation>Comprobar al &amp;escribir</translation>
+    </message>
+    <message>
         <source>Stop at &amp;Errors</source>
         <translation>Detenerse en los &amp;errores</translation>
     </message>

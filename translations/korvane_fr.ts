@@ -241,6 +241,10 @@
         <translation>Valeurs &amp;décimales</translation>
     </message>
     <message>
+        <source>Check While T&amp;yping</source>
+        <translation>Vérifier pendant la &amp;saisie</translation>
+    </message>
+    <message>
         <source>Stop at &amp;Errors</source>
         <translation>S&apos;arrêter aux &amp;erreurs</translation>
     </message>

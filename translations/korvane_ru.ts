@@ -241,6 +241,10 @@
         <translation>&amp;Десятичные значения</translation>
     </message>
     <message>
+        <source>Check While T&amp;yping</source>
+        <translation>Проверять при &amp;вводе</translation>
+    </message>
+    <message>
         <source>Stop at &amp;Errors</source>
         <translation>Останавливаться на &amp;ошибках</translation>
     </message>

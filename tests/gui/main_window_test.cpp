@@ -35,7 +35,8 @@ TEST_F(MainWindowTest, MenusAndButtonsOfTheCommandTable) {
                                       "Predict", "-", "Toggle Breakpoint", "-", "Zoom In",
                                       "Zoom Out", "Normal Size"}));
   EXPECT_EQ(MenuItems("View"),
-            (std::vector<std::string>{"Trace Table", "Decimal Values", "-", "Theme", "Language"}));
+            (std::vector<std::string>{"Trace Table", "Decimal Values", "Check While Typing", "-",
+                                      "Theme", "Language"}));
   EXPECT_EQ(MenuItems("Help"), (std::vector<std::string>{"Error Codes...", "About..."}));
   for (const QString& title :
        {QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"),
