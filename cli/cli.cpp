@@ -15,6 +15,7 @@
 #include "cli/server_commands.h"
 #include "cli/session_command.h"
 #include "cli/session_steps.h"
+#include "cli/task_command.h"
 #include "korvane_version.h"
 
 namespace korvane::cli {
@@ -94,6 +95,16 @@ constexpr std::string_view kDapHelp =
     R"(                     The debug adapter for an editor, over standard input
                      and output: a program run press by press, with
                      breakpoints, Step Back and the Watch.
+)";
+
+constexpr std::string_view kTaskHelp =
+    R"(                     student: writes the learner's copy of TASK: no
+                     reference, no hidden case, every visible case with the
+                     values and verdict of the reference's run, and a line
+                     "hidden-cases N". check: names every problem of TASK
+                     (a malformed line, a reference that fails Syntax Check
+                     or does not end on a case, a case the reference does
+                     not meet) as "TASK:LINE: what is wrong", exit 2.
 )";
 
 constexpr std::string_view kCompareHelp =
@@ -183,6 +194,15 @@ constexpr OptionHelp kOptionHelp[] = {
     {"reference", R"(  --reference REF    (grade) The reference program; it must pass Syntax Check
                      and end its run on every case.
 )"},
+    {"task", R"(  --task TASK        (grade) The cases, their points, the reference and the
+                     press limit of a task file; --reference and
+                     --max-presses given too win. The score is the share of
+                     the points of the passed cases; the JSON, JUnit, CSV
+                     and Gradescope reports carry the points.
+)"},
+    {"output", R"(  --output, -o FILE  (task student) Write the learner's copy to FILE instead
+                     of standard output.
+)"},
     {"junit", R"(  --junit FILE       (grade) Also write a JUnit XML report: a testsuite per
                      FILE, a testcase per case.
 )"},
@@ -221,8 +241,8 @@ constexpr OptionHelp kOptionHelp[] = {
 constexpr std::string_view kExitStatusHelp = R"(
 Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
   0  check: every file passed all four stages; run: every run ended at its
-     last line (END_OF_PROGRAM) and wrote no error line; session, optimize:
-     done.
+     last line (END_OF_PROGRAM) and wrote no error line; session, optimize,
+     task: done (task check: the task is sound).
   1  check: a file failed a stage; run: a run ended so but wrote an error
      line (ERROR#...: overflow, wrong input); grade: a case failed; compare:
      FILE differs from REF or fails Syntax Check.
@@ -230,7 +250,8 @@ Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
      (a message on standard error beginning "korvane-cli: "; the other files
      still run); session: also a file step without its PATH; grade, compare:
      also a malformed cases file, a reference that fails Syntax Check or does
-     not end, a report file that cannot be written. Also output that cannot
+     not end, a report file that cannot be written; task: a malformed task, a
+     reference that cannot be used, a case it does not meet. Also output that cannot
      be written ("korvane-cli: cannot write the output: REASON") and an
      answer line longer than 1 MiB: these stop the command.
   3  run: a jump or skip left a run past the last line, and Stop ended it.
@@ -254,6 +275,7 @@ constexpr CommandOption kSessionOptions[] = {{"watch", false, ""},
 
 constexpr CommandOption kGradeOptions[] = {
     {"cases", true, "needs a CASES file"},
+    {"task", true, "needs a TASK file"},
     {"reference", true, "needs a REF.kvn file"},
     {"max-presses", true, "needs a number of presses of at least 1"},
     {"json", false, ""},
@@ -263,6 +285,7 @@ constexpr CommandOption kGradeOptions[] = {
     {"tap", true, kNeedsFile},
     {"gradescope", true, "needs a FILE or a folder"},
     {"coderunner", false, ""}};
+constexpr CommandOption kTaskOptions[] = {{"output", true, kNeedsFile, 'o'}};
 constexpr CommandOption kCompareOptions[] = {
     {"json", false, ""},
     {"max-presses", true, "needs a number of presses of at least 1"},
@@ -279,12 +302,14 @@ constexpr CommandEntry kCommands[] = {
      "session [OPTIONS] FILE STEP...", kSessionHelp, kSessionOptions, SessionCommand},
     {"optimize", "optimize FILE", "optimize FILE", kOptimizeHelp, {}, OptimizeCommand},
     {"grade",
-     "grade --cases CASES [--reference REF] [--max-presses N] [--json]\n"
+     "grade --cases CASES|--task TASK [--reference REF] [--max-presses N] [--json]\n"
      "        [--junit FILE] [--csv FILE] [--csv-raw] [--tap FILE]\n"
      "        [--gradescope FILE|DIR] [--coderunner] FILE...",
      "grade --cases CASES [OPTIONS] FILE...", kGradeHelp, kGradeOptions, GradeCommand},
     {"compare", "compare [--json] [--max-presses N] [--answers FILE] REF FILE",
      "compare [OPTIONS] REF FILE", kCompareHelp, kCompareOptions, CompareCommand},
+    {"task", "task student TASK [-o FILE]\n  task check TASK", "task student|check TASK [-o FILE]",
+     kTaskHelp, kTaskOptions, TaskCommand},
     {"lsp", "lsp [--stdio]", "lsp [--stdio]", kLspHelp, kServerOptions, LspCommand},
     {"dap", "dap [--stdio]", "dap [--stdio]", kDapHelp, kServerOptions, DapCommand},
 };

@@ -25,6 +25,8 @@
 #include "grading/grading.h"
 #include "grading/json_output.h"
 #include "grading/report_files.h"
+#include "grading/task_file.h"
+#include "grading/task_grading.h"
 #include "window/spilling_log.h"
 #include "workbench/program_file.h"
 #include "workbench/replacing_file.h"
@@ -40,6 +42,7 @@ const std::string_view kGradeVerdictNames[] = {GradeVerdictName(GradeVerdict::kP
 // The options of one grade or compare command line.
 struct GradeOptions {
   std::optional<std::string> cases;
+  std::optional<std::string> task;
   std::optional<std::string> reference;
   std::optional<std::string> answers;
   // The report file asked for of each of ReportFormats(), in its order (nullopt: none).
@@ -58,6 +61,7 @@ std::optional<GradeOptions> ReadGradeOptions(const ParsedArguments& args, std::s
                                              std::ostream& err) {
   GradeOptions options;
   options.cases = args.Value("cases");
+  options.task = args.Value("task");
   options.reference = args.Value("reference");
   options.answers = args.Value("answers");
   for (const ReportFormat& format : ReportFormats()) {
@@ -118,11 +122,16 @@ void ReportFileMessage(const ReportFile& report, const std::string& what, std::o
 }
 
 // Every input file of the grade command line, as the messages name it.
-std::vector<InputFile> GradeInputs(const GradeOptions& options, const FileList& list) {
+std::vector<InputFile> GradeInputs(const GradeOptions& options, const std::string& casesPath,
+                                   const TaskFile& task, const FileList& list) {
   std::vector<InputFile> inputs;
   for (const ListedFile& file : list.files) inputs.push_back({file.path, "the submission"});
-  inputs.push_back({*options.cases, "the cases file"});
-  if (options.reference) inputs.push_back({*options.reference, "the reference"});
+  inputs.push_back({casesPath, options.task ? "the task file" : "the cases file"});
+  if (options.reference) {
+    inputs.push_back({*options.reference, "the reference"});
+  } else if (!task.referencePath.empty()) {
+    inputs.push_back({task.referencePath, "the reference"});
+  }
   return inputs;
 }
 
@@ -313,7 +322,11 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
                  std::ostream& err) {
   const std::optional<GradeOptions> options = ReadGradeOptions(args, "grade", err);
   if (!options) return kExitUsage;
-  if (!options->cases) {
+  if (options->cases && options->task) {
+    ReportUsage(err, "grade: give --cases or --task, not both (try korvane-cli --help)");
+    return kExitUsage;
+  }
+  if (!options->cases && !options->task) {
     ReportUsage(err, "grade: --cases CASES is needed (try korvane-cli --help)");
     return kExitUsage;
   }
@@ -323,12 +336,24 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
   }
   std::vector<std::string> programs = options->files;
   if (options->reference) programs.push_back(*options->reference);
-  if (!StandardInputNamedOnce("grade", programs, options->cases, err)) return kExitUsage;
-  const CasesFileRead read = ReadCasesFile(*options->cases, in);
+  const std::string& casesPath = options->task ? *options->task : *options->cases;
+  if (!StandardInputNamedOnce("grade", programs, casesPath, err)) return kExitUsage;
+  // A task's cases, points, reference and press limit; what the command line gives wins.
+  TaskFileRead read;
+  if (options->task) {
+    read = ReadTaskFile(casesPath, in);
+  } else {
+    CasesFileRead cases = ReadCasesFile(casesPath, in);
+    read.ok = cases.ok;
+    read.error = std::move(cases.error);
+    read.task.cases = std::move(cases.cases);
+  }
   if (!read.ok) {
     ReportUsage(err, read.error);
     return kExitUsage;
   }
+  GradeOptions settled = *options;
+  if (settled.maxPresses == 0) settled.maxPresses = read.task.maxPresses;
   if (options->json && options->coderunner) {
     ReportUsage(err,
                 "grade: --json and --coderunner both write standard output (try korvane-cli "
@@ -336,8 +361,8 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
     return kExitUsage;
   }
   const FileList list = ExpandFileArguments(options->files);
-  const std::vector<InputFile> inputs = GradeInputs(*options, list);
-  std::optional<std::vector<ReportFile>> reports = CheckReports(*options, inputs, err);
+  const std::vector<InputFile> inputs = GradeInputs(settled, casesPath, read.task, list);
+  std::optional<std::vector<ReportFile>> reports = CheckReports(settled, inputs, err);
   if (!reports) return kExitUsage;
   std::optional<GradescopeTarget> gradescope;
   if (options->gradescope) {
@@ -345,13 +370,24 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
         OpenGradescopeTarget(*options->gradescope, list.files.size(), inputs, *reports, err);
     if (!gradescope) return kExitUsage;
   }
-  const std::optional<std::vector<PreparedCase>> prepared =
-      PrepareCases(read.cases, *options, in, err);
+  std::optional<std::vector<PreparedCase>> prepared;
+  if (options->task && !options->reference) {
+    TaskPrepared fromTask =
+        PrepareTaskCases(read.task, casesPath, TaskCases::kAll, settled.maxPresses);
+    if (!fromTask.ok) {
+      ReportUsage(err, "grade: " + fromTask.error);
+      return kExitUsage;
+    }
+    prepared = std::move(fromTask.cases);
+  } else {
+    prepared = PrepareCases(read.task.cases, settled, in, err);
+  }
   if (!prepared) return kExitUsage;
 
   // Each submission goes to every output as soon as it is graded, and is not kept.
   ReportContext context;
-  for (const GradeCase& source : read.cases) context.caseNames.push_back(source.name);
+  context.withPoints = options->task.has_value();
+  for (const GradeCase& source : read.task.cases) context.caseNames.push_back(source.name);
   char hostname[256] = {};
   if (::gethostname(hostname, sizeof hostname - 1) == 0) context.hostname = hostname;
   context.settings = options->reportSettings;
@@ -372,7 +408,7 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
   std::size_t graded = 0;
   bool gradescopeFailed = false;
   const auto report = [&](const SubmissionResult& result) {
-    if (json) WriteJsonLine(out, GradeJson(result));
+    if (json) WriteJsonLine(out, GradeJson(result, context.withPoints));
     if (coderunner) WriteJsonLine(out, CodeRunnerResult(result));
     if (table) table->Add(result);
     for (std::size_t place = 0; place < reports->size(); ++place) {
@@ -389,7 +425,7 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
   command.headers = false;
   command.verdicts = kGradeVerdictNames;
   command.runFile = [&](HeadlessWindow& window, const std::string& path) {
-    const SubmissionResult result = GradeSubmission(window, path, *prepared, options->maxPresses);
+    const SubmissionResult result = GradeSubmission(window, path, *prepared, settled.maxPresses);
     report(result);
     const GradeVerdict verdict = VerdictOf(result);
     const bool passed = verdict == GradeVerdict::kPassed;

@@ -37,18 +37,21 @@ LogView::LogView(QWidget* parent) : QListWidget(parent) {
           [this](QListWidgetItem* item) { emit lineActivated(row(item)); });
 }
 
-void LogView::Describe(QListWidgetItem& item, std::string_view bytes) {
+void LogView::Describe(QListWidgetItem& item, std::string_view bytes) const {
   item.setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   item.setFlags(Qt::ItemIsEnabled);
   if (const std::optional<int> code = CodeOfErrorLine(bytes)) {
     // The error lines stand out among the messages.
     item.setForeground(ActiveTheme().errorLogLine);
-    if (const ErrorExplanation* explanation = ExplainError(*code)) {
-      // As rich text, which a tooltip wraps to a width that fits the screen.
-      item.setToolTip(AsToolTip(FromBytes(explanation->explanation)));
-      // A screen reader reads the meaning after the line.
-      item.setData(Qt::AccessibleDescriptionRole, FromBytes(explanation->explanation));
-    }
+    const ErrorExplanation* explanation = ExplainError(*code);
+    // While a task turns the explanations off, neither the tooltip nor a screen reader
+    // gives them.
+    const bool shown = explanation != nullptr && explanationsShown_;
+    // As rich text, which a tooltip wraps to a width that fits the screen.
+    item.setToolTip(shown ? AsToolTip(FromBytes(explanation->explanation)) : QString());
+    // A screen reader reads the meaning after the line.
+    item.setData(Qt::AccessibleDescriptionRole,
+                 shown ? FromBytes(explanation->explanation) : QString());
   }
 }
 
@@ -56,6 +59,15 @@ void LogView::AppendLine(std::string_view bytes) {
   auto* item = new QListWidgetItem(FromBytes(ExpandTabs(bytes, kLogTabWidth)));
   Describe(*item, bytes);
   addItem(item);
+}
+
+void LogView::ShowExplanations(bool shown) {
+  explanationsShown_ = shown;
+  for (int row = 0; row < count(); ++row) {
+    QListWidgetItem& line = *item(row);
+    const QByteArray bytes = line.data(kBytesRole).toByteArray();
+    Describe(line, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  }
 }
 
 void LogView::AppendLines(const std::vector<std::string>& lines) {

@@ -25,6 +25,10 @@ class LogView final : public QListWidget {
   // Adds `bytes` as the new last line.
   void AppendLine(std::string_view bytes);
 
+  // Shows each error line's explanation as its tooltip, or (false) none (a task may turn
+  // the explanations off); the lines shown already change too.
+  void ShowExplanations(bool shown);
+
   // Adds each of `lines` as a new last line, in order, placing and measuring them at once.
   void AppendLines(const std::vector<std::string>& lines);
 
@@ -76,8 +80,9 @@ class LogView final : public QListWidget {
   int LineWidth(int row) const;
   // Measures every line again, after a font or style change.
   void MeasureAllLines();
-  // Gives `item` the bytes of its line, and the colour and explanation of an error line.
-  static void Describe(QListWidgetItem& item, std::string_view bytes);
+  // Gives `item` the bytes of its line, and the colour and (while they are shown) the
+  // explanation of an error line.
+  void Describe(QListWidgetItem& item, std::string_view bytes) const;
 
   mutable int lineHeight_ = 0;
   int widestLine_ = 0;
@@ -85,6 +90,7 @@ class LogView final : public QListWidget {
   // characters, from the first plain line measured; -1 until then.
   mutable int advance_ = 0;
   mutable int margins_ = -1;
+  bool explanationsShown_ = true;
 };
 
 }  // namespace korvane::desktop

@@ -16,9 +16,6 @@ namespace korvane {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
-constexpr std::string_view kCaseWord = "case";
-constexpr std::string_view kAnswerWord = "answer";
-constexpr std::string_view kVerdictWord = "verdict";
 constexpr std::int64_t kLargestMagnitude = (std::int64_t{1} << 40) - 1;
 // A Watch value cell: six groups of four digits, each followed by '.'.
 constexpr std::size_t kCellGroups = 6;
@@ -31,16 +28,6 @@ std::string_view Trimmed(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(kBlanks);
   return text.substr(first, last - first + 1);
-}
-
-// The rest of `line` after the keyword `word` and one blank, or the empty text when the line
-// is the keyword alone; nullopt when the line does not begin with the keyword as a word.
-std::optional<std::string_view> AfterKeyword(std::string_view line, std::string_view word) {
-  if (!line.starts_with(word)) return std::nullopt;
-  line.remove_prefix(word.size());
-  if (line.empty()) return line;
-  if (kBlanks.find(line.front()) == std::string_view::npos) return std::nullopt;
-  return line.substr(1);
 }
 
 // A Watch value cell's bytes; nullopt when the text is not of that form.
@@ -86,7 +73,8 @@ std::optional<NumberBytes> ParseDecimal(std::string_view text, bool& tooLarge) {
 // Reads the lines of one file into cases, stopping at the first fault.
 class CasesParser {
  public:
-  explicit CasesParser(const std::string& path) : path_(path) {}
+  CasesParser(const std::string& path, CasesLineExtension* extension)
+      : path_(path), extension_(extension) {}
   // The name table points at the parser's own cases.
   CasesParser(const CasesParser&) = delete;
   CasesParser& operator=(const CasesParser&) = delete;
@@ -98,6 +86,18 @@ class CasesParser {
     if (line.empty() || line.starts_with('#')) return true;
     if (const std::optional<std::string_view> name = AfterKeyword(line, kCaseWord)) {
       return StartCase(Trimmed(*name));
+    }
+    if (extension_ != nullptr) {
+      std::string error;
+      switch (
+          extension_->Take(raw, line, number, cases_.empty() ? nullptr : &cases_.back(), error)) {
+        case CasesLineExtension::Taken::kTaken:
+          return true;
+        case CasesLineExtension::Taken::kWrong:
+          return Fail(error);
+        case CasesLineExtension::Taken::kNotMine:
+          break;
+      }
     }
     if (cases_.empty()) {
       return Fail("'" + std::string(line) +
@@ -117,6 +117,7 @@ class CasesParser {
     if (equals != std::string_view::npos) {
       return AddValue(current, Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1)));
     }
+    if (extension_ != nullptr) return Fail(extension_->UnknownLine(line));
     return Fail("'" + std::string(line) +
                 "' is not a line of a cases file (case NAME, answer TEXT, LETTER = VALUE, "
                 "verdict NAME, or a comment beginning with #)");
@@ -125,7 +126,9 @@ class CasesParser {
   // Ends the file of `lineCount` lines; false, with the error set, when it holds no case.
   bool Finish(int lineCount) {
     number_ = lineCount > 0 ? lineCount : 1;
-    if (cases_.empty()) return Fail("the file holds no case (a case begins with 'case NAME')");
+    if (cases_.empty() && (extension_ == nullptr || !extension_->MayHoldNoCase())) {
+      return Fail("the file holds no case (a case begins with 'case NAME')");
+    }
     return true;
   }
 
@@ -194,6 +197,7 @@ class CasesParser {
   }
 
   const std::string& path_;
+  CasesLineExtension* extension_;
   int number_ = 0;
   std::vector<GradeCase> cases_;
   // The places in cases_ hashed by the names there, so that a name is kept only once.
@@ -218,6 +222,21 @@ class CasesParser {
 
 }  // namespace
 
+std::optional<std::string_view> AfterKeyword(std::string_view line, std::string_view word) {
+  if (!line.starts_with(word)) return std::nullopt;
+  line.remove_prefix(word.size());
+  if (line.empty()) return line;
+  if (kBlanks.find(line.front()) == std::string_view::npos) return std::nullopt;
+  return line.substr(1);
+}
+
+std::string ExpectedValueText(const ExpectedValue& value) {
+  if (value.exactCell) return FormatQuaternary(value.bytes);
+  std::int64_t magnitude = 0;
+  for (std::size_t i = 1; i < value.bytes.size(); ++i) magnitude = magnitude * 256 + value.bytes[i];
+  return (value.bytes[0] != 0 && magnitude != 0 ? "-" : "") + std::to_string(magnitude);
+}
+
 std::optional<ExpectedValue> ParseExpectedValue(std::string_view text, std::string& whyNot) {
   ExpectedValue value;
   if (std::optional<NumberBytes> cell = ParseCell(text)) {
@@ -238,9 +257,10 @@ std::optional<ExpectedValue> ParseExpectedValue(std::string_view text, std::stri
   return std::nullopt;
 }
 
-CasesFileRead ParseCasesLines(const std::vector<std::string>& lines, const std::string& path) {
+CasesFileRead ParseCasesLines(const std::vector<std::string>& lines, const std::string& path,
+                              CasesLineExtension* extension) {
   CasesFileRead result;
-  CasesParser parser(path);
+  CasesParser parser(path, extension);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!parser.Take(static_cast<int>(i + 1), lines[i])) {
       result.error = parser.Error();
@@ -256,7 +276,9 @@ CasesFileRead ParseCasesLines(const std::vector<std::string>& lines, const std::
   return result;
 }
 
-CasesFileRead ReadCasesFile(const std::string& path, std::istream& in) {
+CasesFileRead ReadCasesFile(const std::string& path, std::istream& in,
+                            CasesLineExtension* extension) {
+  const std::string kind(extension != nullptr ? extension->FileKind() : "cases file");
   CasesFileRead result;
   std::unique_ptr<AnswerSource> source;
   if (path == kStandardInput) {
@@ -264,14 +286,14 @@ CasesFileRead ReadCasesFile(const std::string& path, std::istream& in) {
   } else {
     AnswersFileOpen opened = OpenAnswersFile(path, false);
     if (opened.source == nullptr) {
-      result.error = "cases file " + ShownPath(path) + ": " + opened.reason;
+      result.error = kind + " " + ShownPath(path) + ": " + opened.reason;
       return result;
     }
     source = std::move(opened.source);
   }
   // The source reads a cases file as it reads answers, line by line: it refuses a line of
   // more than kMaxLine bytes.
-  CasesParser parser(path);
+  CasesParser parser(path, extension);
   int number = 0;
   long long bytes = 0;
   while (std::optional<std::string> line = source->Next()) {
@@ -288,10 +310,9 @@ CasesFileRead ReadCasesFile(const std::string& path, std::istream& in) {
     }
   }
   if (source->Failed()) {
-    result.error =
-        source->LineTooLong()
-            ? ShownPath(path) + ":" + std::to_string(number + 1) + ": the line is longer than 1 MiB"
-            : "cases file " + ShownPath(path) + ": " + source->Failure();
+    result.error = source->LineTooLong() ? ShownPath(path) + ":" + std::to_string(number + 1) +
+                                               ": the line is longer than 1 MiB"
+                                         : kind + " " + ShownPath(path) + ": " + source->Failure();
     return result;
   }
   if (!parser.Finish(number)) {

@@ -77,9 +77,10 @@ Json ValueJson(char letter, const std::optional<NumberBytes>& bytes) {
 
 // One graded case as its JSON object: "name", "passed", "expected", "got", "problems",
 // "firstDifference".
-Json CaseJson(const CaseResult& graded) {
+Json CaseJson(const CaseResult& graded, bool withPoints) {
   Json object;
   object["name"] = Latin1ToUtf8(graded.name);
+  if (withPoints) object["points"] = graded.points;
   object["passed"] = graded.passed;
   Json expected;
   expected["verdict"] = RunVerdictName(graded.expectedVerdict);
@@ -227,10 +228,15 @@ bool GradeTable::Finish(int& error) {
   return error == 0;
 }
 
-Json GradeJson(const SubmissionResult& result) {
+Json GradeJson(const SubmissionResult& result, bool withPoints) {
   Json object = FileJson(result.path, "grade");
   object["verdict"] = GradeVerdictName(VerdictOf(result));
-  object["score"] = result.stage == GradeStage::kUnreadable ? Json(nullptr) : Json(result.score);
+  const bool unreadable = result.stage == GradeStage::kUnreadable;
+  object["score"] = unreadable ? Json(nullptr) : Json(result.score);
+  if (withPoints) {
+    object["points"] = unreadable ? Json(nullptr) : Json(result.points);
+    object["maxPoints"] = unreadable ? Json(nullptr) : Json(result.maxPoints);
+  }
   object["stage"] = StageName(result.stage);
   object["reason"] =
       result.stage == GradeStage::kUnreadable ? Json(Latin1ToUtf8(result.reason)) : Json(nullptr);
@@ -238,7 +244,8 @@ Json GradeJson(const SubmissionResult& result) {
   object["failedStage"] = check ? Json(result.failedStage) : Json(nullptr);
   object["firstError"] = check ? Json(Latin1ToUtf8(result.firstError)) : Json(nullptr);
   object["cases"] = Json::array();
-  for (const CaseResult& graded : result.cases) object["cases"].push_back(CaseJson(graded));
+  for (const CaseResult& graded : result.cases)
+    object["cases"].push_back(CaseJson(graded, withPoints));
   return object;
 }
 
@@ -268,6 +275,15 @@ std::string JUnitSuite(const ReportContext& context, const SubmissionResult& res
   score.append_attribute("name") = "score";
   score.append_attribute("value") =
       result.stage == GradeStage::kUnreadable ? "" : ScoreText(result.score).c_str();
+  if (context.withPoints) {
+    for (const auto& [name, value] :
+         {std::pair{"points", result.points}, std::pair{"maxPoints", result.maxPoints}}) {
+      pugi::xml_node property = properties.append_child("property");
+      property.append_attribute("name") = name;
+      property.append_attribute("value") =
+          result.stage == GradeStage::kUnreadable ? "" : std::to_string(value).c_str();
+    }
+  }
   if (result.stage == GradeStage::kUnreadable) {
     const std::string message = XmlText("the file cannot be read: " + result.reason);
     for (const std::string& name : context.caseNames) {
@@ -322,6 +338,7 @@ std::string JUnitTail(const ReportContext& /*context*/, std::size_t /*count*/) {
 std::string CsvHead(const ReportContext& context) {
   std::string csv;
   std::vector<std::string> header = {"path", "score"};
+  if (context.withPoints) header.insert(header.end(), {"points", "maxPoints"});
   header.insert(header.end(), context.caseNames.begin(), context.caseNames.end());
   AppendCsvRow(csv, header, context.settings.csvRaw);
   return csv;
@@ -332,9 +349,13 @@ std::string CsvRow(const ReportContext& context, const SubmissionResult& result,
   std::string csv;
   std::vector<std::string> row = {result.path};
   if (result.stage == GradeStage::kUnreadable) {
-    row.resize(2 + context.caseNames.size());
+    row.resize((context.withPoints ? 4 : 2) + context.caseNames.size());
   } else {
     row.push_back(ScoreText(result.score));
+    if (context.withPoints) {
+      row.push_back(std::to_string(result.points));
+      row.push_back(std::to_string(result.maxPoints));
+    }
     for (const CaseResult& graded : result.cases) row.push_back(graded.passed ? "1" : "0");
   }
   AppendCsvRow(csv, row, context.settings.csvRaw);

@@ -45,6 +45,7 @@ CaseResult GradeOneCase(HeadlessWindow& window, const PreparedCase& prepared,
                         long long maxPresses) {
   CaseResult result;
   result.name = prepared.source.name;
+  result.points = prepared.source.points;
   result.ran = true;
   result.expectedVerdict = prepared.verdict;
   CaseAnswers answers(prepared.source.answers);
@@ -60,6 +61,9 @@ CaseResult GradeOneCase(HeadlessWindow& window, const PreparedCase& prepared,
     checked.expected = expected;
     const std::size_t k = LetterIndex(expected.letter);
     if (run.declared[k]) checked.got = run.values[k];
+    for (const Assignment& made : run.assignments) {
+      if (made.letter == expected.letter) checked.lastLine = made.line;
+    }
     checked.agrees = checked.got && Agrees(expected, *checked.got);
     if (!checked.got) {
       result.problems.push_back(Letter(expected.letter) + " is not declared, expected " +
@@ -220,8 +224,10 @@ SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path
     result.failedStage = check.failedStage;
     result.firstError = check.firstError;
     for (const PreparedCase& prepared : cases) {
+      result.maxPoints += prepared.source.points;
       CaseResult failed;
       failed.name = prepared.source.name;
+      failed.points = prepared.source.points;
       failed.expectedVerdict = prepared.verdict;
       for (const ExpectedValue& expected : prepared.values) {
         failed.values.push_back({expected, std::nullopt, false});
@@ -232,15 +238,16 @@ SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path
     result.seconds = secondsSince(start);
     return result;
   }
-  int passed = 0;
   for (const PreparedCase& prepared : cases) {
     const auto caseStart = std::chrono::steady_clock::now();
     result.cases.push_back(GradeOneCase(window, prepared, maxPresses));
     result.cases.back().seconds = secondsSince(caseStart);
-    if (result.cases.back().passed) ++passed;
+    result.maxPoints += prepared.source.points;
+    if (result.cases.back().passed) result.points += prepared.source.points;
   }
-  result.score =
-      cases.empty() ? 0 : static_cast<double>(passed) / static_cast<double>(cases.size());
+  result.score = result.maxPoints == 0
+                     ? 0
+                     : static_cast<double>(result.points) / static_cast<double>(result.maxPoints);
   result.seconds = secondsSince(start);
   return result;
 }

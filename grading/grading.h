@@ -74,16 +74,19 @@ std::optional<FirstDifference> FindFirstDifference(const ProgramRun& submission,
                                                    const ProgramRun& reference);
 
 // One checked variable of a graded case: what was expected, what the run left (nullopt:
-// the letter was not declared) and whether they agree.
+// the letter was not declared), whether they agree, and the line that last gave it a value
+// (-1: none did).
 struct CheckedValue {
   ExpectedValue expected;
   std::optional<NumberBytes> got;
   bool agrees = false;
+  int lastLine = -1;
 };
 
 // One graded case of one submission.
 struct CaseResult {
   std::string name;
+  long long points = 1;  // what the case is worth
   bool passed = false;
   bool ran = false;  // false when the submission failed Syntax Check and was not run
   RunVerdict expectedVerdict = RunVerdict::kEnded;
@@ -114,7 +117,9 @@ struct SubmissionResult {
   int failedStage = 0;     // check: the stage that failed, 1 to 4
   std::string firstError;  // check: its first error line
   std::vector<CaseResult> cases;
-  double score = 0;          // the share of passed cases, 0 to 1
+  double score = 0;          // the share of the points of passed cases, 0 to 1
+  long long points = 0;      // the points of passed cases
+  long long maxPoints = 0;   // the points of every case
   std::int64_t started = 0;  // when its grading began, in seconds since 1970 (UTC)
   double seconds = 0;        // how long Syntax Check and every case took
 };

@@ -14,7 +14,7 @@ workbench:$core
 grading:$core
 servers:$core
 cli:$core grading servers
-desktop:$core
+desktop:$core grading
 web:$core"
 known="$(printf '%s\n' "$floors" | cut -d: -f1)"
 

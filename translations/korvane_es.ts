@@ -256,5 +256,21 @@
         <source>Run to End stopped at an error: %1</source>
         <translation>Ejecutar hasta el final se detuvo en un error: %1</translation>
     </message>
+    <message>
+        <source>Open &amp;Task...</source>
+        <translation>Abrir &amp;tarea...</translation>
+    </message>
+    <message>
+        <source>Check &amp;My Work</source>
+        <translation>&amp;Comprobar mi trabajo</translation>
+    </message>
+    <message>
+        <source>Task &amp;Pane</source>
+        <translation>&amp;Panel de la tarea</translation>
+    </message>
+    <message>
+        <source>Open a task first: File &gt; Open Task...</source>
+        <translation>Abra primero una tarea: Archivo &gt; Abrir tarea...</translation>
+    </message>
 </context>
 </TS>

@@ -256,5 +256,21 @@
         <source>Run to End stopped at an error: %1</source>
         <translation>L&apos;exécution jusqu&apos;à la fin s&apos;est arrêtée sur une erreur : %1</translation>
     </message>
+    <message>
+        <source>Open &amp;Task...</source>
+        <translation>Ouvrir une &amp;tâche...</translation>
+    </message>
+    <message>
+        <source>Check &amp;My Work</source>
+        <translation>&amp;Vérifier mon travail</translation>
+    </message>
+    <message>
+        <source>Task &amp;Pane</source>
+        <translation>Volet de la tâc&amp;he</translation>
+    </message>
+    <message>
+        <source>Open a task first: File &gt; Open Task...</source>
+        <translation>Ouvrez d&apos;abord une tâche : Fichier &gt; Ouvrir une tâche...</translation>
+    </message>
 </context>
 </TS>

@@ -256,5 +256,21 @@
         <source>Run to End stopped at an error: %1</source>
         <translation>Выполнение до конца остановлено на ошибке: %1</translation>
     </message>
+    <message>
+        <source>Open &amp;Task...</source>
+        <translation>Открыть &amp;задание...</translation>
+    </message>
+    <message>
+        <source>Check &amp;My Work</source>
+        <translation>Проверить &amp;мою работу</translation>
+    </message>
+    <message>
+        <source>Task &amp;Pane</source>
+        <translation>&amp;Панель задания</translation>
+    </message>
+    <message>
+        <source>Open a task first: File &gt; Open Task...</source>
+        <translation>Сначала откройте задание: Файл &gt; Открыть задание...</translation>
+    </message>
 </context>
 </TS>
