@@ -100,6 +100,9 @@ TEST_F(MainWindowTest, EveryCommandDoesWhatTheCoreDoes) {
            (step.command == CommandId::kOpenText || step.command == CommandId::kSaveText ||
             step.command == CommandId::kSaveLog);
   };
+  // The log and whether the editor is blocked after each step.
+  std::vector<std::pair<std::vector<std::string>, bool>> stateInWindow;
+  std::vector<std::pair<std::vector<std::string>, bool>> stateInCore;
   // What the status line says after each step, and what it gives a screen reader.
   std::vector<std::pair<QString, QString>> shownByWindow;
   std::map<std::string, std::string> savedByWindow;
@@ -116,6 +119,7 @@ TEST_F(MainWindowTest, EveryCommandDoesWhatTheCoreDoes) {
       Choose(items.at(step.command).first, items.at(step.command).second);
     }
     shownByWindow.emplace_back(window->StatusLine().text(), window->StatusLine().accessibleName());
+    stateInWindow.emplace_back(Log(), window->InMemo().isReadOnly());
   }
   for (const char* name : {"/run.kvj", "/optimized.kvn", "/second.kvn", "/empty.kvj"}) {
     savedByWindow[name] = ReadBytes(dir + name);
@@ -127,6 +131,7 @@ TEST_F(MainWindowTest, EveryCommandDoesWhatTheCoreDoes) {
     if (step.typed) headless.QueueInputAnswer(step.typed);
     const Outcome outcome =
         RunCommand(bench, step.command, step.recent ? *step.chooserAnswer : std::string());
+    stateInCore.emplace_back(headless.LogLines(), headless.IsInMemoBlocked());
     shownByCore.emplace_back(QString::fromLatin1(outcome.status.c_str()),
                              QString::fromLatin1(outcome.spokenStatus.c_str()));
     if (step.command == CommandId::kStepBack) {
@@ -139,6 +144,7 @@ TEST_F(MainWindowTest, EveryCommandDoesWhatTheCoreDoes) {
   }
 
   EXPECT_EQ(Log(), headless.LogLines());
+  EXPECT_EQ(stateInWindow, stateInCore);
   EXPECT_EQ(shownByWindow, shownByCore);
   EXPECT_EQ(Program(), "");
   for (int row = 0; row < WatchGrid::kRows; ++row) {
