@@ -14,6 +14,7 @@
 
 #include "desktop/latin1.h"
 #include "desktop/program_highlighter.h"
+#include "language/text_helpers.h"
 #include "window/display_text.h"
 
 namespace korvane::desktop {
@@ -215,7 +216,7 @@ bool ProgramEditor::viewportEvent(QEvent* event) {
 }
 
 int ProgramEditor::GutterWidth() const {
-  const QString widest = QString::fromStdString(LineNumberLabel(std::max(0, blockCount() - 1)));
+  const QString widest = QString::fromStdString(LineNumberText(std::max(0, blockCount() - 1)));
   return MarkColumnWidth() + fontMetrics().horizontalAdvance(widest) +
          2 * fontMetrics().averageCharWidth();
 }
@@ -281,7 +282,7 @@ void ProgramEditor::PaintGutter(QPaintEvent* event) {
                      : onRunLine ? palette().color(QPalette::Text)
                                  : kGutterTextColour);
       painter.drawText(markWidth, top, textWidth - markWidth, lineHeight, Qt::AlignRight,
-                       QString::fromStdString(LineNumberLabel(number)));
+                       QString::fromStdString(LineNumberText(number)));
     }
     block = block.next();
     top = bottom;

@@ -102,8 +102,8 @@ void RaiseError(DiagnosticState& state, std::uint8_t flag, ErrorCode code,
 std::string FormatErrorLine(const DiagnosticState& state, std::string_view fallback) {
   if (state.errorPending != 1) return std::string(fallback);
   const int code = static_cast<int>(state.errorCode);
-  std::string text = WithLineNumber("ERROR#0", "ERROR#", code) + ":";
-  if (state.errorLine > -1) text += WithLineNumber(" LINE#0", " LINE#", state.errorLine);
+  std::string text = WithLineNumber("ERROR#", code) + ":";
+  if (state.errorLine > -1) text += WithLineNumber(" LINE#", state.errorLine);
   if (state.errorLine == -1) text += " LINE#__";
   text += " VARIABLE:";
   text += state.errorVariable.empty() ? std::string("_") : state.errorVariable;

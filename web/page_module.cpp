@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "interpreter/step_back.h"
 #include "language/error_explanations.h"
 #include "language/line_classifier.h"
+#include "language/text_helpers.h"
 #include "web/page_files.h"
 #include "web/web_window.h"
 #include "window/display_text.h"
@@ -113,6 +115,22 @@ EMSCRIPTEN_KEEPALIVE unsigned ProgramReplacements() {
 
 EMSCRIPTEN_KEEPALIVE int IsInMemoBlocked() {
   return ThePage().window.IsInMemoBlocked() ? 1 : 0;
+}
+
+// How many commands the table has, and the id and the name of each ("Execute"), so that the
+// page takes the ids from here instead of writing them again.
+EMSCRIPTEN_KEEPALIVE int CommandCount() {
+  return static_cast<int>(std::size(korvane::kCommandNames));
+}
+
+EMSCRIPTEN_KEEPALIVE int CommandIdAt(int index) {
+  if (index < 0 || index >= CommandCount()) return 0;
+  return static_cast<int>(korvane::kCommandNames[static_cast<std::size_t>(index)].id);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* CommandNameAt(int index) {
+  if (index < 0 || index >= CommandCount()) return Give({});
+  return Give(std::string(korvane::kCommandNames[static_cast<std::size_t>(index)].name));
 }
 
 // Carries out the command with id `command` from the table; 1 when the core carried it out.
@@ -291,7 +309,7 @@ EMSCRIPTEN_KEEPALIVE const char* LineNumberLabels(int first, int count) {
   std::string labels;
   for (int i = first; i < first + count; ++i) {
     if (i > first) labels.push_back('\n');
-    labels.append(korvane::LineNumberLabel(i));
+    labels.append(korvane::LineNumberText(i));
   }
   return Give(std::move(labels));
 }

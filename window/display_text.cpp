@@ -39,10 +39,4 @@ std::optional<std::string> WatchValueInDecimal(std::string_view cell) {
   return DecimalText(*bytes);
 }
 
-std::string LineNumberLabel(int index) {
-  std::string label = index >= 0 && index < 10 ? "0" : "";
-  label.append(std::to_string(index));
-  return label;
-}
-
 }  // namespace korvane

@@ -30,8 +30,4 @@ std::optional<int> LineNamedByErrorLine(std::string_view logLine);
 // base-4 digits with a sign group of 0000 or 3333.
 std::optional<std::string> WatchValueInDecimal(std::string_view cell);
 
-// The label of editor line `index` in the line-number gutter: 0-based like the log's line
-// numbers, with at least two digits ("00", "07", "12", "345").
-std::string LineNumberLabel(int index);
-
 }  // namespace korvane

@@ -12,6 +12,7 @@
 #include "language/error_explanations.h"
 #include "language/letters.h"
 #include "language/line_classifier.h"
+#include "language/text_helpers.h"
 #include "optimizer/optimize.h"
 #include "window/display_text.h"
 #include "window/program_reader.h"
@@ -183,7 +184,7 @@ bool CarryOut(Workbench& bench, CommandId command, std::string_view argument, Ou
 
 // The line number of the status line: two digits at least, as the log names lines.
 std::string Label(int line) {
-  return LineNumberLabel(line);
+  return LineNumberText(line);
 }
 
 }  // namespace

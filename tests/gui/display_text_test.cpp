@@ -5,6 +5,7 @@
 #include <string>
 
 #include "desktop/dialog_units.h"
+#include "language/text_helpers.h"
 #include "window/display_text.h"
 
 namespace korvane::desktop {
@@ -75,10 +76,10 @@ TEST(WatchValueInDecimal, ReadsTheSixGroups) {
 }
 
 TEST(LineNumberLabel, ZeroBasedWithTwoDigitsAtLeast) {
-  EXPECT_EQ(LineNumberLabel(0), "00");
-  EXPECT_EQ(LineNumberLabel(7), "07");
-  EXPECT_EQ(LineNumberLabel(10), "10");
-  EXPECT_EQ(LineNumberLabel(345), "345");
+  EXPECT_EQ(LineNumberText(0), "00");
+  EXPECT_EQ(LineNumberText(7), "07");
+  EXPECT_EQ(LineNumberText(10), "10");
+  EXPECT_EQ(LineNumberText(345), "345");
 }
 
 TEST(DialogUnits, RoundAsTheLayoutsWereMeasured) {
