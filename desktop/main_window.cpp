@@ -412,26 +412,26 @@ void CKrv1Dlg::ShowErrorMarks(const Outcome& outcome) {
     case ErrorMarks::kKept:
       return;
     case ErrorMarks::kReplaceCheck:
-      editor_->ClearErrorMarks(ErrorSource::Check);
-      editor_->AddErrorMarks(ErrorSource::Check, marks);
+      editor_->ClearErrorMarks(ErrorSource::kCheck);
+      editor_->AddErrorMarks(ErrorSource::kCheck, marks);
       return;
     case ErrorMarks::kReplaceRun:
       runMarks_.clear();
-      editor_->ClearErrorMarks(ErrorSource::Run);
+      editor_->ClearErrorMarks(ErrorSource::kRun);
       break;
     case ErrorMarks::kAddToRun:
       break;
     case ErrorMarks::kTrimRun: {
       std::erase_if(runMarks_,
                     [&outcome](const RunMark& mark) { return mark.logLine >= outcome.logLineEnd; });
-      editor_->ClearErrorMarks(ErrorSource::Run);
+      editor_->ClearErrorMarks(ErrorSource::kRun);
       for (const RunMark& mark : runMarks_) marks.push_back(mark.mark);
-      editor_->AddErrorMarks(ErrorSource::Run, marks);
+      editor_->AddErrorMarks(ErrorSource::kRun, marks);
       return;
     }
   }
   for (std::size_t i = 0; i < marks.size(); ++i) runMarks_.push_back({logLines[i], marks[i]});
-  if (!marks.empty()) editor_->AddErrorMarks(ErrorSource::Run, marks);
+  if (!marks.empty()) editor_->AddErrorMarks(ErrorSource::kRun, marks);
 }
 
 void CKrv1Dlg::RunToEnd() {

@@ -163,8 +163,8 @@ void ProgramEditor::ShowMarksOf(const std::vector<int>& lines) {
 }
 
 void ProgramEditor::ClearMarks() {
-  ClearErrorMarks(ErrorSource::Check);
-  ClearErrorMarks(ErrorSource::Run);
+  ClearErrorMarks(ErrorSource::kCheck);
+  ClearErrorMarks(ErrorSource::kRun);
   marks_.Clear();
   gutter_->update();
 }

@@ -19,8 +19,8 @@ const QColor kErrorUnderline(0xe0, 0x00, 0x00);
 
 ProgramHighlighter::ProgramHighlighter(QTextDocument* document, const LineMarks& marks)
     : QSyntaxHighlighter(document), marks_(marks) {
-  for (const TextRole role : {TextRole::Keyword, TextRole::Variable, TextRole::Operator,
-                              TextRole::Constant, TextRole::Invalid}) {
+  for (const TextRole role : {TextRole::kKeyword, TextRole::kVariable, TextRole::kOperator,
+                              TextRole::kConstant, TextRole::kInvalid}) {
     formats_[static_cast<std::size_t>(role)] = FormatOf(role);
   }
 }
@@ -28,19 +28,19 @@ ProgramHighlighter::ProgramHighlighter(QTextDocument* document, const LineMarks&
 QTextCharFormat ProgramHighlighter::FormatOf(TextRole role) {
   QTextCharFormat format;
   switch (role) {
-    case TextRole::Keyword:
+    case TextRole::kKeyword:
       format.setForeground(kKeywordColour);
       break;
-    case TextRole::Variable:
+    case TextRole::kVariable:
       format.setForeground(kVariableColour);
       break;
-    case TextRole::Operator:
+    case TextRole::kOperator:
       format.setForeground(kOperatorColour);
       break;
-    case TextRole::Constant:
+    case TextRole::kConstant:
       format.setForeground(kConstantColour);
       break;
-    case TextRole::Invalid:
+    case TextRole::kInvalid:
       format.setForeground(kInvalidColour);
       format.setBackground(kInvalidBackground);
       break;

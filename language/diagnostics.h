@@ -9,7 +9,8 @@
 
 namespace korvane {
 
-// The number of a fault in the user's program; the names are what the error lines show.
+// The number of a fault in the user's program. The enumerators are upper-case, unlike the
+// other enumerations, because each one's name is the text the error lines show.
 enum class ErrorCode : std::int16_t {
   DOUBLE_VAR = 1,
   DOUBLE_BEGIN = 2,

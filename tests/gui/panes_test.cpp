@@ -173,8 +173,8 @@ TEST_F(PanesTest, TheProgramShowsInTheColoursOfTheRuleSet) {
   }
   // The roles look different from each other and from plain text.
   std::vector<QBrush> looks = {QTextCharFormat().foreground()};
-  for (const TextRole role : {TextRole::Keyword, TextRole::Variable, TextRole::Operator,
-                              TextRole::Constant, TextRole::Invalid}) {
+  for (const TextRole role : {TextRole::kKeyword, TextRole::kVariable, TextRole::kOperator,
+                              TextRole::kConstant, TextRole::kInvalid}) {
     const QBrush look = ProgramHighlighter::FormatOf(role).foreground();
     EXPECT_EQ(std::count(looks.begin(), looks.end(), look), 0);
     looks.push_back(look);
