@@ -22,7 +22,7 @@
 #include "web/web_window.h"
 #include "window/display_text.h"
 #include "window/program_reader.h"
-#include "window/run_record.h"
+#include "window/run_state.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"

@@ -11,7 +11,7 @@
 #include "window/error_report.h"
 #include "window/file_operations.h"
 #include "window/press_history.h"
-#include "window/run_record.h"
+#include "window/run_state.h"
 #include "window/variable_table.h"
 #include "window/window_operations.h"
 
