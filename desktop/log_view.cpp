@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "desktop/latin1.h"
-#include "language/error_explanations.h"
 #include "window/display_text.h"
 
 namespace korvane::desktop {
@@ -40,13 +39,14 @@ void LogView::AppendLine(std::string_view bytes) {
   auto* item = new QListWidgetItem(FromBytes(ExpandTabs(bytes, kLogTabWidth)));
   item->setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   item->setFlags(Qt::ItemIsEnabled);
-  if (const std::optional<int> code = CodeOfErrorLine(bytes)) {
-    item->setForeground(kErrorLineColour);
-    if (const ErrorExplanation* explanation = ExplainError(*code)) {
-      item->setToolTip(FromBytes(explanation->explanation));
-    }
-  }
   addItem(item);
+}
+
+void LogView::MarkErrorLine(int index, const QString& explanation) {
+  QListWidgetItem* line = item(index);
+  if (line == nullptr) return;
+  line->setForeground(kErrorLineColour);
+  line->setToolTip(explanation);
 }
 
 void LogView::RemoveLinesFrom(int lineCount) {

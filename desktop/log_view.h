@@ -24,6 +24,10 @@ class LogView final : public QListWidget {
   // Adds `bytes` as the new last line.
   void AppendLine(std::string_view bytes);
 
+  // Shows line `index` as an error line: in the error colour, with `explanation` (what its
+  // code means) as its tooltip. Nothing for a line outside the log.
+  void MarkErrorLine(int index, const QString& explanation);
+
   // The bytes of line `index`; empty outside the log.
   std::string Line(int index) const;
 

@@ -376,8 +376,12 @@ Outcome CKrv1Dlg::Show(Outcome outcome) {
     UpdateCaption();
   }
   ShowErrorMarks(outcome);
+  for (const ErrorLineWritten& error : outcome.errors) {
+    log_->MarkErrorLine(error.logLine, FromBytes(error.explanation));
+  }
+  for (const WatchRowShown& row : outcome.watchRows) watch_->SetDecimalTip(row.row, row.decimal);
   if (outcome.watchMarks) {
-    watch_->HighlightLetters(*outcome.watchMarks);
+    watch_->HighlightRows(outcome.markedRows);
     if (outcome.press) watch_->ShowFirstChange();
   }
   if (outcome.running && (outcome.press || outcome.stepBack)) {
