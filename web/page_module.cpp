@@ -14,14 +14,11 @@
 #include <vector>
 
 #include "interpreter/executor.h"
-#include "interpreter/step_back.h"
 #include "language/error_explanations.h"
-#include "language/line_classifier.h"
 #include "language/text_helpers.h"
 #include "web/page_files.h"
 #include "web/web_window.h"
 #include "window/display_text.h"
-#include "window/program_reader.h"
 #include "window/run_state.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
@@ -213,25 +210,16 @@ EMSCRIPTEN_KEEPALIVE const char* ErrorExplanation(int code) {
 // for one that names none the line most likely at fault; -1 for a line that is no error
 // line, -2 for an error line that leads to no line.
 EMSCRIPTEN_KEEPALIVE int ErrorLineTarget(int index) {
-  Page& page = ThePage();
-  const std::string_view line = page.window.LogLineView(index);
-  const std::optional<int> code = korvane::CodeOfErrorLine(line);
-  if (!code) return -1;
-  if (const std::optional<int> named = korvane::LineNamedByErrorLine(line)) return *named;
-  const int lines = page.window.GetProgramLineCount();
-  korvane::ProgramLineReader reader;
-  const std::optional<int> likely =
-      korvane::LikelyFaultLine(*code, lines, [&page, lines, &reader](int i) {
-        return korvane::ClassifyLine(reader.Read(page.window, i, lines));
-      });
-  return likely.value_or(-2);
+  const std::optional<korvane::ErrorLineWritten> error =
+      korvane::ErrorLineAt(ThePage().bench, index);
+  if (!error) return -1;
+  return error->programLine == korvane::kNoLine ? -2 : error->programLine;
 }
 
 // Step Back: undoes the latest Execute press. What the status line says when there was none
 // to undo; "" when it stepped back.
 EMSCRIPTEN_KEEPALIVE const char* StepBack() {
-  Page& page = ThePage();
-  return Give(std::string(korvane::StepBackStatusText(korvane::StepBack(page.bench))));
+  return Give(korvane::RunCommand(ThePage().bench, korvane::CommandId::kStepBack).reason);
 }
 
 // The line the latest Execute press handled, or -1.
