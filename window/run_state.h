@@ -3,10 +3,9 @@
 
 #include <cstdint>
 
-namespace korvane {
+#include "language/limits.h"
 
-// A line index that stands for no line.
-inline constexpr int kNoLine = -1;
+namespace korvane {
 
 // The values of RunState::currentLine that are no line of the text.
 inline constexpr std::int16_t kRunIdle = -2;     // no run
