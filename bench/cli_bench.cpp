@@ -40,6 +40,7 @@ struct ChildCost {
 // and standard output and error to /dev/null; status -1 when it could not be started.
 ChildCost RunChild(const std::vector<std::string>& args) {
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
@@ -101,7 +102,7 @@ fs::path WriteLargeProgram(const fs::path& folder) {
     bytes += "\r\n";
     start = end + 1;
   }
-  const fs::path path = folder / "large.kvn";
+  fs::path path = folder / "large.kvn";
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }

@@ -191,6 +191,7 @@ int main(int argc, char** argv) {
   QTemporaryDir results;
   const QString csv = results.filePath(QStringLiteral("press.csv"));
   std::vector<QString> arguments;
+  arguments.reserve(static_cast<std::size_t>(argc));
   for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
   if (argc == 1) {
     arguments.insert(arguments.end(),

@@ -10,30 +10,16 @@
 
 namespace korvane::cli {
 
-Json FileJson(const std::string& path, std::string_view command) {
-  Json object;
-  object["format"] = kJsonFormat;
-  object["path"] = Latin1ToUtf8(path);
-  object["command"] = command;
-  return object;
-}
-
-void WriteFileFields(JsonLineWriter& writer, const std::string& path, std::string_view command) {
-  writer.Field("format", kJsonFormat);
-  writer.Field("path", Latin1ToUtf8(path));
-  writer.Field("command", command);
-}
-
 Json SummaryJson(std::string_view command, std::span<const std::string_view> verdictNames,
-                 const std::vector<std::string_view>& verdicts) {
+                 const std::vector<std::size_t>& verdicts) {
   Json object;
   object["format"] = kJsonFormat;
   object["summary"] = true;
   object["command"] = command;
   object["files"] = verdicts.size();
   Json counts = Json::object();
-  for (const std::string_view name : verdictNames) {
-    counts[std::string(name)] = std::count(verdicts.begin(), verdicts.end(), name);
+  for (std::size_t i = 0; i < verdictNames.size(); ++i) {
+    counts[std::string(verdictNames[i])] = std::count(verdicts.begin(), verdicts.end(), i);
   }
   object["verdicts"] = std::move(counts);
   return object;
@@ -41,11 +27,12 @@ Json SummaryJson(std::string_view command, std::span<const std::string_view> ver
 
 int RunBatch(const BatchCommand& command, const FileList& list, std::istream& in, std::ostream& out,
              std::ostream& err) {
-  const bool headers =
-      command.headers && !command.json && (list.files.size() > 1 || list.anyFolder);
+  const bool several = list.files.size() > 1 || list.anyFolder;
+  const bool headers = command.headers && !command.json && several;
+  const std::size_t unreadable = command.verdicts.size() - 1;
   int status = kExitOk;
   BatchTally tally;
-  std::vector<std::string_view> verdicts;
+  std::vector<std::size_t> verdicts;
   for (const ListedFile& file : list.files) {
     // Output that cannot be written ends the batch: the rest would be lost as well.
     if (!out) break;
@@ -70,11 +57,13 @@ int RunBatch(const BatchCommand& command, const FileList& list, std::istream& in
       continue;
     }
     ++tally.unreadable;
-    verdicts.push_back(kUnreadableVerdict);
+    verdicts.push_back(unreadable);
     status = MoreSevereStatus(status, kExitUsage);
-    if (command.json) {
+    if (command.unreadableFile) {
+      command.unreadableFile(file.path, reason);
+    } else if (command.json) {
       Json object = FileJson(file.path, command.name);
-      object["verdict"] = kUnreadableVerdict;
+      object["verdict"] = command.verdicts[unreadable];
       object["reason"] = Latin1ToUtf8(reason);
       for (const auto& [key, value] : command.unreadableFields.items()) object[key] = value;
       WriteJsonLine(out, object);
@@ -84,7 +73,8 @@ int RunBatch(const BatchCommand& command, const FileList& list, std::istream& in
     WriteJsonLine(out, SummaryJson(command.name, command.verdicts, verdicts));
   }
   out.flush();
-  if ((list.files.size() > 1 || list.anyFolder) && out) WriteSummary(err, tally);
+  if (command.finish && out) status = MoreSevereStatus(status, command.finish());
+  if (several && out) WriteSummary(err, tally);
   return status;
 }
 

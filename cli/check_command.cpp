@@ -13,9 +13,10 @@
 namespace korvane::cli {
 namespace {
 
-constexpr std::string_view kPassed = "passed";
-constexpr std::string_view kFailed = "failed";
-constexpr std::string_view kCheckVerdicts[] = {kPassed, kFailed, kUnreadableVerdict};
+constexpr std::string_view kCheckVerdicts[] = {"passed", "failed", kUnreadableVerdict};
+// The places of the verdicts of a checked file in kCheckVerdicts.
+constexpr std::size_t kPassedAt = 0;
+constexpr std::size_t kFailedAt = 1;
 
 // Syntax Check on a loaded file; the log lines as they are made, or with --json one object.
 FileOutcome CheckFile(HeadlessWindow& window, const std::string& path, bool json,
@@ -28,7 +29,7 @@ FileOutcome CheckFile(HeadlessWindow& window, const std::string& path, bool json
   if (json) {
     JsonLineWriter writer(out);
     WriteFileFields(writer, path, "check");
-    writer.Field("verdict", passed ? kPassed : kFailed);
+    writer.Field("verdict", kCheckVerdicts[passed ? kPassedAt : kFailedAt]);
     // A refused text (too long to check) failed no stage; the loader refuses such files first.
     writer.Field("failedStage",
                  verdict.failedStage > 0 ? Json(verdict.failedStage) : Json(nullptr));
@@ -36,7 +37,7 @@ FileOutcome CheckFile(HeadlessWindow& window, const std::string& path, bool json
     WriteLogField(writer, window);
     writer.End();
   }
-  return {passed ? kExitOk : kExitFailed, passed, passed ? kPassed : kFailed};
+  return {passed ? kExitOk : kExitFailed, passed, passed ? kPassedAt : kFailedAt};
 }
 
 }  // namespace

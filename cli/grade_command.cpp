@@ -1,34 +1,39 @@
 // SPDX-License-Identifier: MIT
 #include "cli/grade_command.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
 
 #include "cli/answers.h"
 #include "cli/batch.h"
-#include "cli/cases_file.h"
 #include "cli/cli.h"
 #include "cli/cli_common.h"
 #include "cli/file_list.h"
-#include "cli/grade_reports.h"
-#include "cli/grading.h"
-#include "cli/json_output.h"
-#include "cli/run_presses.h"
+#include "cli/run_options.h"
+#include "grading/cases_file.h"
+#include "grading/grade_reports.h"
+#include "grading/grading.h"
+#include "grading/json_output.h"
 #include "workbench/program_file.h"
 #include "workbench/replacing_file.h"
 
 namespace korvane::cli {
 namespace {
 
+// Every verdict of grade, in the order the summary record counts them (that of GradeVerdict).
+const std::string_view kGradeVerdictNames[] = {GradeVerdictName(GradeVerdict::kPassed),
+                                               GradeVerdictName(GradeVerdict::kFailed),
+                                               GradeVerdictName(GradeVerdict::kUnreadable)};
+
 // The options of one grade or compare command line.
 struct GradeOptions {
   std::optional<std::string> cases;
   std::optional<std::string> reference;
   std::optional<std::string> answers;
-  std::optional<std::string> junit;
-  std::optional<std::string> csv;
+  // The report file asked for of each of ReportFormats(), in its order (nullopt: none).
+  std::vector<std::optional<std::string>> reports;
   long long maxPresses = 0;
   bool json = false;
   std::vector<std::string> files;
@@ -42,8 +47,9 @@ std::optional<GradeOptions> ReadGradeOptions(const ParsedArguments& args, std::s
   options.cases = args.Value("cases");
   options.reference = args.Value("reference");
   options.answers = args.Value("answers");
-  options.junit = args.Value("junit");
-  options.csv = args.Value("csv");
+  for (const ReportFormat& format : ReportFormats()) {
+    options.reports.push_back(args.Value(format.name));
+  }
   options.json = args.Has("json");
   options.files = args.operands;
   const std::optional<long long> maxPresses = ReadMaxPresses(args, command, err);
@@ -55,34 +61,45 @@ std::optional<GradeOptions> ReadGradeOptions(const ParsedArguments& args, std::s
 // A report file opened before anything is graded, so that a path that cannot be written
 // stops the command before the work is done.
 struct ReportFile {
+  const ReportFormat* format = nullptr;
   std::string path;
   std::unique_ptr<ReplacingFile> file;
 };
 
-// Opens the report at `path`, if one was asked for; false, with a message, when it cannot be
-// created.
-bool OpenReport(const std::optional<std::string>& path, std::string_view option, ReportFile& report,
-                std::ostream& err) {
-  if (!path) return true;
-  report.path = *path;
-  report.file = std::make_unique<ReplacingFile>();
-  if (report.file->Open(*path)) return true;
-  ReportUsage(
-      err, "grade: " + std::string(option) + " " + ShownPath(*path) + ": " + report.file->Reason());
-  return false;
+// "grade: --junit PATH: reason".
+void ReportFileFailure(const ReportFile& report, std::ostream& err) {
+  ReportUsage(err, "grade: --" + std::string(report.format->name) + " " + ShownPath(report.path) +
+                       ": " + report.file->Reason());
 }
 
-// Writes the report built by `build` into an opened report (nothing, and true, when none was
-// asked for); false, with a message, when that fails.
-bool WriteReport(ReportFile& report, std::string_view option,
-                 const std::function<std::string()>& build, std::ostream& err) {
-  if (!report.file) return true;
-  if (report.file->Write(build()) && report.file->Commit() != ReplacingFile::Outcome::kFailed) {
-    return true;
+// Opens every report asked for by `options`, in the order of ReportFormats(); nullopt, with a
+// message, when one cannot be created.
+std::optional<std::vector<ReportFile>> OpenReports(const GradeOptions& options, std::ostream& err) {
+  std::vector<ReportFile> reports;
+  const std::span<const ReportFormat> formats = ReportFormats();
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    if (!options.reports[i]) continue;
+    ReportFile report{&formats[i], *options.reports[i], std::make_unique<ReplacingFile>()};
+    if (!report.file->Open(report.path)) {
+      ReportFileFailure(report, err);
+      return std::nullopt;
+    }
+    reports.push_back(std::move(report));
   }
-  ReportUsage(err, "grade: " + std::string(option) + " " + ShownPath(report.path) + ": " +
-                       report.file->Reason());
-  return false;
+  return reports;
+}
+
+// Writes every opened report from `graded`; false, with a message, at the first that fails.
+bool WriteReports(std::vector<ReportFile>& reports, const GradedSubmissions& graded,
+                  const ReportSettings& settings, std::ostream& err) {
+  for (ReportFile& report : reports) {
+    if (!report.file->Write(report.format->write(graded, settings)) ||
+        report.file->Commit() == ReplacingFile::Outcome::kFailed) {
+      ReportFileFailure(report, err);
+      return false;
+    }
+  }
+  return true;
 }
 
 // Loads the reference into `window` and runs Syntax Check on it; false, with a message on
@@ -123,7 +140,7 @@ std::optional<std::vector<PreparedCase>> PrepareCases(const std::vector<GradeCas
   if (!LoadReference(window, *options.reference, "grade", in, err)) return std::nullopt;
   for (const GradeCase& source : cases) {
     CaseAnswers answers(source.answers);
-    ProgramRun run = RunProgram(window, answers.Source(), options.maxPresses);
+    ProgramRun run = RunProgram(window, answers, options.maxPresses);
     if (!ReferenceEnded(run, *options.reference, " on case '" + ShownPath(source.name) + "'",
                         "grade", err)) {
       return std::nullopt;
@@ -155,58 +172,39 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
     ReportUsage(err, read.error);
     return kExitUsage;
   }
-  ReportFile junit;
-  ReportFile csv;
-  if (!OpenReport(options->junit, "--junit", junit, err) ||
-      !OpenReport(options->csv, "--csv", csv, err)) {
-    return kExitUsage;
-  }
+  std::optional<std::vector<ReportFile>> reports = OpenReports(*options, err);
+  if (!reports) return kExitUsage;
   const std::optional<std::vector<PreparedCase>> prepared =
       PrepareCases(read.cases, *options, in, err);
   if (!prepared) return kExitUsage;
 
-  const FileList list = ExpandFileArguments(options->files);
-  std::vector<SubmissionResult> results;
-  std::vector<std::string_view> verdicts;
-  BatchTally tally;
-  int status = kExitOk;
-  for (const ListedFile& file : list.files) {
-    ++tally.files;
-    HeadlessWindow window;
-    std::string reason = file.listingError;
-    if (!reason.empty()) {
-      ReportUsage(err, ShownPath(file.path) + ": " + reason);
-    } else if (LoadProgram(window, file.path, in, err, &reason)) {
-      results.push_back(GradeSubmission(window, file.path, *prepared, options->maxPresses));
-      verdicts.push_back(GradeVerdict(results.back()));
-      const bool passed = verdicts.back() == kGradeVerdicts[0];
-      passed ? ++tally.passed : ++tally.failed;
-      status = MoreSevereStatus(status, passed ? kExitOk : kExitFailed);
-      if (options->json) WriteJsonLine(out, GradeJson(results.back()));
-      continue;
-    }
-    ++tally.unreadable;
-    status = MoreSevereStatus(status, kExitUsage);
-    results.push_back(UnreadableSubmission(file.path, reason));
-    verdicts.push_back(kUnreadableVerdict);
-    if (options->json) WriteJsonLine(out, GradeJson(results.back()));
-  }
-  if (options->json) {
-    WriteJsonLine(out, SummaryJson("grade", kGradeVerdicts, verdicts));
-  } else {
-    WriteGradeTable(out, results);
-  }
-  out.flush();
-  std::vector<std::string> caseNames;
-  for (const GradeCase& source : read.cases) caseNames.push_back(source.name);
-  if (!WriteReport(
-          junit, "--junit", [&] { return JUnitReport(results, caseNames); }, err) ||
-      !WriteReport(
-          csv, "--csv", [&] { return CsvReport(results, caseNames); }, err)) {
-    status = kExitUsage;
-  }
-  if (list.files.size() > 1 || list.anyFolder) WriteSummary(err, tally);
-  return status;
+  GradedSubmissions graded;
+  for (const GradeCase& source : read.cases) graded.caseNames.push_back(source.name);
+  const bool json = options->json;
+  BatchCommand command;
+  command.name = "grade";
+  command.json = json;
+  command.headers = false;
+  command.verdicts = kGradeVerdictNames;
+  command.runFile = [&](HeadlessWindow& window, const std::string& path) {
+    graded.results.push_back(GradeSubmission(window, path, *prepared, options->maxPresses));
+    if (json) WriteJsonLine(out, GradeJson(graded.results.back()));
+    const GradeVerdict verdict = VerdictOf(graded.results.back());
+    const bool passed = verdict == GradeVerdict::kPassed;
+    return FileOutcome{passed ? kExitOk : kExitFailed, passed, static_cast<std::size_t>(verdict)};
+  };
+  command.unreadableFile = [&](const std::string& path, const std::string& reason) {
+    graded.results.push_back(UnreadableSubmission(path, reason));
+    if (json) WriteJsonLine(out, GradeJson(graded.results.back()));
+  };
+  // The table, and the reports only once every line of the output is written.
+  command.finish = [&] {
+    if (!json) WriteGradeTable(out, graded.results);
+    out.flush();
+    if (!out) return kExitUsage;
+    return WriteReports(*reports, graded, ReportSettings{}, err) ? kExitOk : kExitUsage;
+  };
+  return RunBatch(command, ExpandFileArguments(options->files), in, out, err);
 }
 
 int CompareCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,

@@ -8,10 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace korvane::cli {
+#include "grading/answers.h"
 
-// The word that names standard input wherever a file is read.
-inline constexpr std::string_view kStandardInput = "-";
+namespace korvane::cli {
 
 // One long option a command takes ("--json", "--answers FILE").
 struct CommandOption {

@@ -10,7 +10,7 @@
 #include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/cli_common.h"
-#include "cli/run_presses.h"
+#include "cli/run_options.h"
 #include "cli/run_trace.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
@@ -20,10 +20,13 @@
 namespace korvane::cli {
 namespace {
 
-// Every verdict of run, in the order the summary record counts them.
-constexpr std::string_view kRunVerdictNames[] = {kRunVerdicts[0].name, kRunVerdicts[1].name,
-                                                 kRunVerdicts[2].name, kRunVerdicts[3].name,
-                                                 kUnreadableVerdict};
+// Every verdict of run, in the order the summary record counts them: those of RunVerdict in
+// its order, then "unreadable".
+const std::string_view kRunVerdictNames[] = {
+    RunVerdictName(RunVerdict::kEnded), RunVerdictName(RunVerdict::kEndedWithErrors),
+    RunVerdictName(RunVerdict::kStoppedPastEnd), RunVerdictName(RunVerdict::kPressLimit),
+    kUnreadableVerdict};
+constexpr std::size_t kUnreadableAt = std::size(kRunVerdictNames) - 1;
 
 // The options of one run command line.
 struct RunOptions {
@@ -79,17 +82,13 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
     };
     follower.stop = [&trace](int firstLogLine) { trace->Stop(firstLogLine); };
   }
-  RunOutcome outcome =
+  const RunOutcome outcome =
       PressUntilIdle(bench, window, &answers, options.maxPresses, trace ? &follower : nullptr);
-  if (outcome.answersFailed) return {kExitUsage, false, kUnreadableVerdict, true};
-  if (outcome.verdict == RunVerdict::kEnded && (outcome.wroteErrorLine || outcome.idleAtStart)) {
-    outcome.verdict = RunVerdict::kEndedWithErrors;
-  }
-  const RunVerdictRow& row = RowOf(outcome.verdict);
+  if (outcome.answersFailed) return {kExitUsage, false, kUnreadableAt, true};
   if (options.json) {
     JsonLineWriter writer(out);
     WriteFileFields(writer, path, "run");
-    writer.Field("verdict", row.name);
+    writer.Field("verdict", RunVerdictName(outcome.verdict));
     writer.Field("presses", outcome.presses);
     WriteErrorsField(writer, window);
     WriteLogField(writer, window);
@@ -98,7 +97,8 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
   } else if (!options.trace && options.watch) {
     WriteWatch(window, out);
   }
-  return {row.status, outcome.verdict == RunVerdict::kEnded, row.name};
+  return {RunExitStatus(outcome.verdict), outcome.verdict == RunVerdict::kEnded,
+          static_cast<std::size_t>(outcome.verdict)};
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "cli/json_output.h"
+#include "grading/json_output.h"
 #include "language/quaternary_number.h"
 #include "language/statement_kind.h"
 

@@ -9,8 +9,8 @@
 #include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/cli_common.h"
-#include "cli/json_output.h"
 #include "cli/session_steps.h"
+#include "grading/json_output.h"
 #include "interpreter/run_state.h"
 #include "window/watch_table.h"
 #include "workbench/program_file.h"
@@ -24,6 +24,10 @@ constexpr std::string_view kDone = "done";
 // A step could not be carried out (a file step without its PATH) and was skipped.
 constexpr std::string_view kStepSkipped = "step-skipped";
 constexpr std::string_view kSessionVerdicts[] = {kDone, kStepSkipped, kUnreadableVerdict};
+// The places of the verdicts in kSessionVerdicts, for the summary record.
+constexpr std::size_t kDoneAt = 0;
+constexpr std::size_t kStepSkippedAt = 1;
+constexpr std::size_t kUnreadableAt = 2;
 
 // Writes the session's JSON object after its last step, or of a file that cannot be read (with
 // the reason why).
@@ -86,7 +90,7 @@ int SessionCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
   if (!LoadProgram(window, file, in, err, &reason)) {
     if (json) {
       WriteSessionJson(out, file, stepWords, window, nullptr, kUnreadableVerdict, &reason);
-      WriteJsonLine(out, SummaryJson("session", kSessionVerdicts, {kUnreadableVerdict}));
+      WriteJsonLine(out, SummaryJson("session", kSessionVerdicts, {kUnreadableAt}));
     }
     return kExitUsage;
   }
@@ -106,8 +110,8 @@ int SessionCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
   if (!LogWasKept(window, err)) return kExitUsage;
 
   if (json) {
-    const std::string_view verdict = context.status == kExitOk ? kDone : kStepSkipped;
-    WriteSessionJson(out, file, stepWords, window, &bench.run, verdict, nullptr);
+    const std::size_t verdict = context.status == kExitOk ? kDoneAt : kStepSkippedAt;
+    WriteSessionJson(out, file, stepWords, window, &bench.run, kSessionVerdicts[verdict], nullptr);
     WriteJsonLine(out, SummaryJson("session", kSessionVerdicts, {verdict}));
   } else {
     WriteLog(window, out);

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/cases_file.h"
+#include "grading/cases_file.h"
 
 namespace {
 
@@ -43,14 +43,14 @@ void Require(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> lines = LinesOf(bytes);
-  const korvane::cli::CasesFileRead read = korvane::cli::ParseCasesLines(lines, std::string(kName));
+  const korvane::CasesFileRead read = korvane::ParseCasesLines(lines, std::string(kName));
   if (read.ok) {
     Require(!read.cases.empty());
     std::set<std::string> names;
-    for (const korvane::cli::GradeCase& one : read.cases) {
+    for (const korvane::GradeCase& one : read.cases) {
       Require(!one.name.empty() && names.insert(one.name).second);
       std::set<char> letters;
-      for (const korvane::cli::ExpectedValue& value : one.values) {
+      for (const korvane::ExpectedValue& value : one.values) {
         Require(value.letter >= 'a' && value.letter <= 'z' && letters.insert(value.letter).second);
         Require(value.bytes[0] == 0 || value.bytes[0] == 255);
       }

@@ -11,7 +11,8 @@ checker:language window
 interpreter:language window
 optimizer:language window interpreter
 workbench:$core
-cli:$core
+grading:$core
+cli:$core grading
 desktop:$core
 web:$core"
 known="$(printf '%s\n' "$floors" | cut -d: -f1)"

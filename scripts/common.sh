@@ -15,7 +15,7 @@ qt6-base-dev libgl-dev fonts-liberation2"
 # fuzz targets, the validators of the desktop entry, the metainfo and the manual pages,
 # em++ and a browser for the page and its test, with the browser's setuid sandbox for a user
 # who may not make user namespaces (a container, a chroot); clang-format for the format check
-# (clang-tidy for its checks by hand).
+# and clang-tidy for the tidy check.
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
 libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium \
 chromium-sandbox python3 clang-format clang-tidy"

@@ -20,6 +20,9 @@ korvane_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_BUILD_TESTS=ON \
   -DKORVANE_BUILD_BENCH=ON -DKORVANE_BUILD_WEB=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir "$KORVANE_ROOT/build" --output-on-failure -j "$KORVANE_JOBS"
 
+echo "== clang-tidy over the project's own files"
+"$KORVANE_ROOT/scripts/check_tidy.sh" "$KORVANE_ROOT/build" "$KORVANE_JOBS"
+
 echo "== Build and test with address and undefined-behaviour sanitizers"
 korvane_build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cases_file.h"
+#include "grading/cases_file.h"
 #include "tests/cli_run.h"
 #include "tests/test_support.h"
 
@@ -79,9 +79,9 @@ std::vector<json> GradeRecords(const std::string& out) {
 }
 
 // The cases of a cases file as the grader reads them.
-std::vector<cli::GradeCase> CasesOf(const std::string& path) {
+std::vector<GradeCase> CasesOf(const std::string& path) {
   std::istringstream noInput;
-  const cli::CasesFileRead read = cli::ReadCasesFile(path, noInput);
+  const CasesFileRead read = ReadCasesFile(path, noInput);
   EXPECT_TRUE(read.ok) << read.error;
   return read.cases;
 }
@@ -94,7 +94,7 @@ struct HandRun {
   std::map<std::string, std::string> watch;  // name -> value cell
 };
 
-HandRun RunByHand(const std::string& program, const cli::GradeCase& gradeCase,
+HandRun RunByHand(const std::string& program, const GradeCase& gradeCase,
                   const TemporaryFolder& scratch) {
   HandRun hand;
   hand.checked = RunCliWith({"check", program}).status == 0;
@@ -159,20 +159,20 @@ const Submission kSubmissions[] = {
      0},
     // One operator changed.
     {"minus_for_plus.kvn",
-     [](std::vector<std::string> l) { return Replace(l, 3, "s:=a-b;"); },
+     [](std::vector<std::string> l) { return Replace(std::move(l), 3, "s:=a-b;"); },
      {3},
      's'},
     {"or_for_plus.kvn",
-     [](std::vector<std::string> l) { return Replace(l, 3, "s:=a or b;"); },
+     [](std::vector<std::string> l) { return Replace(std::move(l), 3, "s:=a or b;"); },
      {3},
      's'},
     {"shr_for_shl.kvn",
-     [](std::vector<std::string> l) { return Replace(l, 4, "p:=s shr 10;"); },
+     [](std::vector<std::string> l) { return Replace(std::move(l), 4, "p:=s shr 10;"); },
      {4},
      'p'},
     // One constant changed.
     {"shift_by_five.kvn",
-     [](std::vector<std::string> l) { return Replace(l, 4, "p:=s shl 11;"); },
+     [](std::vector<std::string> l) { return Replace(std::move(l), 4, "p:=s shl 11;"); },
      {4},
      'p'},
 };
@@ -197,9 +197,10 @@ TEST(Grade, VerdictsAgreeWithRunningEachSubmissionByHand) {
   const std::vector<json> objects = GradeRecords(graded.out);
   ASSERT_EQ(objects.size(), std::size(kSubmissions));
 
-  const std::vector<cli::GradeCase> cases = CasesOf(kCases);
+  const std::vector<GradeCase> cases = CasesOf(kCases);
   std::vector<HandRun> references;
-  for (const cli::GradeCase& gradeCase : cases) {
+  references.reserve(cases.size());
+  for (const GradeCase& gradeCase : cases) {
     references.push_back(RunByHand(kReference, gradeCase, scratch));
   }
   for (std::size_t s = 0; s < std::size(kSubmissions); ++s) {
@@ -434,10 +435,10 @@ TEST(Grade, CasesFileGivesNamesAnswersValuesAndVerdicts) {
       "",
       "case second",
   };
-  const cli::CasesFileRead read = cli::ParseCasesLines(lines, "cases.txt");
+  const CasesFileRead read = ParseCasesLines(lines, "cases.txt");
   ASSERT_TRUE(read.ok) << read.error;
   ASSERT_EQ(read.cases.size(), 2U);
-  const cli::GradeCase& first = read.cases[0];
+  const GradeCase& first = read.cases[0];
   EXPECT_EQ(first.name, "first one");
   EXPECT_EQ(first.line, 2);
   EXPECT_EQ(first.answers, std::vector<std::string>({"12", "", " 1 "}));
@@ -446,7 +447,7 @@ TEST(Grade, CasesFileGivesNamesAnswersValuesAndVerdicts) {
   EXPECT_FALSE(first.values[0].exactCell);
   EXPECT_EQ(FormatQuaternary(first.values[1].bytes), "3333.0000.0000.0000.0000.0011.");
   EXPECT_TRUE(first.values[2].exactCell);
-  EXPECT_EQ(first.verdict, cli::RunVerdict::kEndedWithErrors);
+  EXPECT_EQ(first.verdict, RunVerdict::kEndedWithErrors);
   EXPECT_TRUE(read.cases[1].answers.empty());
   EXPECT_FALSE(read.cases[1].verdict.has_value());
 }
@@ -476,7 +477,7 @@ TEST(Grade, ExpectedValueForms) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
     std::string whyNot;
-    const std::optional<cli::ExpectedValue> value = cli::ParseExpectedValue(row.text, whyNot);
+    const std::optional<ExpectedValue> value = ParseExpectedValue(row.text, whyNot);
     ASSERT_EQ(value.has_value(), row.cell != nullptr) << whyNot;
     if (!value) {
       EXPECT_FALSE(whyNot.empty());
@@ -510,7 +511,7 @@ TEST(Grade, MalformedCasesFileNamesTheLine) {
       {{"case a", "answers 1 2"}, "cases.txt:2: 'answers 1 2' is not a line of a cases file"},
   };
   for (const Row& row : rows) {
-    const cli::CasesFileRead read = cli::ParseCasesLines(row.lines, "cases.txt");
+    const CasesFileRead read = ParseCasesLines(row.lines, "cases.txt");
     EXPECT_FALSE(read.ok);
     EXPECT_EQ(read.error.rfind(row.error, 0), 0U) << read.error;
   }

@@ -91,7 +91,7 @@ TEST_F(Watch, RefreshesInARowShowWhatAFullRefreshShows) {
 
     int row = 1;
     for (char c = 'a'; c <= 'z'; ++c) {
-      const auto k = static_cast<std::size_t>(c - 'a' + 1);
+      const auto k = static_cast<std::size_t>(c - 'a') + 1;
       if (bench.variables.declared[k] != 1) continue;
       ASSERT_EQ(window.WatchCell(row, 0), std::string("   ") + c) << "round " << round;
       ASSERT_EQ(window.WatchCell(row, 1), FormatQuaternary(bench.variables.values[k].bytes));

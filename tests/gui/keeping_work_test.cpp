@@ -21,7 +21,7 @@ class KeepingWorkTest : public MainWindowTest {
   std::string PathOf(const char* name) const { return folder.filePath(name).toStdString(); }
 
   std::string Write(const char* name, const std::string& bytes) const {
-    const std::string path = PathOf(name);
+    std::string path = PathOf(name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }

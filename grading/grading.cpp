@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "cli/grading.h"
+#include "grading/grading.h"
 
 #include <algorithm>
 #include <bit>
 
 #include "checker/syntax_check.h"
-#include "cli/json_output.h"
+#include "grading/json_output.h"
 #include "language/letters.h"
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
 #include "window/workbench.h"
 #include "workbench/system_files.h"
 
-namespace korvane::cli {
+namespace korvane {
 namespace {
 
 // The text of one letter.
@@ -47,7 +47,7 @@ CaseResult GradeOneCase(HeadlessWindow& window, const PreparedCase& prepared,
   result.ran = true;
   result.expectedVerdict = prepared.verdict;
   CaseAnswers answers(prepared.source.answers);
-  const ProgramRun run = RunProgram(window, answers.Source(), maxPresses);
+  const ProgramRun run = RunProgram(window, answers, maxPresses);
   result.gotVerdict = run.outcome.verdict;
   result.presses = run.outcome.presses;
   if (result.gotVerdict != result.expectedVerdict) {
@@ -91,21 +91,7 @@ CheckResult CheckProgram(HeadlessWindow& window) {
   return result;
 }
 
-namespace {
-
-// The lines of `answers`, each ended by LF.
-std::string JoinedLines(const std::vector<std::string>& answers) {
-  std::string text;
-  for (const std::string& answer : answers) text.append(answer).push_back('\n');
-  return text;
-}
-
-}  // namespace
-
-CaseAnswers::CaseAnswers(const std::vector<std::string>& answers)
-    : text_(JoinedLines(answers)), source_(text_, false) {}
-
-ProgramRun RunProgram(HeadlessWindow& window, AnswerSource& answers, long long maxPresses) {
+ProgramRun RunProgram(HeadlessWindow& window, Answers& answers, long long maxPresses) {
   window.ClearLog();
   answers.Restart();
   window.SetInputSource([&answers] { return answers.Next(); });
@@ -122,11 +108,6 @@ ProgramRun RunProgram(HeadlessWindow& window, AnswerSource& answers, long long m
   };
   run.outcome = PressUntilIdle(bench, window, &answers, maxPresses, &follower);
   window.SetInputSource({});
-  // A run that ended at its last line but wrote an error line ended with errors, as for run.
-  const bool anyError = run.outcome.idleAtStart || run.outcome.wroteErrorLine;
-  if (run.outcome.verdict == RunVerdict::kEnded && anyError) {
-    run.outcome.verdict = RunVerdict::kEndedWithErrors;
-  }
   for (std::size_t k = 1; k <= kLetterCount; ++k) {
     run.declared[k] = bench.variables.declared[k] != 0;
     run.values[k] = bench.variables.values[k].bytes;
@@ -223,6 +204,26 @@ SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path
   return result;
 }
 
+std::string_view GradeVerdictName(GradeVerdict verdict) {
+  switch (verdict) {
+    case GradeVerdict::kPassed:
+      return "passed";
+    case GradeVerdict::kFailed:
+      return "failed";
+    case GradeVerdict::kUnreadable:
+      break;
+  }
+  return "unreadable";
+}
+
+GradeVerdict VerdictOf(const SubmissionResult& result) {
+  if (result.stage == GradeStage::kUnreadable) return GradeVerdict::kUnreadable;
+  for (const CaseResult& graded : result.cases) {
+    if (!graded.passed) return GradeVerdict::kFailed;
+  }
+  return result.stage == GradeStage::kRun ? GradeVerdict::kPassed : GradeVerdict::kFailed;
+}
+
 SubmissionResult UnreadableSubmission(const std::string& path, const std::string& reason) {
   SubmissionResult result;
   result.path = path;
@@ -248,4 +249,4 @@ std::string DescribeDifference(const FirstDifference& difference) {
   return text;
 }
 
-}  // namespace korvane::cli
+}  // namespace korvane

@@ -4,17 +4,17 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "cli/answers.h"
-#include "cli/cases_file.h"
-#include "cli/run_presses.h"
+#include "grading/answers.h"
+#include "grading/cases_file.h"
+#include "grading/run_presses.h"
 #include "language/quaternary_number.h"
 #include "window/headless_window.h"
 
-namespace korvane::cli {
+namespace korvane {
 
 // One value stored into a variable by a press of Execute: the line the press handled (an
 // assignment, a branch of an if-block or a "readln(" line), the letter and the value it holds
@@ -35,23 +35,11 @@ struct ProgramRun {
   std::vector<Assignment> assignments;
 };
 
-// A case's answers as the source a run reads them from, in order, as an answers file with
-// those lines would give them; a dialog past the last one is dismissed.
-class CaseAnswers {
- public:
-  explicit CaseAnswers(const std::vector<std::string>& answers);
-  AnswerSource& Source() { return source_; }
-
- private:
-  std::istringstream text_;
-  AnswerSource source_;
-};
-
 // Runs the program held by `window` as `korvane-cli run` does, with the answers of `answers`
 // from its first one on (Restart) for its input dialogs, and at most `maxPresses` presses (0:
 // no cap). The window's log is emptied first; afterwards it holds the run's log. A run whose
 // answers fail is abandoned (outcome.answersFailed); the caller reports it.
-ProgramRun RunProgram(HeadlessWindow& window, AnswerSource& answers, long long maxPresses);
+ProgramRun RunProgram(HeadlessWindow& window, Answers& answers, long long maxPresses);
 
 // What Syntax Check said of a program: passed, or the stage that failed (1 to 4; 0 for a text
 // refused unchecked) and the first error line (the refusal line when there is none).
@@ -109,6 +97,14 @@ struct CaseResult {
 enum class GradeStage { kUnreadable, kCheck, kRun };
 
 // One graded submission.
+struct SubmissionResult;
+
+// The verdict of a graded submission: every case passed, not all, or the file cannot be read.
+enum class GradeVerdict { kPassed, kFailed, kUnreadable };
+
+// The verdict's name in reports: "passed", "failed", "unreadable".
+std::string_view GradeVerdictName(GradeVerdict verdict);
+
 struct SubmissionResult {
   std::string path;
   GradeStage stage = GradeStage::kRun;
@@ -138,6 +134,9 @@ PreparedCase PrepareCase(const GradeCase& source, ProgramRun reference);
 SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path,
                                  const std::vector<PreparedCase>& cases, long long maxPresses);
 
+// The verdict of `result`.
+GradeVerdict VerdictOf(const SubmissionResult& result);
+
 // A submission that could not be read, for the reports.
 SubmissionResult UnreadableSubmission(const std::string& path, const std::string& reason);
 
@@ -147,4 +146,4 @@ std::string DescribeValue(const NumberBytes& bytes);
 // "m took 3 (...) at line #07, expected 12 (...)": a first difference in one sentence.
 std::string DescribeDifference(const FirstDifference& difference);
 
-}  // namespace korvane::cli
+}  // namespace korvane

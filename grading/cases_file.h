@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/run_presses.h"
+#include "grading/run_presses.h"
 #include "language/quaternary_number.h"
 
-namespace korvane::cli {
+namespace korvane {
 
 // The expected final value of one variable in a case. Written in decimal it is compared by
 // value (a negative zero equals 0); written as the Watch shows it, the Watch must show
@@ -62,4 +62,4 @@ CasesFileRead ReadCasesFile(const std::string& path, std::istream& in);
 // The same from the file's lines; `path` only names the file in errors.
 CasesFileRead ParseCasesLines(const std::vector<std::string>& lines, const std::string& path);
 
-}  // namespace korvane::cli
+}  // namespace korvane

@@ -11,7 +11,7 @@
 
 #include "window/headless_window.h"
 
-namespace korvane::cli {
+namespace korvane {
 
 // The "format" of every JSON record: raised whenever a field changes meaning, so that a script
 // can tell the records it knows how to read.
@@ -72,7 +72,14 @@ Json WatchJson(const HeadlessWindow& window);
 // sign group and its 40-bit magnitude; nullopt for a text that shows no value.
 std::optional<std::int64_t> ValueOfWatchCell(std::string_view cell);
 
+// The JSON object of a file so far: {"format", "path", "command"}.
+Json FileJson(const std::string& path, std::string_view command);
+
+// Adds the fields "format", "path" and "command" of a file's JSON object to `writer`, as
+// FileJson has them.
+void WriteFileFields(JsonLineWriter& writer, const std::string& path, std::string_view command);
+
 // Writes `object` as one line of JSON (no line break inside) followed by LF.
 void WriteJsonLine(std::ostream& out, const Json& object);
 
-}  // namespace korvane::cli
+}  // namespace korvane

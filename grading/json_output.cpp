@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/json_output.h"
+#include "grading/json_output.h"
 
 #include <ostream>
 
@@ -7,7 +7,7 @@
 #include "language/error_explanations.h"
 #include "language/quaternary_number.h"
 
-namespace korvane::cli {
+namespace korvane {
 
 std::string Latin1ToUtf8(std::string_view bytes) {
   std::string text;
@@ -116,4 +116,18 @@ void WriteJsonLine(std::ostream& out, const Json& object) {
   out << object.dump() << '\n';
 }
 
-}  // namespace korvane::cli
+Json FileJson(const std::string& path, std::string_view command) {
+  Json object;
+  object["format"] = kJsonFormat;
+  object["path"] = Latin1ToUtf8(path);
+  object["command"] = command;
+  return object;
+}
+
+void WriteFileFields(JsonLineWriter& writer, const std::string& path, std::string_view command) {
+  writer.Field("format", kJsonFormat);
+  writer.Field("path", Latin1ToUtf8(path));
+  writer.Field("command", command);
+}
+
+}  // namespace korvane

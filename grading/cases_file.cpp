@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "cli/cases_file.h"
+#include "grading/cases_file.h"
 
 #include <charconv>
 #include <cstdint>
 #include <istream>
 #include <memory>
 
-#include "cli/answers.h"
-#include "cli/options.h"
+#include "grading/answers.h"
 #include "language/line_classifier.h"
 #include "workbench/program_file.h"
 
-namespace korvane::cli {
+namespace korvane {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
@@ -259,4 +258,4 @@ CasesFileRead ReadCasesFile(const std::string& path, std::istream& in) {
   return ParseCasesLines(lines, path);
 }
 
-}  // namespace korvane::cli
+}  // namespace korvane

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/grade_reports.h"
+#include "grading/grade_reports.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,11 +8,9 @@
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "cli/batch.h"
-#include "cli/cli_common.h"
 #include "workbench/program_file.h"
 
-namespace korvane::cli {
+namespace korvane {
 namespace {
 
 constexpr std::string_view kScoreHeader = "score";
@@ -32,6 +30,12 @@ std::string_view StageName(GradeStage stage) {
       break;
   }
   return "run";
+}
+
+// Writes one line of 8-bit text and an LF, bytes unchanged.
+void WriteLine(std::ostream& out, std::string_view line) {
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+  out.put('\n');
 }
 
 // `text` with blanks after it up to `width` characters; a longer text stays whole.
@@ -124,7 +128,7 @@ std::string XmlText(std::string_view bytes) {
 
 // One CSV field, quoted when it holds a comma, a quote or a line break.
 std::string CsvField(std::string_view text) {
-  const std::string utf8 = Latin1ToUtf8(text);
+  std::string utf8 = Latin1ToUtf8(text);
   if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;
   std::string quoted = "\"";
   for (const char c : utf8) {
@@ -202,19 +206,9 @@ void WriteGradeTable(std::ostream& out, const std::vector<SubmissionResult>& res
   }
 }
 
-const std::string_view kGradeVerdicts[3] = {"passed", "failed", kUnreadableVerdict};
-
-std::string_view GradeVerdict(const SubmissionResult& result) {
-  if (result.stage == GradeStage::kUnreadable) return kGradeVerdicts[2];
-  for (const CaseResult& graded : result.cases) {
-    if (!graded.passed) return kGradeVerdicts[1];
-  }
-  return result.stage == GradeStage::kRun ? kGradeVerdicts[0] : kGradeVerdicts[1];
-}
-
 Json GradeJson(const SubmissionResult& result) {
   Json object = FileJson(result.path, "grade");
-  object["verdict"] = GradeVerdict(result);
+  object["verdict"] = GradeVerdictName(VerdictOf(result));
   object["score"] = result.stage == GradeStage::kUnreadable ? Json(nullptr) : Json(result.score);
   object["stage"] = StageName(result.stage);
   object["reason"] =
@@ -227,8 +221,9 @@ Json GradeJson(const SubmissionResult& result) {
   return object;
 }
 
-std::string JUnitReport(const std::vector<SubmissionResult>& results,
-                        const std::vector<std::string>& caseNames) {
+std::string JUnitReport(const GradedSubmissions& submissions, const ReportSettings& /*settings*/) {
+  const std::vector<SubmissionResult>& results = submissions.results;
+  const std::vector<std::string>& caseNames = submissions.caseNames;
   pugi::xml_document document;
   pugi::xml_node declaration = document.append_child(pugi::node_declaration);
   declaration.append_attribute("version") = "1.0";
@@ -300,8 +295,9 @@ std::string JUnitReport(const std::vector<SubmissionResult>& results,
   return text.str();
 }
 
-std::string CsvReport(const std::vector<SubmissionResult>& results,
-                      const std::vector<std::string>& caseNames) {
+std::string CsvReport(const GradedSubmissions& submissions, const ReportSettings& /*settings*/) {
+  const std::vector<SubmissionResult>& results = submissions.results;
+  const std::vector<std::string>& caseNames = submissions.caseNames;
   std::string csv;
   std::vector<std::string> header = {"path", "score"};
   header.insert(header.end(), caseNames.begin(), caseNames.end());
@@ -319,4 +315,9 @@ std::string CsvReport(const std::vector<SubmissionResult>& results,
   return csv;
 }
 
-}  // namespace korvane::cli
+std::span<const ReportFormat> ReportFormats() {
+  static constexpr ReportFormat kFormats[] = {{"junit", JUnitReport}, {"csv", CsvReport}};
+  return kFormats;
+}
+
+}  // namespace korvane

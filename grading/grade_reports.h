@@ -2,13 +2,15 @@
 #pragma once
 
 #include <iosfwd>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "cli/grading.h"
-#include "cli/json_output.h"
+#include "grading/grading.h"
+#include "grading/json_output.h"
 
-namespace korvane::cli {
+namespace korvane {
 
 // The table on standard output: a header row, one row per submission (its path, its score
 // with two decimals, the names of its failed cases; a check failure names its stage and first
@@ -17,15 +19,8 @@ namespace korvane::cli {
 // of paths and names unchanged.
 void WriteGradeTable(std::ostream& out, const std::vector<SubmissionResult>& results);
 
-// Every verdict of a graded submission, in the order the summary record counts them:
-// "passed" (every case passed), "failed", "unreadable".
-extern const std::string_view kGradeVerdicts[3];
-
-// The verdict of a graded submission, one of kGradeVerdicts.
-std::string_view GradeVerdict(const SubmissionResult& result);
-
-// The JSON object of one submission: "format", "path", "command" ("grade"), "verdict" (one of
-// kGradeVerdicts), "score" (null when unreadable), "stage" ("unreadable", "check" or "run"),
+// The JSON object of one submission: "format", "path", "command" ("grade"), "verdict" (its
+// GradeVerdictName), "score" (null when unreadable), "stage" ("unreadable", "check" or "run"),
 // "reason", "failedStage", "firstError", and "cases", each with "name", "passed", "expected",
 // "got", "problems" and "firstDifference".
 Json GradeJson(const SubmissionResult& result);
@@ -34,20 +29,40 @@ Json GradeJson(const SubmissionResult& result);
 // assignment), "got", "expected"}, each value {"base4", "decimal"} or null; null for none.
 Json FirstDifferenceJson(const std::optional<FirstDifference>& difference);
 
+// What a report file is written from: every submission in the order graded, and the names
+// of the cases in the cases file's order.
+struct GradedSubmissions {
+  std::vector<SubmissionResult> results;
+  std::vector<std::string> caseNames;
+};
+
+// How the report writers write what they could write in more than one way.
+struct ReportSettings {
+  bool csvRaw = false;  // CSV cells exactly as the names and paths are, without the guards
+};
+
 // The JUnit XML report: one testsuite per submission, one testcase per case, a failure with
 // a message and details for each failed case (an error for a file that cannot be read).
 // Text is 8-bit: each byte becomes the character of the same code point, but a control
 // character that XML cannot hold becomes U+FFFD.
-std::string JUnitReport(const std::vector<SubmissionResult>& results,
-                        const std::vector<std::string>& caseNames);
+std::string JUnitReport(const GradedSubmissions& submissions, const ReportSettings& settings);
 
 // The CSV report (RFC 4180, CR LF line ends, UTF-8 as for JSON): a header row "path",
 // "score" and one column per case, then one row per submission with its score and 1 or 0 for
 // each case; an unreadable file has empty score and case cells.
-std::string CsvReport(const std::vector<SubmissionResult>& results,
-                      const std::vector<std::string>& caseNames);
+std::string CsvReport(const GradedSubmissions& submissions, const ReportSettings& settings);
+
+// A report file format: its name (the option that asks for it, without "--") and its writer,
+// which builds the whole file and cannot fail.
+struct ReportFormat {
+  std::string_view name;
+  std::string (*write)(const GradedSubmissions& submissions, const ReportSettings& settings);
+};
+
+// Every report file format, in the order a command writes them.
+std::span<const ReportFormat> ReportFormats();
 
 // The score as the shortest decimal text that reads back as the same number ("0.5").
 std::string ScoreText(double score);
 
-}  // namespace korvane::cli
+}  // namespace korvane
