@@ -33,10 +33,4 @@ std::string WithLineNumber(std::string_view prefix, std::int32_t number) {
   return text;
 }
 
-std::string WithLineNumber(std::string_view prefixBelowTen, std::string_view prefix,
-                           std::int32_t number) {
-  (void)prefixBelowTen;  // the rule adds its 0 itself
-  return WithLineNumber(prefix, number);
-}
-
 }  // namespace korvane

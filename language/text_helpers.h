@@ -32,9 +32,4 @@ std::string LineNumberText(std::int32_t number);
 // "MESSAGE: ... line #07").
 std::string WithLineNumber(std::string_view prefix, std::int32_t number);
 
-// The same, in the form that names both prefixes; `prefixBelowTen` is `prefix` with a "0"
-// after it. Kept for the callers written before the rule had one home.
-std::string WithLineNumber(std::string_view prefixBelowTen, std::string_view prefix,
-                           std::int32_t number);
-
 }  // namespace korvane
