@@ -5,6 +5,7 @@
 #include <string>
 
 #include "desktop/dialog_units.h"
+#include "language/diagnostics.h"
 #include "language/text_helpers.h"
 #include "window/display_text.h"
 
@@ -48,7 +49,10 @@ TEST(LogLineTargets, ErrorLinesNameTheirCodeAndLine) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CodeOfErrorLine(c.line), c.code) << c.line;
-    EXPECT_EQ(LineNamedByErrorLine(c.line), c.named) << c.line;
+    const std::optional<ErrorLineFields> fields = ParseErrorLine(c.line);
+    const std::optional<int> named =
+        fields && fields->line >= 0 ? std::optional<int>(fields->line) : std::nullopt;
+    EXPECT_EQ(named, c.named) << c.line;
   }
 }
 
