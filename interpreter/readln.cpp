@@ -17,6 +17,17 @@ bool IsNumeralAnswer(std::string_view answer) {
   return IsValidOperand(answer) && !IsLetter(answer.front());
 }
 
+// Asks for the value of a letter: the next of the answers the command was given, as if typed
+// and confirmed, or else the window's input dialog.
+bool Ask(Workbench& bench, std::string_view prompt, std::string& answer) {
+  std::string_view& given = bench.givenAnswers;
+  if (given.empty()) return bench.window.ShowVarInputDialog(prompt, answer);
+  const std::size_t end = given.find('\n');
+  answer.assign(given.substr(0, end));
+  given.remove_prefix(end == std::string_view::npos ? given.size() : end + 1);
+  return true;
+}
+
 }  // namespace
 
 void ExecuteReadln(Workbench& bench, std::string_view text) {
@@ -29,7 +40,7 @@ void ExecuteReadln(Workbench& bench, std::string_view text) {
     scratch.assign("Input variable <");
     scratch.push_back(letter);
     scratch.append("> :");
-    bench.window.ShowVarInputDialog(scratch, answer);
+    Ask(bench, scratch, answer);
     if (IsNumeralAnswer(answer)) {
       SetVariable(bench.variables, letter, ParseQuaternary(answer), 0, 0);
       scratch.assign("MESSAGE: Variable <");

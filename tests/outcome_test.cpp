@@ -164,6 +164,27 @@ TEST_F(OutcomeTest, APressNamesTheLettersAndRowsItChanged) {
   EXPECT_EQ(negated.spokenStatus, "Running: line 03 handled, next 04; changed: a = -5");
 }
 
+// The answers given with a press are taken by its questions in turn, each as if typed and
+// confirmed; once they are used up the input dialog opens; an empty line is an empty answer.
+TEST_F(OutcomeTest, APressTakesTheAnswersItIsGiven) {
+  window.SetProgramText("var a,b,c;\nbegin\nreadln(a,b);\nreadln(c,a);\nend.");
+  for (int press = 0; press < 3; ++press) Run(CommandId::kExecute);
+  const Outcome both = Run(CommandId::kExecute, "3\n12\nleft over\n");
+  ASSERT_TRUE(both.press);
+  ASSERT_EQ(both.press->letters.size(), 2U);
+  EXPECT_EQ(FormatQuaternary(both.press->letters[0].after), "0000.0000.0000.0000.0000.0003.");
+  EXPECT_EQ(FormatQuaternary(both.press->letters[1].after), "0000.0000.0000.0000.0000.0012.");
+  EXPECT_TRUE(window.InputOpenings().empty());
+  window.QueueInputAnswer("2");  // for a, the question after the one empty answer given
+  const Outcome oneEmpty = Run(CommandId::kExecute, "\n");
+  EXPECT_EQ(window.GetLogLine(oneEmpty.firstLogLine + 1),
+            "ERROR#29: LINE#03 VARIABLE:c DESCRIPTION:WRONG_INPUT");
+  ASSERT_EQ(window.InputOpenings().size(), 1U);
+  EXPECT_EQ(window.InputOpenings()[0].prompt, "Input variable <a> :");
+  EXPECT_EQ(window.InputOpenings()[0].shownAnswer, "");  // the empty answer is held
+  EXPECT_EQ(window.WatchCell(1, 1), "0000.0000.0000.0000.0000.0002.");
+}
+
 // A file command with the path given opens no chooser; the outcome names the file it took.
 // Exit and About are the front end's: the core does nothing and says so.
 TEST_F(OutcomeTest, FileCommandsNameTheirFileAndTheFrontEndsCommandsAreNotCarriedOut) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "language/diagnostics.h"
@@ -46,6 +47,9 @@ struct Workbench {
   WatchShown watchShown;
   PressHistory history;
   std::vector<ErrorLineNote>* errorNotes = nullptr;
+  // The answers an Execute press was given, each ended by LF, taken one by one by its
+  // questions before any opens the input dialog; empty outside such a press.
+  std::string_view givenAnswers;
 };
 
 }  // namespace korvane

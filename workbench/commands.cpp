@@ -155,7 +155,9 @@ bool CarryOut(Workbench& bench, CommandId command, std::string_view argument, Ou
       return true;
     case CommandId::kExecute: {
       const bool started = !IsRunning(bench.run);
+      bench.givenAnswers = argument;
       const PressRecord record = ExecuteRemembered(bench);
+      bench.givenAnswers = {};
       outcome.press = PressOf(record, bench.history, started);
       return true;
     }
