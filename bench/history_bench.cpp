@@ -3,7 +3,11 @@
 // holds after the last press, per press, beside the bytes of log and program text a press
 // stands for, and the time of the whole run pressed through the command table (every press
 // remembered) beside the same run pressed without a history, in alternate rounds, as medians.
-// Usage: korvane_history_bench [ROUNDS]
+// Then Step Back on a log that has moved to its temporary file: a program of readln( lines
+// that each log 123 lines is pressed BACKS times (32768: the start press and every line of the
+// longest such program) and stepped back as often, and the time of
+// the backs is printed beside that of the presses (medians of ROUNDS).
+// Usage: korvane_history_bench [ROUNDS [BACKS]]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +30,7 @@ namespace {
 
 constexpr int kLines = 32767;
 constexpr int kDefaultRounds = 7;
+constexpr int kDefaultBacks = 32768;
 
 // What one whole run gave.
 struct RunCost {
@@ -72,6 +77,47 @@ RunCost RunOnce(const std::string& program, bool remembered) {
   return cost;
 }
 
+// A readln( line that asks for `a` 122 times: the most a line of 254 characters asks.
+std::string LongestReadln() {
+  std::string line = "readln(a";
+  for (int i = 1; i < 122; ++i) line += ",a";
+  return line + ");";
+}
+
+// The time of `presses` remembered Execute presses on a program of readln( lines, and of as
+// many Step Backs after them.
+struct BackCost {
+  double pressSeconds = 0;
+  double backSeconds = 0;
+  int logLines = 0;  // the log's length after the presses
+};
+
+BackCost PressAndStepBack(int presses) {
+  // As many readln( lines as the presses reach, within the longest program.
+  const int readlnLines = std::min(presses, kLines - 3);
+  std::string program = "var a;\nbegin\n";
+  for (int i = 0; i < readlnLines; ++i) program += LongestReadln() + "\n";
+  program += "end.";
+  HeadlessWindow window;
+  window.RecordInputOpenings(false);
+  window.SetProgramText(program);
+  window.SetInputSource([] { return std::optional<std::string>("1"); });
+  SystemFiles files;
+  Workbench bench(window, files);
+  SetUpWatch(bench);
+  BackCost cost;
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < presses; ++i) RunCommand(bench, CommandId::kExecute);
+  cost.pressSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  cost.logLines = window.GetLogLineCount();
+  start = std::chrono::steady_clock::now();
+  for (int i = 0; i < presses; ++i) RunCommand(bench, CommandId::kStepBack);
+  cost.backSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return cost;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -84,6 +130,7 @@ int main(int argc, char** argv) {
   using namespace korvane;
   using namespace korvane::bench;
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultRounds;
+  const int backs = argc > 2 ? std::max(1, std::atoi(argv[2])) : kDefaultBacks;
   const std::string program = GenerateProgram(kLines);
   std::vector<double> with;
   std::vector<double> without;
@@ -110,5 +157,21 @@ int main(int argc, char** argv) {
       "ratio %.2fx (%.1f ns a press more)\n",
       rounds, withMedian * 1e3, withoutMedian * 1e3, withMedian / withoutMedian,
       (withMedian - withoutMedian) / presses * 1e9);
+
+  std::vector<double> pressTimes;
+  std::vector<double> backTimes;
+  int logLines = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const BackCost cost = PressAndStepBack(backs);
+    pressTimes.push_back(cost.pressSeconds);
+    backTimes.push_back(cost.backSeconds);
+    logLines = cost.logLines;
+  }
+  const double pressMedian = Median(pressTimes);
+  const double backMedian = Median(backTimes);
+  std::printf(
+      "Step Back on a spilled log of %d lines, median of %d: %d presses %.2f s, %d backs "
+      "%.2f s, ratio %.2fx\n",
+      logLines, rounds, backs, pressMedian, backs, backMedian, backMedian / pressMedian);
   return 0;
 }

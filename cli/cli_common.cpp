@@ -85,8 +85,9 @@ bool StandardInputNamedOnce(std::string_view command, const std::vector<std::str
 }
 
 bool LogWasKept(const HeadlessWindow& window, std::ostream& err) {
-  if (window.LogError() == 0) return true;
-  ReportUsage(err, "the log cannot be kept: " + FileErrorReason(window.LogError()));
+  const int error = window.LogWrittenError();
+  if (error == 0) return true;
+  ReportUsage(err, "the log cannot be kept: " + FileErrorReason(error));
   return false;
 }
 

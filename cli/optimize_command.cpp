@@ -23,12 +23,12 @@ int OptimizeCommand(const ParsedArguments& args, std::istream& in, std::ostream&
   if (!LoadProgram(window, files[0], in, err)) return kExitUsage;
   SystemFiles disk;
   Workbench bench(window, disk);
-  Optimize(bench);
+  const bool optimized = Optimize(bench);
   WriteProgramText(window, out);
   WriteLog(window, err);
   out.flush();
   err.flush();
-  return kExitOk;
+  return optimized ? kExitOk : kExitFailed;
 }
 
 }  // namespace korvane::cli

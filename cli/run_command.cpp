@@ -85,6 +85,10 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
   const RunOutcome outcome =
       PressUntilIdle(bench, window, &answers, options.maxPresses, trace ? &follower : nullptr);
   if (outcome.answersFailed) return {kExitUsage, false, kUnreadableAt, true};
+  // A log with lost lines makes no record: the batch names the failure and stops.
+  if (window.LogWrittenError() != 0) {
+    return {kExitUsage, false, kUnreadableAt, true};
+  }
   if (options.json) {
     JsonLineWriter writer(out);
     WriteFileFields(writer, path, "run");

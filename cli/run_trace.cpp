@@ -57,6 +57,8 @@ void RunTrace::Press(long long number, const PressRecord& record) {
   }
   object["changed"] = std::move(changed);
   object["log"] = LogLinesJson(window_, record.firstLogLine, record.logLineEnd);
+  // Reading the lines wrote out the log: once it has lost lines, no record shows them as "".
+  if (window_.LogError() != 0) return;
   WriteJsonLine(out_, object);
 }
 
@@ -67,6 +69,7 @@ void RunTrace::Stop(int firstLogLine) {
   object["next"] = nullptr;
   object["changed"] = Json::array();
   object["log"] = LogLinesJson(window_, firstLogLine, window_.GetLogLineCount());
+  if (window_.LogError() != 0) return;
   WriteJsonLine(out_, object);
 }
 

@@ -17,6 +17,7 @@ namespace korvane::cli {
 // will handle, or null), "changed" (every letter the press wrote, also one that kept its
 // value, as "name", "base4", "decimal") and "log" (the lines the press wrote). Nothing in it
 // depends on the time or the machine, so the same program and answers give the same trace.
+// Once the window's log has lost lines (LogError), no more records are written.
 class RunTrace {
  public:
   RunTrace(std::ostream& out, std::string path, const HeadlessWindow& window);

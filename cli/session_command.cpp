@@ -101,6 +101,8 @@ int SessionCommand(const ParsedArguments& args, std::istream& in, std::ostream& 
   SetUpWatch(bench);
   SessionContext context{window, bench, err};
   for (const ParsedStep& step : steps) {
+    // A log that lost lines stops the session before any later step (Save Log) writes it.
+    if (!LogWasKept(window, err)) return kExitUsage;
     step.step->run(context, step.argument);
     if (answers && answers->Failed()) {
       ReportUsage(err, "session: " + answersName + answers->Failure());

@@ -4,10 +4,49 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QMimeDatabase>
 
 #include "desktop/latin1.h"
 
 namespace korvane::desktop {
+namespace {
+
+// Icons and type names for the chooser's rows from a file's name and stat() alone. Qt's own
+// provider reads the first bytes of every file to guess its type, which blocks for good on a
+// file that never answers (/proc/kmsg, a FIFO, a device) and reads every file of a folder.
+class NameOnlyIconProvider final : public QFileIconProvider {
+ public:
+  QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+
+  QIcon icon(const QFileInfo& info) const override {
+    if (info.isDir()) return QFileIconProvider::icon(Folder);
+    const QIcon themed = QIcon::fromTheme(TypeByName(info).iconName());
+    return themed.isNull() ? QFileIconProvider::icon(File) : themed;
+  }
+
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QStringLiteral("Folder");
+    const QMimeType mime = TypeByName(info);
+    return mime.comment().isEmpty() ? mime.name() : mime.comment();
+  }
+
+ private:
+  QMimeType TypeByName(const QFileInfo& info) const {
+    return mimeTypes_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+  }
+
+  QMimeDatabase mimeTypes_;
+};
+
+// The provider, owned by the chooser it serves (it is not a QObject itself).
+class IconProviderHolder final : public QObject {
+ public:
+  explicit IconProviderHolder(QObject* owner) : QObject(owner) {}
+  NameOnlyIconProvider provider;
+};
+
+}  // namespace
 
 QString ChooserFilter(std::string_view filterDescription, std::string_view filterPattern) {
   QString description = FromBytes(filterDescription);
@@ -26,6 +65,8 @@ std::unique_ptr<QFileDialog> MakeFileChooser(QWidget* parent, std::string_view t
   chooser->setFileMode(QFileDialog::AnyFile);
   chooser->setNameFilter(ChooserFilter(filterDescription, filterPattern));
   chooser->setDefaultSuffix(QString());
+  // Made after the chooser's own model, so that it is destroyed after it.
+  chooser->setIconProvider(&(new IconProviderHolder(chooser.get()))->provider);
   const QFileInfo startInfo(start);
   if (start.isEmpty()) {
     chooser->setDirectory(QDir::current());

@@ -16,7 +16,9 @@ namespace korvane::desktop {
 // Qt's own dialog (the same everywhere, and it lets a new name be typed), titled `title`,
 // with the one filter entry `filterDescription` / `filterPattern`, no preset name, no
 // extension added, no question when the chosen file exists. It starts in the working folder,
-// or on `start`: a folder, or a file whose name is preset in its folder.
+// or on `start`: a folder, or a file whose name is preset in its folder. It never reads a file
+// to show it: icons and types come from names alone, so /proc, /sys, /dev and FIFOs list
+// without waiting.
 std::unique_ptr<QFileDialog> MakeFileChooser(QWidget* parent, std::string_view title,
                                              std::string_view filterDescription,
                                              std::string_view filterPattern,

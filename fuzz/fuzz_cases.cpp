@@ -1,36 +1,38 @@
 // SPDX-License-Identifier: MIT
-// Reads arbitrary bytes as a cases file. Properties: a file that is read gives at least one
-// case, every case has a name of its own, each variable once and a letter from a to z, and
-// every value is one a Watch cell can show (the sign byte 0 or 255); a file that is refused
-// names one of its lines (from 1, at most its line count, 1 for an empty file) in the form
-// "FILE:LINE: ...".
+// Reads arbitrary bytes as a cases file, from standard input as `grade --cases -` reads it.
+// Properties: a file that is read gives at least one case, every case has a name of its own,
+// each variable once and a letter from a to z, and every value is one a Watch cell can show
+// (the sign byte 0 or 255); a file that is refused names one of its lines (from 1, at most
+// its line count, 1 for an empty file) in the form "-:LINE: ...". Built as fuzz_cases_long,
+// it reads files of up to 64 MiB made of a piece repeated (fuzz/long_input.h): a million
+// cases, a line past the limit, or megabytes of blank lines, each read in time and memory
+// that the run's -timeout and -rss_limit_mb hold.
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fuzz/long_input.h"
 #include "grading/cases_file.h"
 
 namespace {
 
-constexpr std::string_view kName = "cases.txt";
+// The name a file read from standard input has in messages.
+constexpr std::string_view kName = "-";
+// The longest cases file the long-input mode makes.
+constexpr std::size_t kMaxBytes = 64 * 1024 * 1024;
 
-// The lines of `bytes` as a cases file is read: cut at LF, a CR before it dropped.
-std::vector<std::string> LinesOf(std::string_view bytes) {
-  std::vector<std::string> lines;
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
-    std::string line(bytes.substr(0, end));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    if (end == std::string_view::npos) break;
-    bytes.remove_prefix(end + 1);
-  }
-  return lines;
+// The number of lines of `bytes` as a cases file is read: pieces ended by LF, the last one
+// counted when it is not empty.
+std::size_t LineCount(std::string_view bytes) {
+  const auto ends = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  return ends + (bytes.empty() || bytes.back() == '\n' ? 0 : 1);
 }
 
 // Stops the run as a finding when a property does not hold.
@@ -41,9 +43,11 @@ void Require(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::vector<std::string> lines = LinesOf(bytes);
-  const korvane::CasesFileRead read = korvane::ParseCasesLines(lines, std::string(kName));
+  const std::string bytes = korvane::fuzz::Expanded(
+      std::string_view(reinterpret_cast<const char*>(data), size), kMaxBytes);
+  const std::size_t lineCount = LineCount(bytes);
+  std::istringstream in(bytes);
+  const korvane::CasesFileRead read = korvane::ReadCasesFile(std::string(kName), in);
   if (read.ok) {
     Require(!read.cases.empty());
     std::set<std::string> names;
@@ -63,6 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int line = 0;
   const auto [end, failure] = std::from_chars(start, error.data() + error.size(), line);
   Require(failure == std::errc() && std::string_view(end, 2) == ": ");
-  Require(line >= 1 && line <= std::max<int>(1, static_cast<int>(lines.size())));
+  Require(line >= 1 && static_cast<std::size_t>(line) <= std::max<std::size_t>(1, lineCount));
   return 0;
 }

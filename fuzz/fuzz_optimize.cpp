@@ -5,15 +5,22 @@
 // "MESSAGE: Program has been optimized"; the new line 0 is a declaration of sorted letters that
 // keeps every letter the old line 0 declared; the text grows by exactly one line per spare
 // letter taken, so by at most 26 minus the letters declared; every line is in normalised form;
-// and a text that passed all four stages of Syntax Check still passes them.
+// and a text that passed all four stages of Syntax Check still passes them. A text of more
+// lines than a program may have, or one whose optimized text would have more, is refused with
+// its one message line last and left as it was: no text over the limit is ever made. Built as
+// fuzz_optimize_long, it works on texts of up to 9 MiB made of a piece repeated
+// (fuzz/long_input.h), which reach the longest programs and the limit.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "checker/syntax_check.h"
+#include "fuzz/long_input.h"
+#include "language/limits.h"
 #include "language/line_classifier.h"
 #include "optimizer/optimize.h"
 #include "window/headless_window.h"
@@ -54,18 +61,55 @@ bool PassesCheck(std::string_view text) {
   return korvane::SyntaxCheck(bench).outcome == korvane::CheckVerdict::Outcome::kPassed;
 }
 
+// The longest text the long-input mode makes: past the longest program of the longest lines.
+constexpr std::size_t kMaxBytes = 9 * 1024 * 1024;
+
+// The message that refuses a result of `lines` lines, without its count.
+bool IsResultTooLongLine(const std::string& line, int& lines) {
+  constexpr std::string_view kStart = "MESSAGE: The optimized text would have ";
+  const std::string end = " lines, more than the " + std::to_string(korvane::kMaxProgramLines) +
+                          " a program may have; it has not been optimized";
+  if (!line.starts_with(kStart) || !line.ends_with(end)) return false;
+  lines = std::atoi(line.c_str() + kStart.size());
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const bool passedBefore = PassesCheck(input);
+  const std::string input = korvane::fuzz::Expanded(
+      std::string_view(reinterpret_cast<const char*>(data), size), kMaxBytes);
   korvane::HeadlessWindow window;
   window.SetProgramText(input);
   const int before = window.GetProgramLineCount();
+  if (before > korvane::kMaxProgramLines) {
+    const std::vector<std::string> text = window.ProgramLines();
+    korvane::SystemFiles files;
+    korvane::Workbench bench(window, files);
+    if (korvane::Optimize(bench) || window.ProgramLines() != text ||
+        window.LogLines() !=
+            std::vector<std::string>{korvane::TextTooLongMessage(before, "optimized")}) {
+      std::abort();
+    }
+    return 0;
+  }
+  const bool passedBefore = PassesCheck(input);
   const Letters declaredBefore = DeclaredLetters(window);
+  const std::vector<std::string> text = window.ProgramLines();
   korvane::SystemFiles files;
   korvane::Workbench bench(window, files);
-  if (!korvane::Optimize(bench)) std::abort();
+  if (!korvane::Optimize(bench)) {
+    // Only a result over the limit is refused, after the error lines, and nothing changes.
+    const auto& log = window.LogLines();
+    int lines = 0;
+    if (log.empty() || !IsResultTooLongLine(log.back(), lines) ||
+        lines <= korvane::kMaxProgramLines || lines > before + 26 - CountOf(declaredBefore) ||
+        window.ProgramLines() != text) {
+      std::abort();
+    }
+    return 0;
+  }
+  if (window.GetProgramLineCount() > korvane::kMaxProgramLines) std::abort();
 
   const auto& log = window.LogLines();
   std::size_t errors = 0;
@@ -106,10 +150,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (korvane::NormalizeLine(line + "\r\n") != line) std::abort();
   }
   if (passedBefore) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    text.pop_back();
-    if (!PassesCheck(text)) std::abort();
+    std::string optimized;
+    for (const std::string& line : lines) optimized += line + "\n";
+    optimized.pop_back();
+    if (!PassesCheck(optimized)) std::abort();
   }
   return 0;
 }

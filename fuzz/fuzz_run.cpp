@@ -18,6 +18,9 @@
 // ends it logs the END_OF_PROGRAM stop lines, so a run that nothing stops has ended or left
 // its text once it has had as many presses as its text has lines. A press stepped back leaves
 // the log, the Watch, the editor, the run and the variables exactly as they were before it.
+// Built as fuzz_run_long, the input is made of a piece repeated (fuzz/long_input.h), up to
+// 9 MiB: the longest programs, whose logs move to their temporary file and are cut there by
+// the presses stepped back.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -29,10 +32,12 @@
 
 #include "checker/syntax_check.h"
 #include "fuzz/log_forms.h"
+#include "fuzz/long_input.h"
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 #include "interpreter/step_back.h"
 #include "language/letters.h"
+#include "language/limits.h"
 #include "language/quaternary_number.h"
 #include "optimizer/optimize.h"
 #include "window/headless_window.h"
@@ -47,6 +52,9 @@ using korvane::HeadlessWindow;
 using korvane::Workbench;
 
 constexpr int kExtraPresses = 4;
+// The longest input the long-input mode makes: a program past the longest one, its answers
+// and its schedule.
+constexpr std::size_t kMaxInputBytes = 9 * 1024 * 1024;
 // Syntax Check and Optimize read the whole text; a few of each keep one input fast.
 constexpr int kMostTextCommands = 4;
 
@@ -129,7 +137,13 @@ void CheckWindow(const HeadlessWindow& window, const Workbench& bench, int from)
 }
 
 // What a press may change: the log, the Watch, the editor's block, the run and the variables.
+// A log longer than this is compared by its length and its last kComparedLogLines lines only,
+// so that a long run can be stepped back often.
+constexpr int kWholeLogCompared = 10000;
+constexpr int kComparedLogLines = 1000;
+
 struct PressedState {
+  int logLines = 0;
   std::string log;
   WatchCells watch;
   bool blocked = false;
@@ -141,7 +155,9 @@ struct PressedState {
 
   static PressedState Of(const HeadlessWindow& window, const Workbench& bench) {
     PressedState state;
-    for (int i = 0; i < window.GetLogLineCount(); ++i) {
+    state.logLines = window.GetLogLineCount();
+    const int first = state.logLines <= kWholeLogCompared ? 0 : state.logLines - kComparedLogLines;
+    for (int i = first; i < state.logLines; ++i) {
       state.log.append(window.LogLineView(i)).push_back('\n');
     }
     state.watch = WatchOf(window);
@@ -157,10 +173,10 @@ struct PressedState {
   }
 
   bool operator==(const PressedState& other) const {
-    return log == other.log && watch == other.watch && blocked == other.blocked &&
-           run.currentLine == other.run.currentLine && run.lineCount == other.run.lineCount &&
-           declared == other.declared && values == other.values && changed == other.changed &&
-           errorSeen == other.errorSeen;
+    return logLines == other.logLines && log == other.log && watch == other.watch &&
+           blocked == other.blocked && run.currentLine == other.run.currentLine &&
+           run.lineCount == other.run.lineCount && declared == other.declared &&
+           values == other.values && changed == other.changed && errorSeen == other.errorSeen;
   }
 };
 
@@ -204,7 +220,9 @@ void RunOtherCommand(Workbench& bench, HeadlessWindow& window, std::uint8_t choi
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::string expanded = korvane::fuzz::Expanded(
+      std::string_view(reinterpret_cast<const char*>(data), size), kMaxInputBytes);
+  std::string_view input = expanded;
   const std::string_view program = TakePart(input);
   const std::string_view answers = TakePart(input);
   const std::string_view schedule = input;
@@ -216,6 +234,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Workbench bench(window, files);
   korvane::SetUpWatch(bench);
 
+  // A text longer than a program may be (the long-input mode makes them) is refused by the
+  // start press: one message line, the run idle.
+  if (const int lines = window.GetProgramLineCount(); lines > korvane::kMaxProgramLines) {
+    korvane::Execute(bench);
+    if (korvane::IsRunning(bench.run) || window.IsInMemoBlocked() ||
+        window.GetLogLineCount() != 1 ||
+        window.GetLogLine(0) != korvane::TextTooLongMessage(lines, "started")) {
+      std::abort();
+    }
+    return 0;
+  }
   const int presses = window.GetProgramLineCount() + kExtraPresses;
   int textCommands = 0;
   int runLines = 0;      // lines of the text the latest run started on

@@ -174,6 +174,15 @@ bool Optimize(Workbench& bench) {
   ReportFailedMerges(bench, diagnostics, MergePass(table, lineCount));
 
   bench.workText = RewritePass(lines, table);
+  // Every line of the new text ends in LF: a text longer than a program may be is not put in
+  // the editor, where it could be neither run, checked, optimized nor opened again once saved.
+  const auto newLineCount = std::count(bench.workText.begin(), bench.workText.end(), '\n');
+  if (newLineCount > kMaxProgramLines) {
+    window.AppendLog("MESSAGE: The optimized text would have " + std::to_string(newLineCount) +
+                     " lines, more than the " + std::to_string(kMaxProgramLines) +
+                     " a program may have; it has not been optimized");
+    return false;
+  }
   if (!bench.workText.empty()) bench.workText.pop_back();
   window.SetProgramText(bench.workText);
   window.AppendLog("MESSAGE: Program has been optimized");

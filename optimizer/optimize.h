@@ -39,7 +39,11 @@ std::string RewritePass(const std::vector<LineView>& lines, const ExpressionTabl
 // letters, rewrites InMemo and logs "MESSAGE: Program has been optimized" (after one
 // OPTIMIZATION_ERROR line per pair of equal expressions left without a spare letter, at most
 // 1000 of them). A text of more than 32767 lines is refused with one message line and
-// nothing else changes; false then, true when the text was optimized.
+// nothing else changes. An optimized text that would have more than 32767 lines (a spare
+// letter's line added to a text near the limit) is not put in the editor: after the stop and
+// error lines, "MESSAGE: The optimized text would have N lines, more than the 32767 a program
+// may have; it has not been optimized" is logged instead. False in both cases, true when the
+// text was optimized.
 bool Optimize(Workbench& bench);
 
 }  // namespace korvane

@@ -15,10 +15,10 @@ qt6-base-dev libgl-dev fonts-liberation2"
 # fuzz targets, the validators of the desktop entry, the metainfo and the manual pages,
 # em++ and a browser for the page and its test, with the browser's setuid sandbox for a user
 # who may not make user namespaces (a container, a chroot); clang-format for the format check
-# and clang-tidy for the tidy check.
+# and clang-tidy for the tidy check; Xvfb for the file chooser on an X server.
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
 libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium \
-chromium-sandbox python3 clang-format clang-tidy"
+chromium-sandbox python3 clang-format clang-tidy xvfb xauth"
 # What building the Debian package needs besides the programs' packages.
 KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev dpkg-dev debhelper lintian"
 # What building and serving the page needs: em++ with the parser its optimizer step uses, and

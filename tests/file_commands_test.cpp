@@ -511,6 +511,7 @@ TEST_F(FileCommands, OpenTextTakesTheMostLinesAProgramMayHave) {
 
 TEST_F(FileCommands, SaveThatCannotCreateItsFileLogsOnlyTheFailure) {
   fs::create_directory(dir_ / "folder.d");
+  fs::create_directory(dir_ / "d1");
   WriteBytes(PathOf("plain"), "not a folder\r\n");
   struct Case {
     CommandId command;
@@ -527,6 +528,15 @@ TEST_F(FileCommands, SaveThatCannotCreateItsFileLogsOnlyTheFailure) {
       {CommandId::kSaveText, PathOf("plain/prog.kvn"),
        "MESSAGE: File has not been saved: " + PathOf("plain/prog.kvn") +
            " (a part of the path is not a folder)"},
+      // a path ending in / names a folder, there or not, and gets no extension
+      {CommandId::kSaveText, PathOf("d1/"),
+       "MESSAGE: File has not been saved: " + PathOf("d1/") + " (it names a folder, not a file)"},
+      {CommandId::kSaveLog, PathOf("missing/"),
+       "MESSAGE: Log has not been saved: " + PathOf("missing/") +
+           " (it names a folder, not a file)"},
+      {CommandId::kSaveText, PathOf("folder.d/"),
+       "MESSAGE: File has not been saved: " + PathOf("folder.d/") +
+           " (it names a folder, not a file)"},
   };
   window_.SetProgramText("end.");
   for (const Case& c : cases) {
@@ -534,8 +544,9 @@ TEST_F(FileCommands, SaveThatCannotCreateItsFileLogsOnlyTheFailure) {
     Run(c.command, c.path);
     EXPECT_EQ(window_.LogLines(), Lines{c.line});
   }
-  EXPECT_EQ(FolderNames(), (Lines{"folder.d", "plain"}));
+  EXPECT_EQ(FolderNames(), (Lines{"d1", "folder.d", "plain"}));
   EXPECT_TRUE(fs::is_empty(dir_ / "folder.d"));
+  EXPECT_TRUE(fs::is_empty(dir_ / "d1"));
   EXPECT_EQ(ReadBytes(PathOf("plain")), "not a folder\r\n");
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,100 @@ TEST(HeadlessWindow, ALongLogComesBackWholeFromItsTemporaryFile) {
   window.ClearLog();
   window.AppendLog("MESSAGE: after New Log");
   EXPECT_EQ(window.LogLines(), std::vector<std::string>{"MESSAGE: after New Log"});
+}
+
+// The descriptors of this process that name an unlinked file in `folder`.
+int UnlinkedFilesIn(const std::string& folder) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (!error && target.starts_with(folder + "/") && target.ends_with(" (deleted)")) ++count;
+  }
+  return count;
+}
+
+// A $TMPDIR that cannot take the log's temporary file sends it to /tmp: the log still leaves
+// memory and comes back whole.
+TEST(HeadlessWindow, AnUnusableTmpdirSendsTheLogToTmp) {
+  const char* const before = std::getenv("TMPDIR");
+  const std::string saved = before != nullptr ? before : "";
+  struct Case {
+    const char* what;
+    const char* tmpdir;  // nullptr: unset
+  };
+  const Case cases[] = {
+      {"unset", nullptr},
+      {"empty", ""},
+      {"missing", "/no/such/folder"},
+      {"a file, not a folder", "/proc/self/status"},
+  };
+  for (const Case& c : cases) {
+    if (c.tmpdir == nullptr) {
+      ::unsetenv("TMPDIR");
+    } else {
+      ::setenv("TMPDIR", c.tmpdir, 1);
+    }
+    const int filesBefore = UnlinkedFilesIn("/tmp");
+    HeadlessWindow window;
+    const std::string line(1000, 'x');
+    const int count = static_cast<int>(2 * SpillingLog::kMemoryLimit / line.size());
+    for (int i = 0; i < count; ++i) window.AppendLog(line);
+    EXPECT_EQ(UnlinkedFilesIn("/tmp"), filesBefore + 1) << c.what;
+    EXPECT_EQ(window.LogWrittenError(), 0) << c.what;
+    EXPECT_EQ(window.GetLogLine(count - 1), line) << c.what;
+  }
+  if (before != nullptr) {
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+}
+
+// A spilled log cut back (as Step Back cuts it) and appended to gives the new lines, never
+// what the file held there before, wherever the cut falls and whatever was read just before.
+TEST(HeadlessWindow, ASpilledLogCutAndAppendedToGivesTheNewLines) {
+  struct Cut {
+    int keep;        // lines kept; negative: counted from the end
+    int readBefore;  // the line read just before the new one is appended; -1 for none
+  };
+  const Cut cuts[] = {
+      {-1, -1},        // the last line only, nothing read
+      {-100, -2},      // a few lines, the line before the cut read (the file's bytes buffered)
+      {70000, 69999},  // far back, past a remembered position, the line before read
+      {64, 63},        // exactly at a remembered position
+      {1, 0},          // all but the first line
+  };
+  for (const Cut& cut : cuts) {
+    HeadlessWindow window;
+    std::vector<std::string> lines;
+    std::size_t bytes = 0;
+    for (int i = 0; bytes <= 2 * SpillingLog::kMemoryLimit; ++i) {
+      std::string line =
+          "old line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 40), '.');
+      bytes += line.size();
+      window.AppendLog(line);
+      lines.push_back(std::move(line));
+    }
+    const int count = static_cast<int>(lines.size());
+    const int keep = cut.keep < 0 ? count + cut.keep : cut.keep;
+    window.TruncateLog(keep);
+    lines.resize(static_cast<std::size_t>(keep));
+    const int read = cut.readBefore == -2 ? keep - 1 : cut.readBefore;
+    if (read >= 0) {
+      EXPECT_EQ(window.GetLogLine(read), lines[static_cast<std::size_t>(read)]);
+    }
+    for (const std::string added : {"new line", "and another"}) {
+      window.AppendLog(added);
+      lines.emplace_back(added);
+    }
+    EXPECT_EQ(window.GetLogLineCount(), keep + 2) << keep;
+    EXPECT_EQ(window.GetLogLine(keep), "new line") << keep;
+    EXPECT_EQ(window.GetLogLine(keep + 1), "and another") << keep;
+    EXPECT_EQ(window.GetLogLine(keep - 1), lines[static_cast<std::size_t>(keep - 1)]) << keep;
+    EXPECT_EQ(window.LogLines(), lines) << keep;
+    EXPECT_EQ(window.LogError(), 0);
+  }
 }
 
 // A window whose log goes to a sink hands on every line and keeps none.

@@ -46,6 +46,21 @@ TEST_F(OptimizeCommand, MergeErrorsGoToStandardErrorAndTheStatusStaysZero) {
             "MESSAGE: Program has been optimized\n");
 }
 
+// A result with more lines than a program may have is not made: the text comes back as it was
+// read, the log says why, and the status is 1, so that a script does not take it for done.
+TEST_F(OptimizeCommand, AResultOverTheLineLimitGivesTheTextBackAndStatus1) {
+  // The longest program, with one expression on two lines: its spare letter needs a line more.
+  std::string text = "var a,b,c,d;\r\nbegin\r\nc:=a+b;\r\nd:=a+b;\r\n";
+  for (int line = 4; line < 32766; ++line) text += "c:=1;\r\n";
+  text += "end.\r\n";
+  const CliResult result = RunCliWith({"optimize", Write(text)});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(result.out == text) << "the text changed";
+  EXPECT_EQ(result.err,
+            "MESSAGE: The optimized text would have 32768 lines, more than the 32767 a program "
+            "may have; it has not been optimized\n");
+}
+
 TEST_F(OptimizeCommand, UsageAndFileErrors) {
   const CliResult none = RunCliWith({"optimize"});
   EXPECT_EQ(none.status, 2);

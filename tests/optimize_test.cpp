@@ -220,25 +220,78 @@ TEST(Optimize, TreatsEveryLineOfTheLongestProgramAlike) {
   HeadlessWindow window;
   MemoryFiles files;
   Workbench bench(window, files);
-  window.SetProgramText(LongProgram(kMaxProgramLines, 1500, 32000));
-  ASSERT_EQ(window.GetProgramLineCount(), kMaxProgramLines);
+  // One line short of the most, so that the spare letter's line fits.
+  window.SetProgramText(LongProgram(kMaxProgramLines - 1, 1500, 32000));
   ASSERT_TRUE(Optimize(bench));
   const std::vector<std::string>& lines = window.ProgramLines();
-  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kMaxProgramLines) + 1);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kMaxProgramLines));
   EXPECT_EQ(lines[0], "var a,b,c,d,e,z;");
   EXPECT_EQ(lines[1500], "z:=a+b;");
   EXPECT_EQ(lines[1501], "c:=z;");
   EXPECT_EQ(lines[32001], "d:=z;");
   EXPECT_EQ(lines.back(), "end.");
   EXPECT_EQ(window.LogLines(), LogWithErrors(0));
+}
 
-  // The optimized text has one line too many to be optimized again: refused, unchanged.
-  window.ClearLog();
-  EXPECT_FALSE(Optimize(bench));
-  EXPECT_EQ(window.LogLines(),
-            (std::vector<std::string>{"MESSAGE: The text has 32768 lines, more than the 32767 a "
-                                      "program may have; it has not been optimized"}));
-  EXPECT_EQ(window.ProgramLines()[1500], "z:=a+b;");
+// A program of `lines` lines in which each of `groups` expressions over a to j is computed on
+// two lines, so that Optimize takes a spare letter, and a line, for each.
+std::string ProgramOfGroups(int lines, int groups) {
+  std::string text = "var a,b,c,d,e,f,g,h,i,j;\nbegin\n";
+  int written = 2;
+  // Each sum of two letters of a to h is another expression: 28 of them.
+  for (char x = 'a'; x < 'h' && written < 2 + 2 * groups; ++x) {
+    for (char y = static_cast<char>(x + 1); y <= 'h' && written < 2 + 2 * groups; ++y) {
+      const std::string sum = std::string{x, '+', y};
+      for (const char letter : {'i', 'j'}) {
+        text += letter;
+        text += ":=";
+        text += sum;
+        text += ";\n";
+      }
+      written += 2;
+    }
+  }
+  for (; written < lines - 1; ++written) text += "i:=1;\n";
+  return text + "end.";
+}
+
+// Optimize never leaves more lines than a program may have: a result over the limit is not
+// put in the editor, and the log says why instead of "Program has been optimized".
+TEST(Optimize, AResultOverTheLineLimitLeavesTheTextAsItWas) {
+  struct Case {
+    const char* what;
+    int lines;
+    int groups;  // each adds a line to the optimized text
+    bool optimized;
+  };
+  const Case cases[] = {
+      {"one spare letter, one line short of the most", kMaxProgramLines - 1, 1, true},
+      {"one spare letter in the longest program", kMaxProgramLines, 1, false},
+      {"sixteen spare letters, sixteen lines short", kMaxProgramLines - 16, 16, true},
+      {"sixteen spare letters, fifteen lines short", kMaxProgramLines - 15, 16, false},
+      {"sixteen spare letters in the longest program", kMaxProgramLines, 16, false},
+  };
+  for (const Case& c : cases) {
+    HeadlessWindow window;
+    MemoryFiles files;
+    Workbench bench(window, files);
+    window.SetProgramText(ProgramOfGroups(c.lines, c.groups));
+    ASSERT_EQ(window.GetProgramLineCount(), c.lines) << c.what;
+    const std::vector<std::string> before = window.ProgramLines();
+    EXPECT_EQ(Optimize(bench), c.optimized) << c.what;
+    if (c.optimized) {
+      EXPECT_EQ(window.GetProgramLineCount(), c.lines + c.groups) << c.what;
+      EXPECT_EQ(window.LogLines(), LogWithErrors(0)) << c.what;
+      continue;
+    }
+    EXPECT_EQ(window.ProgramLines(), before) << c.what;
+    EXPECT_EQ(window.LogLines(),
+              std::vector<std::string>{"MESSAGE: The optimized text would have " +
+                                       std::to_string(c.lines + c.groups) +
+                                       " lines, more than the 32767 a program may have; it has "
+                                       "not been optimized"})
+        << c.what;
+  }
 }
 
 TEST(Optimize, RefusesATextBeyondTheLineLimitWithoutStoppingTheRun) {

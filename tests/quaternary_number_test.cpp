@@ -93,6 +93,11 @@ const EdgeCase kEdgeCases[] = {
      0},
     {"+2^39 shifted left is +0, carry 1", Op::kShiftLeft, false, kTop, false, 0, false, 0, 1, 0, 0},
     {"+128 shifted left crosses a byte", Op::kShiftLeft, false, 128, false, 0, false, 256, 0, 0, 0},
+    // A byte of exactly 127 is the largest that keeps its top bit clear: nothing crosses.
+    {"+127 shifted left stays in its byte", Op::kShiftLeft, false, 127, false, 0, false, 254, 0, 0,
+     0},
+    {"a top byte of 127 shifted left gives no carry", Op::kShiftLeft, false, 127ULL << 32, false, 0,
+     false, 254ULL << 32, 0, 0, 0},
     {"-3 shifted left is -6", Op::kShiftLeft, true, 3, false, 0, true, 6, 0, 0, 0},
     {"-3 shifted right is -1", Op::kShiftRight, true, 3, false, 0, true, 1, 0, 1, 0},
     // Two's complement of the magnitude in 40 bits.

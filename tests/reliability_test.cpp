@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -345,6 +346,48 @@ TEST_F(Reliability, ASignalDuringASaveRemovesTheTemporaryFile) {
   }
 }
 
+// Two saves of different programs to one target at the same moment, 200 times: the target
+// holds one program or the other whole, never a mix. A target of several hard links is written
+// in place, under an advisory lock; a target of one name is replaced by a rename.
+TEST_F(Reliability, RacingSavesToOneTargetNeverMix) {
+  constexpr int kRounds = 200;
+  // Two programs of the same length, about 4 MB each, that differ on every line.
+  const std::string first = PathOf("first.kvn");
+  const std::string second = PathOf("second.kvn");
+  WriteBytes(first, Program(16000, "a:=a+1;" + std::string(240, ' ')));
+  WriteBytes(second, Program(16000, "a:=a+2;" + std::string(240, ' ')));
+  std::string firstBytes;
+  std::string secondBytes;
+  for (const auto& [path, bytes] : {std::pair{first, &firstBytes}, {second, &secondBytes}}) {
+    const Outcome saved = Run(Launch{{"session", path, "save:" + PathOf("copy.kvn")}});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    *bytes = ReadBytes(PathOf("copy.kvn"));
+  }
+  ASSERT_EQ(firstBytes.size(), secondBytes.size());
+  for (const bool linked : {true, false}) {
+    const std::string target = PathOf(linked ? "linked.kvn" : "single.kvn");
+    WriteBytes(target, "end.\r\n");
+    if (linked) fs::create_hard_link(target, PathOf("other-name.kvn"));
+    int mixed = 0;
+    for (int round = 0; round < kRounds; ++round) {
+      const pid_t one =
+          Start(Launch{{"session", first, "save:" + target}}, PathOf("out1"), PathOf("err1"));
+      const pid_t two =
+          Start(Launch{{"session", second, "save:" + target}}, PathOf("out2"), PathOf("err2"));
+      const Outcome oneDone = Finish(one, PathOf("out1"), PathOf("err1"));
+      const Outcome twoDone = Finish(two, PathOf("out2"), PathOf("err2"));
+      ASSERT_EQ(oneDone.status, 0) << oneDone.err;
+      ASSERT_EQ(twoDone.status, 0) << twoDone.err;
+      const std::string bytes = ReadBytes(target);
+      if (bytes != firstBytes && bytes != secondBytes) ++mixed;
+    }
+    EXPECT_EQ(mixed, 0) << (linked ? "hard-linked" : "single") << " target, of " << kRounds;
+    if (linked) {
+      EXPECT_EQ(ReadBytes(PathOf("other-name.kvn")), ReadBytes(target));
+    }
+  }
+}
+
 TEST_F(Reliability, ControlBytesInNamesAreShownEscapedAndJsonKeepsThem) {
   const std::string folder = PathOf("in");
   fs::create_directory(folder);
@@ -468,6 +511,87 @@ TEST_F(Reliability, AnswersAreReadAsNeededAndALineOverOneMebibyteStops) {
   ::close(longInput[1]);
 }
 
+// Where a long log's temporary file would go, made unusable in one of three ways.
+enum class LogFolder {
+  kFull,                // $TMPDIR a small file system that fills up
+  kMissingTmpReadOnly,  // $TMPDIR missing and /tmp read-only (in a mount namespace of its own)
+};
+
+// The child's set-up for `folder`; false where the test may not mount (not root, a container).
+bool BreakLogFolder(LogFolder folder, const std::string& full) {
+  if (folder == LogFolder::kFull) return ::setenv("TMPDIR", full.c_str(), 1) == 0;
+  return ::setenv("TMPDIR", "/no/such/folder", 1) == 0 && ::unshare(CLONE_NEWNS) == 0 &&
+         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount("tmpfs", "/tmp", "tmpfs", MS_RDONLY, "size=64k") == 0;
+}
+
+// A log longer than memory holds, whose temporary file cannot be made or written: the command
+// stops with one line and status 2 before any record or file is written from the log, and a
+// log file already there is kept.
+TEST_F(Reliability, ALogThatCannotBeKeptStopsBeforeAnythingIsWrittenFromIt) {
+  const std::optional<std::string> full = MountSmallFileSystem("full", 1024 * 1024);
+  if (!full) GTEST_SKIP() << "no file system can be mounted here";
+  // About 250,000 log lines of 20 MB, far past what the log keeps in memory.
+  const std::string program = PathOf("long.kvn");
+  WriteBytes(program, Program(2000, LongestReadln()));
+  const std::string saved = PathOf("kept.kvj");
+  const std::string old = "MESSAGE: an older log\r\n";
+  // Each press on a readln( line logs 123 lines: 1,600 presses make a log of 4 MB and more.
+  std::vector<std::string> session = {"session", "-"};
+  session.insert(session.end(), 1600, "execute");
+  session.push_back("save-log:" + saved);
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    LogFolder folder;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"run --json, the temporary file's disk full",
+       {"run", "--json", "-"},
+       LogFolder::kFull,
+       "no space left on the disk"},
+      {"Save Log over an existing file, the temporary file's disk full", session, LogFolder::kFull,
+       "no space left on the disk"},
+      {"run --trace, the temporary file's disk full",
+       {"run", "--trace", "-"},
+       LogFolder::kFull,
+       "no space left on the disk"},
+      {"run --json, no folder for a temporary file",
+       {"run", "--json", "-"},
+       LogFolder::kMissingTmpReadOnly,
+       "the disk is read-only"},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(saved, old);
+    Launch launch{c.args};
+    launch.inFd = ::open(program.c_str(), O_RDONLY);
+    const std::string& fullFolder = *full;
+    const LogFolder folder = c.folder;
+    launch.inChild = [folder, fullFolder] {
+      if (!BreakLogFolder(folder, fullFolder)) ::_exit(99);
+    };
+    const Outcome outcome = Run(launch);
+    ::close(launch.inFd);
+    if (outcome.status == 99) {
+      std::cout << "[  SKIPPED ] " << c.what << ": no mount namespace here\n";
+      continue;
+    }
+    EXPECT_EQ(outcome.status, 2) << c.what << " (signal " << outcome.signal << ")";
+    EXPECT_EQ(outcome.err, std::string("korvane-cli: the log cannot be kept: ") + c.reason + "\n")
+        << c.what;
+    if (c.args[1] == "--json") {
+      EXPECT_EQ(outcome.out, "") << c.what << ": " << outcome.out.substr(0, 200);
+    }
+    if (c.args[1] == "--trace") {
+      // The records of the presses before the failure, none with a lost line ("").
+      EXPECT_NE(outcome.out, "") << c.what;
+      EXPECT_EQ(outcome.out.find("\"\""), std::string::npos) << c.what;
+    }
+    EXPECT_EQ(ReadBytes(saved), old) << c.what;
+  }
+}
+
 // Peak memory of each command on the most hostile program there is: 32764 readln( lines that
 // each ask 122 times, a log of hundreds of megabytes. It must stay under 64 MiB plus twice the
 // file size, whatever the log; answers of a mebibyte each, or millions of empty ones, change
@@ -489,7 +613,8 @@ TEST_F(Reliability, PeakMemoryDoesNotGrowWithTheLog) {
   struct Case {
     const char* what;
     std::vector<std::string> args;
-    std::string input;  // a file for standard input, "" for none
+    std::string input;             // a file for standard input, "" for none
+    const char* tmpdir = nullptr;  // $TMPDIR for the command, nullptr: as it is
   };
   const Case cases[] = {
       {"check", {"check", program}, ""},
@@ -502,12 +627,18 @@ TEST_F(Reliability, PeakMemoryDoesNotGrowWithTheLog) {
        ""},
       {"session with Save Log", session, ""},
       {"optimize", {"optimize", program}, ""},
+      // the log's temporary file goes to /tmp instead of staying in memory
+      {"run --json with $TMPDIR missing", {"run", "--json", program}, "", "/no/such/folder"},
   };
   for (const Case& c : cases) {
     Launch launch{c.args};
     launch.outFd = ::open("/dev/null", O_WRONLY);
     if (!c.input.empty()) launch.inFd = ::open(c.input.c_str(), O_RDONLY);
     launch.peakReport = PathOf("peak");
+    if (c.tmpdir != nullptr) {
+      const std::string tmpdir = c.tmpdir;
+      launch.inChild = [tmpdir] { ::setenv("TMPDIR", tmpdir.c_str(), 1); };
+    }
     const Outcome outcome = Run(launch);
     ::close(launch.outFd);
     if (launch.inFd >= 0) ::close(launch.inFd);

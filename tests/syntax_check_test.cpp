@@ -37,10 +37,28 @@ TEST(SyntaxCheck, VerdictNamesTheFailedStage) {
   window.SetProgramText(kPassing);
   EXPECT_EQ(SyntaxCheck(bench).outcome, CheckVerdict::Outcome::kPassed);
   EXPECT_EQ(window.GetLogLineCount(), 8);
-  window.SetProgramText("var a;\nbegin\nif\nend.");
-  const CheckVerdict verdict = SyntaxCheck(bench);
-  EXPECT_EQ(verdict.outcome, CheckVerdict::Outcome::kFailed);
-  EXPECT_EQ(verdict.failedStage, 2);
+  struct Case {
+    const char* program;
+    int stage;
+    const char* failure;  // the stage's failure line, the last but one of the log
+  };
+  const Case cases[] = {
+      {"begin\nend.", 1, "MESSAGE: First stage of checking - FAILURE"},  // no declaration
+      {"var a;\nbegin\nif\nend.", 2, "MESSAGE: Second stage of checking - FAILURE"},    // if open
+      {"var a;\nbegin\nxyz\nend.", 3, "MESSAGE: Third stage of checking - FAILURE"},    // no form
+      {"var a;\nbegin\na:=1\nend.", 4, "MESSAGE: Fourth stage of checking - FAILURE"},  // no ;
+  };
+  for (const Case& c : cases) {
+    window.ClearLog();
+    window.SetProgramText(c.program);
+    const CheckVerdict verdict = SyntaxCheck(bench);
+    EXPECT_EQ(verdict.outcome, CheckVerdict::Outcome::kFailed) << c.program;
+    EXPECT_EQ(verdict.failedStage, c.stage) << c.program;
+    const std::vector<std::string> log = window.LogLines();
+    ASSERT_GE(log.size(), 2U) << c.program;
+    EXPECT_EQ(log[log.size() - 2], c.failure) << c.program;
+    EXPECT_EQ(log.back(), "MESSAGE: Checking has been stopped") << c.program;
+  }
 }
 
 TEST(SyntaxCheck, LeavesAnActiveRunAlone) {

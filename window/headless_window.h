@@ -62,8 +62,11 @@ class HeadlessWindow final : public WindowOperations {
   // run that asks millions of times keeps no record of them with it off.
   void RecordInputOpenings(bool record) { recordInputOpenings_ = record; }
 
-  // The errno value of the first failure of the log's temporary file; 0 while there is none.
+  // The errno value of the first failure of the log's temporary file seen so far; 0 while
+  // there is none (see SpillingLog::Error).
   int LogError() const { return log_.Error(); }
+  // LogError() once every line so far has been written out: 0 means the whole log is kept.
+  int LogWrittenError() const { return log_.WrittenError(); }
 
   // Calls `visit` with every kept log line in order.
   void ForEachLogLine(const std::function<void(std::string_view)>& visit) const {

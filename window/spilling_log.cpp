@@ -18,11 +18,11 @@ namespace {
 constexpr std::size_t kChunk = 64 * 1024;
 using LineLength = std::uint32_t;
 
-// An unnamed file in the folder for temporary files, gone when it is closed; -1 and errno
-// when none can be made.
-int MakeUnnamedFile() {
-  const char* folder = std::getenv("TMPDIR");
-  if (folder == nullptr || *folder == '\0') folder = "/tmp";
+// The folder for temporary files where nothing else names one.
+constexpr const char* kFallbackFolder = "/tmp";
+
+// An unnamed file in `folder`, gone when it is closed; -1 and errno when none can be made.
+int MakeUnnamedFileIn(const char* folder) {
   const int fd = ::open(folder, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return fd;
   // A file system without unnamed files: a named one, removed at once.
@@ -30,6 +30,17 @@ int MakeUnnamedFile() {
   const int named = ::mkostemp(name.data(), O_CLOEXEC);
   if (named >= 0) ::unlink(name.c_str());
   return named;
+}
+
+// An unnamed file in $TMPDIR, or in /tmp where $TMPDIR is unset, empty or unusable (missing,
+// read-only, full of names); -1 and the errno of the last attempt when neither will do.
+int MakeUnnamedFile() {
+  const char* folder = std::getenv("TMPDIR");
+  if (folder != nullptr && *folder != '\0') {
+    const int fd = MakeUnnamedFileIn(folder);
+    if (fd >= 0) return fd;
+  }
+  return MakeUnnamedFileIn(kFallbackFolder);
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size, off_t at) {
@@ -53,11 +64,20 @@ SpillingLog::~SpillingLog() {
 
 void SpillingLog::Append(std::string_view line) {
   ++count_;
-  if (fd_ < 0) {
-    text_.append(line);
-    ends_.push_back(text_.size());
-    if (text_.size() + ends_.size() * sizeof(std::size_t) > kMemoryLimit) Spill();
+  if (error_ != 0) return;  // the log is broken: later lines are counted, not kept
+  if (fd_ >= 0) {
+    AppendToFile(line);
     return;
+  }
+  text_.append(line);
+  ends_.push_back(text_.size());
+  if (text_.size() + ends_.size() * sizeof(std::size_t) > kMemoryLimit) Spill();
+}
+
+void SpillingLog::AppendToFile(std::string_view line) {
+  const int index = count_ - 1;
+  if (index % kMarkSpacing == 0) {
+    marks_.push_back(fileSize_ + static_cast<off_t>(pendingWrites_.size()));
   }
   const auto length = static_cast<LineLength>(line.size());
   pendingWrites_.append(reinterpret_cast<const char*>(&length), sizeof length);
@@ -66,22 +86,27 @@ void SpillingLog::Append(std::string_view line) {
 }
 
 void SpillingLog::Spill() {
-  if (cannotSpill_) return;
   fd_ = MakeUnnamedFile();
   if (fd_ < 0) {
-    cannotSpill_ = true;
-    return;  // no temporary file can be made: the lines stay in memory, and so do the next ones
+    // Neither folder takes a file: the log is not kept in memory past its limit either.
+    error_ = errno;
+    std::string().swap(text_);
+    std::vector<std::size_t>().swap(ends_);
+    return;
   }
-  std::size_t start = 0;
-  for (const std::size_t end : ends_) {
-    const auto length = static_cast<LineLength>(end - start);
-    pendingWrites_.append(reinterpret_cast<const char*>(&length), sizeof length);
-    pendingWrites_.append(text_, start, end - start);
-    start = end;
-    if (pendingWrites_.size() >= kChunk) FlushWrites();
-  }
+  const std::string text = std::move(text_);
+  const std::vector<std::size_t> ends = std::move(ends_);
   std::string().swap(text_);
   std::vector<std::size_t>().swap(ends_);
+  const int count = count_;
+  count_ = 0;
+  std::size_t start = 0;
+  for (const std::size_t end : ends) {
+    ++count_;
+    AppendToFile(std::string_view(text).substr(start, end - start));
+    start = end;
+  }
+  count_ = count;
   FlushWrites();
 }
 
@@ -90,8 +115,16 @@ void SpillingLog::FlushWrites() const {
   if (!WriteAll(fd_, pendingWrites_.data(), pendingWrites_.size(), fileSize_)) {
     if (error_ == 0) error_ = errno;
   }
+  // Bytes read ahead from where these go are stale now: the file held older lines there.
+  const off_t bufferEnd = readBufferStart_ + static_cast<off_t>(readBuffer_.size());
+  if (bufferEnd > fileSize_) readBuffer_.clear();
   fileSize_ += static_cast<off_t>(pendingWrites_.size());
   pendingWrites_.clear();
+}
+
+int SpillingLog::WrittenError() const {
+  FlushWrites();
+  return error_;
 }
 
 void SpillingLog::Clear() {
@@ -103,6 +136,7 @@ void SpillingLog::Clear() {
   ends_.clear();
   pendingWrites_.clear();
   fileSize_ = 0;
+  marks_.clear();
   cursorIndex_ = 0;
   cursorOffset_ = 0;
   readBuffer_.clear();
@@ -114,23 +148,33 @@ bool SpillingLog::ReadAt(off_t offset, std::size_t size) const {
   if (offset >= readBufferStart_ && offset + static_cast<off_t>(size) <= bufferEnd) return true;
   readBuffer_.resize(std::max(size, kChunk));
   std::size_t got = 0;
+  int error = 0;
   while (got < size) {
     const ssize_t n = ::pread(fd_, readBuffer_.data() + got, readBuffer_.size() - got,
                               offset + static_cast<off_t>(got));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;  // a file shorter than what was written to it
+      break;
+    }
     got += static_cast<std::size_t>(n);
   }
   readBuffer_.resize(got);
   readBufferStart_ = offset;
-  return got >= size;
+  if (got >= size) return true;
+  if (error_ == 0) error_ = error;
+  return false;
 }
 
 bool SpillingLog::SeekTo(int index) const {
   FlushWrites();
-  if (index < cursorIndex_) {
-    cursorIndex_ = 0;
-    cursorOffset_ = 0;
+  // From the remembered position before `index` unless the cursor is between it and `index`.
+  const auto mark = static_cast<std::size_t>(index / kMarkSpacing);
+  const int markIndex = index / kMarkSpacing * kMarkSpacing;
+  if (index < cursorIndex_ || cursorIndex_ < markIndex) {
+    if (mark >= marks_.size()) return false;
+    cursorIndex_ = markIndex;
+    cursorOffset_ = marks_[mark];
   }
   while (cursorIndex_ < index) {
     LineLength length = 0;
@@ -164,14 +208,20 @@ void SpillingLog::Truncate(int lineCount) {
   if (lineCount >= count_) return;
   if (fd_ < 0) {
     const auto kept = static_cast<std::size_t>(lineCount);
-    ends_.resize(kept);
-    text_.resize(kept == 0 ? 0 : ends_.back());
+    if (kept < ends_.size()) {
+      ends_.resize(kept);
+      text_.resize(kept == 0 ? 0 : ends_.back());
+    }
     count_ = lineCount;
     return;
   }
-  if (!SeekTo(lineCount)) return;
+  if (!SeekTo(lineCount)) {
+    count_ = lineCount;  // the log is broken (Error() says why): nothing more is kept
+    return;
+  }
   // Later lines are written from here on, over what the file still holds beyond it.
   fileSize_ = cursorOffset_;
+  marks_.resize(static_cast<std::size_t>((lineCount + kMarkSpacing - 1) / kMarkSpacing));
   count_ = lineCount;
   readBuffer_.clear();
   readBufferStart_ = 0;

@@ -12,6 +12,9 @@
 namespace korvane {
 namespace {
 
+// Why a chosen path that ends in "/" is not saved: whatever is there, it is a folder's name.
+constexpr std::string_view kNamesAFolder = "it names a folder, not a file";
+
 std::optional<std::string> Choose(Workbench& bench, const FileChooserSettings& settings) {
   return bench.window.ChooseFile(settings.title, settings.filterDescription,
                                  settings.filterPattern);
@@ -36,8 +39,14 @@ FileOutcome SaveLines(Workbench& bench, const FileChooserSettings& settings, std
   const std::optional<std::string> chosen =
       given.empty() ? Choose(bench, settings) : std::optional<std::string>(given);
   if (!chosen) return {};
-  const std::string path = WithDefaultExtension(*chosen, settings.extension);
   const std::string subject = "MESSAGE: " + std::string(what);
+  if (chosen->ends_with('/')) {
+    // No extension makes a file of it ("d1/" is not saved as the hidden "d1/.kvn").
+    bench.window.AppendLog(subject + " has not been saved: " + ShownPath(*chosen) + " (" +
+                           std::string(kNamesAFolder) + ")");
+    return {FileOutcome::Kind::kFailed, *chosen};
+  }
+  const std::string path = WithDefaultExtension(*chosen, settings.extension);
   const std::string shown = ShownPath(path);
   const std::unique_ptr<FileWriter> writer = bench.files.NewWriter();
   FileWriter& file = *writer;

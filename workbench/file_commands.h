@@ -48,7 +48,8 @@ FileOutcome OpenText(Workbench& bench);
 FileOutcome OpenTextAt(Workbench& bench, const std::string& path);
 
 // Save Text: chooses a path (or takes `path` when it is not empty, as if the chooser had given
-// it; ".kvn" added by the extension rule) and writes every InMemo line
+// it; ".kvn" added by the extension rule; a path ending in "/" is refused, as a folder's name,
+// with "... (it names a folder, not a file)") and writes every InMemo line
 // in full, each followed by CR LF, through a temporary file that replaces the file there only
 // once everything is written. Logs "MESSAGE: File has been saved: PATH" once the temporary file
 // is open; a failure logs "MESSAGE: File has not been saved: PATH (REASON)" and leaves the file

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -243,6 +244,16 @@ ReplacingFile::Outcome ReplacingFile::FinishInFolder() {
 bool ReplacingFile::CopyIntoLinkedTarget() {
   const int target = ::openat(folderFd_, name_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
   if (target < 0) return Fail("replacing the file failed: ", errno);
+  // One copy at a time into the file: another save of it (by this program or a second copy of
+  // it) waits here until this one has closed it. The lock goes with the descriptor.
+  int locked = 0;
+  while ((locked = ::flock(target, LOCK_EX)) != 0 && errno == EINTR) {
+  }
+  if (locked != 0) {
+    const int error = errno;
+    ::close(target);
+    return Fail("replacing the file failed: ", error);
+  }
   struct stat info {};
   if (::fstat(target, &info) != 0 || info.st_dev != device_ || info.st_ino != inode_) {
     ::close(target);

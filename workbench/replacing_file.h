@@ -36,7 +36,9 @@ class ArmedTemporaryFile;
 // GuardSavesAgainstSignals() has been called. A file being replaced keeps its permissions, and
 // its owner and group where the process may set them. A target with several hard links is
 // instead written in place, after the complete new bytes are safe in the temporary file, so
-// that every link sees them. A symbolic link is followed to the file it names, which is
+// that every link sees them, under an exclusive advisory lock (flock) on the target, so that
+// two saves of it never interleave; a reader that takes no lock may see a mix of old and new
+// bytes meanwhile. A symbolic link is followed to the file it names, which is
 // replaced (or created, for a link to a file not there yet); the link stays a link. A target
 // in /proc, /sys or /dev, or anything but a regular file, is refused.
 class ReplacingFile final : public FileWriter {

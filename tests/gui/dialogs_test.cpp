@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The modal boxes, opened without waiting on them: the variable input dialog driven by the
 // keyboard, the About box, and the file chooser as the three file commands set it up.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "desktop/about_dialog.h"
 #include "desktop/error_codes_dialog.h"
@@ -182,6 +190,104 @@ TEST(FileChooser, GivesATypedNewNameAsItsFullPath) {
   // The name as typed, no extension added, in the chooser's folder; it need not exist.
   EXPECT_EQ(chooser->selectedFiles()[0], QDir(folder.path()).filePath(QStringLiteral("prog")));
   EXPECT_EQ(PathBytes(QStringLiteral("/tmp/\u00E9t\u00E9.kvn")), "/tmp/\xC3\xA9t\xC3\xA9.kvn");
+}
+
+// Lets go of anyone who waits to read the FIFO at `path` and says whether anyone did: it opens
+// the FIFO for writing without waiting, which succeeds only while a reader has it open, again
+// and again until it is destroyed.
+class FifoReaderWatch {
+ public:
+  explicit FifoReaderWatch(std::string path)
+      : path_(std::move(path)), thread_([this] {
+          while (!done_) {
+            const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+              readerSeen_ = true;
+              ::close(fd);  // the reader gets the end of the file and goes on
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+        }) {}
+  ~FifoReaderWatch() {
+    done_ = true;
+    thread_.join();
+  }
+  bool ReaderSeen() const { return readerSeen_; }
+
+ private:
+  std::string path_;
+  std::atomic<bool> done_{false};
+  std::atomic<bool> readerSeen_{false};
+  std::thread thread_;
+};
+
+// The chooser shows a folder without reading any file in it: a FIFO there would make a reader
+// wait for ever, and a file in /proc may do the same. Its rows, their icons and their types,
+// in the list and in the detail view, come from names and stat() alone.
+TEST(FileChooser, ShowsAFolderWithoutReadingAnyFileInIt) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QDir dir(folder.path());
+  const std::string fifo =
+      QFile::encodeName(dir.filePath(QStringLiteral("pipe.kvn"))).toStdString();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string noName = QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).toStdString();
+  ASSERT_EQ(::mkfifo(noName.c_str(), 0600), 0);
+  for (const char* name : {"prog.kvn", "notes", "page.html"}) {
+    QFile file(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html>var a;\nbegin\nend.\n");
+  }
+  // Every open and read of a file in the folder, by any thread of this process.
+  const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(events, 0);
+  ASSERT_GE(::inotify_add_watch(events, QFile::encodeName(folder.path()).constData(),
+                                IN_OPEN | IN_ACCESS),
+            0);
+  bool readerSeen = false;
+  {
+    const FifoReaderWatch watchFifo(fifo);
+    const FifoReaderWatch watchNoName(noName);
+    const auto chooser =
+        MakeFileChooser(nullptr, "Open Korvane File", "Korvane File (*.kvn)", "*.kvn");
+    chooser->setNameFilter(QStringLiteral("All (*)"));
+    chooser->setDirectory(folder.path());
+    chooser->open();
+    auto* model = chooser->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    const QModelIndex root = model->index(folder.path());
+    // The three files; FIFOs are listed only by a chooser that shows system files.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) >= 3; }, 10000))
+        << model->rowCount(root);
+    for (const QFileDialog::ViewMode mode : {QFileDialog::List, QFileDialog::Detail}) {
+      chooser->setViewMode(mode);
+      for (int row = 0; row < model->rowCount(root); ++row) {
+        for (int column = 0; column < model->columnCount(root); ++column) {
+          const QModelIndex cell = model->index(row, column, root);
+          (void)model->data(cell, Qt::DisplayRole);
+          (void)model->data(cell, Qt::DecorationRole);
+        }
+        (void)model->type(model->index(row, 0, root));
+        (void)model->fileIcon(model->index(row, 0, root));
+      }
+      (void)chooser->grab();
+      QTest::qWait(200);
+    }
+    chooser->reject();
+    readerSeen = watchFifo.ReaderSeen() || watchNoName.ReaderSeen();
+  }
+  EXPECT_FALSE(readerSeen) << "a FIFO in the folder was opened for reading";
+  std::vector<std::string> opened;
+  alignas(inotify_event) char buffer[4096];
+  for (ssize_t got; (got = ::read(events, buffer, sizeof buffer)) > 0;) {
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0 && (event->mask & IN_ISDIR) == 0) opened.emplace_back(event->name);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  ::close(events);
+  EXPECT_EQ(opened, std::vector<std::string>{}) << "files in the folder were opened or read";
 }
 
 }  // namespace
