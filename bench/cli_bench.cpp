@@ -5,14 +5,9 @@
 // command on a large file beside the file's size and on the most hostile program (a log of
 // hundreds of megabytes), and the libraries the CLI links. Prints each figure with its goal.
 // Usage: korvane_cli_bench [ROUNDS]
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,54 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_process.h"
 #include "bench/program_generator.h"
-
-extern char** environ;
 
 namespace korvane::bench {
 namespace {
 
 namespace fs = std::filesystem;
-
-// What one child process cost: its wall time and its peak resident memory.
-struct ChildCost {
-  double seconds = 0;
-  long peakKiB = 0;
-  int status = -1;
-};
-
-// Runs `args` (args[0] a path or a name looked up in PATH) with standard input from /dev/null
-// and standard output and error to /dev/null; status -1 when it could not be started.
-ChildCost RunChild(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  argv.reserve(args.size() + 1);
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  ChildCost cost;
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) == pid) {
-      cost.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      cost.peakKiB = usage.ru_maxrss;
-    }
-  }
-  cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  posix_spawn_file_actions_destroy(&actions);
-  return cost;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // Writes 1,000 small programs (10 to 60 lines; every seventh one broken) into `folder`.
 std::vector<std::string> WriteSmallPrograms(const fs::path& folder) {

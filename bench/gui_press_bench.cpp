@@ -3,7 +3,9 @@
 // and on one of 32767 lines, each loaded into the real main window with Open Text and pressed
 // through its Execute button; the pending repaint is part of the press. Every measured press
 // handles the same statement ("e:=c and d;"), so the two differ only in the length of the
-// text and of the log. Prints the ratio of the two against its goal of 1.5x.
+// text and of the log. Both are pressed a second time with the Trace Table shown, which adds a
+// row per press (thousands of them before the measured presses of the long program). Prints
+// the ratio of each long row to the short one of the same kind against its goal of 1.5x.
 //
 // Each call of the benchmark function measures one press (QBENCHMARK with one iteration) and
 // QTest reports the median over many calls; between the calls, unmeasured presses bring the
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -34,6 +37,9 @@ namespace {
 
 // The statement every measured press handles; it stands in every round of the generator.
 constexpr std::string_view kMeasuredLine = "e:=c and d;";
+// The rows of the programs pressed with the Trace Table shown.
+constexpr const char* kTracedSmallRow = "10 lines with trace table";
+constexpr const char* kTracedRow = "32767 lines with trace table";
 
 // One window with its program loaded and its run kept from call to call.
 struct Session {
@@ -62,24 +68,28 @@ class PressBench final : public QObject {
   void cleanupTestCase() { sessions_.clear(); }
 
  private:
-  Session& SessionFor(int lines);
+  Session& SessionFor(int lines, bool trace);
   std::optional<int> NextMeasuredLine(const Session& session, int from) const;
   bool BringRunBefore(Session& session);
 
   QTemporaryDir folder_;
-  std::map<int, Session> sessions_;
+  std::map<std::pair<int, bool>, Session> sessions_;
 };
 
 void PressBench::press_data() {
   QTest::addColumn<int>("lines");
-  QTest::newRow("10 lines") << 10;
-  QTest::newRow("32767 lines") << 32767;
+  QTest::addColumn<bool>("trace");
+  QTest::newRow("10 lines") << 10 << false;
+  QTest::newRow("32767 lines") << 32767 << false;
+  QTest::newRow(kTracedSmallRow) << 10 << true;
+  QTest::newRow(kTracedRow) << 32767 << true;
 }
 
 // The window for `lines`, made on first use: the program file written, opened with Open
-// Text, every input question answered with 12. Null window when the file cannot be written.
-Session& PressBench::SessionFor(int lines) {
-  Session& session = sessions_[lines];
+// Text, every input question answered with 12, the Trace Table shown with `trace`. Null
+// window when the file cannot be written.
+Session& PressBench::SessionFor(int lines, bool trace) {
+  Session& session = sessions_[{lines, trace}];
   if (session.window) return session;
   const std::string path =
       folder_.filePath(QStringLiteral("program-%1.kvn").arg(lines)).toStdString();
@@ -98,6 +108,7 @@ Session& PressBench::SessionFor(int lines) {
   if (!QTest::qWaitForWindowExposed(session.window.get())) session.window.reset();
   if (!session.window) return session;
   session.window->ActionFor(CommandId::kOpenText)->trigger();
+  session.window->ShowTraceTable(trace);
   session.execute = ButtonOf(*session.window, QStringLiteral("Execute"));
   session.stop = ButtonOf(*session.window, QStringLiteral("Stop"));
   session.lines = lines;
@@ -145,7 +156,8 @@ bool PressBench::BringRunBefore(Session& session) {
 
 void PressBench::press() {
   QFETCH(int, lines);
-  Session& session = SessionFor(lines);
+  QFETCH(bool, trace);
+  Session& session = SessionFor(lines, trace);
   QVERIFY(session.window && session.execute && session.stop);
   QVERIFY(BringRunBefore(session));
   const int target = session.window->bench().run.currentLine + 1;
@@ -189,6 +201,8 @@ int main(int argc, char** argv) {
   unsetenv("QT_QPA_PLATFORMTHEME");
   QApplication application(argc, argv);
   QTemporaryDir results;
+  // Settings of its own: the Trace Table shown in one row is not remembered for the others.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, results.path());
   const QString csv = results.filePath(QStringLiteral("press.csv"));
   std::vector<QString> arguments;
   arguments.reserve(static_cast<std::size_t>(argc));
@@ -206,15 +220,21 @@ int main(int argc, char** argv) {
   const std::map<std::string, double> medians = korvane::bench::ReadResults(csv);
   const auto small = medians.find("10 lines");
   const auto large = medians.find("32767 lines");
-  if (small == medians.end() || large == medians.end() || small->second <= 0) {
+  const auto tracedSmall = medians.find(korvane::bench::kTracedSmallRow);
+  const auto traced = medians.find(korvane::bench::kTracedRow);
+  if (small == medians.end() || large == medians.end() || tracedSmall == medians.end() ||
+      traced == medians.end() || small->second <= 0 || tracedSmall->second <= 0) {
     std::printf("press: no result to compare\n");
     return failed == 0 ? 1 : failed;
   }
-  const double ratio = large->second / small->second;
-  std::printf("\n%-14s %14s\n", "program", "press (median)");
-  std::printf("%-14s %14.0f\n", "10 lines", small->second);
-  std::printf("%-14s %14.0f\n", "32767 lines", large->second);
-  std::printf("ratio %.2fx, goal 1.50x: %s\n", ratio, ratio <= 1.5 ? "met" : "MISSED");
+  std::printf("\n%-30s %14s\n", "program", "press (median)");
+  for (const auto& [shortRow, longRow] :
+       {std::pair{*small, *large}, std::pair{*tracedSmall, *traced}}) {
+    const double ratio = longRow.second / shortRow.second;
+    std::printf("%-30s %14.0f\n", shortRow.first.c_str(), shortRow.second);
+    std::printf("%-30s %14.0f  ratio %.2fx, goal 1.50x: %s\n", longRow.first.c_str(),
+                longRow.second, ratio, ratio <= 1.5 ? "met" : "MISSED");
+  }
   return failed;
 }
 

@@ -176,6 +176,20 @@ constexpr OptionHelp kOptionHelp[] = {
     {"csv", R"(  --csv FILE         (grade) Also write a CSV report: path, score and a column
                      per case (1 passed, 0 failed).
 )"},
+    {"tap", R"(  --tap FILE         (grade) Also write a TAP report (version 14): a test point
+                     per case of each FILE, "ok N - FILE: CASE" or "not ok
+                     N - ...", with the reason and first difference as YAML.
+)"},
+    {"gradescope", R"(  --gradescope FILE|DIR
+                     (grade) Also write the results.json of a Gradescope-style
+                     autograder: a FILE for one submission, or a folder that
+                     gets one file per submission (its path, '/' made '_',
+                     then .json). Each case is worth one point.
+)"},
+    {"coderunner", R"(  --coderunner       (grade) Instead of the table, write for each FILE one
+                     line of the JSON that CodeRunner's combinator grader
+                     takes: "fraction", "testresults", "prologuehtml".
+)"},
     {"help", R"(  --help, -h         Show this text and exit.
 )"},
     {"version", R"(  --version          Show the version and exit.
@@ -203,19 +217,6 @@ Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
 See korvane-cli(1) for examples.
 )";
 
-using CommandRunner = int (*)(const ParsedArguments& args, std::istream& in, std::ostream& out,
-                              std::ostream& err);
-
-// One command of korvane-cli: its name, its usage, the options it takes and what runs it.
-struct CommandEntry {
-  std::string_view name;
-  std::string_view synopsis;  // with every option, as the list of commands shows it
-  std::string_view usage;     // the first line of the command's own --help
-  std::string_view help;
-  std::span<const CommandOption> options;
-  CommandRunner run;
-};
-
 constexpr std::string_view kNeedsFile = "needs a FILE";
 constexpr CommandOption kCheckOptions[] = {{"json", false, ""}};
 constexpr CommandOption kRunOptions[] = {
@@ -235,7 +236,10 @@ constexpr CommandOption kGradeOptions[] = {
     {"max-presses", true, "needs a number of presses of at least 1"},
     {"json", false, ""},
     {"junit", true, kNeedsFile},
-    {"csv", true, kNeedsFile}};
+    {"csv", true, kNeedsFile},
+    {"tap", true, kNeedsFile},
+    {"gradescope", true, "needs a FILE or a folder"},
+    {"coderunner", false, ""}};
 constexpr CommandOption kCompareOptions[] = {
     {"json", false, ""},
     {"max-presses", true, "needs a number of presses of at least 1"},
@@ -251,7 +255,8 @@ constexpr CommandEntry kCommands[] = {
     {"optimize", "optimize FILE", "optimize FILE", kOptimizeHelp, {}, OptimizeCommand},
     {"grade",
      "grade --cases CASES [--reference REF] [--max-presses N] [--json]\n"
-     "        [--junit FILE] [--csv FILE] FILE...",
+     "        [--junit FILE] [--csv FILE] [--tap FILE] [--gradescope FILE|DIR]\n"
+     "        [--coderunner] FILE...",
      "grade --cases CASES [OPTIONS] FILE...", kGradeHelp, kGradeOptions, GradeCommand},
     {"compare", "compare [--json] [--max-presses N] [--answers FILE] REF FILE",
      "compare [OPTIONS] REF FILE", kCompareHelp, kCompareOptions, CompareCommand},
@@ -302,6 +307,17 @@ std::string UsageText() {
   return text + std::string(kExitStatusHelp);
 }
 
+// What korvane-cli without arguments says: the form of a command line, the commands, and
+// where the whole usage is.
+std::string ShortUsageText() {
+  std::string text = "Usage: korvane-cli COMMAND [OPTIONS] FILE...\nCommands:";
+  for (const CommandEntry& command : kCommands) {
+    text += (&command == kCommands ? " " : ", ") + std::string(command.name);
+  }
+  return text +
+         "\nTry 'korvane-cli --help' (every command) or 'korvane-cli COMMAND --help' (one).\n";
+}
+
 // The usage text of one command: its usage, its steps (session), its options.
 std::string CommandUsageText(const CommandEntry& command) {
   std::string text =
@@ -318,10 +334,14 @@ std::string CommandUsageText(const CommandEntry& command) {
 
 }  // namespace
 
+std::span<const CommandEntry> Commands() {
+  return kCommands;
+}
+
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {
   if (args.empty()) {
-    err << UsageText();
+    err << ShortUsageText();
     return kExitUsage;
   }
   if (args[0] == "--help" || args[0] == "-h") {
@@ -329,7 +349,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     return kExitOk;
   }
   if (args[0] == "--version") {
-    out << "korvane-cli " << KORVANE_VERSION << '\n';
+    out << "korvane-cli " << KORVANE_VERSION << '\n'
+        << KORVANE_COPYRIGHT << "\nLicence: " << KORVANE_LICENCE << '\n';
     return kExitOk;
   }
   for (const CommandEntry& command : kCommands) {

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/grade_command.h"
 
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -13,7 +17,9 @@
 #include "cli/file_list.h"
 #include "cli/run_options.h"
 #include "grading/cases_file.h"
+#include "grading/coderunner_report.h"
 #include "grading/grade_reports.h"
+#include "grading/gradescope_report.h"
 #include "grading/grading.h"
 #include "grading/json_output.h"
 #include "workbench/program_file.h"
@@ -34,8 +40,10 @@ struct GradeOptions {
   std::optional<std::string> answers;
   // The report file asked for of each of ReportFormats(), in its order (nullopt: none).
   std::vector<std::optional<std::string>> reports;
+  std::optional<std::string> gradescope;  // a results file, or a folder of them
   long long maxPresses = 0;
   bool json = false;
+  bool coderunner = false;
   std::vector<std::string> files;
 };
 
@@ -50,7 +58,9 @@ std::optional<GradeOptions> ReadGradeOptions(const ParsedArguments& args, std::s
   for (const ReportFormat& format : ReportFormats()) {
     options.reports.push_back(args.Value(format.name));
   }
+  options.gradescope = args.Value("gradescope");
   options.json = args.Has("json");
+  options.coderunner = args.Has("coderunner");
   options.files = args.operands;
   const std::optional<long long> maxPresses = ReadMaxPresses(args, command, err);
   if (!maxPresses) return std::nullopt;
@@ -89,17 +99,71 @@ std::optional<std::vector<ReportFile>> OpenReports(const GradeOptions& options, 
   return reports;
 }
 
-// Writes every opened report from `graded`; false, with a message, at the first that fails.
-bool WriteReports(std::vector<ReportFile>& reports, const GradedSubmissions& graded,
-                  const ReportSettings& settings, std::ostream& err) {
+// Ends and commits every opened report; false, with a message, at the first that fails.
+bool CommitReports(std::vector<ReportFile>& reports, const ReportContext& context,
+                   std::size_t count, std::ostream& err) {
   for (ReportFile& report : reports) {
-    if (!report.file->Write(report.format->write(graded, settings)) ||
+    if (!report.file->Write(report.format->tail(context, count)) ||
         report.file->Commit() == ReplacingFile::Outcome::kFailed) {
       ReportFileFailure(report, err);
       return false;
     }
   }
   return true;
+}
+
+// Where --gradescope writes: one results file for a single submission, created before
+// anything is graded as the other report files are, or one file per submission in a folder
+// (the path names a folder that exists).
+struct GradescopeTarget {
+  std::string path;
+  bool folder = false;
+  std::unique_ptr<ReplacingFile> file;  // the results file of a single submission
+};
+
+// "grade: --gradescope PATH: reason".
+void ReportGradescopeFailure(const std::string& path, const std::string& reason,
+                             std::ostream& err) {
+  ReportUsage(err, "grade: --gradescope " + ShownPath(path) + ": " + reason);
+}
+
+// The target of --gradescope for `count` submissions; nullopt, with a message, for a file
+// named for more than one submission or one that cannot be created.
+std::optional<GradescopeTarget> OpenGradescopeTarget(const std::string& path, std::size_t count,
+                                                     std::ostream& err) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return GradescopeTarget{path, true, nullptr};
+  if (count > 1) {
+    ReportGradescopeFailure(path,
+                            std::to_string(count) +
+                                " submissions need a folder, one results file each (try "
+                                "korvane-cli --help)",
+                            err);
+    return std::nullopt;
+  }
+  GradescopeTarget target{path, false, std::make_unique<ReplacingFile>()};
+  if (target.file->Open(path)) return target;
+  ReportGradescopeFailure(path, target.file->Reason(), err);
+  return std::nullopt;
+}
+
+// Writes the results of `result` for --gradescope; false, with a message, when the file
+// cannot be written.
+bool WriteGradescopeResults(GradescopeTarget& target, const SubmissionResult& result,
+                            const ReportContext& context, std::ostream& err) {
+  ReplacingFile inFolder;
+  ReplacingFile& file = target.folder ? inFolder : *target.file;
+  const std::string path =
+      target.folder
+          ? (std::filesystem::path(target.path) / GradescopeFileName(result.path)).string()
+          : target.path;
+  if ((!target.folder || file.Open(path)) &&
+      file.Write(GradescopeResults(result, context.caseNames).dump(2) + "\n") &&
+      file.Commit() != ReplacingFile::Outcome::kFailed) {
+    return true;
+  }
+  ReportGradescopeFailure(path, file.Reason(), err);
+  return false;
 }
 
 // Loads the reference into `window` and runs Syntax Check on it; false, with a message on
@@ -178,33 +242,78 @@ int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& ou
       PrepareCases(read.cases, *options, in, err);
   if (!prepared) return kExitUsage;
 
-  GradedSubmissions graded;
-  for (const GradeCase& source : read.cases) graded.caseNames.push_back(source.name);
+  if (options->json && options->coderunner) {
+    ReportUsage(err,
+                "grade: --json and --coderunner both write standard output (try korvane-cli "
+                "--help)");
+    return kExitUsage;
+  }
+  const FileList list = ExpandFileArguments(options->files);
+  std::optional<GradescopeTarget> gradescope;
+  if (options->gradescope) {
+    gradescope = OpenGradescopeTarget(*options->gradescope, list.files.size(), err);
+    if (!gradescope) return kExitUsage;
+  }
+
+  // Each submission goes to every output as soon as it is graded, and is not kept.
+  ReportContext context;
+  for (const GradeCase& source : read.cases) context.caseNames.push_back(source.name);
+  char hostname[256] = {};
+  if (::gethostname(hostname, sizeof hostname - 1) == 0) context.hostname = hostname;
+  // A report whose file fails to take a part says so at its Commit.
+  for (ReportFile& file : *reports) file.file->Write(file.format->head(context));
   const bool json = options->json;
+  const bool coderunner = options->coderunner;
+  std::optional<GradeTable> table;
+  if (!json && !coderunner) {
+    std::vector<std::string> paths;
+    paths.reserve(list.files.size());
+    for (const ListedFile& file : list.files) paths.push_back(file.path);
+    table.emplace(out, paths);
+  }
+  std::size_t graded = 0;
+  bool gradescopeFailed = false;
+  const auto report = [&](const SubmissionResult& result) {
+    if (json) WriteJsonLine(out, GradeJson(result));
+    if (coderunner) WriteJsonLine(out, CodeRunnerResult(result));
+    if (table) table->Add(result);
+    for (ReportFile& file : *reports) {
+      file.file->Write(file.format->submission(context, result, graded));
+    }
+    if (gradescope && !WriteGradescopeResults(*gradescope, result, context, err)) {
+      gradescopeFailed = true;
+    }
+    ++graded;
+  };
   BatchCommand command;
   command.name = "grade";
   command.json = json;
   command.headers = false;
   command.verdicts = kGradeVerdictNames;
   command.runFile = [&](HeadlessWindow& window, const std::string& path) {
-    graded.results.push_back(GradeSubmission(window, path, *prepared, options->maxPresses));
-    if (json) WriteJsonLine(out, GradeJson(graded.results.back()));
-    const GradeVerdict verdict = VerdictOf(graded.results.back());
+    const SubmissionResult result = GradeSubmission(window, path, *prepared, options->maxPresses);
+    report(result);
+    const GradeVerdict verdict = VerdictOf(result);
     const bool passed = verdict == GradeVerdict::kPassed;
     return FileOutcome{passed ? kExitOk : kExitFailed, passed, static_cast<std::size_t>(verdict)};
   };
   command.unreadableFile = [&](const std::string& path, const std::string& reason) {
-    graded.results.push_back(UnreadableSubmission(path, reason));
-    if (json) WriteJsonLine(out, GradeJson(graded.results.back()));
+    report(UnreadableSubmission(path, reason));
   };
-  // The table, and the reports only once every line of the output is written.
+  // The table's failed cases, and the reports only once every line of the output is written.
   command.finish = [&] {
-    if (!json) WriteGradeTable(out, graded.results);
+    int error = 0;
+    if (table && !table->Finish(error)) {
+      ReportUsage(err, "grade: the failed cases of the table cannot be kept: " +
+                           std::string(std::strerror(error)));
+      return kExitUsage;
+    }
     out.flush();
     if (!out) return kExitUsage;
-    return WriteReports(*reports, graded, ReportSettings{}, err) ? kExitOk : kExitUsage;
+    const bool committed = CommitReports(*reports, context, graded, err);
+    return committed && !gradescopeFailed ? kExitOk : kExitUsage;
   };
-  return RunBatch(command, ExpandFileArguments(options->files), in, out, err);
+  return RunBatch(command, list, in, out, err);
 }
 
 int CompareCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,

@@ -76,7 +76,7 @@ FileOutcome RunFile(HeadlessWindow& window, const std::string& path, const RunOp
   std::optional<RunTrace> trace;
   PressFollower follower;
   if (options.trace) {
-    trace.emplace(out, path, window);
+    trace.emplace(out, path, window, bench);
     follower.press = [&trace](long long number, const PressRecord& record) {
       trace->Press(number, record);
     };

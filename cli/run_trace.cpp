@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "grading/json_output.h"
+#include "interpreter/narration.h"
+#include "interpreter/trace.h"
 #include "language/quaternary_number.h"
 #include "language/statement_kind.h"
 
@@ -37,26 +39,31 @@ Json TraceRecord(const std::string& path, Json press, const char* action) {
 
 }  // namespace
 
-RunTrace::RunTrace(std::ostream& out, std::string path, const HeadlessWindow& window)
-    : out_(out), path_(std::move(path)), window_(window) {}
+RunTrace::RunTrace(std::ostream& out, std::string path, const HeadlessWindow& window,
+                   const Workbench& bench)
+    : out_(out), path_(std::move(path)), window_(window), bench_(bench), runBefore_(bench.run) {}
 
 void RunTrace::Press(long long number, const PressRecord& record) {
-  Json object = TraceRecord(path_, number, "execute");
-  object["line"] = LineJson(record.handledLine);
-  object["kind"] =
-      record.handledLine == kNoLine ? Json(nullptr) : Json(StatementKindText(record.kind));
-  object["next"] = LineJson(record.nextLine);
+  TraceRow row = MakeTraceRow(bench_, number, record, runBefore_);
+  runBefore_ = bench_.run;
+  const std::string narration = NarratePress(row, row.start ? nullptr : &previous_);
+  Json object = TraceRecord(path_, row.press, "execute");
+  object["line"] = LineJson(row.line);
+  object["kind"] = row.line == kNoLine ? Json(nullptr) : Json(StatementKindText(row.kind));
+  object["next"] = LineJson(row.next);
   Json changed = Json::array();
-  for (std::uint32_t letters = record.assigned; letters != 0; letters &= letters - 1) {
+  for (std::uint32_t letters = row.written; letters != 0; letters &= letters - 1) {
     const auto k = static_cast<std::size_t>(std::countr_zero(letters));
     Json letter;
     letter["name"] = std::string(1, LetterAt(k));
-    letter["base4"] = FormatQuaternary(record.values[k]);
-    letter["decimal"] = SignedValueOf(record.values[k]);
+    letter["base4"] = FormatQuaternary(row.values[k]);
+    letter["decimal"] = SignedValueOf(row.values[k]);
     changed.push_back(std::move(letter));
   }
   object["changed"] = std::move(changed);
-  object["log"] = LogLinesJson(window_, record.firstLogLine, record.logLineEnd);
+  object["log"] = LogLinesJson(window_, row.firstLogLine, row.logLineEnd);
+  object["narration"] = Latin1ToUtf8(narration);
+  previous_ = std::move(row);
   // Reading the lines wrote out the log: once it has lost lines, no record shows them as "".
   if (window_.LogError() != 0) return;
   WriteJsonLine(out_, object);
@@ -69,6 +76,7 @@ void RunTrace::Stop(int firstLogLine) {
   object["next"] = nullptr;
   object["changed"] = Json::array();
   object["log"] = LogLinesJson(window_, firstLogLine, window_.GetLogLineCount());
+  object["narration"] = nullptr;
   if (window_.LogError() != 0) return;
   WriteJsonLine(out_, object);
 }

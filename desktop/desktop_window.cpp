@@ -2,6 +2,7 @@
 #include "desktop/desktop_window.h"
 
 #include <QTextBlock>
+#include <algorithm>
 #include <utility>
 
 #include "desktop/latin1.h"
@@ -56,23 +57,55 @@ void DesktopWindow::SetInMemoBlocked(bool blocked) {
 }
 
 void DesktopWindow::AppendLog(std::string_view text) {
-  log_.AppendLine(text);
+  if (held_) {
+    heldLog_.emplace_back(text);
+  } else {
+    log_.AppendLine(text);
+  }
 }
 
 void DesktopWindow::ClearLog() {
+  heldLog_.clear();
   log_.clear();
 }
 
 void DesktopWindow::TruncateLog(int lineCount) {
+  const int shown = log_.LineCount();
+  if (lineCount >= shown) {
+    heldLog_.resize(std::min(heldLog_.size(), static_cast<std::size_t>(lineCount - shown)));
+    return;
+  }
+  heldLog_.clear();
   log_.RemoveLinesFrom(lineCount);
 }
 
 int DesktopWindow::GetLogLineCount() const {
-  return log_.LineCount();
+  return log_.LineCount() + static_cast<int>(heldLog_.size());
 }
 
 std::string DesktopWindow::GetLogLine(int index) const {
-  return log_.Line(index);
+  const int shown = log_.LineCount();
+  if (index < shown) return log_.Line(index);
+  const auto held = static_cast<std::size_t>(index - shown);
+  return held < heldLog_.size() ? heldLog_[held] : std::string();
+}
+
+void DesktopWindow::Hold(bool held) {
+  if (!held) ShowHeld();
+  held_ = held;
+}
+
+void DesktopWindow::ShowHeld() {
+  log_.AppendLines(heldLog_);
+  heldLog_.clear();
+  for (std::size_t row = 0; row < heldCells_.size(); ++row) {
+    for (std::size_t column = 0; column < heldCells_[row].size(); ++column) {
+      std::optional<std::string>& cell = heldCells_[row][column];
+      if (!cell) continue;
+      watch_.SetCell(static_cast<std::int32_t>(row), static_cast<std::int32_t>(column), *cell);
+      cell.reset();
+    }
+  }
 }
 
 void DesktopWindow::SetWatchColumnWidth(std::int32_t column, std::int32_t twips) {
@@ -80,7 +113,13 @@ void DesktopWindow::SetWatchColumnWidth(std::int32_t column, std::int32_t twips)
 }
 
 void DesktopWindow::SetWatchCell(std::int32_t row, std::int32_t column, std::string_view text) {
-  watch_.SetCell(row, column, text);
+  const bool inside = row >= 0 && static_cast<std::size_t>(row) < heldCells_.size() &&
+                      column >= 0 && static_cast<std::size_t>(column) < heldCells_[0].size();
+  if (held_ && inside) {
+    heldCells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+  } else {
+    watch_.SetCell(row, column, text);
+  }
 }
 
 std::optional<std::string> DesktopWindow::ChooseFile(std::string_view title,
@@ -92,6 +131,8 @@ std::optional<std::string> DesktopWindow::ChooseFile(std::string_view title,
 
 bool DesktopWindow::ShowVarInputDialog(std::string_view prompt, std::string& answer) {
   if (!asker_) return false;
+  // The panes show everything written before the question.
+  ShowHeld();
   return asker_(prompt, answer);
 }
 

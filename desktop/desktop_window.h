@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "language/letters.h"
 #include "window/window_operations.h"
 
 namespace korvane::desktop {
@@ -46,12 +49,24 @@ class DesktopWindow final : public WindowOperations {
   // The whole editor line `index` as its bytes, without break or cut; empty outside the text.
   std::string EditorLine(int index) const;
 
+  // While held (a Run to End between two paints), the log lines appended and the Watch cells
+  // written wait here instead of reaching the panes, and every read sees them as written;
+  // ShowHeld() hands them to the panes, as Hold(false) does, and so does an input dialog
+  // before it opens.
+  void Hold(bool held);
+  void ShowHeld();
+
  private:
   ProgramEditor& editor_;
   LogView& log_;
   WatchGrid& watch_;
   FileChooser chooser_;
   VariableAsker asker_;
+  bool held_ = false;
+  std::vector<std::string> heldLog_;
+  // The Watch cells written while held, the latest text of each: [row][column] of a header
+  // row and a row per letter, two columns.
+  std::array<std::array<std::optional<std::string>, 2>, 1 + kLetterCount> heldCells_;
 };
 
 }  // namespace korvane::desktop

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/log_view.h"
 
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -35,11 +36,32 @@ LogView::LogView(QWidget* parent) : QListWidget(parent) {
           [this](QListWidgetItem* item) { emit lineActivated(row(item)); });
 }
 
+void LogView::Describe(QListWidgetItem& item, std::string_view bytes) {
+  item.setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  item.setFlags(Qt::ItemIsEnabled);
+}
+
 void LogView::AppendLine(std::string_view bytes) {
   auto* item = new QListWidgetItem(FromBytes(ExpandTabs(bytes, kLogTabWidth)));
-  item->setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  item->setFlags(Qt::ItemIsEnabled);
+  Describe(*item, bytes);
   addItem(item);
+}
+
+void LogView::AppendLines(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  const int first = count();
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) texts.append(FromBytes(ExpandTabs(line, kLogTabWidth)));
+  // One insertion for them all; their data is filled in before anything is shown.
+  addItems(texts);
+  {
+    const QSignalBlocker quiet(model());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      Describe(*item(first + static_cast<int>(i)), lines[i]);
+    }
+  }
+  viewport()->update();
 }
 
 void LogView::MarkErrorLine(int index, const QString& explanation) {
@@ -83,12 +105,26 @@ int LogView::LineHeight() const {
 }
 
 int LogView::LineWidth(int row) const {
+  // In a fixed-pitch font every printable ASCII character advances as far as the others, so
+  // such a line needs its length in characters and the margins, which one line measured gives:
+  // a long run appends tens of thousands of lines, and measuring each would shape its text.
+  const QListWidgetItem* line = item(row);
+  const QString text = line == nullptr ? QString() : line->text();
+  const bool plain = std::all_of(text.begin(), text.end(),
+                                 [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+  if (plain && margins_ >= 0) return margins_ + static_cast<int>(text.size()) * advance_;
   QStyleOptionViewItem option;
   initViewItemOption(&option);
-  return itemDelegate()->sizeHint(option, model()->index(row, 0)).width();
+  const int width = itemDelegate()->sizeHint(option, model()->index(row, 0)).width();
+  if (plain && margins_ < 0 && QFontInfo(font()).fixedPitch()) {
+    advance_ = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    margins_ = width - static_cast<int>(text.size()) * advance_;
+  }
+  return width;
 }
 
 void LogView::MeasureAllLines() {
+  margins_ = -1;
   lineHeight_ = 0;
   widestLine_ = 0;
   for (int row = 0; row < count(); ++row) widestLine_ = std::max(widestLine_, LineWidth(row));
@@ -142,6 +178,7 @@ void LogView::rowsInserted(const QModelIndex& parent, int start, int end) {
 }
 
 void LogView::reset() {
+  margins_ = -1;
   lineHeight_ = 0;
   widestLine_ = 0;
   QListWidget::reset();

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvane::desktop {
 
@@ -27,6 +28,9 @@ class LogView final : public QListWidget {
   // Shows line `index` as an error line: in the error colour, with `explanation` (what its
   // code means) as its tooltip. Nothing for a line outside the log.
   void MarkErrorLine(int index, const QString& explanation);
+
+  // Adds each of `lines` as a new last line, in order, placing and measuring them at once.
+  void AppendLines(const std::vector<std::string>& lines);
 
   // The bytes of line `index`; empty outside the log.
   std::string Line(int index) const;
@@ -75,9 +79,15 @@ class LogView final : public QListWidget {
   int LineWidth(int row) const;
   // Measures every line again, after a font or style change.
   void MeasureAllLines();
+  // Gives `item` the bytes of its line, and the colour and explanation of an error line.
+  static void Describe(QListWidgetItem& item, std::string_view bytes);
 
   mutable int lineHeight_ = 0;
   int widestLine_ = 0;
+  // In a fixed-pitch font: the advance of a character and the margins of a line beside its
+  // characters, from the first plain line measured; -1 until then.
+  mutable int advance_ = 0;
+  mutable int margins_ = -1;
 };
 
 }  // namespace korvane::desktop

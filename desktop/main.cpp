@@ -2,9 +2,11 @@
 // The Korvane workbench: one main window; the application ends when it closes. `korvane FILE`
 // opens FILE at start as Open Text does.
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "desktop/icon_painter.h"
@@ -31,22 +33,95 @@ constexpr std::string_view kUsage =
     "\n"
     "See korvane(1) and korvane-cli(1).\n";
 
-// Answers --help and --version (before a "--") on standard output, before anything needs a
-// display; returns the exit status, or -1 when neither was given and the window is to open.
-int AnswerWithoutWindow(int argc, char** argv) {
+// The options of Qt's own that korvane passes on to it (with "-" or "--"): those that take
+// the next word as their value, those written with "=VALUE", and flags.
+enum class QtValue { kNone, kNextWord, kAttached, kEither };
+struct QtOption {
+  std::string_view name;
+  QtValue value;
+};
+constexpr QtOption kQtOptions[] = {{"platform", QtValue::kNextWord},
+                                   {"platformpluginpath", QtValue::kNextWord},
+                                   {"platformtheme", QtValue::kNextWord},
+                                   {"plugin", QtValue::kNextWord},
+                                   {"qwindowgeometry", QtValue::kNextWord},
+                                   {"qwindowtitle", QtValue::kNextWord},
+                                   {"qwindowicon", QtValue::kNextWord},
+                                   {"geometry", QtValue::kNextWord},
+                                   {"title", QtValue::kNextWord},
+                                   {"icon", QtValue::kNextWord},
+                                   {"display", QtValue::kNextWord},
+                                   {"name", QtValue::kNextWord},
+                                   {"visual", QtValue::kNextWord},
+                                   {"session", QtValue::kNextWord},
+                                   {"style", QtValue::kEither},
+                                   {"stylesheet", QtValue::kEither},
+                                   {"qmljsdebugger", QtValue::kAttached},
+                                   {"reverse", QtValue::kNone},
+                                   {"widgetcount", QtValue::kNone},
+                                   {"sync", QtValue::kNone},
+                                   {"nograb", QtValue::kNone},
+                                   {"dograb", QtValue::kNone},
+                                   {"testability", QtValue::kNone}};
+
+// The exit status of a command line korvane cannot take.
+constexpr int kExitUsage = 2;
+
+// Writes "korvane: MESSAGE (try korvane --help)" to standard error; returns kExitUsage.
+int ReportUsage(const std::string& message) {
+  std::fprintf(stderr, "korvane: %s (try korvane --help)\n", message.c_str());
+  return kExitUsage;
+}
+
+// What the command line asks for: an exit status at once (-1: open the window), and the FILE.
+struct CommandLine {
+  int status = -1;
+  const char* file = nullptr;
+};
+
+// Reads the command line before anything needs a display: answers --help and --version on
+// standard output, and refuses an option that is neither korvane's nor Qt's, a Qt option
+// without its value and a second FILE.
+CommandLine ReadCommandLine(int argc, char** argv) {
+  CommandLine line;
+  bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--") break;
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
+      if (line.file != nullptr) {
+        return {ReportUsage("more than one FILE: '" + std::string(arg) + "'"), nullptr};
+      }
+      line.file = argv[i];
+      continue;
+    }
     if (arg == "--help" || arg == "-h") {
       std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
-      return 0;
+      return {0, nullptr};
     }
     if (arg == "--version") {
-      std::printf("korvane %s\n", KORVANE_VERSION);
-      return 0;
+      std::printf("korvane %s\n%s\nLicence: %s\n", KORVANE_VERSION, KORVANE_COPYRIGHT,
+                  KORVANE_LICENCE);
+      return {0, nullptr};
+    }
+    std::string_view name = arg.substr(arg.starts_with("--") ? 2 : 1);
+    const bool attached = name.find('=') != std::string_view::npos;
+    name = name.substr(0, name.find('='));
+    const auto qt = std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
+                                 [name](const QtOption& option) { return option.name == name; });
+    const bool known = qt != std::end(kQtOptions) &&
+                       (attached ? qt->value == QtValue::kAttached || qt->value == QtValue::kEither
+                                 : qt->value != QtValue::kAttached);
+    if (!known) return {ReportUsage("unknown option '" + std::string(arg) + "'"), nullptr};
+    const bool takesNext = qt->value == QtValue::kNextWord || qt->value == QtValue::kEither;
+    if (!attached && takesNext && ++i == argc) {
+      return {ReportUsage("option '" + std::string(arg) + "' needs a value"), nullptr};
     }
   }
-  return -1;
+  return line;
 }
 
 // Whether Qt has somewhere to show the window: an X or Wayland display, or a platform chosen
@@ -67,7 +142,8 @@ bool HasPlatform(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int status = AnswerWithoutWindow(argc, argv); status >= 0) return status;
+  const CommandLine line = ReadCommandLine(argc, argv);
+  if (line.status >= 0) return line.status;
   if (!HasPlatform(argc, argv)) {
     std::fputs(
         "korvane: there is no display to open the window on; run it under xvfb-run, or use "
@@ -87,11 +163,8 @@ int main(int argc, char** argv) {
   if (exitAfterShow != nullptr && std::strcmp(exitAfterShow, "1") == 0) {
     window.installEventFilter(&quitter);
   }
-  // Qt has taken its own options out of argv; the first argument left (after a "--" that ends
-  // the options) is the file.
-  int file = 1;
-  if (file < argc && std::string_view(argv[file]) == "--") ++file;
-  if (file < argc) window.OpenFile(argv[file]);
+  // The FILE as the command line gave it, whichever of Qt's options this platform takes out.
+  if (line.file != nullptr) window.OpenFile(line.file);
   window.show();
   QApplication::exec();
   // The value the window closed with is of no use; the application simply ends.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,11 +29,14 @@
 #include "desktop/layout.h"
 #include "desktop/log_view.h"
 #include "desktop/program_editor.h"
+#include "desktop/trace_pane.h"
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
 #include "interpreter/executor.h"
+#include "interpreter/predict.h"
 #include "interpreter/run_state.h"
 #include "interpreter/step_back.h"
+#include "interpreter/trace.h"
 #include "language/error_explanations.h"
 #include "language/line_classifier.h"
 #include "language/statement_kind.h"
@@ -55,6 +59,9 @@ constexpr int kRecentFileCount = 8;
 const char* const kSettingsOrganisation = "Korvane";
 const char* const kRecentFilesKey = "recentFiles";
 const char* const kZoomKey = "zoomPercent";
+const char* const kTraceTableKey = "traceTableShown";
+const char* const kDecimalValuesKey = "decimalValues";
+const char* const kStopAtErrorsKey = "stopAtErrors";
 
 // The name of a text that comes from no file, in the question about saving it.
 const char* const kUntitledName = "Untitled";
@@ -167,6 +174,13 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
       std::make_unique<DesktopWindow>(*editor_, *log_, *watch_, boxes_.chooser, std::move(asker));
   bench_ = std::make_unique<Workbench>(*window_, files_);
   SetUpWatch(*bench_);
+  trace_ = new TracePane(*bench_, this);
+  connect(trace_, &TracePane::rowChosen, this, &CKrv1Dlg::GoBackToPress);
+  BuildViewMenu();
+  // The menus' shortcuts work in the Trace Table window too (F8 presses from there).
+  for (QAction* menu : menuBar()->actions()) {
+    if (menu->menu() != nullptr) trace_->addActions(menu->menu()->actions());
+  }
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   const int remembered = ZoomIndexOf(OpenSettings()->value(QString::fromLatin1(kZoomKey)).toInt());
@@ -181,6 +195,78 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   }
   status_->setText(FromBytes(RunStatus(*bench_)));
   execute_->setFocus(Qt::OtherFocusReason);
+}
+
+void CKrv1Dlg::BuildViewMenu() {
+  const std::unique_ptr<QSettings> settings = OpenSettings();
+  // Between Tools and Help.
+  auto* view = new QMenu(QStringLiteral("&View"), this);
+  menuBar()->insertMenu(menuBar()->actions().back(), view);
+  traceAction_ = AddAction(view, QStringLiteral("&Trace Table"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                           [this] { ShowTraceTable(traceAction_->isChecked()); });
+  traceAction_->setCheckable(true);
+  decimalAction_ = AddAction(view, QStringLiteral("&Decimal Values"), {},
+                             [this] { ShowDecimalValues(decimalAction_->isChecked()); });
+  decimalAction_->setCheckable(true);
+  if (settings->value(QString::fromLatin1(kDecimalValuesKey), false).toBool()) {
+    ShowDecimalValues(true);
+  }
+  if (settings->value(QString::fromLatin1(kTraceTableKey), false).toBool()) ShowTraceTable(true);
+  stopAtErrorsAction_->setChecked(
+      settings->value(QString::fromLatin1(kStopAtErrorsKey), true).toBool());
+}
+
+void CKrv1Dlg::ShowTraceTable(bool show) {
+  traceAction_->setChecked(show);
+  OpenSettings()->setValue(QString::fromLatin1(kTraceTableKey), show);
+  if (!show) {
+    trace_->hide();
+    return;
+  }
+  if (!trace_->isVisible()) {
+    // Beside the window: on its right, else below it, else on its left, where the screen has
+    // room; the workbench keeps the keyboard.
+    const QRect frame = frameGeometry();
+    const QSize size = trace_->frameGeometry().size();
+    const QPoint gap(8, 8);
+    const QPoint places[] = {frame.topRight() + QPoint(gap.x(), 0),
+                             frame.bottomLeft() + QPoint(0, gap.y()),
+                             frame.topLeft() - QPoint(size.width() + gap.x(), 0)};
+    QPoint place = places[0];
+    if (const QScreen* on = screen()) {
+      const QRect room = on->availableGeometry();
+      const auto fits = [&](const QPoint& at) { return room.contains(QRect(at, size)); };
+      const auto found = std::find_if(std::begin(places), std::end(places), fits);
+      place = found != std::end(places) ? *found : room.topLeft();
+    }
+    trace_->move(place);
+    trace_->setAttribute(Qt::WA_ShowWithoutActivating);
+    trace_->show();
+  }
+  trace_->Refresh();
+}
+
+void CKrv1Dlg::ShowDecimalValues(bool show) {
+  decimalAction_->setChecked(show);
+  OpenSettings()->setValue(QString::fromLatin1(kDecimalValuesKey), show);
+  watch_->ShowDecimalColumn(show);
+  trace_->SetDecimal(show);
+}
+
+void CKrv1Dlg::Predicting(bool on) {
+  predictAction_->setChecked(on);
+  if (on) ShowTraceTable(true);
+  trace_->ShowPredictionFields(on, on ? LettersTheNextPressWrites(*bench_) : 0);
+}
+
+void CKrv1Dlg::ShowNarration() {
+  if (trace_->isVisible()) trace_->Refresh();
+  // The status line's detail: its tooltip, and its description for a screen reader.
+  const QString narration = FromBytes(LatestNarration(*bench_));
+  if (status_->accessibleDescription() != narration) {
+    status_->setAccessibleDescription(narration);
+    status_->setToolTip(narration);
+  }
 }
 
 void CKrv1Dlg::showEvent(QShowEvent* event) {
@@ -318,6 +404,15 @@ void CKrv1Dlg::BuildMenus() {
             [this] { RunToCursor(); });
   AddAction(tools, QStringLiteral("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_F2),
             [this] { RunCommand(CommandId::kStop); });
+  stopAtErrorsAction_ = AddAction(tools, QStringLiteral("Stop at &Errors"), {}, [this] {
+    OpenSettings()->setValue(QString::fromLatin1(kStopAtErrorsKey),
+                             stopAtErrorsAction_->isChecked());
+  });
+  stopAtErrorsAction_->setCheckable(true);
+  stopAtErrorsAction_->setChecked(true);
+  predictAction_ = AddAction(tools, QStringLiteral("&Predict"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                             [this] { Predicting(predictAction_->isChecked()); });
+  predictAction_->setCheckable(true);
   tools->addSeparator();
   AddAction(tools, QStringLiteral("Toggle &Breakpoint"), QKeySequence(Qt::Key_F2),
             [this] { ToggleBreakpointAtCursor(); });
@@ -340,6 +435,11 @@ QAction* CKrv1Dlg::ActionFor(CommandId command) const {
 }
 
 void CKrv1Dlg::RunCommand(CommandId command) {
+  // While Run to End presses, Stop ends it and nothing else is taken.
+  if (runningToEnd_) {
+    if (command == CommandId::kStop) stopRequested_ = true;
+    return;
+  }
   switch (command) {
     case CommandId::kExit:
       // The window goes and the application ends, after the question about a changed text.
@@ -352,6 +452,14 @@ void CKrv1Dlg::RunCommand(CommandId command) {
     case CommandId::kOpenText:
       if (!SettleChanges()) return;
       break;
+    case CommandId::kExecute:
+      // What the learner expects of this press goes with it.
+      if (predictAction_->isChecked()) {
+        for (const auto& [letter, text] : trace_->TypedPredictions()) {
+          Predict(*bench_, letter, text);
+        }
+      }
+      break;
     default:
       break;
   }
@@ -360,6 +468,20 @@ void CKrv1Dlg::RunCommand(CommandId command) {
 
 void CKrv1Dlg::StepBack() {
   RunCommand(CommandId::kStepBack);
+}
+
+void CKrv1Dlg::GoBackToPress(std::size_t presses) {
+  if (runningToEnd_ || presses == RunTraceRows(*bench_).size()) return;
+  if (!CanGoBackTo(*bench_, presses)) {
+    ShowStatusMessage(FromBytes(StepBackStatusText(StepBackOutcome::kForgotten)));
+    return;
+  }
+  // The last Step Back's outcome shows the state they leave: its log, marks and Watch marks.
+  Outcome back;
+  while (RunTraceRows(*bench_).size() > presses) {
+    back = korvane::RunCommand(*bench_, CommandId::kStepBack);
+  }
+  Show(std::move(back));
 }
 
 Outcome CKrv1Dlg::Show(Outcome outcome) {
@@ -396,6 +518,8 @@ Outcome CKrv1Dlg::Show(Outcome outcome) {
   // A screen reader announces the press: its line and the values it changed. Without changes
   // the label's own text is its accessible name.
   SetSpokenStatus(FromBytes(outcome.spokenStatus));
+  ShowNarration();
+  if (predictAction_->isChecked() && (outcome.press || outcome.stepBack)) Predicting(true);
   return outcome;
 }
 
@@ -446,14 +570,78 @@ void CKrv1Dlg::RunToCursor() {
   RunUntil(editor_->textCursor().blockNumber());
 }
 
+namespace {
+
+// The presses Run to End made since it last painted, shown as one: the latest press's outcome
+// with the log lines, error lines and Watch rows of them all, and the marks of a new run when
+// the first of them started one.
+void Fold(std::optional<Outcome>& shown, Outcome press) {
+  if (!shown) {
+    shown = std::move(press);
+    return;
+  }
+  std::vector<ErrorLineWritten> errors = std::move(shown->errors);
+  errors.insert(errors.end(), press.errors.begin(), press.errors.end());
+  // The rows any of them wrote, each as the latest one left it.
+  std::vector<WatchRowShown> rows = std::move(shown->watchRows);
+  for (WatchRowShown& row : press.watchRows) {
+    const auto same = std::find_if(rows.begin(), rows.end(),
+                                   [&row](const WatchRowShown& r) { return r.row == row.row; });
+    if (same == rows.end()) {
+      rows.push_back(std::move(row));
+    } else {
+      *same = std::move(row);
+    }
+  }
+  const int firstLogLine = shown->firstLogLine;
+  const ErrorMarks marks = shown->marks == ErrorMarks::kReplaceRun ? shown->marks : press.marks;
+  shown = std::move(press);
+  shown->errors = std::move(errors);
+  shown->watchRows = std::move(rows);
+  shown->firstLogLine = firstLogLine;
+  shown->marks = marks;
+}
+
+}  // namespace
+
 void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
+  if (runningToEnd_) return;
   const auto stopsBefore = [this, oneOff](int next) {
     return next != kNoLine && (editor_->HasBreakpoint(next) || next == oneOff);
   };
-  Outcome press;
-  do {
-    press = Show(korvane::RunCommand(*bench_, CommandId::kExecute));
-  } while (press.running && !press.pastTheLastLine && !stopsBefore(press.nextLine));
+  runningToEnd_ = true;
+  stopRequested_ = false;
+  // The panes take what the presses write at each paint.
+  window_->Hold(true);
+  std::optional<Outcome> unshown;
+  QString stoppedAt;
+  QElapsedTimer sincePaint;
+  sincePaint.start();
+  for (;;) {
+    Outcome press = korvane::RunCommand(*bench_, CommandId::kExecute);
+    const bool goesOn = press.running && !press.pastTheLastLine && !stopsBefore(press.nextLine);
+    if (goesOn && !press.errors.empty() && stopAtErrorsAction_->isChecked()) {
+      stoppedAt = QStringLiteral("Run to End stopped at an error: %1")
+                      .arg(FromBytes(press.errors.front().text));
+    }
+    Fold(unshown, std::move(press));
+    if (!goesOn || !stoppedAt.isEmpty()) break;
+    if (sincePaint.elapsed() >= runPaintMilliseconds_) {
+      window_->ShowHeld();
+      Show(std::move(*unshown));
+      unshown.reset();
+      QCoreApplication::processEvents();
+      sincePaint.restart();
+      if (stopRequested_ || closeAfterRun_) break;
+    }
+  }
+  window_->Hold(false);
+  if (unshown) Show(std::move(*unshown));
+  runningToEnd_ = false;
+  if (stopRequested_) RunCommand(CommandId::kStop);
+  stopRequested_ = false;
+  if (!stoppedAt.isEmpty()) ShowStatusMessage(stoppedAt);
+  if (closeAfterRun_) close();
 }
 
 void CKrv1Dlg::ToggleBreakpointAtCursor() {
@@ -657,6 +845,13 @@ void CKrv1Dlg::TakeFixedSizeCentred() {
 }
 
 void CKrv1Dlg::closeEvent(QCloseEvent* event) {
+  // Run to End finishes its press first and then closes the window.
+  if (runningToEnd_) {
+    closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
+  closeAfterRun_ = false;
   if (SettleChanges()) {
     event->accept();
   } else {

@@ -26,6 +26,7 @@ namespace korvane::desktop {
 
 class LogView;
 class ProgramEditor;
+class TracePane;
 class WatchGrid;
 
 // What the user answers when asked whether to save a changed text.
@@ -66,7 +67,10 @@ class CKrv1Dlg final : public QMainWindow {
   // Presses Execute until the run is idle, a press leaves the run at or beyond the end of
   // the text (a jump past the last line), or the next press would handle a line with a
   // breakpoint, so it always ends; the first press is always made (one press when idle starts
-  // the run and the pressing goes on from there).
+  // the run and the pressing goes on from there). With Tools > Stop at Errors on, a press that
+  // writes an error line ends it too, and the status line names the error. The window is
+  // painted every 100 ms of a long run and Stop interrupts it; no other command is taken
+  // meanwhile.
   void RunToEnd();
 
   // Run to End that also stops before the press that would handle the cursor's line.
@@ -78,6 +82,22 @@ class CKrv1Dlg final : public QMainWindow {
 
   // Toggles the breakpoint of the cursor's line.
   void ToggleBreakpointAtCursor();
+
+  // Goes back to just after press `presses` of the run (1 for its start press) by undoing the
+  // presses after it, as that many Step Backs do; when they are not all remembered, nothing
+  // changes and the status line says why.
+  void GoBackToPress(std::size_t presses);
+
+  // How often a long Run to End paints the window and takes Stop: every 100 ms at first.
+  void SetRunPaintInterval(qint64 milliseconds) { runPaintMilliseconds_ = milliseconds; }
+
+  // View > Trace Table: shows or hides the Trace Table window, and remembers it.
+  void ShowTraceTable(bool show);
+  // View > Decimal Values: a decimal column in Watch and decimal values in the Trace Table.
+  void ShowDecimalValues(bool show);
+  // Tools > Predict: the Trace Table asks for the values the next press will write, and each
+  // press judges what was typed.
+  void Predicting(bool on);
 
   // Opens the program file `path` as Open Text does with a chosen file, the question about a
   // changed text included; a file that cannot be opened logs the Open Text failure line.
@@ -108,6 +128,7 @@ class CKrv1Dlg final : public QMainWindow {
 
   // The whole state of this window, read by the tests.
   const Workbench& bench() const { return *bench_; }
+  TracePane& TraceTable() const { return *trace_; }
   ProgramEditor& InMemo() const { return *editor_; }
   LogView& OutputMemo() const { return *log_; }
   WatchGrid& Watch() const { return *watch_; }
@@ -129,6 +150,9 @@ class CKrv1Dlg final : public QMainWindow {
 
   void BuildPanes();
   void BuildMenus();
+  void BuildViewMenu();
+  // Shows the latest press in words: the Trace Table, the status line's detail.
+  void ShowNarration();
   // Shows what a command did, as the core says it (the file it took, the error marks, the
   // Watch marks, the run's line and next line, the log, the status line), and gives it back.
   Outcome Show(Outcome outcome);
@@ -194,6 +218,16 @@ class CKrv1Dlg final : public QMainWindow {
     std::pair<int, QString> mark;
   };
   std::vector<RunMark> runMarks_;
+  TracePane* trace_ = nullptr;
+  QAction* traceAction_ = nullptr;
+  QAction* decimalAction_ = nullptr;
+  QAction* stopAtErrorsAction_ = nullptr;
+  QAction* predictAction_ = nullptr;
+  // Run to End is pressing; Stop asks it to end, and a close waits for it.
+  bool runningToEnd_ = false;
+  qint64 runPaintMilliseconds_ = 100;
+  bool stopRequested_ = false;
+  bool closeAfterRun_ = false;
 };
 
 }  // namespace korvane::desktop

@@ -18,6 +18,9 @@ const QColor kChangedColour(0xff, 0xe0, 0x8a);
 constexpr int kValueCharacters = 30;
 // The characters of a name cell: three blanks and the letter.
 constexpr int kNameCharacters = 4;
+// The decimal column: its index, and the characters of its widest value ("-1099511627775").
+constexpr int kDecimalColumn = WatchGrid::kColumns;
+constexpr int kDecimalCharacters = 14;
 
 }  // namespace
 
@@ -47,7 +50,7 @@ WatchGrid::WatchGrid(QWidget* parent) : QTableWidget(kRows - 1, kColumns, parent
 }
 
 QTableWidgetItem* WatchGrid::ItemAt(int row, int column) const {
-  if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return nullptr;
+  if (row < 0 || row >= kRows || column < 0 || column >= columnCount()) return nullptr;
   return row == 0 ? horizontalHeaderItem(column) : item(row - 1, column);
 }
 
@@ -58,11 +61,36 @@ void WatchGrid::SetCell(std::int32_t row, std::int32_t column, std::string_view 
 }
 
 void WatchGrid::SetDecimalTip(int row, std::string_view decimal) {
-  if (row < 1) return;
+  if (row < 1 || row >= kRows) return;
   QTableWidgetItem* cell = ItemAt(row, 1);
   if (cell == nullptr) return;
+  decimals_[static_cast<std::size_t>(row)] = FromBytes(decimal);
   cell->setToolTip(decimal.empty() ? QString()
                                    : QStringLiteral("Decimal: %1").arg(FromBytes(decimal)));
+  if (ShowsDecimalColumn()) FillDecimalCell(row);
+}
+
+void WatchGrid::FillDecimalCell(int row) {
+  ItemAt(row, kDecimalColumn)->setText(decimals_[static_cast<std::size_t>(row)]);
+}
+
+void WatchGrid::ShowDecimalColumn(bool show) {
+  if (show == ShowsDecimalColumn()) return;
+  if (!show) {
+    setColumnCount(kColumns);
+    ApplyColumnWidths();
+    return;
+  }
+  setColumnCount(kColumns + 1);
+  setHorizontalHeaderItem(kDecimalColumn, new QTableWidgetItem(QStringLiteral("Decimal")));
+  for (int row = 1; row < kRows; ++row) {
+    auto* item = new QTableWidgetItem();
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setBackground(ItemAt(row, 1)->background());
+    setItem(row - 1, kDecimalColumn, item);
+    FillDecimalCell(row);
+  }
+  ApplyColumnWidths();
 }
 
 std::string WatchGrid::Cell(int row, int column) const {
@@ -100,6 +128,14 @@ void WatchGrid::ApplyColumnWidths() {
   for (int column = 0; column < kColumns; ++column) {
     setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
   }
+  // The decimal column beside them, which the grid scrolls to sideways.
+  if (ShowsDecimalColumn()) {
+    setColumnWidth(
+        kDecimalColumn,
+        fontMetrics().horizontalAdvance(QString(kDecimalCharacters, QLatin1Char('0'))) +
+            ValueCellNeeds() -
+            fontMetrics().horizontalAdvance(QString(kValueCharacters, QLatin1Char('0'))));
+  }
 }
 
 void WatchGrid::resizeEvent(QResizeEvent* event) {
@@ -119,7 +155,7 @@ void WatchGrid::ShowFirstChange() {
 void WatchGrid::HighlightRows(const std::vector<int>& rows) {
   for (int row = 1; row < kRows; ++row) {
     const bool changed = std::find(rows.begin(), rows.end(), row) != rows.end();
-    for (int column = 0; column < kColumns; ++column) {
+    for (int column = 0; column < columnCount(); ++column) {
       ItemAt(row, column)->setBackground(changed ? QBrush(kChangedColour) : QBrush());
     }
   }

@@ -57,15 +57,24 @@ class WatchGrid final : public QTableWidget {
   // Scrolls the first highlighted row into view; nothing when no row is highlighted.
   void ShowFirstChange();
 
+  // Adds (true) or removes (false) a third column, "Decimal", that shows each value cell's
+  // value in decimal; without it the grid has its two columns only.
+  void ShowDecimalColumn(bool show);
+  bool ShowsDecimalColumn() const { return columnCount() > kColumns; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   QTableWidgetItem* ItemAt(int row, int column) const;
   void ApplyColumnWidths();
+  // Writes the decimal cell of `row` from its value cell.
+  void FillDecimalCell(int row);
 
   std::array<std::int32_t, kColumns> twips_{};
   int zoomPercent_ = 100;
+  // The decimal value of each row's value cell, as the core gave it; "" for none.
+  std::array<QString, kRows> decimals_{};
 };
 
 }  // namespace korvane::desktop

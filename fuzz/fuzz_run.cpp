@@ -17,7 +17,8 @@
 // Execute changes the Watch. Every press of an active run moves it forward, and a press that
 // ends it logs the END_OF_PROGRAM stop lines, so a run that nothing stops has ended or left
 // its text once it has had as many presses as its text has lines. A press stepped back leaves
-// the log, the Watch, the editor, the run and the variables exactly as they were before it.
+// the log, the Watch, the editor, the run and the variables exactly as they were before it,
+// and takes the trace row it added, whose narration could be told.
 // Built as fuzz_run_long, the input is made of a piece repeated (fuzz/long_input.h), up to
 // 9 MiB: the longest programs, whose logs move to their temporary file and are cut there by
 // the presses stepped back.
@@ -36,6 +37,7 @@
 #include "interpreter/executor.h"
 #include "interpreter/run_state.h"
 #include "interpreter/step_back.h"
+#include "interpreter/trace.h"
 #include "language/letters.h"
 #include "language/limits.h"
 #include "language/quaternary_number.h"
@@ -180,13 +182,20 @@ struct PressedState {
   }
 };
 
-// Presses Execute through the command table and steps back at once; aborts unless that
-// leaves everything as it was.
+// Presses Execute through the command table and steps back at once; aborts unless the press
+// added one trace row, told in a sentence, and the Step Back took it and left everything as
+// it was.
 void PressAndStepBack(Workbench& bench, HeadlessWindow& window) {
   const PressedState before = PressedState::Of(window, bench);
+  const std::size_t rows = bench.trace.rows.size();
   korvane::RunCommand(bench, korvane::CommandId::kExecute);
+  if (bench.trace.rows.size() != rows + 1 || korvane::LatestNarration(bench).empty()) {
+    std::abort();
+  }
   if (korvane::StepBack(bench) != korvane::StepBackOutcome::kSteppedBack) std::abort();
-  if (!(PressedState::Of(window, bench) == before)) std::abort();
+  if (!(PressedState::Of(window, bench) == before) || bench.trace.rows.size() != rows) {
+    std::abort();
+  }
 }
 
 // Stop, Syntax Check, Optimize or New Log, by `choice`; they leave the Watch as it was.

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <ctime>
 #include <ostream>
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "grading/tap_report.h"
 #include "workbench/program_file.h"
 
 namespace korvane {
@@ -49,12 +51,6 @@ std::string TwoDecimals(double score) {
   char text[16];
   std::snprintf(text, sizeof text, "%.2f", score);
   return text;
-}
-
-// "the program fails Syntax Check at stage 3: ERROR#16: ...".
-std::string CheckFailure(const SubmissionResult& result) {
-  return "the program fails Syntax Check at stage " + std::to_string(result.failedStage) + ": " +
-         result.firstError;
 }
 
 // The failed-cases cell of the table.
@@ -109,23 +105,6 @@ Json CaseJson(const CaseResult& graded) {
   return object;
 }
 
-// 8-bit text as UTF-8 that XML 1.0 can hold: each byte the character of its code point, the
-// control characters other than TAB, LF and CR replaced.
-std::string XmlText(std::string_view bytes) {
-  std::string text;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-      text += kReplacement;
-    } else if (byte < 0x80) {
-      text.push_back(c);
-    } else {
-      text += Latin1ToUtf8(std::string_view(&c, 1));
-    }
-  }
-  return text;
-}
-
 // One CSV field, quoted when it holds a comma, a quote or a line break.
 std::string CsvField(std::string_view text) {
   std::string utf8 = Latin1ToUtf8(text);
@@ -148,7 +127,44 @@ void AppendCsvRow(std::string& csv, const std::vector<std::string>& fields) {
   csv += "\r\n";
 }
 
+// The time a submission's grading began as JUnit writes it: "2027-01-02T08:30:00" (UTC).
+std::string JUnitTimestamp(std::int64_t seconds) {
+  const auto time = static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  gmtime_r(&time, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+  return text;
+}
+
+// Seconds with three decimals: "0.004".
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", seconds);
+  return text;
+}
+
 }  // namespace
+
+std::string XmlText(std::string_view bytes) {
+  std::string text;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+      text += kReplacement;
+    } else if (byte < 0x80) {
+      text.push_back(c);
+    } else {
+      text += Latin1ToUtf8(std::string_view(&c, 1));
+    }
+  }
+  return text;
+}
+
+std::string CheckFailure(const SubmissionResult& result) {
+  return "the program fails Syntax Check at stage " + std::to_string(result.failedStage) + ": " +
+         result.firstError;
+}
 
 Json FirstDifferenceJson(const std::optional<FirstDifference>& difference) {
   if (!difference) return nullptr;
@@ -173,37 +189,35 @@ std::string ScoreText(double score) {
   return error == std::errc() ? std::string(text, end) : std::string("0");
 }
 
-void WriteGradeTable(std::ostream& out, const std::vector<SubmissionResult>& results) {
-  std::size_t fileWidth = kFileHeader.size();
-  std::vector<std::string> shownPaths;
-  for (const SubmissionResult& result : results) {
-    shownPaths.push_back(ShownPath(result.path));
-    fileWidth = std::max(fileWidth, shownPaths.back().size());
-  }
-  fileWidth += 2;
-  WriteLine(out, Padded(std::string(kFileHeader), fileWidth) +
-                     Padded(std::string(kScoreHeader), kScoreWidth + 1) +
-                     std::string(kFailedHeader));
-  for (std::size_t i = 0; i < results.size(); ++i) {
-    const SubmissionResult& result = results[i];
-    const std::string score =
-        result.stage == GradeStage::kUnreadable ? "-" : TwoDecimals(result.score);
-    WriteLine(out, Padded(shownPaths[i], fileWidth) + Padded(score, kScoreWidth + 1) +
-                       FailedCell(result));
-  }
-  bool first = true;
-  for (std::size_t i = 0; i < results.size(); ++i) {
-    for (const CaseResult& graded : results[i].cases) {
-      if (graded.passed || !graded.ran) continue;
-      if (first) out << '\n';
-      first = false;
-      WriteLine(out, shownPaths[i] + ", case '" + ShownPath(graded.name) + "':");
-      for (const std::string& problem : graded.problems) WriteLine(out, "  " + problem);
-      if (graded.firstDifference) {
-        WriteLine(out, "  first difference: " + DescribeDifference(*graded.firstDifference));
-      }
+GradeTable::GradeTable(std::ostream& out, const std::vector<std::string>& paths)
+    : out_(out), fileWidth_(kFileHeader.size()) {
+  for (const std::string& path : paths) fileWidth_ = std::max(fileWidth_, ShownPath(path).size());
+  fileWidth_ += 2;
+  WriteLine(out_, Padded(std::string(kFileHeader), fileWidth_) +
+                      Padded(std::string(kScoreHeader), kScoreWidth + 1) +
+                      std::string(kFailedHeader));
+}
+
+void GradeTable::Add(const SubmissionResult& result) {
+  const std::string path = ShownPath(result.path);
+  const std::string score =
+      result.stage == GradeStage::kUnreadable ? "-" : TwoDecimals(result.score);
+  WriteLine(out_, Padded(path, fileWidth_) + Padded(score, kScoreWidth + 1) + FailedCell(result));
+  for (const CaseResult& graded : result.cases) {
+    if (graded.passed || !graded.ran) continue;
+    details_.Append(path + ", case '" + ShownPath(graded.name) + "':");
+    for (const std::string& problem : graded.problems) details_.Append("  " + problem);
+    if (graded.firstDifference) {
+      details_.Append("  first difference: " + DescribeDifference(*graded.firstDifference));
     }
   }
+}
+
+bool GradeTable::Finish(int& error) {
+  if (details_.Count() > 0) out_ << '\n';
+  details_.ForEach([this](std::string_view line) { WriteLine(out_, line); });
+  error = details_.Error();
+  return error == 0;
 }
 
 Json GradeJson(const SubmissionResult& result) {
@@ -221,102 +235,113 @@ Json GradeJson(const SubmissionResult& result) {
   return object;
 }
 
-std::string JUnitReport(const GradedSubmissions& submissions, const ReportSettings& /*settings*/) {
-  const std::vector<SubmissionResult>& results = submissions.results;
-  const std::vector<std::string>& caseNames = submissions.caseNames;
+std::string JUnitHead(const ReportContext& /*context*/) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites>\n";
+}
+
+std::string JUnitSuite(const ReportContext& context, const SubmissionResult& result,
+                       std::size_t index) {
+  const std::string path = XmlText(result.path);
   pugi::xml_document document;
-  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-  declaration.append_attribute("version") = "1.0";
-  declaration.append_attribute("encoding") = "UTF-8";
-  pugi::xml_node suites = document.append_child("testsuites");
-  suites.append_attribute("name") = "korvane-cli grade";
-  std::size_t allTests = 0;
-  std::size_t allFailures = 0;
-  std::size_t allErrors = 0;
-  for (const SubmissionResult& result : results) {
-    const std::string path = XmlText(result.path);
-    pugi::xml_node suite = suites.append_child("testsuite");
-    suite.append_attribute("name") = path.c_str();
-    std::size_t failures = 0;
-    std::size_t errors = 0;
-    pugi::xml_node properties = suite.append_child("properties");
-    pugi::xml_node score = properties.append_child("property");
-    score.append_attribute("name") = "score";
-    score.append_attribute("value") =
-        result.stage == GradeStage::kUnreadable ? "" : ScoreText(result.score).c_str();
-    if (result.stage == GradeStage::kUnreadable) {
-      const std::string message = XmlText("the file cannot be read: " + result.reason);
-      for (const std::string& name : caseNames) {
-        pugi::xml_node testcase = suite.append_child("testcase");
-        testcase.append_attribute("name") = XmlText(name).c_str();
-        testcase.append_attribute("classname") = path.c_str();
-        pugi::xml_node error = testcase.append_child("error");
-        error.append_attribute("message") = message.c_str();
-        error.append_attribute("type") = "unreadable";
-        ++errors;
-      }
-    }
-    for (const CaseResult& graded : result.cases) {
+  pugi::xml_node suite = document.append_child("testsuite");
+  suite.append_attribute("name") = path.c_str();
+  suite.append_attribute("package") = path.c_str();
+  suite.append_attribute("id") = index;
+  suite.append_attribute("timestamp") = JUnitTimestamp(result.started).c_str();
+  suite.append_attribute("hostname") =
+      context.hostname.empty() ? "localhost" : XmlText(context.hostname).c_str();
+  pugi::xml_attribute tests = suite.append_attribute("tests");
+  pugi::xml_attribute failuresAttribute = suite.append_attribute("failures");
+  pugi::xml_attribute errorsAttribute = suite.append_attribute("errors");
+  suite.append_attribute("time") = Seconds(result.seconds).c_str();
+  std::size_t failures = 0;
+  std::size_t errors = 0;
+  pugi::xml_node properties = suite.append_child("properties");
+  pugi::xml_node score = properties.append_child("property");
+  score.append_attribute("name") = "score";
+  score.append_attribute("value") =
+      result.stage == GradeStage::kUnreadable ? "" : ScoreText(result.score).c_str();
+  if (result.stage == GradeStage::kUnreadable) {
+    const std::string message = XmlText("the file cannot be read: " + result.reason);
+    for (const std::string& name : context.caseNames) {
       pugi::xml_node testcase = suite.append_child("testcase");
-      testcase.append_attribute("name") = XmlText(graded.name).c_str();
+      testcase.append_attribute("name") = XmlText(name).c_str();
       testcase.append_attribute("classname") = path.c_str();
-      if (graded.passed) continue;
-      ++failures;
-      pugi::xml_node failure = testcase.append_child("failure");
-      if (!graded.ran) {
-        failure.append_attribute("message") = XmlText(CheckFailure(result)).c_str();
-        failure.append_attribute("type") = "syntax-check";
-        continue;
-      }
-      failure.append_attribute("message") = XmlText(graded.problems.front()).c_str();
-      failure.append_attribute("type") = "run";
-      std::string details = "verdict: " + std::string(RunVerdictName(graded.gotVerdict)) +
-                            " after " + std::to_string(graded.presses) + " presses, expected " +
-                            std::string(RunVerdictName(graded.expectedVerdict)) + "\n";
-      for (const std::string& problem : graded.problems) details += problem + "\n";
-      if (graded.firstDifference) {
-        details += "first difference: " + DescribeDifference(*graded.firstDifference) + "\n";
-      }
-      failure.text() = XmlText(details).c_str();
+      testcase.append_attribute("time") = Seconds(0).c_str();
+      pugi::xml_node error = testcase.append_child("error");
+      error.append_attribute("message") = message.c_str();
+      error.append_attribute("type") = "unreadable";
+      ++errors;
     }
-    const std::size_t tests = result.cases.empty() ? caseNames.size() : result.cases.size();
-    suite.append_attribute("tests") = tests;
-    suite.append_attribute("failures") = failures;
-    suite.append_attribute("errors") = errors;
-    allTests += tests;
-    allFailures += failures;
-    allErrors += errors;
   }
-  suites.append_attribute("tests") = allTests;
-  suites.append_attribute("failures") = allFailures;
-  suites.append_attribute("errors") = allErrors;
+  for (const CaseResult& graded : result.cases) {
+    pugi::xml_node testcase = suite.append_child("testcase");
+    testcase.append_attribute("name") = XmlText(graded.name).c_str();
+    testcase.append_attribute("classname") = path.c_str();
+    testcase.append_attribute("time") = Seconds(graded.seconds).c_str();
+    if (graded.passed) continue;
+    ++failures;
+    pugi::xml_node failure = testcase.append_child("failure");
+    if (!graded.ran) {
+      failure.append_attribute("message") = XmlText(CheckFailure(result)).c_str();
+      failure.append_attribute("type") = "syntax-check";
+      continue;
+    }
+    failure.append_attribute("message") = XmlText(graded.problems.front()).c_str();
+    failure.append_attribute("type") = "run";
+    std::string details = "verdict: " + std::string(RunVerdictName(graded.gotVerdict)) + " after " +
+                          std::to_string(graded.presses) + " presses, expected " +
+                          std::string(RunVerdictName(graded.expectedVerdict)) + "\n";
+    for (const std::string& problem : graded.problems) details += problem + "\n";
+    if (graded.firstDifference) {
+      details += "first difference: " + DescribeDifference(*graded.firstDifference) + "\n";
+    }
+    failure.text() = XmlText(details).c_str();
+  }
+  suite.append_child("system-out");
+  suite.append_child("system-err");
+  tests = result.cases.empty() ? context.caseNames.size() : result.cases.size();
+  failuresAttribute = failures;
+  errorsAttribute = errors;
   std::ostringstream text;
-  document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+  suite.print(text, "  ", pugi::format_default, pugi::encoding_utf8, 1);
   return text.str();
 }
 
-std::string CsvReport(const GradedSubmissions& submissions, const ReportSettings& /*settings*/) {
-  const std::vector<SubmissionResult>& results = submissions.results;
-  const std::vector<std::string>& caseNames = submissions.caseNames;
+std::string JUnitTail(const ReportContext& /*context*/, std::size_t /*count*/) {
+  return "</testsuites>\n";
+}
+
+std::string CsvHead(const ReportContext& context) {
   std::string csv;
   std::vector<std::string> header = {"path", "score"};
-  header.insert(header.end(), caseNames.begin(), caseNames.end());
+  header.insert(header.end(), context.caseNames.begin(), context.caseNames.end());
   AppendCsvRow(csv, header);
-  for (const SubmissionResult& result : results) {
-    std::vector<std::string> row = {result.path};
-    if (result.stage == GradeStage::kUnreadable) {
-      row.resize(2 + caseNames.size());
-    } else {
-      row.push_back(ScoreText(result.score));
-      for (const CaseResult& graded : result.cases) row.push_back(graded.passed ? "1" : "0");
-    }
-    AppendCsvRow(csv, row);
-  }
   return csv;
 }
 
+std::string CsvRow(const ReportContext& context, const SubmissionResult& result,
+                   std::size_t /*index*/) {
+  std::string csv;
+  std::vector<std::string> row = {result.path};
+  if (result.stage == GradeStage::kUnreadable) {
+    row.resize(2 + context.caseNames.size());
+  } else {
+    row.push_back(ScoreText(result.score));
+    for (const CaseResult& graded : result.cases) row.push_back(graded.passed ? "1" : "0");
+  }
+  AppendCsvRow(csv, row);
+  return csv;
+}
+
+std::string CsvTail(const ReportContext& /*context*/, std::size_t /*count*/) {
+  return {};
+}
+
 std::span<const ReportFormat> ReportFormats() {
-  static constexpr ReportFormat kFormats[] = {{"junit", JUnitReport}, {"csv", CsvReport}};
+  static constexpr ReportFormat kFormats[] = {{"junit", JUnitHead, JUnitSuite, JUnitTail},
+                                              {"csv", CsvHead, CsvRow, CsvTail},
+                                              {"tap", TapHead, TapSubmission, TapTail}};
   return kFormats;
 }
 

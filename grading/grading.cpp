@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 
 #include "checker/syntax_check.h"
 #include "grading/json_output.h"
@@ -172,6 +173,13 @@ SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path
                                  const std::vector<PreparedCase>& cases, long long maxPresses) {
   SubmissionResult result;
   result.path = path;
+  result.started = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  const auto start = std::chrono::steady_clock::now();
+  const auto secondsSince = [](std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+  };
   const CheckResult check = CheckProgram(window);
   if (!check.passed) {
     result.stage = GradeStage::kCheck;
@@ -187,15 +195,19 @@ SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path
       failed.problems.push_back("the program fails Syntax Check");
       result.cases.push_back(std::move(failed));
     }
+    result.seconds = secondsSince(start);
     return result;
   }
   int passed = 0;
   for (const PreparedCase& prepared : cases) {
+    const auto caseStart = std::chrono::steady_clock::now();
     result.cases.push_back(GradeOneCase(window, prepared, maxPresses));
+    result.cases.back().seconds = secondsSince(caseStart);
     if (result.cases.back().passed) ++passed;
   }
   result.score =
       cases.empty() ? 0 : static_cast<double>(passed) / static_cast<double>(cases.size());
+  result.seconds = secondsSince(start);
   return result;
 }
 
@@ -224,6 +236,9 @@ SubmissionResult UnreadableSubmission(const std::string& path, const std::string
   result.path = path;
   result.stage = GradeStage::kUnreadable;
   result.reason = reason;
+  result.started = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
   return result;
 }
 

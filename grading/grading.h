@@ -88,6 +88,7 @@ struct CaseResult {
   std::vector<CheckedValue> values;
   std::vector<std::string> problems;  // why it failed, one plain sentence each
   std::optional<FirstDifference> firstDifference;
+  double seconds = 0;  // how long its run took
 };
 
 // How far a submission got.
@@ -109,7 +110,9 @@ struct SubmissionResult {
   int failedStage = 0;     // check: the stage that failed, 1 to 4
   std::string firstError;  // check: its first error line
   std::vector<CaseResult> cases;
-  double score = 0;  // the share of passed cases, 0 to 1
+  double score = 0;          // the share of passed cases, 0 to 1
+  std::int64_t started = 0;  // when its grading began, in seconds since 1970 (UTC)
+  double seconds = 0;        // how long Syntax Check and every case took
 };
 
 // A case with what it expects, once the reference (if any) has been run on it.

@@ -107,7 +107,8 @@ void IfStep(Workbench& bench, ProgramLineReader& reader) {
   }
 }
 
-void CarryOut(Workbench& bench, ProgramLineReader& reader, const LineView& line) {
+void CarryOut(Workbench& bench, ProgramLineReader& reader, const LineView& line,
+              PressRecord* record) {
   if (IsOperatorKind(line.kind)) {
     ExecuteOperatorAssignment(bench, line.kind, line.text);
   } else if (line.kind == StatementKind::MST_VAR) {
@@ -115,7 +116,7 @@ void CarryOut(Workbench& bench, ProgramLineReader& reader, const LineView& line)
   } else if (line.kind == StatementKind::APP_CONST) {
     ExecuteConstAssignment(bench, line.text);
   } else if (line.kind == StatementKind::OST_RDLN) {
-    ExecuteReadln(bench, line.text);
+    ExecuteReadln(bench, line.text, record);
   } else if (line.kind == StatementKind::OST_IF) {
     IfStep(bench, reader);
   }
@@ -149,7 +150,7 @@ void LinePress(Workbench& bench, ProgramLineReader& reader, PressRecord* record)
   }
   std::array<char, kRecognitionRoom> room;
   bench.window.AppendLog(RecognitionMessage(room, run.currentLine, line.kind));
-  CarryOut(bench, reader, line);
+  CarryOut(bench, reader, line, record);
 }
 
 // Notes in `record` the letters written since the variable table's record of changed letters
@@ -179,6 +180,7 @@ int NextLineThrough(const Workbench& bench, ProgramLineReader& reader) {
 
 void Execute(Workbench& bench, PressRecord* record) {
   const std::uint32_t changedBefore = bench.variables.changed;
+  const std::int64_t errorLinesBefore = bench.diagnostics.errorLinesWritten;
   if (record != nullptr) {
     *record = PressRecord{};
     record->firstLogLine = bench.window.GetLogLineCount();
@@ -198,6 +200,7 @@ void Execute(Workbench& bench, PressRecord* record) {
   if (record != nullptr) {
     record->nextLine = static_cast<std::int16_t>(NextLineThrough(bench, reader));
     record->logLineEnd = bench.window.GetLogLineCount();
+    record->errorLines = static_cast<int>(bench.diagnostics.errorLinesWritten - errorLinesBefore);
   }
 }
 

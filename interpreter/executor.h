@@ -18,13 +18,18 @@ struct Workbench;
 // start press, a press past the last line), the line the next press will handle (NextLine
 // after this press), the letters its line wrote with the values they hold after the press (a
 // letter written with the value it had counts too; a letter written twice shows its last
-// value), and the log lines it wrote, firstLogLine up to but not including logLineEnd.
+// value), the letters of a "readln(" line whose answer was refused or whose dialog was
+// dismissed, how many error lines it wrote, and the log lines it wrote, firstLogLine up to but not
+// including logLineEnd.
 struct PressRecord {
   std::int16_t handledLine = kNoLine;
   StatementKind kind = StatementKind::UNKNOWN_STRING;
   std::int16_t nextLine = kNoLine;
   std::uint32_t assigned = 0;         // bit k: letter k (1 for 'a') was written
   LetterTable<NumberBytes> values{};  // values[k]: letter k's value, for each bit of assigned
+  std::uint32_t refused = 0;          // bit k: an answer for letter k was a WRONG_INPUT
+  std::uint32_t dismissed = 0;        // bit k: the dialog asking for letter k was dismissed
+  int errorLines = 0;                 // the error lines (run-time errors) the press wrote
   int firstLogLine = 0;
   int logLineEnd = 0;
 };

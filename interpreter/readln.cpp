@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "interpreter/readln.h"
 
+#include <cstdint>
 #include <string>
 
+#include "interpreter/executor.h"
 #include "interpreter/statements.h"
+#include "language/letters.h"
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
 #include "window/workbench.h"
@@ -30,7 +33,7 @@ bool Ask(Workbench& bench, std::string_view prompt, std::string& answer) {
 
 }  // namespace
 
-void ExecuteReadln(Workbench& bench, std::string_view text) {
+void ExecuteReadln(Workbench& bench, std::string_view text, PressRecord* record) {
   const std::string_view rest = text.substr(std::min<std::size_t>(6, text.size()));
   std::string answer;  // held from one letter to the next within this line
   for (const char letter : rest) {
@@ -40,7 +43,9 @@ void ExecuteReadln(Workbench& bench, std::string_view text) {
     scratch.assign("Input variable <");
     scratch.push_back(letter);
     scratch.append("> :");
-    Ask(bench, scratch, answer);
+    const bool confirmed = Ask(bench, scratch, answer);
+    const std::uint32_t bit = std::uint32_t{1} << LetterIndex(letter);
+    if (record != nullptr && !confirmed) record->dismissed |= bit;
     if (IsNumeralAnswer(answer)) {
       SetVariable(bench.variables, letter, ParseQuaternary(answer), 0, 0);
       scratch.assign("MESSAGE: Variable <");
@@ -48,6 +53,7 @@ void ExecuteReadln(Workbench& bench, std::string_view text) {
       scratch.append("> has been inputed");
       bench.window.AppendLog(scratch);
     } else {
+      if (record != nullptr) record->refused |= bit;
       ReportRunError(bench, ErrorCode::WRONG_INPUT, letter);
     }
   }

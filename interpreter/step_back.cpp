@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "interpreter/run_state.h"
+#include "interpreter/trace.h"
 #include "language/letters.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
@@ -59,6 +60,7 @@ PressRecord ExecuteRemembered(Workbench& bench) {
   undo.textRevision = bench.window.GetProgramRevision();
   history.presses.push_back(undo);
   history.forgotten = false;
+  AddTraceRow(bench, record, undo.run);
   return record;
 }
 
@@ -74,6 +76,7 @@ StepBackOutcome StepBack(Workbench& bench) {
   }
   const PressUndo undo = history.presses.back();
   history.presses.pop_back();
+  DropLatestTraceRow(bench);
 
   bench.window.TruncateLog(undo.logLines);
   VariableTable& variables = bench.variables;
@@ -117,6 +120,7 @@ std::string_view StepBackStatusText(StepBackOutcome outcome) {
 }
 
 void ForgetPresses(Workbench& bench) {
+  DropEarlierTraceRuns(bench);
   PressHistory& history = bench.history;
   if (history.presses.empty()) return;
   history.presses.clear();

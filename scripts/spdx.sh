@@ -27,7 +27,7 @@ comment_for() {
     *.css) echo "/* $marker */" ;;
     *.xml | *.svg | *.html) echo "<!-- $marker -->" ;;
     *.1) printf '%s\n' '.\" '"$marker" ;;
-    CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.dict | *.supp | *.desktop | \
+    CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.bash | *.py | *.dict | *.supp | *.desktop | \
       .clang-format | .gitignore | .ci/run | debian/rules | debian/control)
       echo "# $marker" ;;
     *) echo "" ;;

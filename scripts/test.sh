@@ -3,8 +3,11 @@
 # Installs what is missing, builds, and runs the whole test suite: the normal build, then the
 # address and undefined-behaviour sanitizer build, and the fuzz targets for a bounded time.
 . "$(dirname "$0")/common.sh"
-korvane_packages_ready || korvane_install_packages $KORVANE_TEST_PACKAGES
+korvane_packages_ready || { korvane_install_packages $KORVANE_TEST_PACKAGES; korvane_install_npm; }
 korvane_continue_as_builder "$@"
+
+echo "== From npm: $KORVANE_JUNIT_SCHEMAS_PACKAGE (JUnit schemas), $KORVANE_TAP_PARSER_PACKAGE"
+korvane_fetch_npm_test_resources
 
 # Offscreen GUI tests: no display, no desktop theme that could open native dialogs.
 export QT_QPA_PLATFORM=offscreen

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "korvane_version.h"
 #include "tests/cli_run.h"
 
 namespace korvane {
@@ -34,9 +35,18 @@ CliResult RunProcess(const std::string& command) {
 }
 
 TEST(Cli, UsageErrors) {
+  // No arguments: the form of a command line, every command of the table, where the whole
+  // usage is; nothing on standard output.
   const CliResult none = RunCliWith({});
   EXPECT_EQ(none.status, 2);
-  EXPECT_NE(none.err.find("Usage: korvane-cli"), std::string::npos);
+  EXPECT_EQ(none.out, "");
+  std::string commands;
+  for (const cli::CommandEntry& command : cli::Commands()) {
+    commands += (commands.empty() ? " " : ", ") + std::string(command.name);
+  }
+  EXPECT_EQ(none.err, "Usage: korvane-cli COMMAND [OPTIONS] FILE...\nCommands:" + commands +
+                          "\nTry 'korvane-cli --help' (every command) or 'korvane-cli COMMAND "
+                          "--help' (one).\n");
   const CliResult unknown = RunCliWith({"frobnicate"});
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(unknown.err, "korvane-cli: unknown command 'frobnicate' (try korvane-cli --help)\n");
@@ -49,7 +59,9 @@ TEST(Cli, HelpAndVersion) {
   EXPECT_NE(help.out.find("check [--json] FILE..."), std::string::npos);
   const CliResult version = RunCliWith({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out.rfind("korvane-cli ", 0), 0U);
+  EXPECT_EQ(version.out, "korvane-cli " KORVANE_VERSION
+                         "\nCopyright (c) 2026 The Korvane developers\n"
+                         "Licence: MIT\n");
 }
 
 TEST(Cli, UnreadableFileIsReportedOnStandardError) {

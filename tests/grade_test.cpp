@@ -343,15 +343,27 @@ TEST(Grade, JUnitAndCsvReportsReadBackFieldByField) {
   pugi::xml_document document;
   ASSERT_TRUE(document.load_file(junit.c_str())) << ReadBytes(junit);
   const pugi::xml_node suites = document.child("testsuites");
-  EXPECT_EQ(suites.attribute("tests").as_int(), 12);
-  EXPECT_EQ(suites.attribute("failures").as_int(), 2 + 3);
-  EXPECT_EQ(suites.attribute("errors").as_int(), 3);
+  // The totals are the suites' own: Ant's schema lets "testsuites" have no attribute.
+  EXPECT_TRUE(suites.first_attribute().empty());
+  int allTests = 0;
+  int allFailures = 0;
+  int allErrors = 0;
+  for (const pugi::xml_node suite : suites.children("testsuite")) {
+    allTests += suite.attribute("tests").as_int();
+    allFailures += suite.attribute("failures").as_int();
+    allErrors += suite.attribute("errors").as_int();
+  }
+  EXPECT_EQ(allTests, 12);
+  EXPECT_EQ(allFailures, 2 + 3);
+  EXPECT_EQ(allErrors, 3);
   std::size_t s = 0;
   for (const pugi::xml_node suite : suites.children("testsuite")) {
     ASSERT_LT(s, objects.size());
     SCOPED_TRACE(submissions[s]);
     const json& object = objects[s];
     EXPECT_EQ(suite.attribute("name").as_string(), submissions[s]);
+    EXPECT_EQ(suite.attribute("package").as_string(), submissions[s]);
+    EXPECT_EQ(suite.attribute("id").as_int(), static_cast<int>(s));
     EXPECT_EQ(suite.attribute("tests").as_int(), 3);
     const std::string score = suite.child("properties")
                                   .find_child_by_attribute("property", "name", "score")

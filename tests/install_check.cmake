@@ -13,7 +13,7 @@ endif()
 set(expected bin/korvane bin/korvane-cli share/applications/korvane.desktop
     share/mime/packages/korvane.xml share/icons/hicolor/scalable/apps/korvane.svg
     share/metainfo/org.example.korvane.metainfo.xml share/man/man1/korvane.1
-    share/man/man1/korvane-cli.1)
+    share/man/man1/korvane-cli.1 share/bash-completion/completions/korvane-cli)
 foreach(size 16 32 48 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/korvane.png
        share/icons/hicolor/${size}x${size}/mimetypes/text-x-korvane.png)

@@ -43,8 +43,8 @@ TEST(RunTrace, RecordsEveryPressAsTheRunMakesIt) {
     std::map<std::string, json> values;
     for (std::size_t i = 0; i < records.size(); ++i) {
       const json& record = records[i];
-      const std::set<std::string> keys = {"format", "trace", "path", "press",   "action",
-                                          "line",   "kind",  "next", "changed", "log"};
+      const std::set<std::string> keys = {"format", "trace", "path",    "press", "action",   "line",
+                                          "kind",   "next",  "changed", "log",   "narration"};
       std::set<std::string> has;
       for (const auto& [key, value] : record.items()) has.insert(key);
       EXPECT_EQ(has, keys);

@@ -13,6 +13,7 @@
 #include "window/file_operations.h"
 #include "window/press_history.h"
 #include "window/run_state.h"
+#include "window/trace_table.h"
 #include "window/variable_table.h"
 #include "window/window_operations.h"
 
@@ -32,9 +33,10 @@ struct WatchShown {
 
 // The whole state of one workbench window: the window it reports to, the files it reads and
 // writes, the diagnostics record shared by the checker and the executor, the scratch text,
-// the variables, the run, what the Watch shows and the presses Step Back can undo. One per
-// window, passed explicitly to every command; nothing of it lives in a process global.
-// While a command notes its error lines (errorNotes set), ReportError adds each one there.
+// the variables, the run, what the Watch shows, the presses Step Back can undo and their trace
+// rows. One per window, passed explicitly to every command; nothing of it lives in a process
+// global. While a command notes its error lines (errorNotes set), ReportError adds each one
+// there.
 struct Workbench {
   Workbench(WindowOperations& w, FileOperations& f) : window(w), files(f) {}
 
@@ -46,6 +48,7 @@ struct Workbench {
   RunState run;
   WatchShown watchShown;
   PressHistory history;
+  TraceTable trace;
   std::vector<ErrorLineNote>* errorNotes = nullptr;
   // The answers an Execute press was given, each ended by LF, taken one by one by its
   // questions before any opens the input dialog; empty outside such a press.

@@ -109,6 +109,7 @@ TEST_F(MainWindowTest, ARunsErrorLinesMarkTheirLinesBesideTheChecks) {
   ProgramEditor& editor = window->InMemo();
   const QString checked = editor.ErrorMark(3);
   typing = {std::nullopt};
+  Choose("Tools", "Stop at Errors");  // off: the run goes on past its error
   Choose("Tools", "Run to End");
   EXPECT_EQ(editor.ErrorMarkLines(), (std::vector<int>{2, 3}));
   EXPECT_TRUE(editor.ErrorMark(2).startsWith(

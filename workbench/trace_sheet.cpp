@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include "workbench/trace_sheet.h"
+
+#include <cstdint>
+
+#include "interpreter/narration.h"
+#include "interpreter/trace.h"
+#include "language/letters.h"
+#include "language/text_helpers.h"
+#include "window/display_text.h"
+
+namespace korvane {
+namespace {
+
+// `text` with each byte taken as Latin-1, written as UTF-8.
+std::string Latin1AsUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      out.push_back(c);
+    } else {
+      out.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+      out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+    }
+  }
+  return out;
+}
+
+// One CSV field: quoted, its quotes doubled, when it holds a comma, a quote, CR or LF.
+void AppendCsvField(std::string& out, std::string_view field) {
+  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += Latin1AsUtf8(field);
+    return;
+  }
+  out.push_back('"');
+  for (const char c : field) {
+    if (c == '"') out.push_back('"');
+    out += Latin1AsUtf8(std::string_view(&c, 1));
+  }
+  out.push_back('"');
+}
+
+void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out.push_back(',');
+    AppendCsvField(out, fields[i]);
+  }
+  out += "\r\n";
+}
+
+}  // namespace
+
+std::vector<char> TraceLetters(std::span<const TraceRow> rows) {
+  std::uint32_t declared = 0;
+  for (const TraceRow& row : rows) declared |= row.declared;
+  std::vector<char> letters;
+  for (std::size_t k = 1; k <= kLetterCount; ++k) {
+    if ((declared >> k & 1U) != 0) letters.push_back(LetterAt(k));
+  }
+  return letters;
+}
+
+std::string TraceValueCell(const TraceRow& row, char letter, bool decimal) {
+  const std::size_t k = LetterIndex(letter);
+  if ((row.declared >> k & 1U) == 0) return "";
+  const NumberBytes& value = row.values[k];
+  std::string text = Base4Text(value);
+  if (decimal) text += " (" + DecimalText(value) + ")";
+  return text;
+}
+
+TraceSheet MakeTraceSheet(std::span<const TraceRow> rows, bool emptyValues) {
+  TraceSheet sheet;
+  sheet.letters = TraceLetters(rows);
+  sheet.header = {"press", "line", "statement"};
+  for (const char letter : sheet.letters) sheet.header.emplace_back(1, letter);
+  sheet.header.emplace_back("narration");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TraceRow& row = rows[i];
+    std::vector<std::string> cells = {std::to_string(row.press),
+                                      row.line < 0 ? "" : LineNumberText(row.line), row.text};
+    for (const char letter : sheet.letters) {
+      cells.push_back(emptyValues ? "" : TraceValueCell(row, letter, false));
+    }
+    cells.push_back(emptyValues ? "" : TraceNarration(rows, i));
+    sheet.cells.push_back(std::move(cells));
+  }
+  return sheet;
+}
+
+std::string TraceCsv(const TraceSheet& sheet) {
+  std::string out;
+  AppendCsvRecord(out, sheet.header);
+  for (const std::vector<std::string>& cells : sheet.cells) AppendCsvRecord(out, cells);
+  return out;
+}
+
+}  // namespace korvane

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "window/trace_table.h"
+
+namespace korvane {
+
+// The trace table as a sheet of texts, the one form the window, its CSV file, its printout and
+// the page share: the columns press, line, statement, one per letter declared in any of the
+// rows (in alphabetical order), then the narration; a row per press.
+struct TraceSheet {
+  std::vector<std::string> header;
+  std::vector<std::vector<std::string>> cells;
+  std::vector<char> letters;  // the letter of each value column, the fourth column on
+};
+
+// The index of a sheet's first value column.
+inline constexpr std::size_t kFirstValueColumn = 3;
+
+// The letters declared in any of `rows`, in alphabetical order.
+std::vector<char> TraceLetters(std::span<const TraceRow> rows);
+
+// The text of the cell of `row` for `letter`: its value in base 4 as a learner writes it, with
+// the decimal value after it when `decimal` ("10 (4)"); empty while it is undeclared.
+std::string TraceValueCell(const TraceRow& row, char letter, bool decimal);
+
+// The sheet of `rows`. With `emptyValues` (a worksheet to fill in by hand) the value cells and
+// the narration are left empty, and the columns stay. Texts are the program's 8-bit bytes.
+TraceSheet MakeTraceSheet(std::span<const TraceRow> rows, bool emptyValues);
+
+// `sheet` as CSV (RFC 4180): the header row first, every field quoted where it holds a comma,
+// a quote, CR or LF (a quote doubled), each record ended by CR LF; the 8-bit texts written as
+// UTF-8 (each byte taken as Latin-1). Never fails.
+std::string TraceCsv(const TraceSheet& sheet);
+
+}  // namespace korvane
