@@ -54,6 +54,9 @@ CErrorCodesDlg::CErrorCodesDlg(QWidget* parent) : QDialog(parent), codes_(new QT
   codes_->document()->setDefaultStyleSheet(
       QStringLiteral("pre { font-family: \"%1\"; }").arg(editorFont.family()));
   codes_->setHtml(CodesPage());
+  // A text cursor the keyboard moves, so that a screen reader reads the page line by line.
+  codes_->setTextInteractionFlags(codes_->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+  codes_->setFocus(Qt::OtherFocusReason);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);

@@ -8,6 +8,7 @@
 #include <QMimeDatabase>
 
 #include "desktop/latin1.h"
+#include "workbench/file_commands.h"
 
 namespace korvane::desktop {
 namespace {
@@ -65,6 +66,10 @@ std::unique_ptr<QFileDialog> MakeFileChooser(QWidget* parent, std::string_view t
   chooser->setFileMode(QFileDialog::AnyFile);
   chooser->setNameFilter(ChooserFilter(filterDescription, filterPattern));
   chooser->setDefaultSuffix(QString());
+  // A chooser of the opening kind, whose button still says what the command does.
+  if (title != kOpenTextChooser.title) {
+    chooser->setLabelText(QFileDialog::Accept, QStringLiteral("Save"));
+  }
   // Made after the chooser's own model, so that it is destroyed after it.
   chooser->setIconProvider(&(new IconProviderHolder(chooser.get()))->provider);
   const QFileInfo startInfo(start);

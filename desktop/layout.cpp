@@ -4,10 +4,36 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 
 #include "desktop/fonts.h"
 
 namespace korvane::desktop {
+namespace {
+
+// A frame that only frames: Enter and Return pass through it to the window, as they pass any
+// other widget that has no use for them. Some platform themes (GTK's among them) make every
+// group box take those keys as a press of its title, and a dialog whose controls sit in a frame
+// then never sees Enter reach its default button.
+class Frame final : public QGroupBox {
+ public:
+  Frame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+ protected:
+  bool event(QEvent* event) override {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        !isCheckable()) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        event->ignore();
+        return false;
+      }
+    }
+    return QGroupBox::event(event);
+  }
+};
+
+}  // namespace
 
 DialogBaseUnits BaseUnitsOf(const QFont& font) {
   const QFontMetrics metrics(font);
@@ -34,7 +60,7 @@ DialogBaseUnits SetUpFixedDialog(QDialog& dialog, const QString& title, int widt
 
 QGroupBox* AddFrame(QWidget* parent, const DialogBaseUnits& base, const QString& title,
                     const QRect& place) {
-  auto* frame = new QGroupBox(title, parent);
+  QGroupBox* frame = new Frame(title, parent);
   frame->setGeometry(DialogRect(base, place.x(), place.y(), place.width(), place.height()));
   return frame;
 }

@@ -27,7 +27,8 @@ QRect DialogRect(const DialogBaseUnits& base, int left, int top, int width, int 
 DialogBaseUnits SetUpFixedDialog(QDialog& dialog, const QString& title, int width, int height,
                                  int zoomPercent = 100);
 
-// A group box titled `title` in `parent` at `place` (dialog units of `parent`).
+// A group box titled `title` in `parent` at `place` (dialog units of `parent`). It frames and
+// nothing else: Enter and Return go on to the window under every platform theme.
 QGroupBox* AddFrame(QWidget* parent, const DialogBaseUnits& base, const QString& title,
                     const QRect& place);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/log_view.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
@@ -8,6 +9,8 @@
 #include <algorithm>
 
 #include "desktop/latin1.h"
+#include "desktop/program_editor.h"
+#include "desktop/themes.h"
 #include "window/display_text.h"
 
 namespace korvane::desktop {
@@ -15,9 +18,6 @@ namespace {
 
 // Where each line keeps its bytes; the shown text has its tabs expanded.
 constexpr int kBytesRole = Qt::UserRole;
-
-// The colour of the error lines, which stand out among the messages.
-const QColor kErrorLineColour(0xc0, 0x00, 0x00);
 
 }  // namespace
 
@@ -67,8 +67,13 @@ void LogView::AppendLines(const std::vector<std::string>& lines) {
 void LogView::MarkErrorLine(int index, const QString& explanation) {
   QListWidgetItem* line = item(index);
   if (line == nullptr) return;
-  line->setForeground(kErrorLineColour);
-  line->setToolTip(explanation);
+  // The error lines stand out among the messages.
+  line->setForeground(ActiveTheme().errorLogLine);
+  if (explanation.isEmpty()) return;
+  // As rich text, which a tooltip wraps to a width that fits the screen.
+  line->setToolTip(AsToolTip(explanation));
+  // A screen reader reads the meaning after the line.
+  line->setData(Qt::AccessibleDescriptionRole, explanation);
 }
 
 void LogView::RemoveLinesFrom(int lineCount) {
@@ -279,12 +284,32 @@ void LogView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
     MeasureAllLines();
   }
+  if (event->type() == QEvent::PaletteChange) {
+    // Another theme: the error lines take its colour.
+    for (int row = 0; row < count(); ++row) {
+      QListWidgetItem* line = item(row);
+      if (line->foreground().style() != Qt::NoBrush) {
+        line->setForeground(ActiveTheme().errorLogLine);
+      }
+    }
+  }
 }
 
 bool LogView::LastLineInView() const {
   if (count() == 0) return true;
   const QRect last = visualRect(model()->index(count() - 1, 0));
   return last.top() >= 0 && last.bottom() < viewport()->height();
+}
+
+void LogView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QListWidget::currentChanged(current, previous);
+  // A screen reader reads the line the focus moves to. The list's own notice names the line by
+  // its place in the list's layout, which this view does not keep.
+  if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(current.row());
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void LogView::focusInEvent(QFocusEvent* event) {

@@ -2,6 +2,7 @@
 // The Korvane workbench: one main window; the application ends when it closes. `korvane FILE`
 // opens FILE at start as Open Text does.
 #include <QApplication>
+#include <QSessionManager>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "desktop/ending_signals.h"
 #include "desktop/icon_painter.h"
 #include "desktop/main_window.h"
 #include "desktop/quit_after_first_paint.h"
+#include "desktop/translations.h"
 #include "korvane_version.h"
 #include "workbench/save_guard.h"
 
@@ -157,15 +160,30 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("korvane"));
   QApplication::setWindowIcon(korvane::desktop::ApplicationIcon());
+  // The window's language, and Qt's for its standard buttons, before any text is made.
+  korvane::desktop::LoadLanguage(
+      korvane::desktop::LanguageToUse(korvane::desktop::CKrv1Dlg::ChosenLanguage()));
   korvane::desktop::CKrv1Dlg window;
   const char* exitAfterShow = std::getenv("KORVANE_EXIT_AFTER_SHOW");
   korvane::desktop::QuitAfterFirstPaint quitter;
   if (exitAfterShow != nullptr && std::strcmp(exitAfterShow, "1") == 0) {
     window.installEventFilter(&quitter);
   }
-  // The FILE as the command line gave it, whichever of Qt's options this platform takes out.
-  if (line.file != nullptr) window.OpenFile(line.file);
   window.show();
+  // What a window left behind when it ended abnormally comes first, then the file asked for:
+  // the FILE as the command line gave it, whichever of Qt's options this platform takes out.
+  window.OfferRecovery();
+  if (line.file != nullptr) window.OpenFile(line.file);
+  // A plain kill or a closed terminal keeps a changed text for the next start instead of losing
+  // it; so does the end of the session, which may then still ask about saving as the window
+  // closes.
+  korvane::desktop::EndingSignals endingSignals;
+  QObject::connect(&endingSignals, &korvane::desktop::EndingSignals::ending, &window, [&window] {
+    window.KeepWorkForEnd();
+    QCoreApplication::exit(0);
+  });
+  QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
+                   [&window](QSessionManager&) { window.KeepRecoveryCopy(); });
   QApplication::exec();
   // The value the window closed with is of no use; the application simply ends.
   return 0;

@@ -2,13 +2,17 @@
 #include "desktop/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -16,7 +20,9 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <iterator>
 
@@ -29,7 +35,10 @@
 #include "desktop/layout.h"
 #include "desktop/log_view.h"
 #include "desktop/program_editor.h"
+#include "desktop/recovery.h"
+#include "desktop/speech.h"
 #include "desktop/trace_pane.h"
+#include "desktop/translations.h"
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
 #include "interpreter/executor.h"
@@ -40,11 +49,13 @@
 #include "language/error_explanations.h"
 #include "language/line_classifier.h"
 #include "language/statement_kind.h"
+#include "language/text_helpers.h"
 #include "window/display_text.h"
 #include "window/program_reader.h"
 #include "window/watch_table.h"
 #include "workbench/file_commands.h"
 #include "workbench/program_file.h"
+#include "workbench/spoken_outcome.h"
 
 namespace korvane::desktop {
 namespace {
@@ -59,6 +70,9 @@ constexpr int kRecentFileCount = 8;
 const char* const kSettingsOrganisation = "Korvane";
 const char* const kRecentFilesKey = "recentFiles";
 const char* const kZoomKey = "zoomPercent";
+const char* const kThemeKey = "theme";
+const char* const kLastFolderKey = "lastFolder";
+const char* const kLanguageKey = "language";
 const char* const kTraceTableKey = "traceTableShown";
 const char* const kDecimalValuesKey = "decimalValues";
 const char* const kStopAtErrorsKey = "stopAtErrors";
@@ -68,6 +82,9 @@ const char* const kUntitledName = "Untitled";
 
 // Columns between two tab stops of InMemo, as in OutputMemo.
 constexpr int kEditorTabWidth = kLogTabWidth;
+
+// How long after the latest change the recovery copy is written.
+constexpr int kRecoveryDelayMs = 2000;
 
 // The settings of this application, kept under its name.
 std::unique_ptr<QSettings> OpenSettings() {
@@ -79,6 +96,26 @@ std::unique_ptr<QSettings> OpenSettings() {
 // escaped as the log shows it, so that a name stays one piece of one line.
 QString ShownName(const std::string& bytes) {
   return QFile::decodeName(QByteArray::fromStdString(ShownPath(bytes)));
+}
+
+// The path `bytes` from the root: a relative one joined to the working folder, with "." and
+// ".." steps and doubled slashes taken out (Latin-1 keeps every byte through QDir's cleaning).
+std::string AbsolutePath(const std::string& bytes) {
+  QString path = FromBytes(bytes);
+  if (!path.startsWith(QLatin1Char('/'))) {
+    path =
+        FromBytes(QFile::encodeName(QDir::currentPath()).toStdString()) + QLatin1Char('/') + path;
+  }
+  return ToBytes(QDir::cleanPath(path));
+}
+
+// The folder of the example programs: installed beside the program, else the source tree's
+// (a build run where it was built).
+QString ExamplesFolder() {
+  const QString installed =
+      QCoreApplication::applicationDirPath() + QStringLiteral("/../share/korvane/examples");
+  if (QFileInfo(installed).isDir()) return QDir::cleanPath(installed);
+  return QStringLiteral(KORVANE_SOURCE_EXAMPLES);
 }
 
 // The file name of the path `bytes`, as the window shows it.
@@ -108,7 +145,7 @@ int ZoomIndexOf(int percent) {
 // The real question "Save changes to NAME?" over `parent`, its font at `font`.
 SaveAnswer AskWhetherToSave(QWidget* parent, const QString& name, const QFont& font) {
   QMessageBox question(QMessageBox::Question, QStringLiteral("Korvane"),
-                       QStringLiteral("Save changes to %1?").arg(name),
+                       CKrv1Dlg::tr("Save changes to %1?").arg(name),
                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
   question.setDefaultButton(QMessageBox::Save);
   question.setFont(font);
@@ -120,6 +157,24 @@ SaveAnswer AskWhetherToSave(QWidget* parent, const QString& name, const QFont& f
     default:
       return SaveAnswer::kCancel;
   }
+}
+
+// The real offer "Recover the unsaved changes to NAME from TIME?" over `parent`.
+RecoveryAnswer AskWhetherToRecover(QWidget* parent, const QString& name, const QDateTime& time,
+                                   const QFont& font) {
+  QMessageBox question(QMessageBox::Question, QStringLiteral("Korvane"),
+                       CKrv1Dlg::tr("Recover the unsaved changes to %1 from %2?")
+                           .arg(name, QLocale().toString(time, QLocale::ShortFormat)),
+                       QMessageBox::NoButton, parent);
+  QPushButton* recover = question.addButton(CKrv1Dlg::tr("Recover"), QMessageBox::AcceptRole);
+  // Its own words, not the standard Discard, which some themes call "Close without Saving".
+  QPushButton* discard = question.addButton(CKrv1Dlg::tr("Discard"), QMessageBox::DestructiveRole);
+  question.setDefaultButton(recover);
+  question.setFont(font);
+  question.exec();
+  if (question.clickedButton() == recover) return RecoveryAnswer::kRecover;
+  if (question.clickedButton() == discard) return RecoveryAnswer::kDiscard;
+  return RecoveryAnswer::kLater;
 }
 
 }  // namespace
@@ -163,8 +218,38 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
       return AskWhetherToSave(this, name, MenuFontAt(zoomPercent_));
     };
   }
+  if (!boxes_.findText) {
+    boxes_.findText = [this](const QString& last) -> std::optional<QString> {
+      bool ok = false;
+      const QString text =
+          QInputDialog::getText(this, tr("Find"), tr("Find:"), QLineEdit::Normal, last, &ok);
+      return ok ? std::optional<QString>(text) : std::nullopt;
+    };
+  }
+  if (!boxes_.lineNumber) {
+    boxes_.lineNumber = [this](int current, int last) -> std::optional<int> {
+      bool ok = false;
+      const int line = QInputDialog::getInt(
+          this, tr("Go to Line"),
+          tr("Line (00 to %1):").arg(QString::fromStdString(LineNumberText(last))), current, 0,
+          last, 1, &ok);
+      return ok ? std::optional<int>(line) : std::nullopt;
+    };
+  }
+  if (!boxes_.recoveryQuestion) {
+    boxes_.recoveryQuestion = [this](const QString& name, const QDateTime& time) {
+      return AskWhetherToRecover(this, name, time, MenuFontAt(zoomPercent_));
+    };
+  }
   BuildPanes();
   BuildMenus();
+  // The theme chosen before, or the one that follows the desktop.
+  const std::optional<ThemeId> chosen =
+      ThemeNamed(OpenSettings()->value(QString::fromLatin1(kThemeKey)).toString());
+  const ThemeId theme = chosen.value_or(ThemeFollowing(DesktopPalette()));
+  ApplyTheme(theme);
+  editor_->FollowTheme();
+  themeActions_.at(theme)->setChecked(true);
   // The asker shows the run at the line that asks before the dialog opens.
   VariableAsker asker = [this](std::string_view prompt, std::string& answer) {
     BeforeAsking(prompt);
@@ -183,10 +268,10 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   }
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // The level chosen before (100% at first), or the largest below it at which the window fits
+  // its screen; the level chosen stays remembered for a larger screen.
   const int remembered = ZoomIndexOf(OpenSettings()->value(QString::fromLatin1(kZoomKey)).toInt());
-  if (kZoomLevels[remembered] != kNormalZoom && SizeAtZoom(kZoomLevels[remembered]).isValid()) {
-    zoomPercent_ = kZoomLevels[remembered];
-  }
+  zoomPercent_ = FittingZoom(kZoomLevels[remembered]);
   // The panes are laid out at 100% already; only another level lays them out again.
   if (zoomPercent_ == kNormalZoom) {
     TakeFixedSizeCentred();
@@ -195,19 +280,41 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   }
   status_->setText(FromBytes(RunStatus(*bench_)));
   execute_->setFocus(Qt::OtherFocusReason);
+
+  recovery_ = std::make_unique<RecoveryCopy>(RecoveryFolder());
+  recoveryTimer_ = new QTimer(this);
+  recoveryTimer_->setSingleShot(true);
+  recoveryTimer_->setInterval(kRecoveryDelayMs);
+  connect(recoveryTimer_, &QTimer::timeout, this, &CKrv1Dlg::KeepRecoveryCopy);
+  connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {
+    if (!editor_->document()->isModified()) return;
+    recoveryDue_ = true;
+    recoveryTimer_->start();
+  });
+  connect(editor_->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
+    if (changed) return;
+    // Saved, or a new or opened text: nothing is left to recover.
+    recoveryTimer_->stop();
+    recoveryDue_ = false;
+    recovery_->Remove();
+  });
 }
 
 void CKrv1Dlg::BuildViewMenu() {
   const std::unique_ptr<QSettings> settings = OpenSettings();
   // Between Tools and Help.
-  auto* view = new QMenu(QStringLiteral("&View"), this);
-  menuBar()->insertMenu(menuBar()->actions().back(), view);
-  traceAction_ = AddAction(view, QStringLiteral("&Trace Table"), QKeySequence(Qt::CTRL | Qt::Key_T),
+  // The panes' items, before the look of the window.
+  QMenu* view = viewMenu_;
+  traceAction_ = AddAction(view, tr("&Trace Table"), QKeySequence(Qt::CTRL | Qt::Key_T),
                            [this] { ShowTraceTable(traceAction_->isChecked()); });
   traceAction_->setCheckable(true);
-  decimalAction_ = AddAction(view, QStringLiteral("&Decimal Values"), {},
+  decimalAction_ = AddAction(view, tr("&Decimal Values"), {},
                              [this] { ShowDecimalValues(decimalAction_->isChecked()); });
   decimalAction_->setCheckable(true);
+  for (QAction* item : {traceAction_, decimalAction_}) {
+    view->removeAction(item);
+    view->insertAction(viewLookSeparator_, item);
+  }
   if (settings->value(QString::fromLatin1(kDecimalValuesKey), false).toBool()) {
     ShowDecimalValues(true);
   }
@@ -273,6 +380,11 @@ void CKrv1Dlg::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // The focus shows from the start, not only once the keyboard has moved it.
   setAttribute(Qt::WA_KeyboardFocusChange);
+  // On another screen (or the same at another scale) the window still fits.
+  if (!screenWatched_ && windowHandle() != nullptr) {
+    screenWatched_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { FitToScreen(); });
+  }
 }
 
 CKrv1Dlg::~CKrv1Dlg() = default;
@@ -300,44 +412,49 @@ void CKrv1Dlg::BuildPanes() {
 
   editor_ = new ProgramEditor(client_);
   editor_->setObjectName(QStringLiteral("InMemo"));
-  editor_->setAccessibleName(QStringLiteral("InMemo, the program"));
-  editor_->setAccessibleDescription(QStringLiteral("The program text, one line per program line"));
+  editor_->setAccessibleName(tr("InMemo, the program"));
+  editor_->setAccessibleDescription(tr("The program text, one line per program line"));
   editor_->setTabStopDistance(8 *
                               QFontMetricsF(client_->font()).horizontalAdvance(QLatin1Char(' ')));
   place(editor_, inFrame, {5, 10, 200, 175});
   connect(editor_, &ProgramEditor::editRefused, this,
           [this] { ShowStatusMessage(FromBytes(kEditRefusedStatus)); });
   connect(editor_->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
-    if (!filePath_.empty()) setWindowModified(changed);
+    if (filePath_.empty()) {
+      UpdateCaption();
+    } else {
+      setWindowModified(changed);
+    }
   });
 
   watch_ = new WatchGrid(client_);
   watch_->setObjectName(QStringLiteral("Watch"));
-  watch_->setAccessibleName(QStringLiteral("Watch, the variables"));
+  watch_->setAccessibleName(tr("Watch, the variables"));
   watch_->setAccessibleDescription(
-      QStringLiteral("Each declared variable with its value in the 4-based system"));
+      tr("Each declared variable with its value in the 4-based system"));
   place(watch_, watchFrame, {220, 10, 170, 145});
 
-  execute_ = new QPushButton(QStringLiteral("Execute"), client_);
+  execute_ = new QPushButton(tr("Execute"), client_);
   execute_->setAutoDefault(false);
   execute_->setDefault(false);
-  execute_->setToolTip(QStringLiteral("Run one line of the program (F8)"));
+  execute_->setToolTip(tr("Run one line of the program (F8)"));
   place(execute_, buttonFrame, {220, 170, 80, 15});
-  stop_ = new QPushButton(QStringLiteral("Stop"), client_);
+  stop_ = new QPushButton(tr("Stop"), client_);
   stop_->setAutoDefault(false);
-  stop_->setToolTip(QStringLiteral("Stop the run (Ctrl+F2)"));
+  stop_->setToolTip(tr("Stop the run (Ctrl+F2)"));
   place(stop_, buttonFrame, {310, 170, 80, 15});
   connect(execute_, &QPushButton::clicked, this, [this] { RunCommand(CommandId::kExecute); });
   connect(stop_, &QPushButton::clicked, this, [this] { RunCommand(CommandId::kStop); });
 
   log_ = new LogView(client_);
   log_->setObjectName(QStringLiteral("OutputMemo"));
-  log_->setAccessibleName(QStringLiteral("OutputMemo, the message log"));
+  log_->setAccessibleName(tr("OutputMemo, the message log"));
   log_->setAccessibleDescription(
-      QStringLiteral("The messages of every step; Enter on an error line shows its line"));
+      tr("The messages of every step; Enter on an error line shows its line"));
   place(log_, outFrame, {5, 200, 385, 65});
   connect(log_, &LogView::lineActivated, this, &CKrv1Dlg::JumpToLineOfLog);
 
+  announcer_ = new Announcer(this);
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("Status"));
   status_->setTextFormat(Qt::PlainText);
@@ -376,57 +493,104 @@ QAction* CKrv1Dlg::AddCommand(QMenu* menu, const QString& text, CommandId comman
 
 void CKrv1Dlg::BuildMenus() {
   menuFont_ = menuBar()->font();
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  AddCommand(file, QStringLiteral("&New Text"), CommandId::kNewText, QKeySequence::New);
-  AddCommand(file, QStringLiteral("&Open Text..."), CommandId::kOpenText, QKeySequence::Open);
-  AddCommand(file, QStringLiteral("&Save Text..."), CommandId::kSaveText, QKeySequence::Save);
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  AddCommand(file, tr("&New Text"), CommandId::kNewText, QKeySequence::New);
+  AddCommand(file, tr("&Open Text..."), CommandId::kOpenText, QKeySequence::Open);
+  AddCommand(file, tr("&Save Text..."), CommandId::kSaveText, QKeySequence::Save);
   // Filled each time it opens, so nothing of it is read before it is first used.
-  recentMenu_ = file->addMenu(QStringLiteral("&Recent Files"));
+  recentMenu_ = file->addMenu(tr("&Recent Files"));
   connect(recentMenu_, &QMenu::aboutToShow, this, &CKrv1Dlg::FillRecentMenu);
+  examplesMenu_ = file->addMenu(tr("E&xamples"));
+  connect(examplesMenu_, &QMenu::aboutToShow, this, &CKrv1Dlg::FillExamplesMenu);
   file->addSeparator();
-  AddCommand(file, QStringLiteral("New &Log"), CommandId::kNewLog);
-  AddCommand(file, QStringLiteral("Sa&ve Log..."), CommandId::kSaveLog);
+  AddCommand(file, tr("New &Log"), CommandId::kNewLog);
+  AddCommand(file, tr("Sa&ve Log..."), CommandId::kSaveLog);
   file->addSeparator();
-  AddCommand(file, QStringLiteral("E&xit"), CommandId::kExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  AddCommand(file, tr("E&xit"), CommandId::kExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-  AddCommand(tools, QStringLiteral("Syntax &Check"), CommandId::kSyntaxCheck,
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  AddAction(edit, tr("&Find..."), QKeySequence::Find, [this] { Find(); });
+  AddAction(edit, tr("Find &Next"), QKeySequence::FindNext, [this] { FindNext(); });
+  AddAction(edit, tr("&Go to Line..."), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { GoToLine(); });
+
+  QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+  AddCommand(tools, tr("Syntax &Check"), CommandId::kSyntaxCheck,
              QKeySequence(Qt::CTRL | Qt::Key_F9));
-  AddCommand(tools, QStringLiteral("&Optimize"), CommandId::kOptimize);
+  AddCommand(tools, tr("&Optimize"), CommandId::kOptimize);
   tools->addSeparator();
   // The buttons, and the presses of Execute up to the end of the run.
-  AddAction(tools, QStringLiteral("&Execute"), QKeySequence(Qt::Key_F8),
+  AddAction(tools, tr("&Execute"), QKeySequence(Qt::Key_F8),
             [this] { RunCommand(CommandId::kExecute); });
-  AddCommand(tools, QStringLiteral("Step &Back"), CommandId::kStepBack,
-             QKeySequence(Qt::SHIFT | Qt::Key_F8));
-  AddAction(tools, QStringLiteral("&Run to End"), QKeySequence(Qt::Key_F9), [this] { RunToEnd(); });
-  AddAction(tools, QStringLiteral("Run to C&ursor"), QKeySequence(Qt::Key_F4),
-            [this] { RunToCursor(); });
-  AddAction(tools, QStringLiteral("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_F2),
+  AddCommand(tools, tr("Step &Back"), CommandId::kStepBack, QKeySequence(Qt::SHIFT | Qt::Key_F8));
+  AddAction(tools, tr("&Run to End"), QKeySequence(Qt::Key_F9), [this] { RunToEnd(); });
+  AddAction(tools, tr("Run to C&ursor"), QKeySequence(Qt::Key_F4), [this] { RunToCursor(); });
+  AddAction(tools, tr("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_F2),
             [this] { RunCommand(CommandId::kStop); });
-  stopAtErrorsAction_ = AddAction(tools, QStringLiteral("Stop at &Errors"), {}, [this] {
+  stopAtErrorsAction_ = AddAction(tools, tr("Stop at &Errors"), {}, [this] {
     OpenSettings()->setValue(QString::fromLatin1(kStopAtErrorsKey),
                              stopAtErrorsAction_->isChecked());
   });
   stopAtErrorsAction_->setCheckable(true);
   stopAtErrorsAction_->setChecked(true);
-  predictAction_ = AddAction(tools, QStringLiteral("&Predict"), QKeySequence(Qt::CTRL | Qt::Key_P),
+  predictAction_ = AddAction(tools, tr("&Predict"), QKeySequence(Qt::CTRL | Qt::Key_P),
                              [this] { Predicting(predictAction_->isChecked()); });
   predictAction_->setCheckable(true);
   tools->addSeparator();
-  AddAction(tools, QStringLiteral("Toggle &Breakpoint"), QKeySequence(Qt::Key_F2),
+  AddAction(tools, tr("Toggle &Breakpoint"), QKeySequence(Qt::Key_F2),
             [this] { ToggleBreakpointAtCursor(); });
   tools->addSeparator();
-  QAction* larger =
-      AddAction(tools, QStringLiteral("Zoom &In"), QKeySequence::ZoomIn, [this] { Zoom(1); });
+  QAction* larger = AddAction(tools, tr("Zoom &In"), QKeySequence::ZoomIn, [this] { Zoom(1); });
   larger->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  AddAction(tools, QStringLiteral("Zoom O&ut"), QKeySequence::ZoomOut, [this] { Zoom(-1); });
-  AddAction(tools, QStringLiteral("&Normal Size"), QKeySequence(Qt::CTRL | Qt::Key_0),
-            [this] { ResetZoom(); });
+  AddAction(tools, tr("Zoom O&ut"), QKeySequence::ZoomOut, [this] { Zoom(-1); });
+  AddAction(tools, tr("&Normal Size"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ResetZoom(); });
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  AddAction(help, QStringLiteral("&Error Codes..."), {}, [this] { boxes_.errorCodes(this); });
-  AddCommand(help, QStringLiteral("&About..."), CommandId::kAbout);
+  QMenu* view = viewMenu_ = menuBar()->addMenu(tr("&View"));
+  viewLookSeparator_ = view->addSeparator();
+  QMenu* themes = view->addMenu(tr("&Theme"));
+  auto* themeGroup = new QActionGroup(this);
+  for (const ThemeId id : kThemeIds) {
+    QAction* item = AddAction(themes, ThemeLabel(id), {}, [this, id] { ChooseTheme(id); });
+    item->setCheckable(true);
+    themeGroup->addAction(item);
+    themeActions_[id] = item;
+  }
+
+  // The language of the window, from the next start on; the system's until one is chosen.
+  QMenu* languages = view->addMenu(tr("&Language"));
+  auto* languageGroup = new QActionGroup(this);
+  const QString chosen = ChosenLanguage();
+  QStringList choices{QString()};
+  choices.append(WindowLanguages());
+  for (const QString& language : choices) {
+    const QString label = language.isEmpty() ? tr("&System Default") : LanguageName(language);
+    QAction* item = AddAction(languages, label, {}, [this, language] {
+      OpenSettings()->setValue(QString::fromLatin1(kLanguageKey), language);
+      ShowStatusMessage(tr("The language changes when Korvane starts again"));
+    });
+    item->setCheckable(true);
+    item->setChecked(language == chosen);
+    languageGroup->addAction(item);
+  }
+
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  AddAction(help, tr("&Error Codes..."), {}, [this] { boxes_.errorCodes(this); });
+  AddCommand(help, tr("&About..."), CommandId::kAbout);
+}
+
+QString CKrv1Dlg::ChosenLanguage() {
+  return OpenSettings()->value(QString::fromLatin1(kLanguageKey)).toString();
+}
+
+QString CKrv1Dlg::ThemeLabel(ThemeId id) {
+  switch (id) {
+    case ThemeId::kDark:
+      return tr("&Dark");
+    case ThemeId::kHighContrast:
+      return tr("&High Contrast");
+    case ThemeId::kLight:
+      break;
+  }
+  return tr("&Light");
 }
 
 QAction* CKrv1Dlg::ActionFor(CommandId command) const {
@@ -435,6 +599,7 @@ QAction* CKrv1Dlg::ActionFor(CommandId command) const {
 }
 
 void CKrv1Dlg::RunCommand(CommandId command) {
+  KeepRecoveryCopy();
   // While Run to End presses, Stop ends it and nothing else is taken.
   if (runningToEnd_) {
     if (command == CommandId::kStop) stopRequested_ = true;
@@ -486,11 +651,19 @@ void CKrv1Dlg::GoBackToPress(std::size_t presses) {
 
 Outcome CKrv1Dlg::Show(Outcome outcome) {
   if (!outcome.reason.empty()) {
-    // The command did nothing: only the status line says why.
+    // The command did nothing: only the status line says why, and so does the screen reader.
     ShowStatusMessage(FromBytes(outcome.reason));
+    if (!heldSpeech_) announcer_->Announce(FromBytes(SpokenOutcome(outcome, *window_)));
     return outcome;
   }
   const bool done = outcome.file && outcome.file->kind == FileOutcome::Kind::kDone;
+  if (done) {
+    // The choosers start in the folder of the file last opened or saved.
+    OpenSettings()->setValue(
+        QString::fromLatin1(kLastFolderKey),
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(AbsolutePath(outcome.file->path))))
+            .absolutePath());
+  }
   if (done && outcome.command != CommandId::kSaveLog) TakeFile(outcome.file->path);
   if (outcome.command == CommandId::kNewText) {
     filePath_.clear();
@@ -518,6 +691,13 @@ Outcome CKrv1Dlg::Show(Outcome outcome) {
   // A screen reader announces the press: its line and the values it changed. Without changes
   // the label's own text is its accessible name.
   SetSpokenStatus(FromBytes(outcome.spokenStatus));
+  if (heldSpeech_) {
+    // Run to End speaks once, at its end; the errors of the presses before it are kept.
+    heldSpeech_->errors.append(FromBytes(SpokenErrors(outcome)));
+    heldSpeech_->last = FromBytes(SpokenOutcome(outcome, *window_));
+  } else {
+    announcer_->Announce(FromBytes(SpokenOutcome(outcome, *window_)));
+  }
   ShowNarration();
   if (predictAction_->isChecked() && (outcome.press || outcome.stepBack)) Predicting(true);
   return outcome;
@@ -609,8 +789,10 @@ void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
   const auto stopsBefore = [this, oneOff](int next) {
     return next != kNoLine && (editor_->HasBreakpoint(next) || next == oneOff);
   };
+  KeepRecoveryCopy();
   runningToEnd_ = true;
   stopRequested_ = false;
+  heldSpeech_.emplace();
   // The panes take what the presses write at each paint.
   window_->Hold(true);
   std::optional<Outcome> unshown;
@@ -621,8 +803,8 @@ void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
     Outcome press = korvane::RunCommand(*bench_, CommandId::kExecute);
     const bool goesOn = press.running && !press.pastTheLastLine && !stopsBefore(press.nextLine);
     if (goesOn && !press.errors.empty() && stopAtErrorsAction_->isChecked()) {
-      stoppedAt = QStringLiteral("Run to End stopped at an error: %1")
-                      .arg(FromBytes(press.errors.front().text));
+      stoppedAt =
+          tr("Run to End stopped at an error: %1").arg(FromBytes(press.errors.front().text));
     }
     Fold(unshown, std::move(press));
     if (!goesOn || !stoppedAt.isEmpty()) break;
@@ -641,6 +823,14 @@ void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
   if (stopRequested_) RunCommand(CommandId::kStop);
   stopRequested_ = false;
   if (!stoppedAt.isEmpty()) ShowStatusMessage(stoppedAt);
+  // Where the run stands, with the errors of the presses shown before the last.
+  QStringList spoken{heldSpeech_->last};
+  if (!heldSpeech_->errors.isEmpty()) heldSpeech_->errors.removeLast();
+  heldSpeech_->errors.removeAll(QString());
+  spoken.append(heldSpeech_->errors);
+  heldSpeech_.reset();
+  if (!stoppedAt.isEmpty()) spoken.prepend(stoppedAt);
+  announcer_->Announce(spoken.join(QStringLiteral(". ")));
   if (closeAfterRun_) close();
 }
 
@@ -694,6 +884,7 @@ bool CKrv1Dlg::SaveTextCommand() {
 }
 
 void CKrv1Dlg::OpenFile(const std::string& path) {
+  KeepRecoveryCopy();
   if (!SettleChanges()) return;
   const Outcome outcome = Show(korvane::RunCommand(*bench_, CommandId::kOpenText, path));
   if (outcome.file && outcome.file->kind != FileOutcome::Kind::kDone) ForgetRecent(path);
@@ -708,8 +899,10 @@ void CKrv1Dlg::TakeFile(const std::string& path) {
 
 void CKrv1Dlg::UpdateCaption() {
   if (filePath_.empty()) {
-    if (windowTitle().contains(QStringLiteral("[*]"))) setWindowModified(false);
-    setWindowTitle(QStringLiteral("Korvane"));
+    // "Korvane", and "Korvane*" once the text is changed; the title holds no mark to place.
+    setWindowModified(false);
+    setWindowTitle(editor_->document()->isModified() ? QStringLiteral("Korvane*")
+                                                     : QStringLiteral("Korvane"));
     return;
   }
   setWindowTitle(QStringLiteral("%1[*] \u2014 Korvane").arg(FileNameOf(filePath_)));
@@ -717,11 +910,12 @@ void CKrv1Dlg::UpdateCaption() {
 }
 
 QString CKrv1Dlg::ChooserStart(std::string_view title) const {
-  if (filePath_.empty()) return {};
+  QString lastFolder = OpenSettings()->value(QString::fromLatin1(kLastFolderKey)).toString();
+  if (filePath_.empty() || title == kSaveLogChooser.title) return lastFolder;
   QString path = QFile::decodeName(QByteArray::fromStdString(filePath_));
   if (title == kSaveTextChooser.title) return path;
   if (title == kOpenTextChooser.title) return QFileInfo(path).absolutePath();
-  return {};
+  return lastFolder;
 }
 
 std::vector<std::string> CKrv1Dlg::RecentFiles() const {
@@ -735,7 +929,9 @@ std::vector<std::string> CKrv1Dlg::RecentFiles() const {
 
 void CKrv1Dlg::RememberRecent(const std::string& path) {
   QStringList files = OpenSettings()->value(QString::fromLatin1(kRecentFilesKey)).toStringList();
-  const QString entry = FromBytes(path);
+  // As the file system names it from anywhere, so that the entry works from any folder and a
+  // file opened by another way of writing its path is listed once.
+  const QString entry = FromBytes(AbsolutePath(path));
   files.removeAll(entry);
   files.prepend(entry);
   while (files.size() > kRecentFileCount) files.removeLast();
@@ -745,16 +941,66 @@ void CKrv1Dlg::RememberRecent(const std::string& path) {
 void CKrv1Dlg::ForgetRecent(const std::string& path) {
   const std::unique_ptr<QSettings> settings = OpenSettings();
   QStringList files = settings->value(QString::fromLatin1(kRecentFilesKey)).toStringList();
-  if (files.removeAll(FromBytes(path)) > 0) {
+  if (files.removeAll(FromBytes(AbsolutePath(path))) > 0) {
     settings->setValue(QString::fromLatin1(kRecentFilesKey), files);
   }
+}
+
+void CKrv1Dlg::FillExamplesMenu() {
+  examplesMenu_->clear();
+  const QDir folder(ExamplesFolder());
+  const QStringList names = folder.entryList({QStringLiteral("*.kvn")}, QDir::Files, QDir::Name);
+  if (names.isEmpty()) {
+    examplesMenu_->addAction(tr("No Examples"))->setEnabled(false);
+    return;
+  }
+  for (const QString& name : names) {
+    const std::string path = QFile::encodeName(folder.filePath(name)).toStdString();
+    QAction* item = examplesMenu_->addAction(name);
+    connect(item, &QAction::triggered, this, [this, path] { OpenFile(path); });
+  }
+}
+
+void CKrv1Dlg::Find() {
+  const std::optional<QString> text = boxes_.findText(lastFind_);
+  if (!text || text->isEmpty()) return;
+  lastFind_ = *text;
+  FindNext();
+}
+
+void CKrv1Dlg::FindNext() {
+  if (lastFind_.isEmpty()) {
+    Find();
+    return;
+  }
+  // Forward from the cursor, then once more from the start of the text.
+  QTextCursor found = editor_->document()->find(lastFind_, editor_->textCursor(),
+                                                QTextDocument::FindCaseSensitively);
+  if (found.isNull()) {
+    found = editor_->document()->find(lastFind_, QTextCursor(editor_->document()),
+                                      QTextDocument::FindCaseSensitively);
+  }
+  if (found.isNull()) {
+    ShowStatusMessage(tr("Not found: %1").arg(lastFind_));
+    announcer_->Announce(status_->text());
+    return;
+  }
+  editor_->setTextCursor(found);
+  editor_->ensureCursorVisible();
+  editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void CKrv1Dlg::GoToLine() {
+  const int last = editor_->blockCount() - 1;
+  const std::optional<int> line = boxes_.lineNumber(editor_->textCursor().blockNumber(), last);
+  if (line) editor_->GoToLine(std::clamp(*line, 0, last));
 }
 
 void CKrv1Dlg::FillRecentMenu() {
   recentMenu_->clear();
   const std::vector<std::string> files = RecentFiles();
   if (files.empty()) {
-    recentMenu_->addAction(QStringLiteral("No Recent Files"))->setEnabled(false);
+    recentMenu_->addAction(tr("No Recent Files"))->setEnabled(false);
     return;
   }
   int number = 0;
@@ -793,17 +1039,32 @@ QSize CKrv1Dlg::SizeAtZoom(int percent) const {
   return whole;
 }
 
+int CKrv1Dlg::FittingZoom(int wanted) const {
+  int index = ZoomIndexOf(wanted);
+  while (index > 0 && !SizeAtZoom(kZoomLevels[index]).isValid()) --index;
+  return kZoomLevels[index];
+}
+
+void CKrv1Dlg::FitToScreen() {
+  const int fitting = FittingZoom(zoomPercent_);
+  if (fitting == zoomPercent_) return;
+  zoomPercent_ = fitting;
+  ApplyZoom();
+}
+
 void CKrv1Dlg::Zoom(int steps) {
   const int now = ZoomIndexOf(zoomPercent_);
   const int wanted = std::clamp(now + steps, 0, static_cast<int>(std::size(kZoomLevels)) - 1);
-  if (wanted == now || !SizeAtZoom(kZoomLevels[wanted]).isValid()) return;
+  // A step that makes the window smaller is always taken, also when the window does not fit
+  // even then; a larger one only when the window fits.
+  if (wanted == now || (wanted > now && !SizeAtZoom(kZoomLevels[wanted]).isValid())) return;
   zoomPercent_ = kZoomLevels[wanted];
   ApplyZoom();
   OpenSettings()->setValue(QString::fromLatin1(kZoomKey), zoomPercent_);
 }
 
 void CKrv1Dlg::ResetZoom() {
-  zoomPercent_ = kNormalZoom;
+  zoomPercent_ = FittingZoom(kNormalZoom);
   ApplyZoom();
   OpenSettings()->setValue(QString::fromLatin1(kZoomKey), zoomPercent_);
 }
@@ -852,11 +1113,77 @@ void CKrv1Dlg::closeEvent(QCloseEvent* event) {
     return;
   }
   closeAfterRun_ = false;
-  if (SettleChanges()) {
+  if (endingKeepingWork_) {
+    event->accept();
+  } else if (SettleChanges()) {
+    // A clean end: the text is saved or was not wanted.
+    recoveryTimer_->stop();
+    recovery_->Remove();
     event->accept();
   } else {
     event->ignore();
   }
+}
+
+void CKrv1Dlg::ChooseTheme(ThemeId id) {
+  ApplyTheme(id);
+  editor_->FollowTheme();
+  themeActions_.at(id)->setChecked(true);
+  OpenSettings()->setValue(QString::fromLatin1(kThemeKey),
+                           QString::fromLatin1(ThemeOf(id).settingsName));
+}
+
+void CKrv1Dlg::KeepRecoveryCopy() {
+  recoveryTimer_->stop();
+  if (!recoveryDue_ || !editor_->document()->isModified()) return;
+  RecoveredText text{filePath_, {}};
+  for (int i = 0; i < window_->GetProgramLineCount(); ++i) {
+    text.lines.push_back(window_->EditorLine(i));
+  }
+  // A copy that cannot be written is tried again at the next change or command.
+  if (recovery_->Keep(text)) recoveryDue_ = false;
+}
+
+void CKrv1Dlg::KeepWorkForEnd() {
+  KeepRecoveryCopy();
+  endingKeepingWork_ = true;
+}
+
+void CKrv1Dlg::OfferRecovery() {
+  std::vector<LeftCopy> copies = FindLeftCopies(RecoveryFolder());
+  for (LeftCopy& copy : copies) {
+    const QString name = copy.text.filePath.empty() ? QString::fromLatin1(kUntitledName)
+                                                    : FileNameOf(copy.text.filePath);
+    switch (boxes_.recoveryQuestion(name, copy.written)) {
+      case RecoveryAnswer::kRecover:
+        TakeRecoveredText(copy.text.lines, copy.text.filePath);
+        RemoveLeftCopy(copy);
+        // One text per window: the other copies wait for the next start.
+        return;
+      case RecoveryAnswer::kDiscard:
+        RemoveLeftCopy(copy);
+        break;
+      case RecoveryAnswer::kLater:
+        break;
+    }
+  }
+}
+
+void CKrv1Dlg::TakeRecoveredText(const std::vector<std::string>& lines,
+                                 const std::string& filePath) {
+  QString text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text.append(QLatin1Char('\n'));
+    text.append(EditorLineFromBytes(lines[i]));
+  }
+  editor_->ClearMarks();
+  editor_->ReplaceText(text);
+  filePath_ = filePath;
+  editor_->document()->setModified(true);
+  UpdateCaption();
+  // This window keeps the text's copy from now on.
+  recoveryDue_ = true;
+  KeepRecoveryCopy();
 }
 
 bool CKrv1Dlg::eventFilter(QObject* watched, QEvent* event) {

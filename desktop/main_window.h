@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QRect>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "desktop/desktop_window.h"
 #include "desktop/line_marks.h"
+#include "desktop/themes.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
 #include "workbench/system_files.h"
@@ -21,16 +24,23 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace korvane::desktop {
 
 class LogView;
 class ProgramEditor;
+class Announcer;
+class RecoveryCopy;
 class TracePane;
 class WatchGrid;
 
 // What the user answers when asked whether to save a changed text.
 enum class SaveAnswer { kSave, kDiscard, kCancel };
+
+// What the user answers when offered a text a window left behind: take it into this window,
+// throw it away, or leave it for a later start (the box closed without an answer).
+enum class RecoveryAnswer { kRecover, kDiscard, kLater };
 
 // The modal boxes the main window opens. A box left empty is the real one; the tests put
 // stand-ins here so that nothing waits on a modal box.
@@ -41,6 +51,12 @@ struct ModalBoxes {
   std::function<void(QWidget* parent)> errorCodes;
   // Asks "Save changes to NAME?" for the text named `name`.
   std::function<SaveAnswer(const QString& name)> saveQuestion;
+  // Asks for the text to find, offering `last`; nullopt for a cancel.
+  std::function<std::optional<QString>(const QString& last)> findText;
+  // Asks for a line number from 0 to `last`, offering `current`; nullopt for a cancel.
+  std::function<std::optional<int>(int current, int last)> lineNumber;
+  // Asks "Recover the unsaved changes to NAME from TIME?" for a text left behind.
+  std::function<RecoveryAnswer(const QString& name, const QDateTime& time)> recoveryQuestion;
 };
 
 // The zoom levels of the whole window, in percent of its size.
@@ -103,8 +119,9 @@ class CKrv1Dlg final : public QMainWindow {
   // changed text included; a file that cannot be opened logs the Open Text failure line.
   void OpenFile(const std::string& path);
 
-  // Moves the zoom `steps` levels up or down; a level beyond the ends, or one at which the
-  // window would not fit its screen, is not taken. ResetZoom goes back to 100%.
+  // Moves the zoom `steps` levels up or down; a level beyond the ends, or a larger one at which
+  // the window would not fit its screen, is not taken (a smaller one always is). ResetZoom
+  // goes back to 100%, or the largest level below it that fits.
   void Zoom(int steps);
   void ResetZoom();
   int ZoomPercent() const { return zoomPercent_; }
@@ -113,6 +130,8 @@ class CKrv1Dlg final : public QMainWindow {
   void ShowStatusMessage(const QString& text);
   // The status line.
   QLabel& StatusLine() const { return *status_; }
+  // What the window told a screen reader of the latest command.
+  const Announcer& Announcements() const { return *announcer_; }
 
   // Where the chooser titled `title` starts: the current file for Save Text, its folder for
   // Open Text; empty (the working folder) otherwise or while the text comes from no file.
@@ -122,6 +141,30 @@ class CKrv1Dlg final : public QMainWindow {
   std::vector<std::string> RecentFiles() const;
   // File > Recent Files, filled from the settings each time it opens.
   QMenu* RecentFilesMenu() const { return recentMenu_; }
+
+  // Offers, one by one, the texts that windows left behind when they ended abnormally (newest
+  // first), until one is recovered into this window; a recovered text is changed and comes
+  // from the file it came from.
+  void OfferRecovery();
+
+  // Writes the recovery copy now when the text differs from its file and changed since the
+  // copy was written; the window does so a few seconds after typing stops and before every
+  // command.
+  void KeepRecoveryCopy();
+
+  // Keeps a copy of a changed text for the next start, and lets the window close without the
+  // question about saving (a kill, or the end of the session).
+  void KeepWorkForEnd();
+
+  // The window's recovery copy.
+  const RecoveryCopy& Recovery() const { return *recovery_; }
+
+  // Paints the window, and every window of the application, in the theme `id` and remembers
+  // it; View > Theme does so. Until one is chosen, the theme follows the desktop's palette.
+  void ChooseTheme(ThemeId id);
+
+  // The language chosen in View > Language (from the next start on); empty for the system's.
+  static QString ChosenLanguage();
 
   // The menu item of a command of the table.
   QAction* ActionFor(CommandId command) const;
@@ -165,6 +208,11 @@ class CKrv1Dlg final : public QMainWindow {
   void ApplyZoom();
   // Takes the fixed size the layout gives, centred on the window's screen.
   void TakeFixedSizeCentred();
+  // The largest zoom level up to `wanted` at which the window fits its screen; the smallest
+  // level when none does.
+  int FittingZoom(int wanted) const;
+  // Takes a smaller level when the window no longer fits its screen at its own.
+  void FitToScreen();
   // The size the window takes at `percent`; invalid when it would not fit its screen.
   QSize SizeAtZoom(int percent) const;
   // The font of the menus, the status line and the question boxes at `percent`.
@@ -185,6 +233,17 @@ class CKrv1Dlg final : public QMainWindow {
   // Puts `path` first among the recent files, or drops it from them.
   void RememberRecent(const std::string& path);
   void ForgetRecent(const std::string& path);
+  // Puts a recovered text into the editor, byte for byte, changed and from its file.
+  void TakeRecoveredText(const std::vector<std::string>& lines, const std::string& filePath);
+  // The item of View > Theme for the theme `id`, in the window's language.
+  static QString ThemeLabel(ThemeId id);
+  // Fills File > Examples with the example programs.
+  void FillExamplesMenu();
+  // Edit > Find asks for a text and finds it from the cursor on; Find Next finds it again;
+  // Go to Line asks for a line number, as the gutter shows them.
+  void Find();
+  void FindNext();
+  void GoToLine();
   // Fills File > Recent Files from the settings.
   void FillRecentMenu();
   QAction* AddCommand(QMenu* menu, const QString& text, CommandId command,
@@ -200,13 +259,28 @@ class CKrv1Dlg final : public QMainWindow {
   QPushButton* execute_ = nullptr;
   QPushButton* stop_ = nullptr;
   QLabel* status_ = nullptr;
+  Announcer* announcer_ = nullptr;
+  // While Run to End presses: the spoken errors of each press and the last press's announcement.
+  struct HeldSpeech {
+    QStringList errors;
+    QString last;
+  };
+  std::optional<HeldSpeech> heldSpeech_;
   QMenu* recentMenu_ = nullptr;
+  QMenu* examplesMenu_ = nullptr;
+  // View: the panes' items, a separator, then the theme and the language.
+  QMenu* viewMenu_ = nullptr;
+  QAction* viewLookSeparator_ = nullptr;
+  QString lastFind_;
+  std::map<ThemeId, QAction*> themeActions_;
   std::vector<Placement> placements_;
   std::map<CommandId, QAction*> actions_;
   std::unique_ptr<DesktopWindow> window_;
   SystemFiles files_;
   std::unique_ptr<Workbench> bench_;
   int zoomPercent_ = kNormalZoom;
+  // Whether the window follows the screen it is on.
+  bool screenWatched_ = false;
   // The menus' font at 100%.
   QFont menuFont_;
   // The file the text comes from (its path as bytes); empty while it comes from no file.
@@ -218,6 +292,13 @@ class CKrv1Dlg final : public QMainWindow {
     std::pair<int, QString> mark;
   };
   std::vector<RunMark> runMarks_;
+  // The copy of a changed text, written by `recoveryTimer_` once typing stops; `recoveryDue_`
+  // while the text changed since the copy was written.
+  std::unique_ptr<RecoveryCopy> recovery_;
+  QTimer* recoveryTimer_ = nullptr;
+  bool recoveryDue_ = false;
+  // The window closes keeping its copy and asking nothing.
+  bool endingKeepingWork_ = false;
   TracePane* trace_ = nullptr;
   QAction* traceAction_ = nullptr;
   QAction* decimalAction_ = nullptr;

@@ -14,6 +14,7 @@
 
 #include "desktop/latin1.h"
 #include "desktop/program_highlighter.h"
+#include "desktop/themes.h"
 #include "language/text_helpers.h"
 #include "window/display_text.h"
 
@@ -62,21 +63,9 @@ class LineNumberGutter final : public QWidget {
 
 namespace {
 
-const QColor kRunLineColour(0xff, 0xf1, 0xa8);
-const QColor kGutterColour(0xee, 0xee, 0xee);
-const QColor kGutterTextColour(0x80, 0x80, 0x80);
-const QColor kBreakpointColour(0xd0, 0x20, 0x20);
-const QColor kNextLineColour(0xf0, 0xc0, 0x00);
-const QColor kNextLineOutline(0x60, 0x48, 0x00);
-const QColor kErrorLabelColour(0xb0, 0x00, 0x00);
-const QColor kErrorLabelBackground(0xff, 0xd0, 0xd0);
-
 // Up to how many lines whose marks changed are formatted again one by one; more are
 // formatted in one pass over the whole text.
 constexpr std::size_t kLinesFormattedOneByOne = 64;
-
-// The background of the editor while a run blocks it.
-const QColor kBlockedColour(0xe4, 0xe8, 0xee);
 
 // True for a key that edits the text: it types a character, or it deletes or breaks a line.
 bool IsEditingKey(const QKeyEvent& event) {
@@ -255,7 +244,8 @@ void ProgramEditor::changeEvent(QEvent* event) {
 
 void ProgramEditor::PaintGutter(QPaintEvent* event) {
   QPainter painter(gutter_);
-  painter.fillRect(event->rect(), kGutterColour);
+  const Theme& theme = ActiveTheme();
+  painter.fillRect(event->rect(), theme.gutter);
   painter.setFont(font());
   QTextBlock block = firstVisibleBlock();
   int number = block.blockNumber();
@@ -270,7 +260,7 @@ void ProgramEditor::PaintGutter(QPaintEvent* event) {
       const bool hasError = marks_.HasErrorAtPosition(block.position());
       if (hasError) {
         painter.fillRect(markWidth, top, gutter_->width() - markWidth, bottom - top,
-                         kErrorLabelBackground);
+                         theme.errorLabelBackground);
       }
       PaintMarks(painter, QRect(0, top, markWidth, lineHeight),
                  marks_.HasBreakpointAtPosition(block.position()),
@@ -278,9 +268,9 @@ void ProgramEditor::PaintGutter(QPaintEvent* event) {
       QFont labelFont = font();
       labelFont.setBold(onRunLine || hasError);
       painter.setFont(labelFont);
-      painter.setPen(hasError    ? kErrorLabelColour
+      painter.setPen(hasError    ? theme.errorLabel
                      : onRunLine ? palette().color(QPalette::Text)
-                                 : kGutterTextColour);
+                                 : theme.gutterText);
       painter.drawText(markWidth, top, textWidth - markWidth, lineHeight, Qt::AlignRight,
                        QString::fromStdString(LineNumberText(number)));
     }
@@ -298,7 +288,7 @@ void ProgramEditor::PaintMarks(QPainter& painter, const QRect& cell, bool breakp
   const QRectF square = QRectF(cell).adjusted(2, 2, -2, -2);
   if (breakpoint) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kBreakpointColour);
+    painter.setBrush(ActiveTheme().breakpoint);
     painter.drawEllipse(square);
   }
   if (next) {
@@ -314,8 +304,8 @@ void ProgramEditor::PaintMarks(QPainter& painter, const QRect& cell, bool breakp
     arrow.lineTo(square.center().x(), middle + shaft);
     arrow.lineTo(square.left(), middle + shaft);
     arrow.closeSubpath();
-    painter.setPen(QPen(kNextLineOutline, 1));
-    painter.setBrush(kNextLineColour);
+    painter.setPen(QPen(ActiveTheme().nextLineOutline, 1));
+    painter.setBrush(ActiveTheme().nextLine);
     painter.drawPath(arrow);
   }
   painter.restore();
@@ -340,7 +330,7 @@ void ProgramEditor::ShowRunLine(std::optional<int> line) {
   if (line && *line >= 0 && *line < blockCount()) {
     runLine_ = line;
     QTextEdit::ExtraSelection selection;
-    selection.format.setBackground(kRunLineColour);
+    selection.format.setBackground(ActiveTheme().runLine);
     selection.format.setProperty(QTextFormat::FullWidthSelection, true);
     const QTextBlock block = document()->findBlockByNumber(*line);
     selection.cursor = QTextCursor(block);
@@ -360,11 +350,20 @@ bool ProgramEditor::GoToLine(int line) {
   return true;
 }
 
+void ProgramEditor::FollowTheme() {
+  SetBlocked(isReadOnly());
+  if (colouredWith_ == &ActiveTheme()) return;
+  colouredWith_ = &ActiveTheme();
+  highlighter_->Recolour();
+  ShowRunLine(runLine_);
+  gutter_->update();
+}
+
 void ProgramEditor::SetBlocked(bool blocked) {
   setReadOnly(blocked);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Base,
-                   blocked ? kBlockedColour : QApplication::palette(this).color(QPalette::Base));
+  // Unblocked, the editor takes the window's palette again, whatever theme it has now.
+  QPalette colours = QApplication::palette(this);
+  if (blocked) colours.setColor(QPalette::Base, ActiveTheme().blocked);
   setPalette(colours);
 }
 

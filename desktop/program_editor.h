@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop/line_marks.h"
+#include "desktop/themes.h"
 
 namespace korvane::desktop {
 
@@ -46,6 +47,8 @@ class ProgramEditor final : public QPlainTextEdit {
 
   // Width in pixels the line-number gutter needs for the current text and font.
   int GutterWidth() const;
+  // Width of the gutter's column of marks, left of the numbers.
+  int MarkColumnWidth() const;
 
   // Toggles the breakpoint of editor line `line`; false for a line outside the text.
   bool ToggleBreakpoint(int line);
@@ -83,6 +86,11 @@ class ProgramEditor final : public QPlainTextEdit {
   // and no text cursor, and a key that would edit it is refused with editRefused.
   void SetBlocked(bool blocked);
 
+  // Takes the active theme's colours: the window's palette, the colouring, the blocked
+  // background and the run line. The editor keeps a palette of its own for its blocked
+  // background, which a new palette of the application does not reach, so it is told.
+  void FollowTheme();
+
   // Replaces the whole text by `text` as one step of the undo history, so that Ctrl+Z gives
   // the text before it back.
   void ReplaceText(const QString& text);
@@ -116,8 +124,6 @@ class ProgramEditor final : public QPlainTextEdit {
   void UpdateGutterLine(int line);
   // Paints the breakpoint and the next-line arrow of one line into `cell` of the gutter.
   void PaintMarks(QPainter& painter, const QRect& cell, bool breakpoint, bool next) const;
-  // Width of the gutter's column of marks, left of the numbers.
-  int MarkColumnWidth() const;
   void UpdateGutterWidth();
   void UpdateGutter(const QRect& rect, int dy);
   // Shows `block`: a line outside the view is scrolled to its middle (as near as the text
@@ -130,6 +136,8 @@ class ProgramEditor final : public QPlainTextEdit {
   LineMarks marks_;
   ProgramHighlighter* highlighter_;
   std::uint32_t textRevision_ = 0;
+  // The theme the text is coloured in.
+  const Theme* colouredWith_ = &ActiveTheme();
 };
 
 }  // namespace korvane::desktop

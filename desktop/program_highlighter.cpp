@@ -3,46 +3,41 @@
 
 #include "desktop/latin1.h"
 #include "desktop/line_marks.h"
+#include "desktop/themes.h"
 
 namespace korvane::desktop {
-namespace {
-
-const QColor kKeywordColour(0x00, 0x00, 0xa0);
-const QColor kVariableColour(0x80, 0x00, 0x80);
-const QColor kOperatorColour(0xa0, 0x50, 0x00);
-const QColor kConstantColour(0x00, 0x70, 0x00);
-const QColor kInvalidColour(0xc0, 0x00, 0x00);
-const QColor kInvalidBackground(0xff, 0xd8, 0xd8);
-const QColor kErrorUnderline(0xe0, 0x00, 0x00);
-
-}  // namespace
-
 ProgramHighlighter::ProgramHighlighter(QTextDocument* document, const LineMarks& marks)
     : QSyntaxHighlighter(document), marks_(marks) {
+  Recolour();
+}
+
+void ProgramHighlighter::Recolour() {
   for (const TextRole role : {TextRole::kKeyword, TextRole::kVariable, TextRole::kOperator,
                               TextRole::kConstant, TextRole::kInvalid}) {
     formats_[static_cast<std::size_t>(role)] = FormatOf(role);
   }
+  rehighlight();
 }
 
 QTextCharFormat ProgramHighlighter::FormatOf(TextRole role) {
+  const Theme& theme = ActiveTheme();
   QTextCharFormat format;
   switch (role) {
     case TextRole::kKeyword:
-      format.setForeground(kKeywordColour);
+      format.setForeground(theme.keyword);
       break;
     case TextRole::kVariable:
-      format.setForeground(kVariableColour);
+      format.setForeground(theme.variable);
       break;
     case TextRole::kOperator:
-      format.setForeground(kOperatorColour);
+      format.setForeground(theme.operatorSign);
       break;
     case TextRole::kConstant:
-      format.setForeground(kConstantColour);
+      format.setForeground(theme.constant);
       break;
     case TextRole::kInvalid:
-      format.setForeground(kInvalidColour);
-      format.setBackground(kInvalidBackground);
+      format.setForeground(theme.invalid);
+      format.setBackground(theme.invalidBackground);
       break;
   }
   return format;
@@ -61,7 +56,7 @@ void ProgramHighlighter::highlightBlock(const QString& text) {
   for (int i = 0; i < text.size(); ++i) {
     QTextCharFormat underlined = format(i);
     underlined.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-    underlined.setUnderlineColor(kErrorUnderline);
+    underlined.setUnderlineColor(ActiveTheme().errorUnderline);
     setFormat(i, 1, underlined);
   }
 }

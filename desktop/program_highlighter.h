@@ -18,8 +18,11 @@ class ProgramHighlighter final : public QSyntaxHighlighter {
  public:
   ProgramHighlighter(QTextDocument* document, const LineMarks& marks);
 
-  // The format a stretch of `role` is shown in.
+  // The format a stretch of `role` is shown in, in the active theme.
   static QTextCharFormat FormatOf(TextRole role);
+
+  // Takes the active theme's colours and formats the whole text again.
+  void Recolour();
 
  protected:
   void highlightBlock(const QString& text) override;
@@ -27,7 +30,7 @@ class ProgramHighlighter final : public QSyntaxHighlighter {
  private:
   const LineMarks& marks_;
   std::vector<RoleSpan> spans_;
-  // FormatOf of each role, made once.
+  // FormatOf of each role, made once per theme.
   std::array<QTextCharFormat, static_cast<std::size_t>(TextRole::kInvalid) + 1> formats_;
 };
 

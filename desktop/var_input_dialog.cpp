@@ -57,6 +57,8 @@ void CVarInputDlg::LimitInputToItsWidth() {
 
 void CVarInputDlg::LoadControls() {
   label_->setText(FromBytes(prompt));
+  // A screen reader names the box by its question.
+  input_->setAccessibleName(FromBytes(prompt));
   input_->setText(FromBytes(answer));
   input_->selectAll();
   input_->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/watch_grid.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -9,11 +10,11 @@
 #include "desktop/dialog_units.h"
 #include "desktop/fonts.h"
 #include "desktop/latin1.h"
+#include "desktop/themes.h"
 
 namespace korvane::desktop {
 namespace {
 
-const QColor kChangedColour(0xff, 0xe0, 0x8a);
 // The characters of a shown value: six groups of four digits, each ended by a dot.
 constexpr int kValueCharacters = 30;
 // The characters of a name cell: three blanks and the letter.
@@ -155,9 +156,26 @@ void WatchGrid::ShowFirstChange() {
 void WatchGrid::HighlightRows(const std::vector<int>& rows) {
   for (int row = 1; row < kRows; ++row) {
     const bool changed = std::find(rows.begin(), rows.end(), row) != rows.end();
-    for (int column = 0; column < columnCount(); ++column) {
-      ItemAt(row, column)->setBackground(changed ? QBrush(kChangedColour) : QBrush());
-    }
+    MarkRow(row, changed);
+  }
+}
+
+void WatchGrid::MarkRow(int row, bool changed) {
+  const Theme& theme = ActiveTheme();
+  for (int column = 0; column < columnCount(); ++column) {
+    QTableWidgetItem* cell = ItemAt(row, column);
+    if (cell == nullptr) continue;
+    cell->setBackground(changed ? QBrush(theme.changedRow) : QBrush());
+    cell->setForeground(changed ? QBrush(theme.changedRowText) : QBrush());
+  }
+}
+
+void WatchGrid::changeEvent(QEvent* event) {
+  QTableWidget::changeEvent(event);
+  if (event->type() != QEvent::PaletteChange) return;
+  // Another theme: the marked rows take its colours.
+  for (int row = 1; row < kRows; ++row) {
+    if (IsHighlighted(row)) MarkRow(row, true);
   }
 }
 

@@ -64,9 +64,12 @@ class WatchGrid final : public QTableWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QTableWidgetItem* ItemAt(int row, int column) const;
+  // Marks row `row` as changed in the active theme's colours, or clears its mark.
+  void MarkRow(int row, bool changed);
   void ApplyColumnWidths();
   // Writes the decimal cell of `row` from its value cell.
   void FillDecimalCell(int row);

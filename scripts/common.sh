@@ -10,21 +10,23 @@ KORVANE_JOBS="${KORVANE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # What building the two programs and showing the window need.
 KORVANE_PROGRAM_PACKAGES="g++ cmake ninja-build pkg-config nlohmann-json3-dev libpugixml-dev \
-qt6-base-dev libgl-dev fonts-liberation2"
+qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-liberation2"
 # What the whole test suite needs besides: the test and benchmark libraries, clang for the
 # fuzz targets, the validators of the desktop entry, the metainfo and the manual pages,
 # em++ and a browser for the page and its test, with the browser's setuid sandbox for a user
 # who may not make user namespaces (a container, a chroot); clang-format for the format check
 # and clang-tidy for the tidy check; Xvfb for the file chooser on an X server; bash-completion
 # for the completion's test; xmllint and Perl's prove, the consumers the grading reports are
-# checked with; poppler-utils (pdftotext) to read back the PDF of the trace table.
+# checked with; poppler-utils (pdftotext) to read back the PDF of the trace table; GTK's platform theme, under which the boxes' keys are tested as a GNOME desktop
+# runs them; Qt's private headers, through which the speech tests switch the platform's
+# accessibility on.
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
 libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium \
 chromium-sandbox python3 clang-format clang-tidy xvfb xauth bash-completion libxml2-utils perl \
-poppler-utils"
+poppler-utils qt6-gtk-platformtheme qt6-base-private-dev"
 # What building the Debian package needs besides the programs' packages.
-KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev bash-completion dpkg-dev debhelper \
-lintian"
+KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev qt6-base-private-dev bash-completion dpkg-dev \
+debhelper lintian"
 # What building and serving the page needs: em++ with the parser its optimizer step uses, and
 # Python's HTTP server.
 KORVANE_WEB_PACKAGES="cmake ninja-build emscripten node-acorn python3"

@@ -3,7 +3,8 @@
 # Makes the README's pictures of the workbench from the real window: an X server of its own
 # (Xvfb) with a window manager (openbox), the example program opened as `korvane FILE` at the
 # normal zoom, one picture of the window as it opens and one during a run, with the input
-# dialog asking on its readln line. Run it again whenever the window changes.
+# dialog asking on its readln line; then the window during a run in the Dark and the High
+# Contrast themes. Run it again whenever the window changes.
 #
 #   scripts/screenshots.sh [BUILD_DIR]      (default: build; the pictures go to docs/)
 set -eu
@@ -50,6 +51,7 @@ program="$work/maximum.kvn"
 cp "$KORVANE_ROOT/examples/maximum.kvn" "$program"
 "$korvane" "$program" >"$work/korvane.log" 2>&1 &
 pids+=($!)
+first=$!
 window="$(xdotool search --sync --onlyvisible --name 'maximum.kvn')"
 xdotool windowactivate --sync "$window"
 sleep 1
@@ -69,4 +71,28 @@ done
 xdotool search --sync --onlyvisible --name '^InputMemo$' >/dev/null
 sleep 0.5
 shoot "$out/workbench-run.png"
-echo "screenshots: $out/workbench.png $out/workbench-run.png"
+kill "$first"
+wait "$first" 2>/dev/null || true
+
+# Each theme as chosen in View > Theme, remembered in the settings: the run stands on the
+# begin line, the editor blocked, a declared variable marked in the Watch.
+for theme in dark high-contrast; do
+  mkdir -p "$XDG_CONFIG_HOME/Korvane"
+  printf '[General]\ntheme=%s\n' "$theme" >"$XDG_CONFIG_HOME/Korvane/Korvane.conf"
+  "$korvane" "$program" >"$work/korvane-$theme.log" 2>&1 &
+  pids+=($!)
+  shown=$!
+  window="$(xdotool search --sync --onlyvisible --name 'maximum.kvn')"
+  xdotool windowactivate --sync "$window"
+  sleep 1
+  for _ in 1 2 3; do
+    xdotool key --window "$window" F8
+    sleep 0.3
+  done
+  sleep 0.5
+  shoot "$out/workbench-$theme.png"
+  kill "$shown"
+  wait "$shown" 2>/dev/null || true
+done
+echo "screenshots: $out/workbench.png $out/workbench-run.png $out/workbench-dark.png" \
+  "$out/workbench-high-contrast.png"

@@ -23,6 +23,7 @@ esac
 comment_for() {
   case "$1" in
     tests/programs/* | fuzz/regressions/* | examples/* | build*/*) echo "" ;;
+    translations/*.ts) echo "<!-- $marker -->" ;;
     *.cpp | *.h | *.h.in | *.js | *.mjs | *.ts) echo "// $marker" ;;
     *.css) echo "/* $marker */" ;;
     *.xml | *.svg | *.html) echo "<!-- $marker -->" ;;

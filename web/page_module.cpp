@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: MIT
 // The module the page loads: one workbench over the page's window, reached through plain C
 // functions. Texts cross as bytes: the page writes into the transfer buffer and reads each
-// text a function gives from its pointer and ResultSize().
+// text a function gives from its pointer and ResultSize(). A command answers with one
+// outcome, a JSON text of what the page is to show (see Outcome below), so that a press costs
+// the page a few calls however much it changed.
 
 #include <emscripten.h>
 
 #include <algorithm>
 #include <array>
-#include <iterator>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "interpreter/executor.h"
-#include "language/error_explanations.h"
+#include "language/limits.h"
 #include "language/text_helpers.h"
 #include "web/page_files.h"
 #include "web/web_window.h"
@@ -22,8 +25,11 @@
 #include "window/run_state.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
+#include "workbench/command_ids.h"
 #include "workbench/commands.h"
 #include "workbench/file_commands.h"
+#include "workbench/outcome.h"
+#include "workbench/program_file.h"
 
 namespace {
 
@@ -31,21 +37,42 @@ namespace {
 // is cut by the box itself.
 constexpr int kAnswerCapacity = 256;
 
+// Room in an outcome for everything but its log lines.
+constexpr std::size_t kOutcomeRoom = 4096;
+
+// What ErrorLineTarget gives for a log line that is no error line, and for an error line that
+// leads to no program line.
+constexpr int kNotAnErrorLine = -1;
+constexpr int kErrorLeadsNowhere = -2;
+
 // Opens the page's input question and waits for it without returning to the browser's
 // event loop in between: the module is built with Asyncify, so the press that asks is
-// suspended here and resumed with the answer. The page writes the confirmed text into
-// `answerOut` (at most `capacity` bytes) and gives its length, or -1 for a dismissal.
+// suspended here and resumed with the answer. The page shows `outcome` (the panes as the
+// press has left them so far) and the question with `prompt` and `answer`, writes the
+// confirmed text into `answerOut` (at most `capacity` bytes) and gives its length, or -1 for
+// a dismissal.
 // clang-format off
-EM_ASYNC_JS(int, AskPage, (const char* prompt, int promptSize, const char* answer,
-                           int answerSize, char* answerOut, int capacity), {
-  return await Module.askVariable(prompt, promptSize, answer, answerSize, answerOut, capacity);
+EM_ASYNC_JS(int, AskPage, (const char* outcome, int outcomeSize, const char* prompt,
+                           int promptSize, const char* answer, int answerSize, char* answerOut,
+                           int capacity), {
+  return await Module.askVariable(outcome, outcomeSize, prompt, promptSize, answer, answerSize,
+                                  answerOut, capacity);
 });
 // clang-format on
 
 bool AskVariable(std::string_view prompt, std::string& answer);
 
+// What the page shows of the Watch: the texts of each row's two cells and the decimal value
+// of its value cell, as the latest outcome gave them.
+struct ShownRow {
+  std::string name;
+  std::string value;
+  bool operator==(const ShownRow&) const = default;
+};
+
 // The page's one window and its workbench, set up as a new window is, for as long as the
-// page is open; and the buffers the page's texts cross in.
+// page is open; the buffers the page's texts cross in; and what the page shows, so that an
+// outcome carries only what changed.
 struct Page {
   Page() : window(AskVariable), bench(window, files) { korvane::SetUpWatch(bench); }
 
@@ -56,6 +83,8 @@ struct Page {
   std::string result;
   std::array<char, kAnswerCapacity> typed{};
   std::vector<korvane::web::PageFiles::Saved> saved;
+  std::uint32_t shownReplacements = 0;
+  std::array<std::optional<ShownRow>, korvane::web::WebWindow::kWatchRows> shownWatch{};
 };
 
 Page& ThePage() {
@@ -63,19 +92,180 @@ Page& ThePage() {
   return page;
 }
 
+const char* Give(std::string text) {
+  Page& page = ThePage();
+  page.result = std::move(text);
+  return page.result.c_str();
+}
+
+// ---- The outcome ----
+
+// Whether byte `c` stands for itself in a JSON string.
+bool IsPlainJsonByte(unsigned char c) {
+  return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+}
+
+// Appends `text` as a JSON string: each byte is the character of the same code point, so
+// that the page gets every byte back (JSON.parse gives the character U+00XX for byte XX).
+// Runs of plain bytes go in whole.
+void AppendJsonString(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.push_back('"');
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t plain = i;
+    while (plain < text.size() && IsPlainJsonByte(static_cast<unsigned char>(text[plain]))) {
+      ++plain;
+    }
+    out.append(text.substr(i, plain - i));
+    if (plain == text.size()) break;
+    const auto byte = static_cast<unsigned char>(text[plain]);
+    if (byte == '"' || byte == '\\') {
+      out.push_back('\\');
+      out.push_back(static_cast<char>(byte));
+    } else {
+      out.append("\\u00");
+      out.push_back(kHex[byte >> 4]);
+      out.push_back(kHex[byte & 0xf]);
+    }
+    i = plain + 1;
+  }
+  out.push_back('"');
+}
+
+void AppendKey(std::string& out, std::string_view key) {
+  if (out.size() > 1) out.push_back(',');
+  AppendJsonString(out, key);
+  out.push_back(':');
+}
+
+// What the page is to show after a command, or during a press that asks, besides the log
+// and the Watch: from the core's outcome of the command.
+struct Shown {
+  int runLine = korvane::kNoLine;
+  int nextLine = korvane::kNoLine;
+  std::string status;
+  std::optional<std::vector<int>> markedRows;  // after Execute and Step Back
+};
+
+Shown ShownOf(const korvane::Outcome& outcome) {
+  Shown shown;
+  shown.runLine = outcome.runLine;
+  shown.nextLine = outcome.nextLine;
+  shown.status = outcome.status;
+  if (outcome.watchMarks) shown.markedRows = outcome.markedRows;
+  return shown;
+}
+
+// The outcome of a command as the page gets it, one JSON object with the keys:
+//   editor   the editor's new text, when a command replaced it (LF ends each line)
+//   blocked  whether the editor is read-only
+//   logKeep  how many of the log lines the page shows stay; log: the lines after them
+//   errors   [index, code, explanation] for each error line of `log`
+//   watch    [row, name cell, value cell, decimal value or ""] for each row whose cells
+//            differ from what the page shows
+//   marked   after Execute and Step Back: the Watch rows the press marked as changed
+//   runLine  the line under the run highlight, or -1 for none
+//   nextLine the line the next press handles, or -1
+//   status   the status line
+// The log and the Watch are what the window holds; everything else is the core's outcome.
+std::string PageOutcome(Page& page, const Shown& shown) {
+  korvane::web::WebWindow& window = page.window;
+  std::string out = "{";
+  if (window.ProgramReplacements() != page.shownReplacements) {
+    page.shownReplacements = window.ProgramReplacements();
+    AppendKey(out, "editor");
+    AppendJsonString(out, window.EditorText());
+  }
+  AppendKey(out, "blocked");
+  out.append(window.IsInMemoBlocked() ? "true" : "false");
+
+  const int keep = window.TakeLogFloor();
+  const int count = window.GetLogLineCount();
+  // Room for the new lines, each with its quotes and comma.
+  out.reserve(out.size() + window.LogBytesFrom(keep) + 3 * static_cast<std::size_t>(count - keep) +
+              kOutcomeRoom);
+  AppendKey(out, "logKeep");
+  out.append(std::to_string(keep));
+  AppendKey(out, "log");
+  out.push_back('[');
+  std::string errors;
+  for (int i = keep; i < count; ++i) {
+    if (i > keep) out.push_back(',');
+    AppendJsonString(out, window.LogLineView(i));
+    if (const std::optional<korvane::ErrorLineWritten> error =
+            korvane::ErrorLineAt(page.bench, i)) {
+      errors.append(errors.empty() ? "[[" : ",[");
+      errors.append(std::to_string(i) + "," + std::to_string(error->code) + ",");
+      AppendJsonString(errors, error->explanation);
+      errors.push_back(']');
+    }
+  }
+  out.push_back(']');
+  AppendKey(out, "errors");
+  out.append(errors.empty() ? "[]" : errors + "]");
+
+  AppendKey(out, "watch");
+  out.push_back('[');
+  bool firstRow = true;
+  for (int row = 0; row < korvane::web::WebWindow::kWatchRows; ++row) {
+    ShownRow cells{window.WatchCell(row, 0), window.WatchCell(row, 1)};
+    std::optional<ShownRow>& before = page.shownWatch[static_cast<std::size_t>(row)];
+    if (before == cells) continue;
+    if (!firstRow) out.push_back(',');
+    firstRow = false;
+    out.append("[" + std::to_string(row) + ",");
+    AppendJsonString(out, cells.name);
+    out.push_back(',');
+    AppendJsonString(out, cells.value);
+    out.push_back(',');
+    AppendJsonString(out, korvane::WatchValueInDecimal(cells.value).value_or(std::string()));
+    out.push_back(']');
+    before = std::move(cells);
+  }
+  out.push_back(']');
+
+  if (shown.markedRows) {
+    AppendKey(out, "marked");
+    out.push_back('[');
+    for (std::size_t i = 0; i < shown.markedRows->size(); ++i) {
+      if (i > 0) out.push_back(',');
+      out.append(std::to_string((*shown.markedRows)[i]));
+    }
+    out.push_back(']');
+  }
+  AppendKey(out, "runLine");
+  out.append(std::to_string(shown.runLine));
+  AppendKey(out, "nextLine");
+  out.append(std::to_string(shown.nextLine));
+  AppendKey(out, "status");
+  AppendJsonString(out, shown.status);
+  out.push_back('}');
+  return out;
+}
+
+// The question during a press: the panes as the press has left them so far, the line it
+// handles as the run's line, and the status line's question.
 bool AskVariable(std::string_view prompt, std::string& answer) {
-  std::array<char, kAnswerCapacity>& typed = ThePage().typed;
-  const int size = AskPage(prompt.data(), static_cast<int>(prompt.size()), answer.data(),
+  Page& page = ThePage();
+  Shown shown;
+  shown.runLine = page.bench.run.currentLine;
+  shown.nextLine = korvane::kNoLine;
+  shown.status = korvane::AskingStatus(page.bench, prompt);
+  const std::string outcome = PageOutcome(page, shown);
+  std::array<char, kAnswerCapacity>& typed = page.typed;
+  const int size = AskPage(outcome.data(), static_cast<int>(outcome.size()), prompt.data(),
+                           static_cast<int>(prompt.size()), answer.data(),
                            static_cast<int>(answer.size()), typed.data(), kAnswerCapacity);
   if (size < 0) return false;
   answer.assign(typed.data(), static_cast<std::size_t>(std::min(size, kAnswerCapacity)));
   return true;
 }
 
-const char* Give(std::string text) {
-  Page& page = ThePage();
-  page.result = std::move(text);
-  return page.result.c_str();
+// Puts the editor's text, when the page gives it, into InMemo. A text other than the one
+// InMemo holds is a change of the text, which the core sees.
+void TakeEditorText(Page& page, bool given) {
+  if (given) page.window.SetEditorText(page.transfer);
 }
 
 }  // namespace
@@ -94,48 +284,42 @@ EMSCRIPTEN_KEEPALIVE int ResultSize() {
   return static_cast<int>(ThePage().result.size());
 }
 
-// Puts the transfer buffer's text into InMemo as the editor shows it (LF ends each line).
-EMSCRIPTEN_KEEPALIVE void SetEditorText() {
+// The page's first call: puts the transfer buffer's text (the program kept from the last
+// visit, or "") into InMemo when `given`, and gives the outcome that shows everything, with
+// the Watch column widths in twips under "widths".
+EMSCRIPTEN_KEEPALIVE const char* Start(int given) {
   Page& page = ThePage();
-  page.window.SetEditorText(page.transfer);
+  TakeEditorText(page, given != 0);
+  Shown shown;
+  shown.status = korvane::RunStatus(page.bench);
+  std::string out = PageOutcome(page, shown);
+  out.pop_back();
+  out.append(",\"widths\":[" + std::to_string(page.window.WatchColumnWidth(0)) + "," +
+             std::to_string(page.window.WatchColumnWidth(1)) + "]}");
+  return Give(std::move(out));
 }
 
-// The InMemo lines joined by LF.
-EMSCRIPTEN_KEEPALIVE const char* EditorText() {
-  return Give(ThePage().window.EditorText());
-}
-
-// How often a command has replaced the text of InMemo.
-EMSCRIPTEN_KEEPALIVE unsigned ProgramReplacements() {
-  return ThePage().window.ProgramReplacements();
-}
-
-EMSCRIPTEN_KEEPALIVE int IsInMemoBlocked() {
-  return ThePage().window.IsInMemoBlocked() ? 1 : 0;
-}
-
-// How many commands the table has, and the id and the name of each ("Execute"), so that the
-// page takes the ids from here instead of writing them again.
-EMSCRIPTEN_KEEPALIVE int CommandCount() {
-  return static_cast<int>(std::size(korvane::kCommandNames));
-}
-
-EMSCRIPTEN_KEEPALIVE int CommandIdAt(int index) {
-  if (index < 0 || index >= CommandCount()) return 0;
-  return static_cast<int>(korvane::kCommandNames[static_cast<std::size_t>(index)].id);
-}
-
-EMSCRIPTEN_KEEPALIVE const char* CommandNameAt(int index) {
-  if (index < 0 || index >= CommandCount()) return Give({});
-  return Give(std::string(korvane::kCommandNames[static_cast<std::size_t>(index)].name));
-}
-
-// Carries out the command with id `command` from the table; 1 when the core carried it out.
-// Execute may ask the input question, so the page calls this as an asynchronous function.
-EMSCRIPTEN_KEEPALIVE int RunCommand(int command) {
+// Carries out the command with id `command` from the table, after taking the editor's text
+// from the transfer buffer when `editorGiven`; gives its outcome. Execute may ask the input
+// question, so the page calls this as an asynchronous function.
+EMSCRIPTEN_KEEPALIVE const char* RunCommand(int command, int editorGiven) {
   Page& page = ThePage();
-  return korvane::RunCommand(page.bench, static_cast<korvane::CommandId>(command)).carriedOut ? 1
-                                                                                              : 0;
+  TakeEditorText(page, editorGiven != 0);
+  const korvane::Outcome outcome =
+      korvane::RunCommand(page.bench, static_cast<korvane::CommandId>(command));
+  return Give(PageOutcome(page, ShownOf(outcome)));
+}
+
+// Run to End: presses Execute until the run ends or its line lies past the text, as the
+// window's Run to End does; gives the outcome of all the presses, with the marks of the last.
+EMSCRIPTEN_KEEPALIVE const char* RunToEnd(int editorGiven) {
+  Page& page = ThePage();
+  TakeEditorText(page, editorGiven != 0);
+  korvane::Outcome outcome;
+  do {
+    outcome = korvane::RunCommand(page.bench, korvane::CommandId::kExecute);
+  } while (outcome.running && !outcome.pastTheLastLine);
+  return Give(PageOutcome(page, ShownOf(outcome)));
 }
 
 // The next chooser opening gives the transfer buffer's text as the chosen path.
@@ -171,79 +355,28 @@ EMSCRIPTEN_KEEPALIVE void QueueChooserCancel() {
   ThePage().window.QueueChooserAnswer(std::nullopt);
 }
 
-EMSCRIPTEN_KEEPALIVE int IsRunActive() {
-  return korvane::IsRunning(ThePage().bench.run) ? 1 : 0;
-}
-
-// Whether Run to End presses on: the run is active and its line is still inside the text
-// (a jump beyond the last line leaves nothing for further presses but a Watch refresh).
-EMSCRIPTEN_KEEPALIVE int RunToEndGoesOn() {
-  const korvane::RunState& run = ThePage().bench.run;
-  return korvane::IsRunning(run) && run.currentLine < run.lineCount ? 1 : 0;
-}
-
-// How often the log has been emptied or shortened.
-EMSCRIPTEN_KEEPALIVE unsigned LogCuts() {
-  return ThePage().window.LogCuts();
-}
-
-EMSCRIPTEN_KEEPALIVE int LogLineCount() {
-  return ThePage().window.GetLogLineCount();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* LogLine(int index) {
-  return Give(std::string(ThePage().window.LogLineView(index)));
-}
-
-// The error code of log line `index`, or 0 for a line that is no error line.
-EMSCRIPTEN_KEEPALIVE int ErrorCodeOfLogLine(int index) {
-  return korvane::CodeOfErrorLine(ThePage().window.LogLineView(index)).value_or(0);
-}
-
-// What error code `code` means, in plain words; "" for a number that is no error code.
-EMSCRIPTEN_KEEPALIVE const char* ErrorExplanation(int code) {
-  const korvane::ErrorExplanation* explanation = korvane::ExplainError(code);
-  return Give(explanation != nullptr ? std::string(explanation->explanation) : std::string());
-}
-
 // Where log line `index` leads, as in the window: the program line an error line names, or
 // for one that names none the line most likely at fault; -1 for a line that is no error
-// line, -2 for an error line that leads to no line.
-EMSCRIPTEN_KEEPALIVE int ErrorLineTarget(int index) {
-  const std::optional<korvane::ErrorLineWritten> error =
-      korvane::ErrorLineAt(ThePage().bench, index);
-  if (!error) return -1;
-  return error->programLine == korvane::kNoLine ? -2 : error->programLine;
+// line, -2 for an error line that leads to no line (the status line then says the core's
+// NoTargetStatus).
+EMSCRIPTEN_KEEPALIVE int ErrorLineTarget(int index, int editorGiven) {
+  Page& page = ThePage();
+  TakeEditorText(page, editorGiven != 0);
+  const std::optional<korvane::ErrorLineWritten> error = korvane::ErrorLineAt(page.bench, index);
+  if (!error) return kNotAnErrorLine;
+  return error->programLine == korvane::kNoLine ? kErrorLeadsNowhere : error->programLine;
 }
 
-// Step Back: undoes the latest Execute press. What the status line says when there was none
-// to undo; "" when it stepped back.
-EMSCRIPTEN_KEEPALIVE const char* StepBack() {
-  return Give(korvane::RunCommand(ThePage().bench, korvane::CommandId::kStepBack).reason);
+// What the status line says when an error line leads to no program line.
+EMSCRIPTEN_KEEPALIVE const char* NoTargetStatus() {
+  return Give(std::string(korvane::kNoTargetStatus));
 }
 
-// The line the latest Execute press handled, or -1.
-EMSCRIPTEN_KEEPALIVE int LatestHandledLine() {
-  return ThePage().bench.run.handledLine;
-}
-
-// The letters whose Watch rows that press marked as changed: bit k for letter k ('a' is 1).
-EMSCRIPTEN_KEEPALIVE unsigned LatestWatchMarks() {
-  return korvane::LatestWatchMarks(ThePage().bench);
-}
-
-// The line the next press will handle, or -1 (idle, or past the text).
-EMSCRIPTEN_KEEPALIVE int NextLine() {
-  return korvane::NextLine(ThePage().bench);
-}
-
-// The run's current line and the line count taken at its start.
-EMSCRIPTEN_KEEPALIVE int RunCurrentLine() {
-  return ThePage().bench.run.currentLine;
-}
-
-EMSCRIPTEN_KEEPALIVE int RunLineCount() {
-  return ThePage().bench.run.lineCount;
+// The most bytes a program file can hold: the most lines, each of the longest line the
+// reader keeps whole, with its CR LF. The page refuses a larger file before reading it.
+EMSCRIPTEN_KEEPALIVE double LargestProgramFile() {
+  return static_cast<double>(korvane::kMaxProgramLines) *
+         (korvane::ProgramTextReader::kPieceLength + 1 + 2);
 }
 
 // Holds the file the learner picked for the next Open Text: the transfer buffer holds its
@@ -255,6 +388,40 @@ EMSCRIPTEN_KEEPALIVE void HoldPickedFile(int nameSize) {
   std::string name = page.transfer.substr(0, split);
   page.window.QueueChooserAnswer(name);
   page.files.HoldPicked(std::move(name), page.transfer.substr(split));
+}
+
+// The program's bytes as Save Text writes them, after taking the editor's text when given.
+EMSCRIPTEN_KEEPALIVE const char* ProgramBytes(int editorGiven) {
+  Page& page = ThePage();
+  TakeEditorText(page, editorGiven != 0);
+  return Give(korvane::ProgramFileBytes(page.window));
+}
+
+// The program file whose bytes are in the transfer buffer, read by the Open Text rule: a JSON
+// object with its editor text under "text", or, for a file that would have more lines than a
+// program may, the reason under "reason".
+EMSCRIPTEN_KEEPALIVE const char* ProgramTextOfFile() {
+  Page& page = ThePage();
+  korvane::ProgramTextReader reader;
+  reader.Feed(page.transfer);
+  const korvane::ProgramFileRead read =
+      korvane::FinishProgramRead(reader, korvane::kMaxProgramLines);
+  std::string out = "{";
+  AppendKey(out, read.ok ? "text" : "reason");
+  AppendJsonString(out, read.ok ? read.text : read.reason);
+  out.push_back('}');
+  return Give(std::move(out));
+}
+
+// The ids of the commands, as a JSON object from their names.
+EMSCRIPTEN_KEEPALIVE const char* CommandIds() {
+  std::string out = "{";
+  for (const korvane::CommandName& command : korvane::kCommandNames) {
+    AppendKey(out, command.name);
+    out.append(std::to_string(static_cast<int>(command.id)));
+  }
+  out.push_back('}');
+  return Give(std::move(out));
 }
 
 // Takes the files saved since the last call, for SavedFileName and SavedFileBytes; their count.
@@ -274,22 +441,6 @@ EMSCRIPTEN_KEEPALIVE const char* SavedFileBytes(int index) {
   const Page& page = ThePage();
   if (index < 0 || static_cast<std::size_t>(index) >= page.saved.size()) return Give({});
   return Give(page.saved[static_cast<std::size_t>(index)].bytes);
-}
-
-EMSCRIPTEN_KEEPALIVE const char* WatchCell(int row, int column) {
-  return Give(ThePage().window.WatchCell(row, column));
-}
-
-// The width of Watch column `column` in twips.
-EMSCRIPTEN_KEEPALIVE int WatchColumnWidth(int column) {
-  return ThePage().window.WatchColumnWidth(column);
-}
-
-// The decimal value of the value cell of Watch row `row` ("-0" for a negative zero), or ""
-// for a row that shows no value.
-EMSCRIPTEN_KEEPALIVE const char* WatchDecimal(int row) {
-  return Give(
-      korvane::WatchValueInDecimal(ThePage().window.WatchCell(row, 1)).value_or(std::string()));
 }
 
 // The gutter labels of the `count` lines from line `first` on, joined by LF.

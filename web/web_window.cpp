@@ -34,7 +34,7 @@ void WebWindow::AppendLog(std::string_view text) {
 void WebWindow::ClearLog() {
   logText_.clear();
   logEnds_.clear();
-  ++logCuts_;
+  logFloor_ = 0;
 }
 
 void WebWindow::TruncateLog(int lineCount) {
@@ -42,7 +42,7 @@ void WebWindow::TruncateLog(int lineCount) {
   if (kept >= logEnds_.size()) return;
   logEnds_.resize(kept);
   logText_.resize(kept == 0 ? 0 : logEnds_.back());
-  ++logCuts_;
+  logFloor_ = std::min(logFloor_, static_cast<int>(kept));
 }
 
 int WebWindow::GetLogLineCount() const {
@@ -54,6 +54,15 @@ std::string_view WebWindow::LogLineView(int index) const {
   const auto i = static_cast<std::size_t>(index);
   const std::size_t start = i == 0 ? 0 : logEnds_[i - 1];
   return std::string_view(logText_).substr(start, logEnds_[i] - start);
+}
+
+int WebWindow::TakeLogFloor() {
+  return std::exchange(logFloor_, GetLogLineCount());
+}
+
+std::size_t WebWindow::LogBytesFrom(int first) const {
+  if (first < 0 || first >= GetLogLineCount()) return 0;
+  return logText_.size() - (first == 0 ? 0 : logEnds_[static_cast<std::size_t>(first) - 1]);
 }
 
 std::string WebWindow::GetLogLine(int index) const {

@@ -62,10 +62,14 @@ class WebWindow final : public WindowOperations {
   // The outcome of the next chooser opening, replacing any not taken: a path, or nullopt
   // for cancel.
   void QueueChooserAnswer(std::optional<std::string> path);
+  // The bytes of the log lines from line `first` on (0 when it has no such line).
+  std::size_t LogBytesFrom(int first) const;
   // One log line without a copy; valid until the log changes. Empty outside the log.
   std::string_view LogLineView(int index) const;
-  // Counts the emptyings and shortenings of the log, so the page knows when to show it anew.
-  std::uint32_t LogCuts() const { return logCuts_; }
+  // The fewest lines the log has held since the last call (emptied or shortened in between,
+  // or as many as it holds now); the call starts the count afresh from the lines it holds. The
+  // page keeps that many lines it shows and takes the rest anew.
+  int TakeLogFloor();
   // The text of a Watch cell; empty outside the grid.
   const std::string& WatchCell(int row, int column) const { return watch_.Cell(row, column); }
   // The width of a Watch column in twips, 0 until set.
@@ -74,7 +78,7 @@ class WebWindow final : public WindowOperations {
  private:
   EditorLineStore lines_;
   std::uint32_t replacements_ = 0;
-  std::uint32_t logCuts_ = 0;
+  int logFloor_ = 0;
   bool blocked_ = false;
   // The log as one text with the end of each line after it.
   std::string logText_;

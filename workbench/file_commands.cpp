@@ -117,6 +117,16 @@ FileOutcome SaveText(Workbench& bench, const std::string& path) {
       });
 }
 
+std::string ProgramFileBytes(const WindowOperations& window) {
+  std::string bytes;
+  std::string buffer;
+  for (int i = 0; i < window.GetProgramLineCount(); ++i) {
+    bytes.append(FileLine(window.GetProgramLineView(i, buffer)));
+    bytes.append("\r\n");
+  }
+  return bytes;
+}
+
 FileOutcome SaveLog(Workbench& bench, const std::string& path) {
   WindowOperations& window = bench.window;
   return SaveLines(

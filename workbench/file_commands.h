@@ -7,6 +7,7 @@
 namespace korvane {
 
 struct Workbench;
+class WindowOperations;
 
 // The file chooser settings of the three commands that choose a file.
 struct FileChooserSettings {
@@ -55,6 +56,10 @@ FileOutcome OpenTextAt(Workbench& bench, const std::string& path);
 // is open; a failure logs "MESSAGE: File has not been saved: PATH (REASON)" and leaves the file
 // that was there intact. Never stops a run. Cancel changes nothing.
 FileOutcome SaveText(Workbench& bench, const std::string& path = {});
+
+// The bytes Save Text writes for the program `window` holds now: every InMemo line as a file
+// line, each followed by CR LF. Never fails.
+std::string ProgramFileBytes(const WindowOperations& window);
 
 // Save Log: as Save Text, for the lines of OutputMemo (".kvj"), with "MESSAGE: Log has been
 // saved: PATH" logged first so that it is the last line of the file; a failure logs "MESSAGE:

@@ -3,6 +3,7 @@
 // explained on hover; error lines stand out in the log.
 #include <QHelpEvent>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -154,7 +155,9 @@ TEST_F(MainWindowTest, AnErrorThatNamesNoLineLeadsToItsLikelyLine) {
   EXPECT_EQ(window->InMemo().textCursor().blockNumber(), 2);
   EXPECT_EQ(window->StatusLine().text(), status);
   // The error line's tooltip explains it; a message has none.
-  EXPECT_EQ(log.item(1)->toolTip().toStdString(), ExplainError(6)->explanation);
+  // (as rich text, which a tooltip wraps)
+  EXPECT_EQ(QTextDocumentFragment::fromHtml(log.item(1)->toolTip()).toPlainText().toStdString(),
+            ExplainError(6)->explanation);
   EXPECT_TRUE(log.item(0)->toolTip().isEmpty());
 
   // An Optimize error points at no line: the cursor stays, the status line says so.

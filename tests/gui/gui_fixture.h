@@ -69,6 +69,29 @@ class MainWindowTest : public ::testing::Test {
       saveAnswers.pop_front();
       return answer;
     };
+    boxes.recoveryQuestion = [this](const QString& name, const QDateTime& time) {
+      recoveryOffers.push_back({name.toStdString(), time});
+      if (recoveryAnswers.empty()) {
+        ADD_FAILURE() << "an unexpected offer to recover " << name.toStdString();
+        return RecoveryAnswer::kLater;
+      }
+      const RecoveryAnswer answer = recoveryAnswers.front();
+      recoveryAnswers.pop_front();
+      return answer;
+    };
+    boxes.findText = [this](const QString&) -> std::optional<QString> {
+      if (findAnswers.empty()) return std::nullopt;
+      const std::optional<QString> answer = findAnswers.front();
+      findAnswers.pop_front();
+      return answer;
+    };
+    boxes.lineNumber = [this](int, int last) -> std::optional<int> {
+      lineAsked.push_back(last);
+      if (lineAnswers.empty()) return std::nullopt;
+      const std::optional<int> answer = lineAnswers.front();
+      lineAnswers.pop_front();
+      return answer;
+    };
     window = std::make_unique<CKrv1Dlg>(std::move(boxes));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -179,6 +202,16 @@ class MainWindowTest : public ::testing::Test {
   int errorCodesOpenings = 0;
   std::deque<SaveAnswer> saveAnswers;
   std::vector<std::string> saveQuestions;
+  struct RecoveryOffer {
+    std::string name;
+    QDateTime time;
+  };
+  // Answers of Edit > Find and Go to Line (nullopt: cancelled), and the last line offered.
+  std::deque<std::optional<QString>> findAnswers;
+  std::deque<std::optional<int>> lineAnswers;
+  std::vector<int> lineAsked;
+  std::deque<RecoveryAnswer> recoveryAnswers;
+  std::vector<RecoveryOffer> recoveryOffers;
 };
 
 }  // namespace korvane::desktop

@@ -2,7 +2,7 @@
 // Runs the desktop tests on Qt's offscreen platform, with no desktop theme that could bring
 // in native dialogs, so they need no display and nothing waits on a window of its own. The
 // offscreen screens are a large one, on which the window fits at every zoom, and beside it a
-// small one; the settings are kept in a folder of the run's own.
+// small one; the settings and the recovery copies are kept in a folder of the run's own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
   }
   unsetenv("QT_QPA_PLATFORMTHEME");
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+  // The recovery copies too are the run's own.
+  setenv("XDG_STATE_HOME", folder.filePath(QStringLiteral("state")).toLocal8Bit().constData(), 1);
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }

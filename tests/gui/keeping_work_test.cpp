@@ -148,8 +148,8 @@ TEST_F(KeepingWorkTest, NoQuestionWhileTheTextIsUnchanged) {
 TEST_F(KeepingWorkTest, TheCaptionNamesTheFileAndMarksAChange) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Korvane"));
   Type("var a;");
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Korvane"));  // still from no file
-  EXPECT_FALSE(window->isWindowModified());
+  // still from no file, and changed
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Korvane*"));
   const std::string path = PathOf("prog.kvn");
   chooserAnswers = {path};
   Choose("File", "Save Text...");
@@ -164,7 +164,8 @@ TEST_F(KeepingWorkTest, TheCaptionNamesTheFileAndMarksAChange) {
   Choose("File", "New Text");
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Korvane"));
   EXPECT_FALSE(window->isWindowModified());
-  EXPECT_EQ(window->ChooserStart("Save Korvane File"), QString());
+  // from no file again, the choosers start in the folder last used
+  EXPECT_EQ(window->ChooserStart("Save Korvane File"), folder.path());
   EXPECT_EQ(saveQuestions, std::vector<std::string>{"prog.kvn"});
 }
 

@@ -21,10 +21,12 @@ TEST_F(MainWindowTest, MenusAndButtonsOfTheCommandTable) {
   std::vector<std::string> titles;
   for (QAction* action : window->menuBar()->actions())
     titles.push_back(Plain(action->text()).toStdString());
-  EXPECT_EQ(titles, (std::vector<std::string>{"File", "Tools", "View", "Help"}));
+  // The table's three menus, and Edit and View beside them.
+  EXPECT_EQ(titles, (std::vector<std::string>{"File", "Edit", "Tools", "View", "Help"}));
   EXPECT_EQ(MenuItems("File"),
             (std::vector<std::string>{"New Text", "Open Text...", "Save Text...", "Recent Files",
-                                      "-", "New Log", "Save Log...", "-", "Exit"}));
+                                      "Examples", "-", "New Log", "Save Log...", "-", "Exit"}));
+  EXPECT_EQ(MenuItems("Edit"), (std::vector<std::string>{"Find...", "Find Next", "Go to Line..."}));
   // The table's two tools first; then the buttons with the ways to run, breakpoints and the
   // zoom.
   EXPECT_EQ(MenuItems("Tools"),
@@ -32,10 +34,12 @@ TEST_F(MainWindowTest, MenusAndButtonsOfTheCommandTable) {
                                       "Run to End", "Run to Cursor", "Stop", "Stop at Errors",
                                       "Predict", "-", "Toggle Breakpoint", "-", "Zoom In",
                                       "Zoom Out", "Normal Size"}));
-  EXPECT_EQ(MenuItems("View"), (std::vector<std::string>{"Trace Table", "Decimal Values"}));
+  EXPECT_EQ(MenuItems("View"),
+            (std::vector<std::string>{"Trace Table", "Decimal Values", "-", "Theme", "Language"}));
   EXPECT_EQ(MenuItems("Help"), (std::vector<std::string>{"Error Codes...", "About..."}));
-  for (const QString& title : {QStringLiteral("File"), QStringLiteral("Tools"),
-                               QStringLiteral("View"), QStringLiteral("Help")}) {
+  for (const QString& title :
+       {QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"),
+        QStringLiteral("View"), QStringLiteral("Help")}) {
     for (QAction* action : Menu(title)->actions()) EXPECT_TRUE(action->isEnabled());
   }
   ASSERT_NE(Button("Execute"), nullptr);

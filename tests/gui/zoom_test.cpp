@@ -113,6 +113,21 @@ TEST_F(MainWindowTest, AZoomStepThatWouldNotFitTheScreenIsNotTaken) {
   EXPECT_LE(window->frameGeometry().width(), screens[1]->availableGeometry().width());
 }
 
+TEST_F(MainWindowTest, OnASmallerScreenTheWindowGivesWayToTheLargestLevelThatFits) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
+  while (window->ZoomPercent() < 150) window->Zoom(1);  // on the large screen
+  ASSERT_EQ(window->ZoomPercent(), 150);
+  window->windowHandle()->setScreen(screens[1]);  // 800 x 600
+  ASSERT_EQ(window->screen(), screens[1]);
+  EXPECT_EQ(window->ZoomPercent(), 100);
+  EXPECT_TRUE(screens[1]->availableGeometry().contains(window->frameGeometry()));
+  // the level chosen stays remembered, for the large screen
+  window->windowHandle()->setScreen(screens[0]);
+  MakeWindow();
+  EXPECT_EQ(window->ZoomPercent(), 150);
+}
+
 TEST(ZoomedDialogs, TheInputDialogAndTheAboutBoxScaleInDialogUnits) {
   for (const int level : {50, 100, 200}) {
     SCOPED_TRACE(level);

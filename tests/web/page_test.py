@@ -8,7 +8,9 @@ Usage: page_test.py SITE_DIR KORVANE_CLI EXAMPLES_DIR
 Exits 77 (a skip) when no chromium is installed.
 """
 
+import base64
 import functools
+import html.parser
 import http.server
 import json
 import os
@@ -22,162 +24,17 @@ import time
 import unittest
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from devtools import Browser  # noqa: E402
+
 SKIP = 77
-TIMEOUT_S = 20
+SOURCE = Path(__file__).resolve().parents[2]
+# The largest program file: 32767 lines of 255 characters, each with its CR LF.
+LARGEST_PROGRAM_FILE = 32767 * 257
 SITE = CLI = EXAMPLES = None
 browser = None
 server = None
 work = None
-
-
-# ---- The browser ----
-
-
-class Browser:
-    """One headless Chromium with a fresh profile, and the session of its page."""
-
-    def __init__(self, executable, profile):
-        to_child_r, to_child_w = os.pipe()
-        from_child_r, from_child_w = os.pipe()
-
-        def pipe_fds():
-            os.dup2(to_child_r, 3)
-            os.dup2(from_child_w, 4)
-
-        flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", f"--user-data-dir={profile}", "--remote-debugging-pipe",
-                 "--window-size=1280,900"]
-        if os.geteuid() == 0:
-            flags.append("--no-sandbox")
-        self.process = subprocess.Popen([executable, *flags, "about:blank"],
-                                        preexec_fn=pipe_fds, pass_fds=(3, 4),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(to_child_r)
-        os.close(from_child_w)
-        self.out = os.fdopen(to_child_w, "wb", buffering=0)
-        self.inp = os.fdopen(from_child_r, "rb", buffering=0)
-        self.next_id = 0
-        self.replies = {}
-        self.events = []
-        self.cond = threading.Condition()
-        threading.Thread(target=self._read, daemon=True).start()
-        targets = self.call("Target.getTargets")["targetInfos"]
-        page = next(t for t in targets if t["type"] == "page")
-        self.session = self.call("Target.attachToTarget", targetId=page["targetId"],
-                                 flatten=True)["sessionId"]
-
-    def _read(self):
-        buffer = b""
-        while True:
-            chunk = self.inp.read(65536)
-            if not chunk:
-                return
-            buffer += chunk
-            while b"\0" in buffer:
-                message, buffer = buffer.split(b"\0", 1)
-                message = json.loads(message)
-                with self.cond:
-                    if "id" in message:
-                        self.replies[message["id"]] = message
-                    else:
-                        self.events.append(message)
-                    self.cond.notify_all()
-
-    def call(self, method, session=False, **params):
-        with self.cond:
-            self.next_id += 1
-            ident = self.next_id
-        message = {"id": ident, "method": method, "params": params}
-        if session:
-            message["sessionId"] = self.session
-        self.out.write(json.dumps(message).encode() + b"\0")
-        with self.cond:
-            if not self.cond.wait_for(lambda: ident in self.replies, TIMEOUT_S):
-                raise TimeoutError(method)
-            reply = self.replies.pop(ident)
-        if "error" in reply:
-            raise RuntimeError(f"{method}: {reply['error']}")
-        return reply["result"]
-
-    def page(self, method, **params):
-        return self.call(method, session=True, **params)
-
-    def wait_event(self, method, predicate=lambda params: True):
-        """The parameters of the first event `method` for which `predicate` holds, taken
-        from the events not yet waited for."""
-        deadline = time.monotonic() + TIMEOUT_S
-        with self.cond:
-            while True:
-                for i, event in enumerate(self.events):
-                    if event["method"] == method and predicate(event["params"]):
-                        del self.events[i]
-                        return event["params"]
-                if not self.cond.wait(max(0, deadline - time.monotonic())):
-                    raise TimeoutError(method)
-
-    def drop_events(self):
-        with self.cond:
-            self.events.clear()
-
-    def eval(self, expression):
-        reply = self.page("Runtime.evaluate", expression=expression, returnByValue=True,
-                          awaitPromise=True)
-        if "exceptionDetails" in reply:
-            raise RuntimeError(f"{expression}: {reply['exceptionDetails']}")
-        return reply["result"].get("value")
-
-    def wait_for(self, expression):
-        deadline = time.monotonic() + TIMEOUT_S
-        while not self.eval(expression):
-            if time.monotonic() > deadline:
-                state = self.eval("[document.getElementById('ask').open,"
-                                  " document.getElementById('ask-prompt').textContent,"
-                                  " document.getElementById('ask-answer').value,"
-                                  " document.getElementById('status').textContent,"
-                                  " [...document.querySelectorAll('#log .line')]"
-                                  ".slice(-3).map(l => l.textContent)]")
-                raise TimeoutError(f"{expression}; page: {state}")
-            time.sleep(0.02)
-
-    def click(self, selector, count=1):
-        box = self.eval(f"(() => {{ const r = document.querySelector({json.dumps(selector)})"
-                        ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2];"
-                        " })()")
-        for n in range(1, count + 1):
-            for kind in ("mousePressed", "mouseReleased"):
-                self.page("Input.dispatchMouseEvent", type=kind, x=box[0], y=box[1],
-                          button="left", clickCount=n)
-
-    def key(self, key, code=None, vk=0, text=None, modifiers=0):
-        down = {"type": "keyDown", "key": key, "code": code or key,
-                "windowsVirtualKeyCode": vk, "modifiers": modifiers}
-        if text is not None:
-            down["text"] = text
-        self.page("Input.dispatchKeyEvent", **down)
-        self.page("Input.dispatchKeyEvent", type="keyUp", key=key, code=code or key,
-                  windowsVirtualKeyCode=vk, modifiers=modifiers)
-
-    def type_keys(self, text):
-        """Types `text` one key at a time, as a keyboard does."""
-        for ch in text:
-            self.key(ch, code="", vk=ord(ch.upper()), text=ch)
-
-    def enter(self):
-        self.key("Enter", vk=13, text="\r")
-
-    def escape(self):
-        self.key("Escape", vk=27)
-
-    def close(self):
-        try:
-            self.call("Browser.close")
-        except Exception:
-            pass
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
 
 
 # ---- The page ----
@@ -194,7 +51,21 @@ def server_url():
 
 
 def log_lines():
-    return browser.eval("[...document.querySelectorAll('#log .line')].map(l => l.textContent)")
+    """Every line of the log, as the page holds them (it lays out only those in view)."""
+    return browser.eval("window.korvanePage.logLines()")
+
+
+def shown_log_lines():
+    """The log lines laid out in the log's view, by their index."""
+    return browser.eval("Object.fromEntries([...document.querySelectorAll('#log .line')]"
+                        ".map(l => [l.id.slice(4), l.textContent]))")
+
+
+def scroll_log_to(index):
+    """Scrolls the log as a learner would until line `index` is in view."""
+    browser.eval(f"(() => {{ const log = document.getElementById('log');"
+                 f" log.scrollTop = {index} * parseFloat(getComputedStyle(log).lineHeight); }})()")
+    browser.wait_for(f"document.getElementById('log-{index}') !== null")
 
 
 def watch_rows():
@@ -237,12 +108,15 @@ def type_program(lines):
 
 
 def command(label):
-    browser.click(f"button[data-command='{label}']" if label.isdigit() else label)
+    """Clicks a command's button and waits until the command is done or asks."""
+    browser.click(f"button[data-command='{label}']" if label[0].isupper() else label)
+    browser.wait_for("!document.body.classList.contains('busy') ||"
+                     " document.querySelector('dialog[open]') !== null")
 
 
-EXECUTE, STOP, STEP_BACK = "1003", "1004", "32781"
-NEW_TEXT, NEW_LOG, SAVE_TEXT, SAVE_LOG = "57600", "32780", "57603", "32775"
-SYNTAX_CHECK, OPTIMIZE = "32776", "32777"
+EXECUTE, STOP, STEP_BACK = "Execute", "Stop", "StepBack"
+NEW_TEXT, NEW_LOG, SAVE_TEXT, SAVE_LOG = "NewText", "NewLog", "SaveText", "SaveLog"
+SYNTAX_CHECK, OPTIMIZE = "SyntaxCheck", "Optimize"
 
 
 def open_file(path):
@@ -279,6 +153,27 @@ def cli_session(folder, *args):
     result = subprocess.run([CLI, "session", *args], cwd=folder, capture_output=True,
                             check=True)
     return result.stdout.decode("latin-1").split("\n")[:-1]
+
+
+def link_bytes(link):
+    """The program bytes a link's fragment holds."""
+    fragment = link.split("#program=", 1)[1]
+    return base64.urlsafe_b64decode(fragment + "=" * (-len(fragment) % 4))
+
+
+def wait_ready(session=True):
+    browser.wait_for("document.body && document.body.dataset.ready === 'true'")
+
+
+def status_text():
+    return browser.eval("document.getElementById('status').textContent")
+
+
+def cli_saved(folder, name, lines):
+    """The bytes korvane-cli's Save Text writes for a program of `lines`."""
+    (folder / name).write_bytes("\r\n".join(lines).encode("latin-1"))
+    cli_session(folder, name, f"open:{name}", "save:saved.kvn")
+    return (folder / "saved.kvn").read_bytes()
 
 
 def split_watch(lines):
@@ -411,6 +306,28 @@ class RunByHand(unittest.TestCase):
         self.assertEqual(watch_rows(), watch)
 
 
+    def test_step_back_after_the_text_was_cut_does_nothing(self):
+        # A run to its end, then the text cut to four lines: Step Back must not go on with
+        # the old run over the new text; it does nothing and the status line says why.
+        open_page()
+        command(NEW_LOG)
+        type_program(WORKED_PROGRAM)
+        for press in range(1, 8):
+            command(EXECUTE)
+            if press == 4:
+                answer_question("2")
+            browser.wait_for("!document.body.classList.contains('busy')")
+        ended = log_lines()
+        type_program(WORKED_PROGRAM[:4])
+        command(STEP_BACK)
+        self.assertEqual(status_text(),
+                         "Step Back: the text has changed since the latest press, which cannot "
+                         "be undone")
+        self.assertEqual(log_lines(), ended)
+        self.assertFalse(browser.eval("document.getElementById('program').readOnly"))
+        self.assertEqual(editor_text(), "\n".join(WORKED_PROGRAM[:4]))
+        self.assertIsNone(next_line_mark())
+
     def test_a_log_longer_than_the_memory_it_is_kept_in(self):
         # Three runs of the longest program write a log of about 5 MB, more than a window
         # keeps in memory elsewhere: in the page, which has no disk, it is kept and read
@@ -426,9 +343,14 @@ class RunByHand(unittest.TestCase):
         for _ in range(3):
             browser.click("#run-to-end")
             browser.wait_for("!document.body.classList.contains('busy')")
-        self.assertEqual(browser.eval("document.querySelectorAll('#log .line').length"),
-                         3 * len(one_run))
+        self.assertEqual(browser.eval("window.korvanePage.logLineCount()"), 3 * len(one_run))
         self.assertEqual(log_lines()[-len(one_run):], one_run)
+        # The log's view shows its end, and lays out only about the lines it has room for.
+        shown = shown_log_lines()
+        self.assertIn(str(3 * len(one_run) - 1), shown)
+        self.assertLess(len(shown), 100)
+        for index, line in shown.items():
+            self.assertEqual(line, log_lines()[int(index)])
 
 
 class FileCommands(unittest.TestCase):
@@ -445,13 +367,18 @@ class FileCommands(unittest.TestCase):
         self.assertTrue(errors)
         line = expected[errors[0]]
         named = int(line.split("LINE#")[1].split()[0])
+        scroll_log_to(errors[0])
         browser.click(f"#log-{errors[0]}", count=2)
         self.assertEqual(cursor_line(), named)
         # Error lines stand out, each with the explanation of its code as its tooltip.
         report = json.loads(subprocess.run([CLI, "check", "--json", "broken.kvn"], cwd=EXAMPLES,
                                            capture_output=True).stdout.decode().split("\n")[0])
-        self.assertEqual(browser.eval("[...document.querySelectorAll('#log .line.error')]"
-                                      ".map(l => l.title)"),
+        hints = {}
+        for index in range(len(expected)):
+            scroll_log_to(index)
+            hints.update(browser.eval("Object.fromEntries([...document.querySelectorAll("
+                                      "'#log .line.error')].map(l => [l.id, l.title]))"))
+        self.assertEqual([hints[key] for key in sorted(hints, key=lambda k: int(k[4:]))],
                          [error["hint"] for error in report["errors"]])
         # An error that names no line leads to the line most likely at fault: the last one
         # for a missing "end.".
@@ -462,6 +389,7 @@ class FileCommands(unittest.TestCase):
         command(SYNTAX_CHECK)
         no_line = [i for i, line in enumerate(log_lines()) if "LINE#__" in line]
         self.assertTrue(no_line)
+        scroll_log_to(no_line[0])
         browser.click(f"#log-{no_line[0]}", count=2)
         self.assertEqual(cursor_line(), 3)
 
@@ -511,6 +439,35 @@ class FileCommands(unittest.TestCase):
         _, typed = save_as(SAVE_TEXT, "typed.kvn")
         self.assertEqual(typed, (folder / "copy.kvn").read_bytes() + b"x\xe9?\r\n")
 
+    def test_a_file_larger_than_a_program_is_refused_before_it_is_read(self):
+        open_page()
+        command(NEW_LOG)
+        type_program(["var q;"])
+        # Each row: the file's size, and whether the page refuses it before reading it (a
+        # file at the limit is read, and the core refuses its lines).
+        rows = [(LARGEST_PROGRAM_FILE, False), (LARGEST_PROGRAM_FILE + 1, True),
+                (700_000_000, True)]
+        for size, refused in rows:
+            with self.subTest(size=size):
+                path = work / f"large-{size}.kvn"
+                with open(path, "wb") as file:
+                    file.truncate(size)  # sparse: no disk taken
+                before = log_lines()
+                open_file(path)
+                if refused:
+                    self.assertEqual(log_lines(), before)
+                    self.assertIn(f"{path.name} is {size} bytes, larger than a program can be "
+                                  f"({LARGEST_PROGRAM_FILE} bytes)", status_text())
+                else:
+                    self.assertEqual(log_lines()[len(before):],
+                                     [f"MESSAGE: File has not been opened: {path.name} (it has "
+                                      "more than 32767 lines, the most a program may have)"])
+                self.assertEqual(editor_text(), "var q;")
+                path.unlink()
+        # The engine is still there.
+        command(SYNTAX_CHECK)
+        self.assertIn("MESSAGE: First stage of checking...", log_lines())
+
     def test_program_is_kept_across_a_reload(self):
         open_page()
         type_program(["var q;", "begin", "end."])
@@ -521,6 +478,383 @@ class FileCommands(unittest.TestCase):
             "document.getElementById('storage-note').textContent"))
         command(SYNTAX_CHECK)
         self.assertIn("MESSAGE: First stage of checking...", log_lines())
+
+
+class ShareLink(unittest.TestCase):
+    # Every byte a program line can hold (all but the line ends CR and LF), over two lines
+    # (a line of 254 characters, the most a read keeps whole, gains an empty line after it
+    # at every opening), and a line that is empty.
+    EIGHT_BIT = ["var a;", "".join(chr(b) for b in range(128) if b not in (10, 13)),
+                 "".join(chr(b) for b in range(128, 256)), "", "end."]
+
+    def copy(self, button):
+        browser.click(button)
+        browser.wait_for("!document.getElementById('share-field').hidden")
+        return browser.eval("document.getElementById('share-field').value")
+
+    def test_every_byte_round_trips_through_a_link(self):
+        requested.clear()
+        path = work / "linked.kvn"
+        path.write_bytes("\r\n".join(self.EIGHT_BIT).encode("latin-1"))
+        open_page()
+        command(NEW_LOG)
+        open_file(path)
+        link = self.copy("#copy-link")
+        self.assertTrue(link.startswith(f"{server_url()}/index.html#program="), link)
+        folder = work / "cli-link"
+        folder.mkdir()
+        saved = cli_saved(folder, "linked.kvn", self.EIGHT_BIT)
+        self.assertEqual(link_bytes(link), saved)
+        # The embed code frames the compact page with the same program.
+        code = self.copy("#copy-embed")
+        frames = []
+        parser = html.parser.HTMLParser()
+        parser.handle_starttag = lambda tag, attrs: frames.append((tag, dict(attrs)))
+        parser.feed(code)
+        self.assertEqual([tag for tag, _ in frames], ["iframe"])
+        src = frames[0][1]["src"]
+        self.assertTrue(src.startswith(f"{server_url()}/index.html?embed=1#program="), src)
+        self.assertEqual(link_bytes(src), saved)
+        # A fresh page opened at the link has the program, and saves the same bytes.
+        browser.eval("localStorage.clear()")
+        browser.page("Page.navigate", url="about:blank")
+        # A query of its own, so that the page's address is fetched from the server anew.
+        browser.page("Page.navigate", url=link.replace("index.html#", "index.html?visit=1#"))
+        wait_ready()
+        self.assertEqual(status_text(), "The program of this link is in the editor.")
+        self.assertEqual(editor_text(), "\n".join(self.EIGHT_BIT))
+        _, text = save_as(SAVE_TEXT, "again")
+        self.assertEqual(text, saved)
+        # The program never reached the server: browsers send no fragment.
+        self.assertIn("/index.html?visit=1", requested)
+        self.assertFalse([p for p in requested if "program" in p], requested)
+
+    def test_a_program_too_long_for_a_link_is_told_to_use_save_text(self):
+        # 32767 lines of 60 characters: about 2 MB of bytes, more than a browser's address
+        # takes once in base64.
+        path = work / "long-lines.kvn"
+        path.write_bytes(b"\r\n".join([b"a:=a+1;" + b" " * 53] * 32767))
+        open_page()
+        open_file(path)
+        self.assertEqual(self.copy("#copy-link"),
+                         "This program is too long for a link: use Save Text to share it.")
+        self.assertEqual(self.copy("#copy-embed"),
+                         "This program is too long for a link: use Save Text to share it.")
+
+    def test_a_link_asks_before_it_replaces_a_different_kept_program(self):
+        open_page()
+        type_program(WORKED_PROGRAM[:3])
+        link = self.copy("#copy-link")
+        # Each row: the kept program, the button the learner answers with (None: not asked),
+        # and the editor text after.
+        linked = "\n".join(WORKED_PROGRAM[:3])
+        rows = [("", None, linked), (linked, None, linked),
+                ("var z;", "#replace-keep", "var z;"), ("var z;", "#replace-open", linked)]
+        for kept, answer, after in rows:
+            with self.subTest(kept=kept, answer=answer):
+                browser.eval(f"localStorage.setItem('korvane.program', {json.dumps(kept)})")
+                browser.page("Page.navigate", url="about:blank")
+                browser.page("Page.navigate", url=link)
+                if answer is not None:
+                    browser.wait_for("document.getElementById('replace')?.open")
+                    self.assertEqual(browser.eval("document.getElementById('program').value"),
+                                     "")
+                    browser.click(answer)
+                wait_ready()
+                self.assertEqual(editor_text(), after)
+        # The link opened over the page in its tab, during a run of another program: asked
+        # first, the run stopped, the link's program in the editor.
+        type_program(["var y;", "begin", "end."])
+        command(EXECUTE)
+        self.assertTrue(browser.eval("document.getElementById('program').readOnly"))
+        browser.eval("location.hash = ''")
+        browser.page("Page.navigate", url=link)
+        browser.wait_for("document.getElementById('replace').open")
+        browser.click("#replace-open")
+        browser.wait_for("!document.body.classList.contains('busy')")
+        self.assertEqual(editor_text(), linked)
+        self.assertFalse(browser.eval("document.getElementById('program').readOnly"))
+        self.assertEqual(status_text(), "The program of this link is in the editor.")
+        self.assertIn("REASON", log_lines()[-2] + log_lines()[-1])
+
+
+class Embedding(unittest.TestCase):
+    """The compact page in a frame of another site whose storage the browser blocks."""
+
+    def setUp(self):
+        self.host = work / "host"
+        self.host.mkdir(exist_ok=True)
+        handler = functools.partial(QuietHandler, directory=str(self.host))
+        self.host_server = Server(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.host_server.serve_forever, daemon=True).start()
+        # A browser of its own, whose profile blocks the storage of the page's origin.
+        profile = work / "blocking-profile"
+        (profile / "Default").mkdir(parents=True, exist_ok=True)
+        blocked = {f"http://127.0.0.1:{server.server_address[1]},*": {"setting": 2}}
+        (profile / "Default" / "Preferences").write_text(json.dumps(
+            {"profile": {"content_settings": {"exceptions": {"cookies": blocked}}}}))
+        self.browser = Browser(shutil.which("chromium"), profile)
+        self.browser.page("Page.enable")
+        self.browser.page("Target.setAutoAttach", autoAttach=True, waitForDebuggerOnStart=False,
+                          flatten=True)
+
+    def tearDown(self):
+        self.browser.close()
+        self.host_server.shutdown()
+
+    def frame(self, width, src):
+        """Opens the course page with the frame `width` pixels wide; the frame's session."""
+        (self.host / f"course-{width}.html").write_text(
+            "<!DOCTYPE html><html><body style='margin:0'><p>Try this:</p>"
+            f"<iframe id='korvane' src='{src}' style='width:{width}px;height:640px;border:0'>"
+            "</iframe></body></html>")
+        self.browser.page("Page.navigate", url="about:blank")
+        self.browser.wait_for("document.readyState === 'complete' && !document.querySelector('iframe')")
+        self.browser.drop_events()
+        url = f"http://localhost:{self.host_server.server_address[1]}/course-{width}.html"
+        self.browser.page("Page.navigate", url=url)
+        attached = self.browser.wait_event("Target.attachedToTarget",
+                                           lambda p: p["targetInfo"]["type"] == "iframe")
+        session = attached["sessionId"]
+        self.browser.call("Runtime.enable", session=session)
+        self.session = session
+        self.wait("document.body && document.body.dataset.ready === 'true'")
+        # Two frames painted in the frame and around it: clicks reach a frame only once the
+        # browser has its painted layers to find it in.
+        two_frames = "new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))"
+        self.eval(two_frames)
+        self.browser.eval(two_frames)
+        return session
+
+    def eval(self, expression):
+        reply = self.browser.call("Runtime.evaluate", session=self.session,
+                                  expression=expression, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in reply:
+            raise RuntimeError(f"{expression}: {reply['exceptionDetails']}")
+        return reply["result"].get("value")
+
+    def wait(self, expression):
+        deadline = time.monotonic() + 20
+        while not self.eval(expression):
+            self.assertLess(time.monotonic(), deadline, expression)
+            time.sleep(0.05)
+
+    def click(self, selector):
+        """A click on `selector` inside the frame, at the place the course page shows it."""
+        frame = self.browser.eval("(() => { const r = document.getElementById('korvane')"
+                                  ".getBoundingClientRect(); return [r.x, r.y]; })()")
+        box = self.eval(f"(() => {{ const r = document.querySelector({json.dumps(selector)})"
+                        ".getBoundingClientRect(); return [r.x + r.width / 2,"
+                        " r.y + r.height / 2]; })()")
+        x, y = frame[0] + box[0], frame[1] + box[1]
+        self.browser.page("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        for kind in ("mousePressed", "mouseReleased"):
+            self.browser.page("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                              clickCount=1)
+
+    def test_compact_page_from_320_to_700_pixels_runs_and_keeps_the_program_in_its_address(self):
+        program = WORKED_PROGRAM
+        folder = work / "cli-embed"
+        folder.mkdir(exist_ok=True)
+        saved = cli_saved(folder, "worked.kvn", program)
+        fragment = base64.urlsafe_b64encode(saved).decode().rstrip("=")
+        src = f"{server_url()}/index.html?embed=1#program={fragment}"
+        shown = ["#program", ".watch-scroll", "#execute", "#step-back", "#embed-run-to-end", "#stop",
+                 "#log", "#status", "#open-full"]
+        for width in (320, 700):
+            with self.subTest(width=width):
+                self.frame(width, src)
+                self.assertEqual(self.eval("document.getElementById('program').value"),
+                                 "\n".join(program))
+                # Three presses: the Watch shows both letters with their long values.
+                for _ in range(3):
+                    # A click reaches the frame's own process after the call returns: wait
+                    # for the press's log lines.
+                    lines = self.eval("window.korvanePage.logLineCount()")
+                    self.click("#execute")
+                    self.wait(f"window.korvanePage.logLineCount() > {lines} &&"
+                              " !document.body.classList.contains('busy')")
+                self.assertEqual(self.eval("document.querySelectorAll('#watch-rows tr')[1]"
+                                           ".cells[0].textContent"), "   b")
+                # No horizontal scroll bar (a vertical one may take its room), and every part
+                # of the compact page in view.
+                self.assertEqual(self.eval("innerWidth"), width)
+                scroll_width, view_width = self.eval("[document.documentElement.scrollWidth,"
+                                                     " document.documentElement.clientWidth]")
+                self.assertLessEqual(scroll_width, view_width)
+                self.assertGreater(view_width, width - 20)
+                for selector in shown:
+                    rect = self.eval(f"(() => {{ const r = document.querySelector('{selector}')"
+                                     ".getBoundingClientRect(); return [r.left, r.right,"
+                                     " r.width * r.height]; })()")
+                    self.assertGreater(rect[2], 0, selector)
+                    self.assertGreaterEqual(rect[0], 0, selector)
+                    self.assertLessEqual(rect[1], view_width, selector)
+                self.assertFalse(self.eval("document.querySelector('.bar').offsetParent"))
+                # The Watch fits its box: no scroll bar of its own across.
+                self.assertLessEqual(*self.eval("(() => { const w = document.querySelector("
+                                                "'.watch-scroll'); return [w.scrollWidth,"
+                                                " w.clientWidth]; })()"))
+                self.assertIn("kept in the page's address",
+                              self.eval("document.getElementById('storage-note').textContent"))
+        # Run to End by a click in the frame, the question answered there.
+        self.click("#embed-run-to-end")
+        self.wait("document.getElementById('ask').open")
+        self.click("#ask-answer")
+        self.browser.page("Input.insertText", text="2")
+        self.click("#ask-ok")
+        self.wait("!document.body.classList.contains('busy')")
+        log = cli_session(folder, "worked.kvn", *["execute"] * 3, "answer:2", *["execute"] * 4)
+        self.assertEqual(self.eval("window.korvanePage.logLines()"), log)
+        # An edit lives in the frame's address, and the link to the full page carries it.
+        self.click("#stop")
+        self.wait("!document.getElementById('program').readOnly")
+        self.eval("(() => { const p = document.getElementById('program');"
+                  " p.setSelectionRange(p.value.length, p.value.length); p.focus(); })()")
+        self.browser.page("Input.insertText", text="\nb:=2;")
+        edited = cli_saved(folder, "edited.kvn", [*program, "b:=2;"])
+        self.wait("location.hash.length > 30 && location.hash !== "
+                  f"{json.dumps('#program=' + fragment)}")
+        self.assertEqual(link_bytes(self.eval("location.href")), edited)
+        self.assertIn("?embed=1#", self.eval("location.href"))
+        self.click("#open-full")
+        self.wait("document.getElementById('open-full').href.includes('#program=')")
+        full = self.eval("document.getElementById('open-full').href")
+        self.assertTrue(full.startswith(f"{server_url()}/index.html#program="), full)
+        self.assertEqual(link_bytes(full), edited)
+        self.assertEqual(self.eval("document.querySelectorAll('#storage-note').length"), 1)
+
+
+class Offline(unittest.TestCase):
+    def test_installable_runs_without_its_server_and_a_new_build_replaces_the_cache(self):
+        site = work / "offline-site"
+        shutil.copytree(SITE, site)
+        handler = functools.partial(QuietHandler, directory=str(site))
+        offline = Server(("127.0.0.1", 0), handler)
+        threading.Thread(target=offline.serve_forever, daemon=True).start()
+        url = f"http://127.0.0.1:{offline.server_address[1]}/index.html"
+
+        def cache_names():
+            return browser.eval("caches.keys()")
+
+        def build_cache():
+            line = next(l for l in (site / "sw.js").read_text().splitlines()
+                        if l.startswith("const CACHE ="))
+            return "korvane-" + line.split("}")[1].split("`")[0]
+
+        browser.page("Page.navigate", url=url)
+        wait_ready()
+        browser.wait_for("navigator.serviceWorker.controller !== null")
+        self.assertEqual(browser.page("Page.getInstallabilityErrors")["installabilityErrors"],
+                         [])
+        manifest = browser.page("Page.getAppManifest")
+        self.assertEqual(manifest["errors"], [])
+        first = build_cache()
+        browser.wait_for(f"caches.keys().then(k => k.includes({json.dumps(first)}))")
+        self.assertEqual(cache_names(), [first])
+        # A new build: the engine with a section added, and the service worker made anew by
+        # the build's own script.
+        section = b"\x0bkorvane-new" + b"build"
+        with open(site / "korvane.wasm", "ab") as wasm:
+            wasm.write(b"\x00" + bytes([len(section)]) + section)
+        subprocess.run(["cmake", f"-DSITE={site}",
+                        f"-DTEMPLATE={SOURCE / 'web' / 'page' / 'sw.js.in'}",
+                        "-P", str(SOURCE / "web" / "service_worker.cmake")], check=True)
+        second = build_cache()
+        self.assertNotEqual(second, first)
+        browser.page("Page.navigate", url=url)
+        wait_ready()
+        browser.wait_for(f"caches.keys().then(k => k.length === 1 && k[0] === "
+                         f"{json.dumps(second)})")
+        self.assertEqual(browser.eval(
+            f"caches.open({json.dumps(second)}).then(c => c.match('korvane.wasm'))"
+            ".then(r => r.arrayBuffer()).then(b => b.byteLength)"),
+            (site / "korvane.wasm").stat().st_size)
+        # The server stops; the page loads from the cache and runs a program.
+        offline.shutdown()
+        offline.server_close()
+        browser.page("Page.navigate", url=url)
+        wait_ready()
+        command(NEW_LOG)
+        type_program(["var a;", "begin", "a:=3;", "end."])
+        command("#run-to-end")
+        folder = work / "cli-offline"
+        folder.mkdir()
+        (folder / "p.kvn").write_bytes(b"var a;\r\nbegin\r\na:=3;\r\nend.")
+        self.assertEqual(log_lines(), cli_session(folder, "p.kvn", *["execute"] * 5))
+
+
+# The colour of a text and the background it stands on, the contrast of the two, in the page:
+# the first opaque background from the element (or `back`) up.
+CONTRAST = r"""
+(() => {
+  const channels = (colour) => colour.match(/[\d.]+/g).map(Number);
+  const linear = (v) => (v /= 255) <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+  const luminance = ([r, g, b]) => 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+  const background = (element) => {
+    for (let e = element; e; e = e.parentElement) {
+      const c = channels(getComputedStyle(e).backgroundColor);
+      if (c.length < 4 || c[3] > 0) return c;
+    }
+    return [255, 255, 255];
+  };
+  const out = {};
+  for (const [name, text, back] of PAIRS) {
+    const element = document.querySelector(text);
+    if (!element) { out[name] = null; continue; }
+    const a = luminance(channels(getComputedStyle(element).color));
+    const b = luminance(background(document.querySelector(back || text)));
+    out[name] = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+  }
+  return out;
+})()
+"""
+# Each row: what is measured, the text's element, and the element of its background when
+# the text stands on another element's colour.
+PAIRS = [
+    ["editor text", "#program", None],
+    ["editor text on the run line", "#program", "#run-line"],
+    ["line numbers", "#gutter", None],
+    ["next line mark", "#gutter .next-line", None],
+    ["log line", "#log .line:not(.error)", None],
+    ["error line", "#log .line.error:not(.selected)", None],
+    ["selected error line", "#log .line.error.selected", None],
+    ["changed value", "#watch tr.changed td", None],
+    ["Watch value", "#watch tr:not(.changed) td", None],
+    ["Watch head", "#watch th", None],
+    ["status line", "#status", None],
+    ["note", "#storage-note", None],
+]
+
+
+class Contrast(unittest.TestCase):
+    def test_every_text_colour_in_the_light_dark_and_forced_schemes(self):
+        schemes = {"light": [{"name": "prefers-color-scheme", "value": "light"}],
+                   "dark": [{"name": "prefers-color-scheme", "value": "dark"}],
+                   "forced": [{"name": "forced-colors", "value": "active"}]}
+        try:
+            for scheme, features in schemes.items():
+                with self.subTest(scheme=scheme):
+                    browser.page("Emulation.setEmulatedMedia", features=features)
+                    open_page()
+                    command(NEW_LOG)
+                    open_file(EXAMPLES / "broken.kvn")
+                    command(SYNTAX_CHECK)
+                    errors = [i for i, l in enumerate(log_lines()) if l.startswith("ERROR#")]
+                    self.assertGreaterEqual(len(errors), 2)
+                    type_program(WORKED_PROGRAM)
+                    for press in range(4):
+                        command(EXECUTE)
+                    answer_question("2")
+                    browser.wait_for("!document.body.classList.contains('busy')")
+                    scroll_log_to(errors[0])
+                    browser.click(f"#log-{errors[0]}")
+                    measured = browser.eval(CONTRAST.replace("PAIRS", json.dumps(PAIRS)))
+                    for name, ratio in measured.items():
+                        self.assertIsNotNone(ratio, f"{scheme}: no {name}")
+                        self.assertGreaterEqual(ratio, 4.5, f"{scheme}: {name}")
+        finally:
+            browser.page("Emulation.setEmulatedMedia", features=[])
 
 
 class Weight(unittest.TestCase):
@@ -552,12 +886,30 @@ class Weight(unittest.TestCase):
 # ---- Set-up ----
 
 
-class SiteHandler(http.server.SimpleHTTPRequestHandler):
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Server(http.server.ThreadingHTTPServer):
+    """A server that takes a request the browser gave up (it navigated away) as no error."""
+
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            super().handle_error(request, client_address)
+
+
+# The paths the site's server was asked for, with their queries.
+requested = []
+
+
+class SiteHandler(QuietHandler):
     """The site, and at /bare.html the same page without the engine: no preload of the
     module and no loader, but the page's own script and style; its editor is made editable
     once the page's script has run (which, without the engine, only says it cannot start)."""
 
     def do_GET(self):
+        requested.append(self.path)
         if self.path.split("?")[0] != "/bare.html":
             return super().do_GET()
         html = (SITE / "index.html").read_text()
@@ -577,16 +929,13 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(bare)
 
-    def log_message(self, *args):
-        pass
-
 
 def setUpModule():
     global browser, server, work
     work = Path(tempfile.mkdtemp(prefix="korvane-page-"))
     (work / "downloads").mkdir()
     handler = functools.partial(SiteHandler, directory=str(SITE))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = Server(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     browser = Browser(shutil.which("chromium"), work / "profile")
     browser.call("Browser.setDownloadBehavior", behavior="allowAndName",

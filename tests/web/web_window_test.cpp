@@ -13,6 +13,7 @@
 #include "window/headless_window.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
+#include "workbench/file_commands.h"
 
 namespace korvane::web {
 namespace {
@@ -58,7 +59,7 @@ TEST(WebWindow, TakesAndGivesTheEditorTextByteForByte) {
   EXPECT_EQ(window.EditorText(), "a\nb");
 }
 
-TEST(WebWindow, CountsTheCommandsReplacementsAndTheLogsCuts) {
+TEST(WebWindow, CountsTheCommandsReplacementsAndTheLogsFloor) {
   WebWindow window(nullptr);
   window.SetEditorText("typed");  // the page's own text is no replacement
   EXPECT_EQ(window.ProgramReplacements(), 0U);
@@ -66,13 +67,36 @@ TEST(WebWindow, CountsTheCommandsReplacementsAndTheLogsCuts) {
   window.SetProgramText("var a;");
   EXPECT_EQ(window.ProgramReplacements(), 2U);
   for (const char* line : {"one", "two", "three"}) window.AppendLog(line);
-  window.TruncateLog(3);  // no line goes: no cut
-  EXPECT_EQ(window.LogCuts(), 0U);
-  window.TruncateLog(1);
-  EXPECT_EQ(window.LogCuts(), 1U);
+  // Each row: how the log changes after a take, and the floor the next take gives.
+  struct Case {
+    const char* what;
+    void (*change)(WebWindow&);
+    int floor;
+  };
+  const Case cases[] = {
+      {"lines appended only: all three held before them stay", [](WebWindow&) {}, 0},
+      {"nothing changed since the take: all three stay", [](WebWindow&) {}, 3},
+      {"a cut to as many lines as it holds cuts nothing", [](WebWindow& w) { w.TruncateLog(3); },
+       3},
+      {"a cut to one line, then two appended: one stays",
+       [](WebWindow& w) {
+         w.TruncateLog(1);
+         w.AppendLog("four");
+         w.AppendLog("five");
+       },
+       1},
+      {"emptied and refilled: none stays",
+       [](WebWindow& w) {
+         w.ClearLog();
+         w.AppendLog("six");
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    c.change(window);
+    EXPECT_EQ(window.TakeLogFloor(), c.floor) << c.what;
+  }
   EXPECT_EQ(window.GetLogLineCount(), 1);
-  window.ClearLog();
-  EXPECT_EQ(window.LogCuts(), 2U);
 }
 
 // The chooser gives the name the page queued once, then cancels; the question goes to the
@@ -134,6 +158,29 @@ TEST(PageFiles, ReadsAPickedFileAndKeepsWhatTheSavesWrote) {
             "MESSAGE: File has not been saved: sub/copy.kvn (no such folder)\r\n"
             "MESSAGE: Log has been saved: log.kvj\r\n");
   EXPECT_TRUE(files.TakeSaved().empty());
+}
+
+// The bytes a link holds are the bytes Save Text writes, for every kind of line: each row an
+// editor text, as the page hands it over.
+TEST(ProgramFileBytes, AreTheBytesSaveTextWrites) {
+  const std::string cases[] = {
+      "var a;\nbegin\nend.",                    // plain lines
+      "",                                       // an empty text: one empty line
+      std::string("a\x00\x7f\x80\xff\n\n", 7),  // every kind of byte, empty lines after
+      "ab\rcd\nx",                              // a CR inside a line: the file keeps what is before
+      std::string(300, 'q'),                    // a line longer than a read keeps whole
+  };
+  for (const std::string& text : cases) {
+    WebWindow window(nullptr);
+    PageFiles files;
+    Workbench bench(window, files);
+    window.SetEditorText(text);
+    window.QueueChooserAnswer("p.kvn");
+    RunCommand(bench, CommandId::kSaveText);
+    const std::vector<PageFiles::Saved> saved = files.TakeSaved();
+    ASSERT_EQ(saved.size(), 1U) << text;
+    EXPECT_EQ(ProgramFileBytes(window), saved[0].bytes) << text;
+  }
 }
 
 }  // namespace

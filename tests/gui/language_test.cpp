@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+// The window in another language: its own texts and Qt's standard buttons translated, the log
+// the same bytes as in English.
+#include <QMessageBox>
+
+#include "desktop/translations.h"
+#include "gui_fixture.h"
+
+namespace korvane::desktop {
+namespace {
+
+// The log of a run that checks, runs and rejects an answer, in the window `window`.
+std::vector<std::string> LogOfARun(CKrv1Dlg& window) {
+  window.Operations().SetProgramText("var a;\nbegin\nreadln(a);\nB:=a;\nend.");
+  window.RunCommand(CommandId::kSyntaxCheck);
+  window.RunToEnd();
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(window.OutputMemo().LineCount()));
+  for (int i = 0; i < window.OutputMemo().LineCount(); ++i) {
+    lines.push_back(window.OutputMemo().Line(i));
+  }
+  return lines;
+}
+
+struct LanguageCase {
+  const char* language;
+  std::vector<std::string> menus;  // the menu bar's titles
+  const char* execute;             // the Execute button
+  const char* save;                // Qt's standard Save and Cancel buttons
+  const char* cancel;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) {
+  *out << c.language;
+}
+
+class LanguageTest : public MainWindowTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(LanguageTest, TheWindowsTextsChangeAndTheLogDoesNot) {
+  const LanguageCase& c = GetParam();
+  ASSERT_TRUE(WindowLanguages().contains(QString::fromLatin1(c.language)));
+  typing = {"5"};
+  const std::vector<std::string> english = LogOfARun(*window);
+  ASSERT_GT(english.size(), 5u);
+
+  ASSERT_TRUE(LoadLanguage(QString::fromLatin1(c.language)));
+  MakeWindow();
+  std::vector<std::string> titles;
+  for (QAction* action : window->menuBar()->actions()) {
+    titles.push_back(Plain(action->text()).toStdString());
+  }
+  EXPECT_EQ(titles, c.menus);
+  EXPECT_NE(Button(QString::fromUtf8(c.execute)), nullptr);
+  // Qt's own catalogue: the standard buttons of the save question
+  QMessageBox question(QMessageBox::Question, QStringLiteral("Korvane"), QString(),
+                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  EXPECT_EQ(question.button(QMessageBox::Save)->text().remove(QLatin1Char('&')),
+            QString::fromUtf8(c.save));
+  EXPECT_EQ(question.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')),
+            QString::fromUtf8(c.cancel));
+
+  // the log, line for line, as in English
+  typing = {"5"};
+  EXPECT_EQ(LogOfARun(*window), english);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageTest,
+    ::testing::Values(LanguageCase{"de",
+                                   {"Datei", "Bearbeiten", "Werkzeuge", "Ansicht", "Hilfe"},
+                                   "Ausführen",
+                                   "Speichern",
+                                   "Abbrechen"},
+                      LanguageCase{"fr",
+                                   {"Fichier", "Édition", "Outils", "Affichage", "Aide"},
+                                   "Exécuter",
+                                   "Enregistrer",
+                                   "Annuler"},
+                      LanguageCase{"es",
+                                   {"Archivo", "Editar", "Herramientas", "Ver", "Ayuda"},
+                                   "Ejecutar",
+                                   "Guardar",
+                                   "Cancelar"},
+                      LanguageCase{"ru",
+                                   {"Файл", "Правка", "Сервис", "Вид", "Справка"},
+                                   "Выполнить",
+                                   "Сохранить",
+                                   "Отмена"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& row) {
+      return std::string(row.param.language);
+    });
+
+TEST(Languages, TheLanguageUsedIsTheChosenOneOrTheSystemsOrEnglish) {
+  struct Case {
+    const char* chosen;
+    const char* system;
+    const char* used;
+  };
+  const Case cases[] = {
+      {"de", "fr_FR", "de"},  // a language chosen wins
+      {"", "de_AT", "de"},    // none chosen: the system's
+      {"", "ja_JP", "en"},    // a system language without a catalogue: English
+      {"xx", "en_GB", "en"},  // a language with no catalogue is not taken
+  };
+  const QLocale before;
+  for (const Case& c : cases) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.system)));
+    EXPECT_EQ(LanguageToUse(QString::fromLatin1(c.chosen)), QString::fromLatin1(c.used))
+        << c.chosen << " on " << c.system;
+  }
+  QLocale::setDefault(before);
+  EXPECT_EQ(LanguageName(QStringLiteral("de")), QStringLiteral("Deutsch"));
+}
+
+}  // namespace
+}  // namespace korvane::desktop

@@ -1,0 +1,256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-License-Identifier: MIT -->
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>korvane::desktop::CKrv1Dlg</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Recover the unsaved changes to %1 from %2?</source>
+        <translation>Die nicht gespeicherten Änderungen an %1 vom %2 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen nach:</translation>
+    </message>
+    <message>
+        <source>Go to Line</source>
+        <translation>Gehe zu Zeile</translation>
+    </message>
+    <message>
+        <source>Line (00 to %1):</source>
+        <translation>Zeile (00 bis %1):</translation>
+    </message>
+    <message>
+        <source>InMemo, the program</source>
+        <translation>InMemo, das Programm</translation>
+    </message>
+    <message>
+        <source>The program text, one line per program line</source>
+        <translation>Der Programmtext, eine Zeile je Programmzeile</translation>
+    </message>
+    <message>
+        <source>Watch, the variables</source>
+        <translation>Watch, die Variablen</translation>
+    </message>
+    <message>
+        <source>Each declared variable with its value in the 4-based system</source>
+        <translation>Jede deklarierte Variable mit ihrem Wert im Vierersystem</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Run one line of the program (F8)</source>
+        <translation>Eine Zeile des Programms ausführen (F8)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stop the run (Ctrl+F2)</source>
+        <translation>Den Lauf anhalten (Strg+F2)</translation>
+    </message>
+    <message>
+        <source>OutputMemo, the message log</source>
+        <translation>OutputMemo, das Meldungsprotokoll</translation>
+    </message>
+    <message>
+        <source>The messages of every step; Enter on an error line shows its line</source>
+        <translation>Die Meldungen jedes Schritts; Eingabe auf einer Fehlerzeile zeigt ihre Zeile</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Text</source>
+        <translation>&amp;Neuer Text</translation>
+    </message>
+    <message>
+        <source>&amp;Open Text...</source>
+        <translation>Text ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Text...</source>
+        <translation>Text &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>E&amp;xamples</source>
+        <translation>&amp;Beispiele</translation>
+    </message>
+    <message>
+        <source>New &amp;Log</source>
+        <translation>Neues &amp;Protokoll</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Log...</source>
+        <translation>Protokoll s&amp;ichern...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line...</source>
+        <translation>&amp;Gehe zu Zeile...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Syntax &amp;Check</source>
+        <translation>Syntax&amp;prüfung</translation>
+    </message>
+    <message>
+        <source>&amp;Optimize</source>
+        <translation>&amp;Optimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Execute</source>
+        <translation>&amp;Ausführen</translation>
+    </message>
+    <message>
+        <source>Step &amp;Back</source>
+        <translation>Schritt &amp;zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Run to End</source>
+        <translation>Bis zum &amp;Ende ausführen</translation>
+    </message>
+    <message>
+        <source>Run to C&amp;ursor</source>
+        <translation>Bis zum &amp;Cursor ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Breakpoint</source>
+        <translation>&amp;Haltepunkt umschalten</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom O&amp;ut</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Normale Größe</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Farbschema</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;System Default</source>
+        <translation>&amp;Wie das System</translation>
+    </message>
+    <message>
+        <source>The language changes when Korvane starts again</source>
+        <translation>Die Sprache wechselt beim nächsten Start von Korvane</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Error Codes...</source>
+        <translation>&amp;Fehlercodes...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>No Examples</source>
+        <translation>Keine Beispiele</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <translation>Nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>Keine zuletzt verwendeten Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Trace Table</source>
+        <translation>&amp;Ablauftabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Values</source>
+        <translation>&amp;Dezimalwerte</translation>
+    </message>
+    <message>
+        <source>Stop at &amp;Errors</source>
+        <translation>Bei &amp;Fehlern anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Predict</source>
+        <translation>&amp;Vorhersagen</translation>
+    </message>
+    <message>
+        <source>Run to End stopped at an error: %1</source>
+        <translation>Bis zum Ende ausführen hielt bei einem Fehler an: %1</translation>
+    </message>
+</context>
+</TS>

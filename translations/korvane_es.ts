@@ -1,0 +1,256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-License-Identifier: MIT -->
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>korvane::desktop::CKrv1Dlg</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios de %1?</translation>
+    </message>
+    <message>
+        <source>Recover the unsaved changes to %1 from %2?</source>
+        <translation>¿Recuperar los cambios sin guardar de %1 del %2?</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Go to Line</source>
+        <translation>Ir a la línea</translation>
+    </message>
+    <message>
+        <source>Line (00 to %1):</source>
+        <translation>Línea (00 a %1):</translation>
+    </message>
+    <message>
+        <source>InMemo, the program</source>
+        <translation>InMemo, el programa</translation>
+    </message>
+    <message>
+        <source>The program text, one line per program line</source>
+        <translation>El texto del programa, una línea por línea de programa</translation>
+    </message>
+    <message>
+        <source>Watch, the variables</source>
+        <translation>Watch, las variables</translation>
+    </message>
+    <message>
+        <source>Each declared variable with its value in the 4-based system</source>
+        <translation>Cada variable declarada con su valor en base 4</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Run one line of the program (F8)</source>
+        <translation>Ejecutar una línea del programa (F8)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Stop the run (Ctrl+F2)</source>
+        <translation>Detener la ejecución (Ctrl+F2)</translation>
+    </message>
+    <message>
+        <source>OutputMemo, the message log</source>
+        <translation>OutputMemo, el registro de mensajes</translation>
+    </message>
+    <message>
+        <source>The messages of every step; Enter on an error line shows its line</source>
+        <translation>Los mensajes de cada paso; Intro en una línea de error muestra su línea</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Text</source>
+        <translation>&amp;Nuevo texto</translation>
+    </message>
+    <message>
+        <source>&amp;Open Text...</source>
+        <translation>&amp;Abrir texto...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Text...</source>
+        <translation>&amp;Guardar texto...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>E&amp;xamples</source>
+        <translation>E&amp;jemplos</translation>
+    </message>
+    <message>
+        <source>New &amp;Log</source>
+        <translation>Nuevo re&amp;gistro</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Log...</source>
+        <translation>Guardar regis&amp;tro...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Buscar...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line...</source>
+        <translation>&amp;Ir a la línea...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>Syntax &amp;Check</source>
+        <translation>&amp;Comprobar la sintaxis</translation>
+    </message>
+    <message>
+        <source>&amp;Optimize</source>
+        <translation>&amp;Optimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Execute</source>
+        <translation>&amp;Ejecutar</translation>
+    </message>
+    <message>
+        <source>Step &amp;Back</source>
+        <translation>Paso &amp;atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Run to End</source>
+        <translation>Ejecutar hasta el &amp;final</translation>
+    </message>
+    <message>
+        <source>Run to C&amp;ursor</source>
+        <translation>Ejecutar hasta el c&amp;ursor</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Breakpoint</source>
+        <translation>Alternar punto de &amp;interrupción</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>A&amp;mpliar</translation>
+    </message>
+    <message>
+        <source>Zoom O&amp;ut</source>
+        <translation>Re&amp;ducir</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>Tamaño &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Tema</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;System Default</source>
+        <translation>El del &amp;sistema</translation>
+    </message>
+    <message>
+        <source>The language changes when Korvane starts again</source>
+        <translation>El idioma cambia cuando Korvane se inicie de nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Error Codes...</source>
+        <translation>Códigos de &amp;error...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Acerca &amp;de...</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Oscuro</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>Alto &amp;contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Claro</translation>
+    </message>
+    <message>
+        <source>No Examples</source>
+        <translation>No hay ejemplos</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <translation>No encontrado: %1</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Trace Table</source>
+        <translation>Tabla de &amp;traza</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Values</source>
+        <translation>Valores &amp;decimales</translation>
+    </message>
+    <message>
+        <source>Stop at &amp;Errors</source>
+        <translation>Detenerse en los &amp;errores</translation>
+    </message>
+    <message>
+        <source>&amp;Predict</source>
+        <translation>&amp;Predecir</translation>
+    </message>
+    <message>
+        <source>Run to End stopped at an error: %1</source>
+        <translation>Ejecutar hasta el final se detuvo en un error: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-License-Identifier: MIT -->
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>korvane::desktop::CKrv1Dlg</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>Recover the unsaved changes to %1 from %2?</source>
+        <translation>Récupérer les modifications non enregistrées de %1 du %2 ?</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Go to Line</source>
+        <translation>Aller à la ligne</translation>
+    </message>
+    <message>
+        <source>Line (00 to %1):</source>
+        <translation>Ligne (00 à %1) :</translation>
+    </message>
+    <message>
+        <source>InMemo, the program</source>
+        <translation>InMemo, le programme</translation>
+    </message>
+    <message>
+        <source>The program text, one line per program line</source>
+        <translation>Le texte du programme, une ligne par ligne de programme</translation>
+    </message>
+    <message>
+        <source>Watch, the variables</source>
+        <translation>Watch, les variables</translation>
+    </message>
+    <message>
+        <source>Each declared variable with its value in the 4-based system</source>
+        <translation>Chaque variable déclarée avec sa valeur en base 4</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Run one line of the program (F8)</source>
+        <translation>Exécuter une ligne du programme (F8)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Stop the run (Ctrl+F2)</source>
+        <translation>Arrêter l&apos;exécution (Ctrl+F2)</translation>
+    </message>
+    <message>
+        <source>OutputMemo, the message log</source>
+        <translation>OutputMemo, le journal des messages</translation>
+    </message>
+    <message>
+        <source>The messages of every step; Enter on an error line shows its line</source>
+        <translation>Les messages de chaque pas ; Entrée sur une ligne d&apos;erreur montre sa ligne</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Text</source>
+        <translation>&amp;Nouveau texte</translation>
+    </message>
+    <message>
+        <source>&amp;Open Text...</source>
+        <translation>&amp;Ouvrir un texte...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Text...</source>
+        <translation>&amp;Enregistrer le texte...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>E&amp;xamples</source>
+        <translation>E&amp;xemples</translation>
+    </message>
+    <message>
+        <source>New &amp;Log</source>
+        <translation>Nouveau &amp;journal</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Log...</source>
+        <translation>Enregistrer le jo&amp;urnal...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Rechercher...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Rechercher le &amp;suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line...</source>
+        <translation>&amp;Aller à la ligne...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>Syntax &amp;Check</source>
+        <translation>&amp;Vérifier la syntaxe</translation>
+    </message>
+    <message>
+        <source>&amp;Optimize</source>
+        <translation>&amp;Optimiser</translation>
+    </message>
+    <message>
+        <source>&amp;Execute</source>
+        <translation>&amp;Exécuter</translation>
+    </message>
+    <message>
+        <source>Step &amp;Back</source>
+        <translation>Pas en &amp;arrière</translation>
+    </message>
+    <message>
+        <source>&amp;Run to End</source>
+        <translation>Exécuter jusqu&apos;à la &amp;fin</translation>
+    </message>
+    <message>
+        <source>Run to C&amp;ursor</source>
+        <translation>Exécuter jusqu&apos;au &amp;curseur</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Breakpoint</source>
+        <translation>Basculer le point d&apos;a&amp;rrêt</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom O&amp;ut</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>Taille &amp;normale</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Thème</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;System Default</source>
+        <translation>Celle du &amp;système</translation>
+    </message>
+    <message>
+        <source>The language changes when Korvane starts again</source>
+        <translation>La langue change au prochain démarrage de Korvane</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Error Codes...</source>
+        <translation>Codes d&apos;&amp;erreur...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Sombre</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>Contraste é&amp;levé</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Clair</translation>
+    </message>
+    <message>
+        <source>No Examples</source>
+        <translation>Aucun exemple</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <translation>Introuvable : %1</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
+    <message>
+        <source>&amp;Trace Table</source>
+        <translation>Table de &amp;trace</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Values</source>
+        <translation>Valeurs &amp;décimales</translation>
+    </message>
+    <message>
+        <source>Stop at &amp;Errors</source>
+        <translation>S&apos;arrêter aux &amp;erreurs</translation>
+    </message>
+    <message>
+        <source>&amp;Predict</source>
+        <translation>&amp;Prédire</translation>
+    </message>
+    <message>
+        <source>Run to End stopped at an error: %1</source>
+        <translation>L&apos;exécution jusqu&apos;à la fin s&apos;est arrêtée sur une erreur : %1</translation>
+    </message>
+</context>
+</TS>

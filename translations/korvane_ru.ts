@@ -1,0 +1,256 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-License-Identifier: MIT -->
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>korvane::desktop::CKrv1Dlg</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Сохранить изменения в %1?</translation>
+    </message>
+    <message>
+        <source>Recover the unsaved changes to %1 from %2?</source>
+        <translation>Восстановить несохранённые изменения в %1 от %2?</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отбросить</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Найти:</translation>
+    </message>
+    <message>
+        <source>Go to Line</source>
+        <translation>Перейти к строке</translation>
+    </message>
+    <message>
+        <source>Line (00 to %1):</source>
+        <translation>Строка (от 00 до %1):</translation>
+    </message>
+    <message>
+        <source>InMemo, the program</source>
+        <translation>InMemo, программа</translation>
+    </message>
+    <message>
+        <source>The program text, one line per program line</source>
+        <translation>Текст программы, по одной строке на строку программы</translation>
+    </message>
+    <message>
+        <source>Watch, the variables</source>
+        <translation>Watch, переменные</translation>
+    </message>
+    <message>
+        <source>Each declared variable with its value in the 4-based system</source>
+        <translation>Каждая объявленная переменная со значением в четверичной системе</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Run one line of the program (F8)</source>
+        <translation>Выполнить одну строку программы (F8)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Stop the run (Ctrl+F2)</source>
+        <translation>Остановить выполнение (Ctrl+F2)</translation>
+    </message>
+    <message>
+        <source>OutputMemo, the message log</source>
+        <translation>OutputMemo, журнал сообщений</translation>
+    </message>
+    <message>
+        <source>The messages of every step; Enter on an error line shows its line</source>
+        <translation>Сообщения каждого шага; Enter на строке ошибки показывает её строку</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New Text</source>
+        <translation>&amp;Новый текст</translation>
+    </message>
+    <message>
+        <source>&amp;Open Text...</source>
+        <translation>&amp;Открыть текст...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Text...</source>
+        <translation>&amp;Сохранить текст...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Недавние файлы</translation>
+    </message>
+    <message>
+        <source>E&amp;xamples</source>
+        <translation>&amp;Примеры</translation>
+    </message>
+    <message>
+        <source>New &amp;Log</source>
+        <translation>Новый &amp;журнал</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Log...</source>
+        <translation>Сохранить ж&amp;урнал...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Найти...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Найти &amp;далее</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line...</source>
+        <translation>Перейти к &amp;строке...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Сервис</translation>
+    </message>
+    <message>
+        <source>Syntax &amp;Check</source>
+        <translation>Проверка &amp;синтаксиса</translation>
+    </message>
+    <message>
+        <source>&amp;Optimize</source>
+        <translation>&amp;Оптимизировать</translation>
+    </message>
+    <message>
+        <source>&amp;Execute</source>
+        <translation>&amp;Выполнить</translation>
+    </message>
+    <message>
+        <source>Step &amp;Back</source>
+        <translation>Шаг &amp;назад</translation>
+    </message>
+    <message>
+        <source>&amp;Run to End</source>
+        <translation>Выполнить до &amp;конца</translation>
+    </message>
+    <message>
+        <source>Run to C&amp;ursor</source>
+        <translation>Выполнить до &amp;курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Стоп</translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Breakpoint</source>
+        <translation>&amp;Точка останова</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom O&amp;ut</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Обычный размер</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Тема</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>&amp;System Default</source>
+        <translation>Как в &amp;системе</translation>
+    </message>
+    <message>
+        <source>The language changes when Korvane starts again</source>
+        <translation>Язык сменится при следующем запуске Korvane</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Error Codes...</source>
+        <translation>&amp;Коды ошибок...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>О &amp;программе...</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Тёмная</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Высокий контраст</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Светлая</translation>
+    </message>
+    <message>
+        <source>No Examples</source>
+        <translation>Нет примеров</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <translation>Не найдено: %1</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>Нет недавних файлов</translation>
+    </message>
+    <message>
+        <source>&amp;Trace Table</source>
+        <translation>Таблица &amp;трассировки</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal Values</source>
+        <translation>&amp;Десятичные значения</translation>
+    </message>
+    <message>
+        <source>Stop at &amp;Errors</source>
+        <translation>Останавливаться на &amp;ошибках</translation>
+    </message>
+    <message>
+        <source>&amp;Predict</source>
+        <translation>&amp;Предсказать</translation>
+    </message>
+    <message>
+        <source>Run to End stopped at an error: %1</source>
+        <translation>Выполнение до конца остановлено на ошибке: %1</translation>
+    </message>
+</context>
+</TS>
