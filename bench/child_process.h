@@ -13,10 +13,12 @@ struct ChildCost {
   int status = -1;
 };
 
-// Runs `args` (args[0] a path or a name looked up in PATH) with standard input from /dev/null
+// Runs `args` (args[0] a path or a name looked up in PATH) with standard input from `input`
 // and standard output and error to /dev/null; status -1 when it could not be started or did
-// not exit.
-ChildCost RunChild(const std::vector<std::string>& args);
+// not exit. The peak memory is the largest of the child and the children it waited for; a
+// child started so counts this process's peak as its own, so a benchmark holds no large text
+// while it starts one.
+ChildCost RunChild(const std::vector<std::string>& args, const char* input = "/dev/null");
 
 // The median of `values`; 0 for none.
 double Median(std::vector<double> values);

@@ -12,8 +12,10 @@
 #include "cli/optimize_command.h"
 #include "cli/options.h"
 #include "cli/run_command.h"
+#include "cli/server_commands.h"
 #include "cli/session_command.h"
 #include "cli/session_steps.h"
+#include "cli/task_command.h"
 #include "korvane_version.h"
 
 namespace korvane::cli {
@@ -81,6 +83,28 @@ constexpr std::string_view kGradeHelp =
                      file, score (the share of passed cases) and failed
                      cases, then why each failed case failed and its first
                      difference from REF. Passed: every case passed.
+)";
+
+constexpr std::string_view kLspHelp =
+    R"(                     The language server for an editor, over standard input
+                     and output: diagnostics from Syntax Check, hovers, quick
+                     fixes, colours and the declared letters.
+)";
+
+constexpr std::string_view kDapHelp =
+    R"(                     The debug adapter for an editor, over standard input
+                     and output: a program run press by press, with
+                     breakpoints, Step Back and the Watch.
+)";
+
+constexpr std::string_view kTaskHelp =
+    R"(                     student: writes the learner's copy of TASK: no
+                     reference, no hidden case, every visible case with the
+                     values and verdict of the reference's run, and a line
+                     "hidden-cases N". check: names every problem of TASK
+                     (a malformed line, a reference that fails Syntax Check
+                     or does not end on a case, a case the reference does
+                     not meet) as "TASK:LINE: what is wrong", exit 2.
 )";
 
 constexpr std::string_view kCompareHelp =
@@ -170,11 +194,26 @@ constexpr OptionHelp kOptionHelp[] = {
     {"reference", R"(  --reference REF    (grade) The reference program; it must pass Syntax Check
                      and end its run on every case.
 )"},
+    {"task", R"(  --task TASK        (grade) The cases, their points, the reference and the
+                     press limit of a task file; --reference and
+                     --max-presses given too win. The score is the share of
+                     the points of the passed cases; the JSON, JUnit, CSV
+                     and Gradescope reports carry the points.
+)"},
+    {"output", R"(  --output, -o FILE  (task student) Write the learner's copy to FILE instead
+                     of standard output.
+)"},
     {"junit", R"(  --junit FILE       (grade) Also write a JUnit XML report: a testsuite per
                      FILE, a testcase per case.
 )"},
     {"csv", R"(  --csv FILE         (grade) Also write a CSV report: path, score and a column
-                     per case (1 passed, 0 failed).
+                     per case (1 passed, 0 failed). A control byte in a cell is
+                     written \xHH, and a cell beginning with =, +, - or @ gets
+                     a ' before it, so that no spreadsheet takes it for a
+                     formula.
+)"},
+    {"csv-raw", R"(  --csv-raw          (grade) Write the CSV cells exactly as the paths and names
+                     are, for a reader that wants every byte back.
 )"},
     {"tap", R"(  --tap FILE         (grade) Also write a TAP report (version 14): a test point
                      per case of each FILE, "ok N - FILE: CASE" or "not ok
@@ -190,6 +229,9 @@ constexpr OptionHelp kOptionHelp[] = {
                      line of the JSON that CodeRunner's combinator grader
                      takes: "fraction", "testresults", "prologuehtml".
 )"},
+    {"stdio", R"(  --stdio            (lsp, dap) Talk over standard input and output, which
+                     they always do; for clients that say so.
+)"},
     {"help", R"(  --help, -h         Show this text and exit.
 )"},
     {"version", R"(  --version          Show the version and exit.
@@ -199,8 +241,8 @@ constexpr OptionHelp kOptionHelp[] = {
 constexpr std::string_view kExitStatusHelp = R"(
 Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
   0  check: every file passed all four stages; run: every run ended at its
-     last line (END_OF_PROGRAM) and wrote no error line; session, optimize:
-     done.
+     last line (END_OF_PROGRAM) and wrote no error line; session, optimize,
+     task: done (task check: the task is sound).
   1  check: a file failed a stage; run: a run ended so but wrote an error
      line (ERROR#...: overflow, wrong input); grade: a case failed; compare:
      FILE differs from REF or fails Syntax Check.
@@ -208,7 +250,8 @@ Exit status (with several files the most severe wins: 2, then 4, 3, 1, 0):
      (a message on standard error beginning "korvane-cli: "; the other files
      still run); session: also a file step without its PATH; grade, compare:
      also a malformed cases file, a reference that fails Syntax Check or does
-     not end, a report file that cannot be written. Also output that cannot
+     not end, a report file that cannot be written; task: a malformed task, a
+     reference that cannot be used, a case it does not meet. Also output that cannot
      be written ("korvane-cli: cannot write the output: REASON") and an
      answer line longer than 1 MiB: these stop the command.
   3  run: a jump or skip left a run past the last line, and Stop ended it.
@@ -232,18 +275,23 @@ constexpr CommandOption kSessionOptions[] = {{"watch", false, ""},
 
 constexpr CommandOption kGradeOptions[] = {
     {"cases", true, "needs a CASES file"},
+    {"task", true, "needs a TASK file"},
     {"reference", true, "needs a REF.kvn file"},
     {"max-presses", true, "needs a number of presses of at least 1"},
     {"json", false, ""},
     {"junit", true, kNeedsFile},
     {"csv", true, kNeedsFile},
+    {"csv-raw", false, ""},
     {"tap", true, kNeedsFile},
     {"gradescope", true, "needs a FILE or a folder"},
     {"coderunner", false, ""}};
+constexpr CommandOption kTaskOptions[] = {{"output", true, kNeedsFile, 'o'}};
 constexpr CommandOption kCompareOptions[] = {
     {"json", false, ""},
     {"max-presses", true, "needs a number of presses of at least 1"},
     {"answers", true, kNeedsFile}};
+
+constexpr CommandOption kServerOptions[] = {{"stdio", false, ""}};
 
 constexpr CommandEntry kCommands[] = {
     {"check", "check [--json] FILE...", "check [--json] FILE...", kCheckHelp, kCheckOptions,
@@ -254,12 +302,16 @@ constexpr CommandEntry kCommands[] = {
      "session [OPTIONS] FILE STEP...", kSessionHelp, kSessionOptions, SessionCommand},
     {"optimize", "optimize FILE", "optimize FILE", kOptimizeHelp, {}, OptimizeCommand},
     {"grade",
-     "grade --cases CASES [--reference REF] [--max-presses N] [--json]\n"
-     "        [--junit FILE] [--csv FILE] [--tap FILE] [--gradescope FILE|DIR]\n"
-     "        [--coderunner] FILE...",
+     "grade --cases CASES|--task TASK [--reference REF] [--max-presses N] [--json]\n"
+     "        [--junit FILE] [--csv FILE] [--csv-raw] [--tap FILE]\n"
+     "        [--gradescope FILE|DIR] [--coderunner] FILE...",
      "grade --cases CASES [OPTIONS] FILE...", kGradeHelp, kGradeOptions, GradeCommand},
     {"compare", "compare [--json] [--max-presses N] [--answers FILE] REF FILE",
      "compare [OPTIONS] REF FILE", kCompareHelp, kCompareOptions, CompareCommand},
+    {"task", "task student TASK [-o FILE]\n  task check TASK", "task student|check TASK [-o FILE]",
+     kTaskHelp, kTaskOptions, TaskCommand},
+    {"lsp", "lsp [--stdio]", "lsp [--stdio]", kLspHelp, kServerOptions, LspCommand},
+    {"dap", "dap [--stdio]", "dap [--stdio]", kDapHelp, kServerOptions, DapCommand},
 };
 
 // The usage of `command` as the list of commands shows it: the synopsis on a line of its own

@@ -8,15 +8,17 @@
 namespace korvane::cli {
 
 // korvane-cli grade --cases CASES [--reference REF] [--max-presses N] [--json] [--junit FILE]
-// [--csv FILE] FILE...: grades each submission (a folder gives every *.kvn file below it):
-// Syntax Check, then every case of CASES run with its answers, passed when the verdict and
-// every checked variable are as expected (with REF, as REF's run on the same answers leaves
-// them, where the case writes no value of its own). Writes the table, or with --json one
-// object per submission, and the JUnit and CSV reports. A malformed or unreadable CASES, a REF
-// that fails Syntax Check or does not end, or a report file that cannot be created stop the
-// command with exit 2 before anything is graded. Exit 0 when every case of every submission
-// passed, 1 when any failed, 2 on a usage error or an unreadable submission (the others are
-// still graded).
+// [--csv FILE] [--csv-raw] FILE...: grades each submission (a folder gives every *.kvn file
+// below it): Syntax Check, then every case of CASES run with its answers, passed when the
+// verdict and every checked variable are as expected (with REF, as REF's run on the same
+// answers leaves them, where the case writes no value of its own). Writes the table, or with
+// --json one object per submission, and then, once that output is written, the reports. A
+// malformed or unreadable CASES, a REF that fails Syntax Check or does not end, or a report
+// file that cannot be created or is one of the inputs stop the command with exit 2 before
+// anything is graded; output or a log that fails stops it where it is, and every report not
+// written is named. Exit 0 when every case of every submission passed, 1 when any failed, 2
+// on a usage error, a report not written or an unreadable submission (the others are still
+// graded).
 int GradeCommand(const ParsedArguments& args, std::istream& in, std::ostream& out,
                  std::ostream& err);
 

@@ -12,16 +12,18 @@ _korvane_cli_options() {
     session) echo "--watch --program --json --answers" ;;
     optimize) echo "" ;;
     grade)
-      echo "--cases --reference --max-presses --json --junit --csv --tap --gradescope" \
-        "--coderunner"
+      echo "--cases --task --reference --max-presses --json --junit --csv --csv-raw --tap" \
+        "--gradescope --coderunner"
       ;;
     compare) echo "--json --max-presses --answers" ;;
+    task) echo "--output" ;;
+    lsp | dap) echo "--stdio" ;;
   esac
 }
 
 # The options that take a value; the word after one (or after its "=") is that value.
 _korvane_cli_value_options="--max-presses --answers --cases --reference"
-_korvane_cli_value_options+=" --junit --csv --tap --gradescope"
+_korvane_cli_value_options+=" --junit --csv --tap --gradescope --task --output -o"
 
 # The steps of session: a word with ':' at its end takes the rest of the word.
 _korvane_cli_steps="execute back stop check optimize new-log new-text open: open save: save
@@ -72,14 +74,14 @@ _korvane_cli() {
   _init_completion -s -n : || return
 
   if ((cword == 1)); then
-    COMPREPLY=($(compgen -W "check run session optimize grade compare --help --version" \
-      -- "$cur"))
+    COMPREPLY=($(compgen -W "check run session optimize grade compare task lsp dap --help \
+      --version" -- "$cur"))
     return
   fi
   local command=${words[1]}
   local options
   case $command in
-    check | run | session | optimize | grade | compare)
+    check | run | session | optimize | grade | compare | task | lsp | dap)
       options="$(_korvane_cli_options "$command") --help" ;;
     *) return ;;
   esac
@@ -112,6 +114,14 @@ _korvane_cli() {
       COMPREPLY=($(compgen -W "$options" -- "$cur"))
       return
     fi
+  fi
+  if [[ $command == task ]] && ((operands == 0)); then
+    COMPREPLY=($(compgen -W "student check" -- "$cur"))
+    return
+  fi
+  if [[ $command == task ]]; then
+    _filedir kvt
+    return
   fi
   if [[ $command == session ]] && ((operands >= 1)); then
     _korvane_cli_step

@@ -56,6 +56,19 @@ std::optional<ParsedArguments> ParseArguments(std::string_view command,
   }
   table.push_back({"help", no_argument, nullptr, kHelpCode});
   table.push_back({nullptr, 0, nullptr, 0});
+  std::string shortOptions = kOptionString;
+  for (const CommandOption& known : accepted) {
+    if (known.shortName == 0) continue;
+    shortOptions += known.shortName;
+    if (known.takesValue) shortOptions += ':';
+  }
+  // The option of the table whose short name is `c`, or null.
+  const auto shortOption = [&accepted](int c) -> const CommandOption* {
+    for (const CommandOption& known : accepted) {
+      if (known.shortName != 0 && known.shortName == c) return &known;
+    }
+    return nullptr;
+  };
 
   // getopt_long takes a C argument vector and may write to it; it works on copies.
   std::string programName = "korvane-cli";
@@ -69,12 +82,20 @@ std::optional<ParsedArguments> ParseArguments(std::string_view command,
   ParsedArguments parsed;
   opterr = 0;  // every message is ours, on `err`
   optind = 0;  // 0 makes getopt_long start afresh on a new vector
-  for (int code;
-       (code = getopt_long(argc, argv.data(), kOptionString, table.data(), nullptr)) != -1;) {
+  for (int code; (code = getopt_long(argc, argv.data(), shortOptions.c_str(), table.data(),
+                                     nullptr)) != -1;) {
     if (code == kOperandCode) {
       parsed.operands.emplace_back(optarg);
     } else if (code == kHelpCode) {
       parsed.help = true;
+    } else if (const CommandOption* named = shortOption(code)) {
+      parsed.options.emplace_back(named->name, optarg != nullptr ? optarg : "");
+    } else if (code == ':' && shortOption(optopt) != nullptr) {
+      const CommandOption& known = *shortOption(optopt);
+      ReportOptionError(
+          err, command,
+          "-" + std::string(1, known.shortName) + " " + std::string(known.missingValue));
+      return std::nullopt;
     } else if (code >= kFirstOptionCode) {
       const CommandOption& known = accepted[static_cast<std::size_t>(code - kFirstOptionCode)];
       parsed.options.emplace_back(known.name, optarg != nullptr ? optarg : "");

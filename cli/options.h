@@ -17,6 +17,7 @@ struct CommandOption {
   std::string_view name;          // without the leading "--"
   bool takesValue = false;        // written "--name VALUE" or "--name=VALUE"
   std::string_view missingValue;  // what the usage error says when the value is missing
+  char shortName = 0;             // also written "-c VALUE" ("-o FILE"); 0 for none
 };
 
 // A command line after its options were read: the options in the order given (a repeated

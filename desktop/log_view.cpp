@@ -18,6 +18,8 @@ namespace {
 
 // Where each line keeps its bytes; the shown text has its tabs expanded.
 constexpr int kBytesRole = Qt::UserRole;
+// The explanation of an error line's code, as the core gave it; none for another line.
+constexpr int kExplanationRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -36,7 +38,7 @@ LogView::LogView(QWidget* parent) : QListWidget(parent) {
           [this](QListWidgetItem* item) { emit lineActivated(row(item)); });
 }
 
-void LogView::Describe(QListWidgetItem& item, std::string_view bytes) {
+void LogView::Describe(QListWidgetItem& item, std::string_view bytes) const {
   item.setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   item.setFlags(Qt::ItemIsEnabled);
 }
@@ -45,6 +47,22 @@ void LogView::AppendLine(std::string_view bytes) {
   auto* item = new QListWidgetItem(FromBytes(ExpandTabs(bytes, kLogTabWidth)));
   Describe(*item, bytes);
   addItem(item);
+}
+
+void LogView::ShowExplanations(bool shown) {
+  explanationsShown_ = shown;
+  for (int row = 0; row < count(); ++row) ShowExplanation(*item(row));
+}
+
+void LogView::ShowExplanation(QListWidgetItem& line) const {
+  const QString explanation = line.data(kExplanationRole).toString();
+  // While a task turns the explanations off, neither the tooltip nor a screen reader gives
+  // them.
+  const bool shown = !explanation.isEmpty() && explanationsShown_;
+  // As rich text, which a tooltip wraps to a width that fits the screen.
+  line.setToolTip(shown ? AsToolTip(explanation) : QString());
+  // A screen reader reads the meaning after the line.
+  line.setData(Qt::AccessibleDescriptionRole, shown ? explanation : QString());
 }
 
 void LogView::AppendLines(const std::vector<std::string>& lines) {
@@ -69,11 +87,8 @@ void LogView::MarkErrorLine(int index, const QString& explanation) {
   if (line == nullptr) return;
   // The error lines stand out among the messages.
   line->setForeground(ActiveTheme().errorLogLine);
-  if (explanation.isEmpty()) return;
-  // As rich text, which a tooltip wraps to a width that fits the screen.
-  line->setToolTip(AsToolTip(explanation));
-  // A screen reader reads the meaning after the line.
-  line->setData(Qt::AccessibleDescriptionRole, explanation);
+  line->setData(kExplanationRole, explanation);
+  ShowExplanation(*line);
 }
 
 void LogView::RemoveLinesFrom(int lineCount) {

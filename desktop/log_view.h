@@ -29,6 +29,10 @@ class LogView final : public QListWidget {
   // code means) as its tooltip. Nothing for a line outside the log.
   void MarkErrorLine(int index, const QString& explanation);
 
+  // Shows each error line's explanation as its tooltip, or (false) none (a task may turn
+  // the explanations off); the lines shown already change too.
+  void ShowExplanations(bool shown);
+
   // Adds each of `lines` as a new last line, in order, placing and measuring them at once.
   void AppendLines(const std::vector<std::string>& lines);
 
@@ -80,8 +84,9 @@ class LogView final : public QListWidget {
   int LineWidth(int row) const;
   // Measures every line again, after a font or style change.
   void MeasureAllLines();
-  // Gives `item` the bytes of its line, and the colour and explanation of an error line.
-  static void Describe(QListWidgetItem& item, std::string_view bytes);
+  // Gives `item` the bytes of its line, and the colour and (while they are shown) the
+  // explanation of an error line.
+  void Describe(QListWidgetItem& item, std::string_view bytes) const;
 
   mutable int lineHeight_ = 0;
   int widestLine_ = 0;
@@ -89,6 +94,9 @@ class LogView final : public QListWidget {
   // characters, from the first plain line measured; -1 until then.
   mutable int advance_ = 0;
   mutable int margins_ = -1;
+  bool explanationsShown_ = true;
+  // Gives `line` its explanation's tooltip and description, or none while they are off.
+  void ShowExplanation(QListWidgetItem& line) const;
 };
 
 }  // namespace korvane::desktop

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The Korvane workbench: one main window; the application ends when it closes. `korvane FILE`
-// opens FILE at start as Open Text does.
+// opens FILE at start as Open Text does; `korvane --task TASK` opens the task first.
 #include <QApplication>
 #include <QSessionManager>
 #include <algorithm>
@@ -21,7 +21,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: korvane [FILE]\n"
+    "Usage: korvane [--task TASK] [FILE]\n"
     "       korvane --help | --version\n"
     "\n"
     "The Korvane workbench: write, check, optimize and run programs of a small\n"
@@ -30,6 +30,9 @@ constexpr std::string_view kUsage =
     "one, run it under xvfb-run, or use korvane-cli, which needs none.\n"
     "\n"
     "Options:\n"
+    "  --task TASK        Open the task file TASK in the task pane, as File > Open\n"
+    "                     Task... does; Tools > Check My Work (Ctrl+F5) checks the\n"
+    "                     text against its visible cases.\n"
     "  --help, -h         Show this text and exit.\n"
     "  --version          Show the version and exit.\n"
     "Qt's own options (-platform NAME, -style NAME...) are taken as well.\n"
@@ -80,6 +83,7 @@ int ReportUsage(const std::string& message) {
 struct CommandLine {
   int status = -1;
   const char* file = nullptr;
+  const char* task = nullptr;
 };
 
 // Reads the command line before anything needs a display: answers --help and --version on
@@ -104,6 +108,13 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     if (arg == "--help" || arg == "-h") {
       std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
       return {0, nullptr};
+    }
+    if (arg == "--task" || arg.starts_with("--task=")) {
+      if (arg == "--task" && ++i == argc) {
+        return {ReportUsage("option '--task' needs a TASK file"), nullptr};
+      }
+      line.task = arg == "--task" ? argv[i] : argv[i] + std::strlen("--task=");
+      continue;
     }
     if (arg == "--version") {
       std::printf("korvane %s\n%s\nLicence: %s\n", KORVANE_VERSION, KORVANE_COPYRIGHT,
@@ -173,6 +184,7 @@ int main(int argc, char** argv) {
   // What a window left behind when it ended abnormally comes first, then the file asked for:
   // the FILE as the command line gave it, whichever of Qt's options this platform takes out.
   window.OfferRecovery();
+  if (line.task != nullptr) window.OpenTask(line.task);
   if (line.file != nullptr) window.OpenFile(line.file);
   // A plain kill or a closed terminal keeps a changed text for the next start instead of losing
   // it; so does the end of the session, which may then still ask about saving as the window

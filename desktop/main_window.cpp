@@ -25,6 +25,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <iterator>
+#include <sstream>
 
 #include "desktop/about_dialog.h"
 #include "desktop/error_codes_dialog.h"
@@ -37,10 +38,12 @@
 #include "desktop/program_editor.h"
 #include "desktop/recovery.h"
 #include "desktop/speech.h"
+#include "desktop/task_pane.h"
 #include "desktop/trace_pane.h"
 #include "desktop/translations.h"
 #include "desktop/var_input_dialog.h"
 #include "desktop/watch_grid.h"
+#include "grading/task_grading.h"
 #include "interpreter/executor.h"
 #include "interpreter/predict.h"
 #include "interpreter/run_state.h"
@@ -55,6 +58,7 @@
 #include "window/watch_table.h"
 #include "workbench/file_commands.h"
 #include "workbench/program_file.h"
+#include "workbench/quiet_check.h"
 #include "workbench/spoken_outcome.h"
 
 namespace korvane::desktop {
@@ -76,6 +80,9 @@ const char* const kLanguageKey = "language";
 const char* const kTraceTableKey = "traceTableShown";
 const char* const kDecimalValuesKey = "decimalValues";
 const char* const kStopAtErrorsKey = "stopAtErrors";
+const char* const kCheckWhileTypingKey = "checkWhileTyping";
+// How long typing must pause before the text is checked, in milliseconds.
+constexpr int kTypingPauseMs = 500;
 
 // The name of a text that comes from no file, in the question about saving it.
 const char* const kUntitledName = "Untitled";
@@ -311,7 +318,20 @@ void CKrv1Dlg::BuildViewMenu() {
   decimalAction_ = AddAction(view, tr("&Decimal Values"), {},
                              [this] { ShowDecimalValues(decimalAction_->isChecked()); });
   decimalAction_->setCheckable(true);
-  for (QAction* item : {traceAction_, decimalAction_}) {
+  checkWhileTyping_ = view->addAction(tr("Check While T&yping"));
+  checkWhileTyping_->setCheckable(true);
+  checkWhileTyping_->setChecked(
+      settings->value(QString::fromLatin1(kCheckWhileTypingKey), false).toBool());
+  connect(checkWhileTyping_, &QAction::toggled, this, [this](bool on) {
+    OpenSettings()->setValue(QString::fromLatin1(kCheckWhileTypingKey), on);
+    typingPause_->stop();
+    if (on) {
+      CheckWhileTyping();
+    } else {
+      editor_->ClearErrorMarks(ErrorSource::kCheck);
+    }
+  });
+  for (QAction* item : {traceAction_, decimalAction_, checkWhileTyping_}) {
     view->removeAction(item);
     view->insertAction(viewLookSeparator_, item);
   }
@@ -387,7 +407,10 @@ void CKrv1Dlg::showEvent(QShowEvent* event) {
   }
 }
 
-CKrv1Dlg::~CKrv1Dlg() = default;
+CKrv1Dlg::~CKrv1Dlg() {
+  // The pane hides as the window goes: the window no longer follows it.
+  if (taskPane_ != nullptr) taskPane_->disconnect(this);
+}
 
 void CKrv1Dlg::BuildPanes() {
   client_ = new QWidget(this);
@@ -425,6 +448,13 @@ void CKrv1Dlg::BuildPanes() {
     } else {
       setWindowModified(changed);
     }
+  });
+  typingPause_ = new QTimer(this);
+  typingPause_->setSingleShot(true);
+  typingPause_->setInterval(kTypingPauseMs);
+  connect(typingPause_, &QTimer::timeout, this, [this] { CheckWhileTyping(); });
+  connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {
+    if (checkWhileTyping_ != nullptr && checkWhileTyping_->isChecked()) typingPause_->start();
   });
 
   watch_ = new WatchGrid(client_);
@@ -497,6 +527,13 @@ void CKrv1Dlg::BuildMenus() {
   AddCommand(file, tr("&New Text"), CommandId::kNewText, QKeySequence::New);
   AddCommand(file, tr("&Open Text..."), CommandId::kOpenText, QKeySequence::Open);
   AddCommand(file, tr("&Save Text..."), CommandId::kSaveText, QKeySequence::Save);
+  fileMenu_ = file;
+  AddAction(file, tr("Open &Task..."), {}, [this] {
+    if (const std::optional<std::string> path =
+            boxes_.chooser("Open Task", "Korvane tasks (*.kvt)", "*.kvt")) {
+      OpenTask(*path);
+    }
+  });
   // Filled each time it opens, so nothing of it is read before it is first used.
   recentMenu_ = file->addMenu(tr("&Recent Files"));
   connect(recentMenu_, &QMenu::aboutToShow, this, &CKrv1Dlg::FillRecentMenu);
@@ -536,8 +573,11 @@ void CKrv1Dlg::BuildMenus() {
                              [this] { Predicting(predictAction_->isChecked()); });
   predictAction_->setCheckable(true);
   tools->addSeparator();
-  AddAction(tools, tr("Toggle &Breakpoint"), QKeySequence(Qt::Key_F2),
-            [this] { ToggleBreakpointAtCursor(); });
+  toggleBreakpoint_ = AddAction(tools, tr("Toggle &Breakpoint"), QKeySequence(Qt::Key_F2),
+                                [this] { ToggleBreakpointAtCursor(); });
+  tools->addSeparator();
+  checkMyWork_ = AddAction(tools, tr("Check &My Work"), QKeySequence(Qt::CTRL | Qt::Key_F5),
+                           [this] { CheckMyWork(); });
   tools->addSeparator();
   QAction* larger = AddAction(tools, tr("Zoom &In"), QKeySequence::ZoomIn, [this] { Zoom(1); });
   larger->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -573,7 +613,9 @@ void CKrv1Dlg::BuildMenus() {
   }
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
-  AddAction(help, tr("&Error Codes..."), {}, [this] { boxes_.errorCodes(this); });
+  errorCodes_ = AddAction(help, tr("&Error Codes..."), {}, [this] {
+    if (TaskAllows(TaskHelp::kExplanations)) boxes_.errorCodes(this);
+  });
   AddCommand(help, tr("&About..."), CommandId::kAbout);
 }
 
@@ -625,6 +667,12 @@ void CKrv1Dlg::RunCommand(CommandId command) {
         }
       }
       break;
+    case CommandId::kStepBack:
+      if (!TaskAllows(TaskHelp::kStepBack)) return;
+      break;
+    case CommandId::kOptimize:
+      if (!TaskAllows(TaskHelp::kOptimize)) return;
+      break;
     default:
       break;
   }
@@ -650,6 +698,10 @@ void CKrv1Dlg::GoBackToPress(std::size_t presses) {
 }
 
 Outcome CKrv1Dlg::Show(Outcome outcome) {
+  // While a task turns the explanations off, no mark, tooltip or announcement gives them.
+  if (task_ && !task_->Allows(TaskHelp::kExplanations)) {
+    for (ErrorLineWritten& error : outcome.errors) error.explanation = {};
+  }
   if (!outcome.reason.empty()) {
     // The command did nothing: only the status line says why, and so does the screen reader.
     ShowStatusMessage(FromBytes(outcome.reason));
@@ -740,6 +792,15 @@ void CKrv1Dlg::ShowErrorMarks(const Outcome& outcome) {
   }
   for (std::size_t i = 0; i < marks.size(); ++i) runMarks_.push_back({logLines[i], marks[i]});
   if (!marks.empty()) editor_->AddErrorMarks(ErrorSource::kRun, marks);
+}
+
+void CKrv1Dlg::CheckWhileTyping() {
+  // The marks of a Syntax Check, from the same check, with nothing written to the log.
+  Outcome checked;
+  checked.command = CommandId::kSyntaxCheck;
+  checked.errors = CheckWithoutLog(*window_);
+  checked.marks = ErrorMarks::kReplaceCheck;
+  ShowErrorMarks(checked);
 }
 
 void CKrv1Dlg::RunToEnd() {
@@ -835,7 +896,81 @@ void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
 }
 
 void CKrv1Dlg::ToggleBreakpointAtCursor() {
+  if (!TaskAllows(TaskHelp::kBreakpoints)) return;
   editor_->ToggleBreakpoint(editor_->textCursor().blockNumber());
+}
+
+bool CKrv1Dlg::OpenTask(const std::string& path) {
+  std::istringstream none;
+  TaskFileRead read = ReadTaskFile(path, none);
+  if (!read.ok) {
+    ShowStatusMessage(FromBytes(read.error));
+    return false;
+  }
+  TaskPrepared prepared = PrepareTaskCases(read.task, path, TaskCases::kVisible);
+  if (!prepared.ok) {
+    ShowStatusMessage(FromBytes(prepared.error));
+    return false;
+  }
+  task_ = std::move(read.task);
+  taskCases_ = std::move(prepared.cases);
+  if (taskPane_ == nullptr) {
+    taskPane_ = new TaskPane(this);
+    addDockWidget(Qt::RightDockWidgetArea, taskPane_);
+    connect(taskPane_, &TaskPane::lineActivated, this,
+            [this](int line) { editor_->GoToLine(line); });
+    // The window takes the pane's width while it shows, and gives it back when hidden.
+    connect(taskPane_, &QDockWidget::visibilityChanged, this, [this] { TakeFixedSizeCentred(); });
+    QAction* shown = taskPane_->toggleViewAction();
+    shown->setText(tr("Task &Pane"));
+    fileMenu_->insertAction(recentMenu_->menuAction(), shown);
+  }
+  taskPane_->ShowTask(*task_);
+  taskPane_->show();
+  ApplyTaskHelps();
+  const std::string notice = TurnedOffNotice(*task_);
+  ShowStatusMessage(FromBytes("Task: " + task_->title + (notice.empty() ? "" : ". " + notice)));
+  return true;
+}
+
+void CKrv1Dlg::CheckMyWork() {
+  if (!task_) {
+    ShowStatusMessage(tr("Open a task first: File > Open Task..."));
+    return;
+  }
+  if (!TaskAllows(TaskHelp::kCheckMyWork)) return;
+  std::string text;
+  std::string buffer;
+  for (int i = 0; i < window_->GetProgramLineCount(); ++i) {
+    if (i > 0) text += '\n';
+    text += window_->GetProgramLineView(i, buffer);
+  }
+  const WorkChecked checked =
+      korvane::CheckMyWork(text, taskCases_, task_->HiddenCount(), task_->maxPresses);
+  taskPane_->ShowResults(checked);
+  ShowStatusMessage(FromBytes(std::to_string(checked.passed) + " of " +
+                              std::to_string(checked.visible) + " visible cases passed"));
+}
+
+bool CKrv1Dlg::TaskAllows(TaskHelp help) {
+  if (!task_ || task_->Allows(help)) return true;
+  ShowStatusMessage(FromBytes(TurnedOffNotice(*task_)));
+  return false;
+}
+
+void CKrv1Dlg::ApplyTaskHelps() {
+  const auto allows = [this](TaskHelp help) { return !task_ || task_->Allows(help); };
+  if (QAction* stepBack = ActionFor(CommandId::kStepBack)) {
+    stepBack->setEnabled(allows(TaskHelp::kStepBack));
+  }
+  if (QAction* optimize = ActionFor(CommandId::kOptimize)) {
+    optimize->setEnabled(allows(TaskHelp::kOptimize));
+  }
+  toggleBreakpoint_->setEnabled(allows(TaskHelp::kBreakpoints));
+  errorCodes_->setEnabled(allows(TaskHelp::kExplanations));
+  checkMyWork_->setEnabled(allows(TaskHelp::kCheckMyWork));
+  editor_->AllowBreakpoints(allows(TaskHelp::kBreakpoints));
+  log_->ShowExplanations(allows(TaskHelp::kExplanations));
 }
 
 void CKrv1Dlg::JumpToLineOfLog(int logIndex) {

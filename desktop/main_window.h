@@ -15,6 +15,7 @@
 #include "desktop/desktop_window.h"
 #include "desktop/line_marks.h"
 #include "desktop/themes.h"
+#include "grading/task_file.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
 #include "workbench/system_files.h"
@@ -70,6 +71,8 @@ inline constexpr int kNormalZoom = 100;
 // line of the run highlighted, jumps from error lines to the program, changed values marked in
 // Watch, the file the text comes from in its caption, a question before changed text is
 // dropped, and the recent files.
+class TaskPane;
+
 class CKrv1Dlg final : public QMainWindow {
   Q_OBJECT
 
@@ -118,6 +121,19 @@ class CKrv1Dlg final : public QMainWindow {
   // Opens the program file `path` as Open Text does with a chosen file, the question about a
   // changed text included; a file that cannot be opened logs the Open Text failure line.
   void OpenFile(const std::string& path);
+
+  // File > Open Task...: opens the task file `path`, shows it in the task pane and turns off
+  // the helps it turns off (saying so in the status line and the pane); false, with the
+  // status line saying why, when the task cannot be read or its reference cannot be used.
+  bool OpenTask(const std::string& path);
+
+  // Tools > Check My Work: Syntax Check and every visible case of the task on the current
+  // text, in a workbench of its own; the results go to the task pane. With no task open, or
+  // one that turns it off, the status line says so and nothing runs.
+  void CheckMyWork();
+
+  // The task pane; null until a task was opened.
+  TaskPane* TaskPaneShown() const { return taskPane_; }
 
   // Moves the zoom `steps` levels up or down; a level beyond the ends, or a larger one at which
   // the window would not fit its screen, is not taken (a smaller one always is). ResetZoom
@@ -201,6 +217,9 @@ class CKrv1Dlg final : public QMainWindow {
   Outcome Show(Outcome outcome);
   // The error marks of the program after `outcome`.
   void ShowErrorMarks(const Outcome& outcome);
+  // Checking while typing: marks the errors of the text as Syntax Check finds them, without
+  // writing to the log, when the option is on (View > Check While Typing).
+  void CheckWhileTyping();
   // Presses Execute as Run to End does, stopping also before `oneOff` when it is given.
   void RunUntil(std::optional<int> oneOff);
   void JumpToLineOfLog(int logIndex);
@@ -251,6 +270,12 @@ class CKrv1Dlg final : public QMainWindow {
   QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                      const std::function<void()>& handler);
 
+  // Whether the open task, if any, leaves `help` on; false, with the status line saying so,
+  // when it does not.
+  bool TaskAllows(TaskHelp help);
+  // Enables the commands the open task leaves on and disables the others.
+  void ApplyTaskHelps();
+
   ModalBoxes boxes_;
   QWidget* client_ = nullptr;
   ProgramEditor* editor_ = nullptr;
@@ -273,6 +298,9 @@ class CKrv1Dlg final : public QMainWindow {
   QAction* viewLookSeparator_ = nullptr;
   QString lastFind_;
   std::map<ThemeId, QAction*> themeActions_;
+  // View > Check While Typing, and the pause after typing it waits for.
+  QAction* checkWhileTyping_ = nullptr;
+  QTimer* typingPause_ = nullptr;
   std::vector<Placement> placements_;
   std::map<CommandId, QAction*> actions_;
   std::unique_ptr<DesktopWindow> window_;
@@ -292,6 +320,14 @@ class CKrv1Dlg final : public QMainWindow {
     std::pair<int, QString> mark;
   };
   std::vector<RunMark> runMarks_;
+  // The task open in the window, its visible cases with what they expect, and its pane.
+  std::optional<TaskFile> task_;
+  std::vector<PreparedCase> taskCases_;
+  TaskPane* taskPane_ = nullptr;
+  QAction* checkMyWork_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  QAction* toggleBreakpoint_ = nullptr;
+  QAction* errorCodes_ = nullptr;
   // The copy of a changed text, written by `recoveryTimer_` once typing stops; `recoveryDue_`
   // while the text changed since the copy was written.
   std::unique_ptr<RecoveryCopy> recovery_;

@@ -114,9 +114,17 @@ int ProgramEditor::MarkColumnWidth() const {
 }
 
 bool ProgramEditor::ToggleBreakpoint(int line) {
-  if (!marks_.ToggleBreakpoint(line)) return false;
+  if (!breakpointsAllowed_ || !marks_.ToggleBreakpoint(line)) return false;
   UpdateGutterLine(line);
   return true;
+}
+
+void ProgramEditor::AllowBreakpoints(bool allowed) {
+  breakpointsAllowed_ = true;
+  if (!allowed) {
+    for (const int line : Breakpoints()) ToggleBreakpoint(line);
+  }
+  breakpointsAllowed_ = allowed;
 }
 
 bool ProgramEditor::AddErrorMark(int line, ErrorSource source, const QString& text) {

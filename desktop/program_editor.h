@@ -53,6 +53,9 @@ class ProgramEditor final : public QPlainTextEdit {
   // Toggles the breakpoint of editor line `line`; false for a line outside the text.
   bool ToggleBreakpoint(int line);
   bool HasBreakpoint(int line) const { return marks_.HasBreakpoint(line); }
+  // Lets breakpoints be set, or (false) removes every one and refuses new ones until allowed
+  // again (a task may turn them off).
+  void AllowBreakpoints(bool allowed);
   // The lines with a breakpoint, in order.
   std::vector<int> Breakpoints() const { return marks_.Breakpoints(); }
 
@@ -136,6 +139,7 @@ class ProgramEditor final : public QPlainTextEdit {
   LineMarks marks_;
   ProgramHighlighter* highlighter_;
   std::uint32_t textRevision_ = 0;
+  bool breakpointsAllowed_ = true;
   // The theme the text is coloured in.
   const Theme* colouredWith_ = &ActiveTheme();
 };

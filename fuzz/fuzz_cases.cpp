@@ -3,9 +3,9 @@
 // Properties: a file that is read gives at least one case, every case has a name of its own,
 // each variable once and a letter from a to z, and every value is one a Watch cell can show
 // (the sign byte 0 or 255); a file that is refused names one of its lines (from 1, at most
-// its line count, 1 for an empty file) in the form "-:LINE: ...". Built as fuzz_cases_long,
-// it reads files of up to 64 MiB made of a piece repeated (fuzz/long_input.h): a million
-// cases, a line past the limit, or megabytes of blank lines, each read in time and memory
+// its line count, 1 for an empty file) in the form "-:LINE: ...", with no control byte in it. Built
+// as fuzz_cases_long, it reads files of up to 64 MiB made of a piece repeated (fuzz/long_input.h):
+// a million cases, a line past the limit, or megabytes of blank lines, each read in time and memory
 // that the run's -timeout and -rss_limit_mb hold.
 #include <algorithm>
 #include <charconv>
@@ -63,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string& error = read.error;
   Require(error.starts_with(std::string(kName) + ":"));
+  Require(std::none_of(error.begin(), error.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F;
+  }));
   const char* start = error.data() + kName.size() + 1;
   int line = 0;
   const auto [end, failure] = std::from_chars(start, error.data() + error.size(), line);

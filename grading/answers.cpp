@@ -120,6 +120,7 @@ std::optional<std::string> AnswerSource::ReadLine() {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > kMaxLine) {
     failure_ = "answer line " + std::to_string(lineNumber_) + " is longer than 1 MiB";
+    lineTooLong_ = true;
     return std::nullopt;
   }
   return line;

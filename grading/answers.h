@@ -72,6 +72,8 @@ class AnswerSource final : public Answers {
   void Restart() override;
   bool Failed() const override { return !failure_.empty(); }
   const std::string& Failure() const override { return failure_; }
+  // Whether the failure is a line longer than kMaxLine (else it is a read error).
+  bool LineTooLong() const { return lineTooLong_; }
 
  private:
   std::optional<std::string> ReadLine();
@@ -88,6 +90,7 @@ class AnswerSource final : public Answers {
   std::size_t replayAt_ = 0;
   long long lineNumber_ = 0;
   std::string failure_;
+  bool lineTooLong_ = false;
 };
 
 // Opens the answers file at `path` for an AnswerSource; nullptr and the reason ("no such file

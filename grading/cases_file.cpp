@@ -3,8 +3,10 @@
 
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <memory>
+#include <unordered_set>
 
 #include "grading/answers.h"
 #include "language/line_classifier.h"
@@ -14,9 +16,6 @@ namespace korvane {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
-constexpr std::string_view kCaseWord = "case";
-constexpr std::string_view kAnswerWord = "answer";
-constexpr std::string_view kVerdictWord = "verdict";
 constexpr std::int64_t kLargestMagnitude = (std::int64_t{1} << 40) - 1;
 // A Watch value cell: six groups of four digits, each followed by '.'.
 constexpr std::size_t kCellGroups = 6;
@@ -29,16 +28,6 @@ std::string_view Trimmed(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(kBlanks);
   return text.substr(first, last - first + 1);
-}
-
-// The rest of `line` after the keyword `word` and one blank, or the empty text when the line
-// is the keyword alone; nullopt when the line does not begin with the keyword as a word.
-std::optional<std::string_view> AfterKeyword(std::string_view line, std::string_view word) {
-  if (!line.starts_with(word)) return std::nullopt;
-  line.remove_prefix(word.size());
-  if (line.empty()) return line;
-  if (kBlanks.find(line.front()) == std::string_view::npos) return std::nullopt;
-  return line.substr(1);
 }
 
 // A Watch value cell's bytes; nullopt when the text is not of that form.
@@ -84,7 +73,11 @@ std::optional<NumberBytes> ParseDecimal(std::string_view text, bool& tooLarge) {
 // Reads the lines of one file into cases, stopping at the first fault.
 class CasesParser {
  public:
-  explicit CasesParser(const std::string& path) : path_(path) {}
+  CasesParser(const std::string& path, CasesLineExtension* extension)
+      : path_(path), extension_(extension) {}
+  // The name table points at the parser's own cases.
+  CasesParser(const CasesParser&) = delete;
+  CasesParser& operator=(const CasesParser&) = delete;
 
   // Takes line number `number` (from 1); false, with the error set, when it is wrong.
   bool Take(int number, std::string_view raw) {
@@ -93,6 +86,18 @@ class CasesParser {
     if (line.empty() || line.starts_with('#')) return true;
     if (const std::optional<std::string_view> name = AfterKeyword(line, kCaseWord)) {
       return StartCase(Trimmed(*name));
+    }
+    if (extension_ != nullptr) {
+      std::string error;
+      switch (
+          extension_->Take(raw, line, number, cases_.empty() ? nullptr : &cases_.back(), error)) {
+        case CasesLineExtension::Taken::kTaken:
+          return true;
+        case CasesLineExtension::Taken::kWrong:
+          return Fail(error);
+        case CasesLineExtension::Taken::kNotMine:
+          break;
+      }
     }
     if (cases_.empty()) {
       return Fail("'" + std::string(line) +
@@ -112,6 +117,7 @@ class CasesParser {
     if (equals != std::string_view::npos) {
       return AddValue(current, Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1)));
     }
+    if (extension_ != nullptr) return Fail(extension_->UnknownLine(line));
     return Fail("'" + std::string(line) +
                 "' is not a line of a cases file (case NAME, answer TEXT, LETTER = VALUE, "
                 "verdict NAME, or a comment beginning with #)");
@@ -120,7 +126,9 @@ class CasesParser {
   // Ends the file of `lineCount` lines; false, with the error set, when it holds no case.
   bool Finish(int lineCount) {
     number_ = lineCount > 0 ? lineCount : 1;
-    if (cases_.empty()) return Fail("the file holds no case (a case begins with 'case NAME')");
+    if (cases_.empty() && (extension_ == nullptr || !extension_->MayHoldNoCase())) {
+      return Fail("the file holds no case (a case begins with 'case NAME')");
+    }
     return true;
   }
 
@@ -128,23 +136,28 @@ class CasesParser {
   const std::string& Error() const { return error_; }
 
  private:
+  // Sets the error "PATH:LINE: what", with the control bytes of what it quotes escaped.
   bool Fail(const std::string& what) {
-    error_ = ShownPath(path_) + ":" + std::to_string(number_) + ": " + what;
+    error_ = ShownPath(path_) + ":" + std::to_string(number_) + ": " + ShownPath(what);
     return false;
   }
 
   bool StartCase(std::string_view name) {
     if (name.empty()) return Fail("a case needs a name: 'case NAME'");
-    for (const GradeCase& other : cases_) {
-      if (other.name == name) {
-        return Fail("the case name '" + std::string(name) + "' is used already on line " +
-                    std::to_string(other.line));
-      }
-    }
     GradeCase next;
     next.name = std::string(name);
     next.line = number_;
     cases_.push_back(std::move(next));
+    const auto [earlier, isNew] = named_.insert(cases_.size() - 1);
+    if (!isNew) {
+      const int line = cases_[*earlier].line;
+      cases_.pop_back();
+      return Fail("the case name '" + std::string(name) + "' is used already on line " +
+                  std::to_string(line));
+    }
+    if (cases_.size() > kMaxCases) {
+      return Fail("the file holds more than " + std::to_string(kMaxCases) + " cases");
+    }
     valueLines_.fill(0);
     verdictLine_ = 0;
     return true;
@@ -184,14 +197,45 @@ class CasesParser {
   }
 
   const std::string& path_;
+  CasesLineExtension* extension_;
   int number_ = 0;
   std::vector<GradeCase> cases_;
+  // The places in cases_ hashed by the names there, so that a name is kept only once.
+  struct NameHash {
+    const std::vector<GradeCase>* cases;
+    std::size_t operator()(std::size_t i) const {
+      return std::hash<std::string>{}((*cases)[i].name);
+    }
+  };
+  struct SameName {
+    const std::vector<GradeCase>* cases;
+    bool operator()(std::size_t a, std::size_t b) const {
+      return (*cases)[a].name == (*cases)[b].name;
+    }
+  };
+  std::unordered_set<std::size_t, NameHash, SameName> named_{0, NameHash{&cases_},
+                                                             SameName{&cases_}};
   std::array<int, 27> valueLines_{};  // where each letter got its value in this case, or 0
   int verdictLine_ = 0;
   std::string error_;
 };
 
 }  // namespace
+
+std::optional<std::string_view> AfterKeyword(std::string_view line, std::string_view word) {
+  if (!line.starts_with(word)) return std::nullopt;
+  line.remove_prefix(word.size());
+  if (line.empty()) return line;
+  if (kBlanks.find(line.front()) == std::string_view::npos) return std::nullopt;
+  return line.substr(1);
+}
+
+std::string ExpectedValueText(const ExpectedValue& value) {
+  if (value.exactCell) return FormatQuaternary(value.bytes);
+  std::int64_t magnitude = 0;
+  for (std::size_t i = 1; i < value.bytes.size(); ++i) magnitude = magnitude * 256 + value.bytes[i];
+  return (value.bytes[0] != 0 && magnitude != 0 ? "-" : "") + std::to_string(magnitude);
+}
 
 std::optional<ExpectedValue> ParseExpectedValue(std::string_view text, std::string& whyNot) {
   ExpectedValue value;
@@ -213,9 +257,10 @@ std::optional<ExpectedValue> ParseExpectedValue(std::string_view text, std::stri
   return std::nullopt;
 }
 
-CasesFileRead ParseCasesLines(const std::vector<std::string>& lines, const std::string& path) {
+CasesFileRead ParseCasesLines(const std::vector<std::string>& lines, const std::string& path,
+                              CasesLineExtension* extension) {
   CasesFileRead result;
-  CasesParser parser(path);
+  CasesParser parser(path, extension);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!parser.Take(static_cast<int>(i + 1), lines[i])) {
       result.error = parser.Error();
@@ -231,7 +276,9 @@ CasesFileRead ParseCasesLines(const std::vector<std::string>& lines, const std::
   return result;
 }
 
-CasesFileRead ReadCasesFile(const std::string& path, std::istream& in) {
+CasesFileRead ReadCasesFile(const std::string& path, std::istream& in,
+                            CasesLineExtension* extension) {
+  const std::string kind(extension != nullptr ? extension->FileKind() : "cases file");
   CasesFileRead result;
   std::unique_ptr<AnswerSource> source;
   if (path == kStandardInput) {
@@ -239,23 +286,42 @@ CasesFileRead ReadCasesFile(const std::string& path, std::istream& in) {
   } else {
     AnswersFileOpen opened = OpenAnswersFile(path, false);
     if (opened.source == nullptr) {
-      result.error = "cases file " + ShownPath(path) + ": " + opened.reason;
+      result.error = kind + " " + ShownPath(path) + ": " + opened.reason;
       return result;
     }
     source = std::move(opened.source);
   }
-  std::vector<std::string> lines;
-  while (std::optional<std::string> line = source->Next()) lines.push_back(std::move(*line));
+  // The source reads a cases file as it reads answers, line by line: it refuses a line of
+  // more than kMaxLine bytes.
+  CasesParser parser(path, extension);
+  int number = 0;
+  long long bytes = 0;
+  while (std::optional<std::string> line = source->Next()) {
+    ++number;
+    bytes += static_cast<long long>(line->size()) + 1;
+    if (bytes > kMaxCasesFileBytes) {
+      result.error =
+          ShownPath(path) + ":" + std::to_string(number) + ": the file is longer than 64 MiB";
+      return result;
+    }
+    if (!parser.Take(number, *line)) {
+      result.error = parser.Error();
+      return result;
+    }
+  }
   if (source->Failed()) {
-    // The source reads a cases file as it reads answers: it refuses a line of more than
-    // kMaxLine bytes, and that is the only failure that is not a read error.
-    result.error = source->Failure().starts_with("read error")
-                       ? "cases file " + ShownPath(path) + ": " + source->Failure()
-                       : ShownPath(path) + ":" + std::to_string(lines.size() + 1) +
-                             ": the line is longer than 1 MiB";
+    result.error = source->LineTooLong() ? ShownPath(path) + ":" + std::to_string(number + 1) +
+                                               ": the line is longer than 1 MiB"
+                                         : kind + " " + ShownPath(path) + ": " + source->Failure();
     return result;
   }
-  return ParseCasesLines(lines, path);
+  if (!parser.Finish(number)) {
+    result.error = parser.Error();
+    return result;
+  }
+  result.cases = std::move(parser.Cases());
+  result.ok = true;
+  return result;
 }
 
 }  // namespace korvane

@@ -77,9 +77,10 @@ Json ValueJson(char letter, const std::optional<NumberBytes>& bytes) {
 
 // One graded case as its JSON object: "name", "passed", "expected", "got", "problems",
 // "firstDifference".
-Json CaseJson(const CaseResult& graded) {
+Json CaseJson(const CaseResult& graded, bool withPoints) {
   Json object;
   object["name"] = Latin1ToUtf8(graded.name);
+  if (withPoints) object["points"] = graded.points;
   object["passed"] = graded.passed;
   Json expected;
   expected["verdict"] = RunVerdictName(graded.expectedVerdict);
@@ -105,9 +106,16 @@ Json CaseJson(const CaseResult& graded) {
   return object;
 }
 
-// One CSV field, quoted when it holds a comma, a quote or a line break.
-std::string CsvField(std::string_view text) {
-  std::string utf8 = Latin1ToUtf8(text);
+// The first characters of a cell that a spreadsheet takes for a formula.
+constexpr std::string_view kFormulaStarts = "=+-@";
+
+// One CSV field, quoted when it holds a comma, a quote or a line break. Unless `raw`, each
+// control byte is written \xHH and a cell beginning as a formula gets a ' before it.
+std::string CsvField(std::string_view text, bool raw) {
+  std::string utf8 = Latin1ToUtf8(raw ? std::string(text) : ShownPath(text));
+  if (!raw && !utf8.empty() && kFormulaStarts.find(utf8.front()) != std::string_view::npos) {
+    utf8.insert(0, 1, '\'');
+  }
   if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;
   std::string quoted = "\"";
   for (const char c : utf8) {
@@ -119,10 +127,10 @@ std::string CsvField(std::string_view text) {
 }
 
 // Appends one CSV record of `fields`, ended by CR LF.
-void AppendCsvRow(std::string& csv, const std::vector<std::string>& fields) {
+void AppendCsvRow(std::string& csv, const std::vector<std::string>& fields, bool raw) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) csv += ',';
-    csv += CsvField(fields[i]);
+    csv += CsvField(fields[i], raw);
   }
   csv += "\r\n";
 }
@@ -220,10 +228,15 @@ bool GradeTable::Finish(int& error) {
   return error == 0;
 }
 
-Json GradeJson(const SubmissionResult& result) {
+Json GradeJson(const SubmissionResult& result, bool withPoints) {
   Json object = FileJson(result.path, "grade");
   object["verdict"] = GradeVerdictName(VerdictOf(result));
-  object["score"] = result.stage == GradeStage::kUnreadable ? Json(nullptr) : Json(result.score);
+  const bool unreadable = result.stage == GradeStage::kUnreadable;
+  object["score"] = unreadable ? Json(nullptr) : Json(result.score);
+  if (withPoints) {
+    object["points"] = unreadable ? Json(nullptr) : Json(result.points);
+    object["maxPoints"] = unreadable ? Json(nullptr) : Json(result.maxPoints);
+  }
   object["stage"] = StageName(result.stage);
   object["reason"] =
       result.stage == GradeStage::kUnreadable ? Json(Latin1ToUtf8(result.reason)) : Json(nullptr);
@@ -231,7 +244,8 @@ Json GradeJson(const SubmissionResult& result) {
   object["failedStage"] = check ? Json(result.failedStage) : Json(nullptr);
   object["firstError"] = check ? Json(Latin1ToUtf8(result.firstError)) : Json(nullptr);
   object["cases"] = Json::array();
-  for (const CaseResult& graded : result.cases) object["cases"].push_back(CaseJson(graded));
+  for (const CaseResult& graded : result.cases)
+    object["cases"].push_back(CaseJson(graded, withPoints));
   return object;
 }
 
@@ -261,6 +275,15 @@ std::string JUnitSuite(const ReportContext& context, const SubmissionResult& res
   score.append_attribute("name") = "score";
   score.append_attribute("value") =
       result.stage == GradeStage::kUnreadable ? "" : ScoreText(result.score).c_str();
+  if (context.withPoints) {
+    for (const auto& [name, value] :
+         {std::pair{"points", result.points}, std::pair{"maxPoints", result.maxPoints}}) {
+      pugi::xml_node property = properties.append_child("property");
+      property.append_attribute("name") = name;
+      property.append_attribute("value") =
+          result.stage == GradeStage::kUnreadable ? "" : std::to_string(value).c_str();
+    }
+  }
   if (result.stage == GradeStage::kUnreadable) {
     const std::string message = XmlText("the file cannot be read: " + result.reason);
     for (const std::string& name : context.caseNames) {
@@ -315,8 +338,9 @@ std::string JUnitTail(const ReportContext& /*context*/, std::size_t /*count*/) {
 std::string CsvHead(const ReportContext& context) {
   std::string csv;
   std::vector<std::string> header = {"path", "score"};
+  if (context.withPoints) header.insert(header.end(), {"points", "maxPoints"});
   header.insert(header.end(), context.caseNames.begin(), context.caseNames.end());
-  AppendCsvRow(csv, header);
+  AppendCsvRow(csv, header, context.settings.csvRaw);
   return csv;
 }
 
@@ -325,12 +349,16 @@ std::string CsvRow(const ReportContext& context, const SubmissionResult& result,
   std::string csv;
   std::vector<std::string> row = {result.path};
   if (result.stage == GradeStage::kUnreadable) {
-    row.resize(2 + context.caseNames.size());
+    row.resize((context.withPoints ? 4 : 2) + context.caseNames.size());
   } else {
     row.push_back(ScoreText(result.score));
+    if (context.withPoints) {
+      row.push_back(std::to_string(result.points));
+      row.push_back(std::to_string(result.maxPoints));
+    }
     for (const CaseResult& graded : result.cases) row.push_back(graded.passed ? "1" : "0");
   }
-  AppendCsvRow(csv, row);
+  AppendCsvRow(csv, row, context.settings.csvRaw);
   return csv;
 }
 

@@ -42,8 +42,9 @@ class GradeTable {
 // The JSON object of one submission: "format", "path", "command" ("grade"), "verdict" (its
 // GradeVerdictName), "score" (null when unreadable), "stage" ("unreadable", "check" or "run"),
 // "reason", "failedStage", "firstError", and "cases", each with "name", "passed", "expected",
-// "got", "problems" and "firstDifference".
-Json GradeJson(const SubmissionResult& result);
+// "got", "problems" and "firstDifference". With `withPoints` (a task's grading) also the
+// submission's "points" and "maxPoints" after "score", and each case's "points" after "name".
+Json GradeJson(const SubmissionResult& result, bool withPoints = false);
 
 // A first difference as {"variable", "line" (null when the submission made no such
 // assignment), "got", "expected"}, each value {"base4", "decimal"} or null; null for none.
@@ -60,6 +61,7 @@ struct ReportContext {
   std::vector<std::string> caseNames;
   std::string hostname;
   ReportSettings settings;
+  bool withPoints = false;  // the cases carry points of their own (a task's grading)
 };
 
 // A report file format, written as the submissions are graded so that none is kept: its name
@@ -77,7 +79,8 @@ struct ReportFormat {
 // The JUnit XML report, valid against both Ant's JUnit.xsd and the Jenkins schema: in
 // "testsuites", one "testsuite" per submission (its path as name and package, its place as
 // id, the time its grading began as timestamp, the machine as hostname, tests, failures,
-// errors, its time in seconds, a "score" property, then "system-out" and "system-err",
+// errors, its time in seconds, a "score" property (with points also "points" and
+// "maxPoints"), then "system-out" and "system-err",
 // empty), one "testcase" per case (the path as classname, the time of its run), with a
 // "failure" holding a message and details for each failed case, or an "error" for a file that
 // cannot be read. Text is 8-bit: each byte becomes the character of the same code point, but
@@ -88,8 +91,10 @@ std::string JUnitSuite(const ReportContext& context, const SubmissionResult& res
 std::string JUnitTail(const ReportContext& context, std::size_t count);
 
 // The CSV report (RFC 4180, CR LF line ends, UTF-8 as for JSON): a header row "path",
-// "score" and one column per case, then one row per submission with its score and 1 or 0 for
-// each case; an unreadable file has empty score and case cells. Nothing follows the rows.
+// "score" (with points also "points" and "maxPoints") and one column per case, then one row per
+// submission with its score and 1 or 0 for each case; an unreadable file has empty score and case
+// cells. Nothing follows the rows. Unless `context.settings.csvRaw`, a control byte of a path or
+// name is written \xHH and a cell beginning with =, +, - or @ gets a ' before it.
 std::string CsvHead(const ReportContext& context);
 std::string CsvRow(const ReportContext& context, const SubmissionResult& result, std::size_t index);
 std::string CsvTail(const ReportContext& context, std::size_t count);

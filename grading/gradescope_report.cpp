@@ -9,11 +9,11 @@ namespace {
 constexpr std::string_view kVisible = "visible";
 
 // One test of the results: its name, its points and what the student reads.
-Json Test(const std::string& name, bool passed, const std::string& output) {
+Json Test(const std::string& name, bool passed, const std::string& output, long long points = 1) {
   Json test;
   test["name"] = Latin1ToUtf8(name);
-  test["score"] = passed ? 1 : 0;
-  test["max_score"] = 1;
+  test["score"] = passed ? points : 0;
+  test["max_score"] = points;
   test["status"] = passed ? "passed" : "failed";
   test["output"] = Latin1ToUtf8(output);
   test["visibility"] = kVisible;
@@ -26,6 +26,7 @@ Json GradescopeResults(const SubmissionResult& result, const std::vector<std::st
   Json results;
   results["tests"] = Json::array();
   int passed = 0;
+  long long points = 0;  // those of the passed cases
   std::string output;
   if (result.stage == GradeStage::kUnreadable) {
     output = "the file cannot be read: " + result.reason;
@@ -40,15 +41,18 @@ Json GradescopeResults(const SubmissionResult& result, const std::vector<std::st
         why += "first difference: " + DescribeDifference(*graded.firstDifference) + "\n";
       }
     }
-    if (graded.passed) ++passed;
-    results["tests"].push_back(Test(graded.name, graded.passed, why));
+    if (graded.passed) {
+      ++passed;
+      points += graded.points;
+    }
+    results["tests"].push_back(Test(graded.name, graded.passed, why, graded.points));
   }
   if (result.stage == GradeStage::kCheck) output = CheckFailure(result);
   if (result.stage == GradeStage::kRun) {
     output =
         std::to_string(passed) + " of " + std::to_string(result.cases.size()) + " cases passed";
   }
-  results["score"] = passed;
+  results["score"] = points;
   results["execution_time"] = result.seconds;
   results["output"] = Latin1ToUtf8(output);
   return results;

@@ -46,6 +46,7 @@ CaseResult GradeOneCase(HeadlessWindow& window, const PreparedCase& prepared,
                         long long maxPresses) {
   CaseResult result;
   result.name = prepared.source.name;
+  result.points = prepared.source.points;
   result.ran = true;
   result.expectedVerdict = prepared.verdict;
   CaseAnswers answers(prepared.source.answers);
@@ -61,6 +62,9 @@ CaseResult GradeOneCase(HeadlessWindow& window, const PreparedCase& prepared,
     checked.expected = expected;
     const std::size_t k = LetterIndex(expected.letter);
     if (run.declared[k]) checked.got = run.values[k];
+    for (const Assignment& made : run.assignments) {
+      if (made.letter == expected.letter) checked.lastLine = made.line;
+    }
     checked.agrees = checked.got && Agrees(expected, *checked.got);
     if (!checked.got) {
       result.problems.push_back(Letter(expected.letter) + " is not declared, expected " +
@@ -95,6 +99,8 @@ CheckResult CheckProgram(HeadlessWindow& window) {
 
 ProgramRun RunProgram(HeadlessWindow& window, Answers& answers, long long maxPresses) {
   window.ClearLog();
+  // A long run asks millions of times: no record of the dialog openings is kept.
+  window.RecordInputOpenings(false);
   answers.Restart();
   window.SetInputSource([&answers] { return answers.Next(); });
   ProgramRun run;
@@ -169,6 +175,33 @@ PreparedCase PrepareCase(const GradeCase& source, ProgramRun reference) {
   return prepared;
 }
 
+bool ReferenceEnded(const ProgramRun& run) {
+  const RunVerdict verdict = run.outcome.verdict;
+  return verdict == RunVerdict::kEnded || verdict == RunVerdict::kEndedWithErrors;
+}
+
+ReferencePreparation PrepareCasesWithReference(HeadlessWindow& window,
+                                               const std::vector<GradeCase>& cases,
+                                               long long maxPresses) {
+  ReferencePreparation preparation;
+  for (const GradeCase& source : cases) {
+    CaseAnswers answers(source.answers);
+    ProgramRun run = RunProgram(window, answers, maxPresses);
+    if (!ReferenceEnded(run)) {
+      preparation.unended = &source;
+      preparation.unendedVerdict = run.outcome.verdict;
+      return preparation;
+    }
+    preparation.cases.push_back(PrepareCase(source, std::move(run)));
+  }
+  return preparation;
+}
+
+bool RunsAgree(const ProgramRun& run, const ProgramRun& reference,
+               const std::optional<FirstDifference>& difference) {
+  return !difference && run.outcome.verdict == reference.outcome.verdict;
+}
+
 SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path,
                                  const std::vector<PreparedCase>& cases, long long maxPresses) {
   SubmissionResult result;
@@ -186,8 +219,10 @@ SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path
     result.failedStage = check.failedStage;
     result.firstError = check.firstError;
     for (const PreparedCase& prepared : cases) {
+      result.maxPoints += prepared.source.points;
       CaseResult failed;
       failed.name = prepared.source.name;
+      failed.points = prepared.source.points;
       failed.expectedVerdict = prepared.verdict;
       for (const ExpectedValue& expected : prepared.values) {
         failed.values.push_back({expected, std::nullopt, false});
@@ -198,15 +233,16 @@ SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path
     result.seconds = secondsSince(start);
     return result;
   }
-  int passed = 0;
   for (const PreparedCase& prepared : cases) {
     const auto caseStart = std::chrono::steady_clock::now();
     result.cases.push_back(GradeOneCase(window, prepared, maxPresses));
     result.cases.back().seconds = secondsSince(caseStart);
-    if (result.cases.back().passed) ++passed;
+    result.maxPoints += prepared.source.points;
+    if (result.cases.back().passed) result.points += prepared.source.points;
   }
-  result.score =
-      cases.empty() ? 0 : static_cast<double>(passed) / static_cast<double>(cases.size());
+  result.score = result.maxPoints == 0
+                     ? 0
+                     : static_cast<double>(result.points) / static_cast<double>(result.maxPoints);
   result.seconds = secondsSince(start);
   return result;
 }

@@ -37,8 +37,9 @@ struct ProgramRun {
 
 // Runs the program held by `window` as `korvane-cli run` does, with the answers of `answers`
 // from its first one on (Restart) for its input dialogs, and at most `maxPresses` presses (0:
-// no cap). The window's log is emptied first; afterwards it holds the run's log. A run whose
-// answers fail is abandoned (outcome.answersFailed); the caller reports it.
+// no cap). The window's log is emptied first; afterwards it holds the run's log. The window
+// keeps no record of its dialog openings from then on. A run whose answers fail is abandoned
+// (outcome.answersFailed); the caller reports it.
 ProgramRun RunProgram(HeadlessWindow& window, Answers& answers, long long maxPresses);
 
 // What Syntax Check said of a program: passed, or the stage that failed (1 to 4; 0 for a text
@@ -70,16 +71,19 @@ std::optional<FirstDifference> FindFirstDifference(const ProgramRun& submission,
                                                    const ProgramRun& reference);
 
 // One checked variable of a graded case: what was expected, what the run left (nullopt:
-// the letter was not declared) and whether they agree.
+// the letter was not declared), whether they agree, and the line that last gave it a value
+// (-1: none did).
 struct CheckedValue {
   ExpectedValue expected;
   std::optional<NumberBytes> got;
   bool agrees = false;
+  int lastLine = -1;
 };
 
 // One graded case of one submission.
 struct CaseResult {
   std::string name;
+  long long points = 1;  // what the case is worth
   bool passed = false;
   bool ran = false;  // false when the submission failed Syntax Check and was not run
   RunVerdict expectedVerdict = RunVerdict::kEnded;
@@ -110,7 +114,9 @@ struct SubmissionResult {
   int failedStage = 0;     // check: the stage that failed, 1 to 4
   std::string firstError;  // check: its first error line
   std::vector<CaseResult> cases;
-  double score = 0;          // the share of passed cases, 0 to 1
+  double score = 0;          // the share of the points of passed cases, 0 to 1
+  long long points = 0;      // the points of passed cases
+  long long maxPoints = 0;   // the points of every case
   std::int64_t started = 0;  // when its grading began, in seconds since 1970 (UTC)
   double seconds = 0;        // how long Syntax Check and every case took
 };
@@ -129,6 +135,27 @@ PreparedCase PrepareCase(const GradeCase& source);
 // The case as graded against the reference's run on its answers: the reference's verdict and
 // final value of every letter it declares, where the case writes none of its own.
 PreparedCase PrepareCase(const GradeCase& source, ProgramRun reference);
+
+// Whether a reference's run can give what a case expects: it ended at its last line, with or
+// without error lines.
+bool ReferenceEnded(const ProgramRun& run);
+
+// The cases prepared against the reference held by `window` (which passed Syntax Check), from
+// its run on each case's answers; or, when it does not end its run on a case, that case and
+// its run's verdict (`cases` then holds those before it).
+struct ReferencePreparation {
+  std::vector<PreparedCase> cases;
+  const GradeCase* unended = nullptr;
+  RunVerdict unendedVerdict = RunVerdict::kEnded;
+};
+ReferencePreparation PrepareCasesWithReference(HeadlessWindow& window,
+                                               const std::vector<GradeCase>& cases,
+                                               long long maxPresses);
+
+// Whether a program's run agrees with the reference's on the same answers: no first
+// difference and the same verdict.
+bool RunsAgree(const ProgramRun& run, const ProgramRun& reference,
+               const std::optional<FirstDifference>& difference);
 
 // Grades the program held by `window` (read from `path`): Syntax Check, then every case.
 SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path,

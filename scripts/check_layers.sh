@@ -12,8 +12,9 @@ interpreter:language window
 optimizer:language window interpreter
 workbench:$core
 grading:$core
-cli:$core grading
-desktop:$core
+servers:$core
+cli:$core grading servers
+desktop:$core grading
 web:$core"
 known="$(printf '%s\n' "$floors" | cut -d: -f1)"
 

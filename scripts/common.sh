@@ -17,16 +17,17 @@ qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-liberation2"
 # who may not make user namespaces (a container, a chroot); clang-format for the format check
 # and clang-tidy for the tidy check; Xvfb for the file chooser on an X server; bash-completion
 # for the completion's test; xmllint and Perl's prove, the consumers the grading reports are
-# checked with; poppler-utils (pdftotext) to read back the PDF of the trace table; GTK's platform theme, under which the boxes' keys are tested as a GNOME desktop
-# runs them; Qt's private headers, through which the speech tests switch the platform's
-# accessibility on.
+# checked with; poppler-utils (pdftotext) to read back the PDF of the trace table; GTK's platform
+# theme, under which the boxes' keys are tested as a GNOME desktop runs them; Qt's private
+# headers, through which the speech tests switch the platform's accessibility on; Neovim, whose
+# language client the language server's test drives.
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
 libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium \
 chromium-sandbox python3 clang-format clang-tidy xvfb xauth bash-completion libxml2-utils perl \
-poppler-utils qt6-gtk-platformtheme qt6-base-private-dev"
+poppler-utils qt6-gtk-platformtheme qt6-base-private-dev neovim"
 # What building the Debian package needs besides the programs' packages.
-KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev qt6-base-private-dev bash-completion dpkg-dev \
-debhelper lintian"
+KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev qt6-base-private-dev bash-completion \
+dpkg-dev debhelper lintian"
 # What building and serving the page needs: em++ with the parser its optimizer step uses, and
 # Python's HTTP server.
 KORVANE_WEB_PACKAGES="cmake ninja-build emscripten node-acorn python3"
@@ -110,6 +111,40 @@ korvane_check_writable() {
       "remove it (as root: rm -rf '$writable_folder') and run this command again." >&2
     exit 1
   fi
+}
+
+# Fetches the npm packages of tests/clients/package.json (the debug adapter's test client)
+# into DIR/clients: korvane_fetch_clients DIR. Without npm, or without the registry, the test
+# that needs them is skipped and says so.
+korvane_fetch_clients() {
+  clients="$KORVANE_ROOT/$1/clients"
+  mkdir -p "$clients"
+  cp "$KORVANE_ROOT/tests/clients/package.json" "$clients/package.json"
+  if command -v npm >/dev/null 2>&1; then
+    (cd "$clients" && npm install --no-audit --no-fund --loglevel=error) ||
+      echo "korvane: the npm packages of the client tests could not be fetched" >&2
+  else
+    echo "korvane: npm is not installed; the debug adapter's client test is skipped" >&2
+  fi
+}
+
+# Packages editors/vscode as DIR/korvane-VERSION.vsix with the @vscode/vsce fetched by
+# korvane_fetch_clients, the extension's own npm packages installed into a copy of the folder
+# in DIR/vscode-extension. Where that cannot be done the extension stays a folder, and the test
+# of the package is skipped.
+korvane_package_extension() {
+  vsce="$KORVANE_ROOT/$1/clients/node_modules/.bin/vsce"
+  if ! [ -x "$vsce" ]; then
+    echo "korvane: @vscode/vsce is not there; the extension stays the folder editors/vscode" >&2
+    return 0
+  fi
+  staging="$KORVANE_ROOT/$1/vscode-extension"
+  version="$(sed -n 's/^  "version": "\(.*\)",$/\1/p' "$KORVANE_ROOT/editors/vscode/package.json")"
+  rm -rf "$staging" "$KORVANE_ROOT/$1/korvane-$version.vsix"
+  cp -R "$KORVANE_ROOT/editors/vscode" "$staging"
+  (cd "$staging" && npm install --no-audit --no-fund --omit=dev --loglevel=error &&
+    "$vsce" package --allow-missing-repository -o "$KORVANE_ROOT/$1/korvane-$version.vsix") ||
+    echo "korvane: the extension could not be packaged; it stays the folder editors/vscode" >&2
 }
 
 # Configures and builds the page with em++ into DIR/site: korvane_build_web DIR

@@ -82,6 +82,7 @@ for target in "$KORVANE_ROOT"/build-fuzz/fuzz/fuzz_*; do
     cp "$work"/seeds/*.kvn "$work/$name/"
     limits="-max_len=8192 -timeout=10"
   fi
+  if [ "$name" = fuzz_protocol ]; then cp "$KORVANE_ROOT"/fuzz/protocol_seeds/* "$work/$name/"; fi
   if [ "$name" = fuzz_cases ]; then cp "$KORVANE_ROOT"/examples/grading/cases.txt "$work/$name/"; fi
   if [ "$name" = fuzz_run ]; then
     # PROGRAM NUL ANSWERS NUL SCHEDULE: the answers of the test cases, or a few of every kind.

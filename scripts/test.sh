@@ -21,6 +21,8 @@ echo "== Build and test (RelWithDebInfo)"
 # programs only.
 korvane_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_BUILD_TESTS=ON \
   -DKORVANE_BUILD_BENCH=ON -DKORVANE_BUILD_WEB=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+korvane_fetch_clients build
+korvane_package_extension build
 ctest --test-dir "$KORVANE_ROOT/build" --output-on-failure -j "$KORVANE_JOBS"
 
 echo "== clang-tidy over the project's own files"

@@ -49,6 +49,10 @@ expect window 2 "korvane: unknown option '--bogus' (try korvane --help)" -platfo
 expect none 2 "korvane: unknown option '-reverse=1' (try korvane --help)" -reverse=1
 expect none 2 "korvane: option '-platform' needs a value (try korvane --help)" -platform
 expect none 2 "korvane: option '--style' needs a value (try korvane --help)" --style
+# --task needs its TASK; with one (even one that cannot be read) the window opens.
+expect none 2 "korvane: option '--task' needs a TASK file (try korvane --help)" --task
+expect window 0 - --task "$folder/none.kvt" "$folder/a.kvn"
+expect window 0 - --task="$folder/none.kvt"
 # One FILE at most.
 expect none 2 "korvane: more than one FILE: 'b.kvn' (try korvane --help)" a.kvn b.kvn
 # Qt's options are passed on: without a display the window's one line, with one the window.

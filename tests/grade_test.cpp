@@ -272,7 +272,8 @@ TEST(Grade, TableNamesScoresFailedCasesAndWhy) {
 }
 
 // The records of an RFC 4180 text: fields split at commas, records at CR LF, a quoted field
-// may hold commas, quotes (doubled) and line breaks.
+// may hold commas, quotes (doubled) and line breaks; a quote inside a field that is not
+// quoted fails the test, as a strict reader refuses it.
 std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
   std::vector<std::vector<std::string>> records;
   std::vector<std::string> record;
@@ -290,6 +291,7 @@ std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
         field += c;
       }
     } else if (c == '"') {
+      EXPECT_TRUE(field.empty()) << "a quote inside the unquoted field '" << field << "'";
       quoted = true;
     } else if (c == ',') {
       record.push_back(field);
@@ -314,8 +316,8 @@ const std::string kReportCases =
     "case big, \"quoted\" & <marked>\nanswer 2\nanswer 13\n"
     "case caf\xE9\x01\nanswer 2\nanswer 2\n";
 
-// The JUnit report read back with the XML library and the CSV report with a CSV reading
-// agree field by field with the JSON of the same grading.
+// The JUnit report read back with the XML library and the CSV report (--csv-raw) with a CSV
+// reading agree field by field with the JSON of the same grading.
 TEST(Grade, JUnitAndCsvReportsReadBackFieldByField) {
   TemporaryFolder scratch;
   const std::string cases = scratch.Write("cases.txt", kReportCases);
@@ -325,8 +327,8 @@ TEST(Grade, JUnitAndCsvReportsReadBackFieldByField) {
   const std::vector<std::string> submissions = {
       kExample + "submissions/right.kvn", kExample + "submissions/wrong_branch.kvn",
       kExample + "submissions/missing_semicolon.kvn", missing};
-  std::vector<std::string> args = {"grade",    "--json",  "--cases", cases,   "--reference",
-                                   kReference, "--junit", junit,     "--csv", csv};
+  std::vector<std::string> args = {"grade",   "--json", "--cases", cases, "--reference", kReference,
+                                   "--junit", junit,    "--csv",   csv,   "--csv-raw"};
   args.insert(args.end(), submissions.begin(), submissions.end());
   const CliResult graded = RunCliWith(args);
   EXPECT_EQ(graded.status, 2);  // the missing file; the others are graded all the same
@@ -430,6 +432,85 @@ TEST(Grade, JUnitAndCsvReportsReadBackFieldByField) {
   }
 }
 
+// A case's answer reaches the input dialog byte for byte as the cases file writes it, as
+// `run --answers` types the same line: each line of both files ends in CR LF, whose CR alone
+// is dropped, so that an answer ending in its own CR keeps it.
+TEST(Grade, CaseAnswersAreTypedAsTheAnswersFileTypesTheirLines) {
+  const std::string answers[] = {
+      "13",    // a plain answer
+      "13\r",  // its own CR before the line's CR LF: a wrong input
+      "13 ",   // a blank after it
+      " 13",   // a blank before it
+      "",      // the empty answer
+      std::string("1\0"
+                  "3",
+                  3),  // a NUL inside
+      "\xE9",          // an 8-bit byte
+  };
+  TemporaryFolder scratch;
+  const std::string program = scratch.Write("one.kvn", "var a;\r\nbegin\r\nreadln(a);\r\nend.\r\n");
+  for (const std::string& answer : answers) {
+    SCOPED_TRACE("answer '" + answer + "'");
+    const std::string answersFile = scratch.Write("answers.txt", answer + "\r\n");
+    const std::vector<json> run =
+        JsonLines(RunCliWith({"run", "--json", "--answers", answersFile, program}).out);
+    ASSERT_EQ(run.size(), 2U);
+    const std::string verdict = run[0].at("verdict");
+    const std::string cell = run[0].at("watch")[0].at("base4");
+    std::string text = "case typed\r\nanswer ";
+    text.append(answer).append("\r\nverdict ").append(verdict);
+    text.append("\r\na = ").append(cell).append("\r\n");
+    const std::string cases = scratch.Write("cases.txt", text);
+    const CliResult graded = RunCliWith({"grade", "--cases", cases, program});
+    EXPECT_EQ(graded.status, 0) << graded.out << graded.err;
+  }
+}
+
+// Each case name as the header of the CSV report writes it, read back by a strict reader:
+// guarded against spreadsheet formulas and with control bytes as \xHH, and with --csv-raw
+// exactly as the name is (in UTF-8).
+TEST(Grade, CsvCellsAreGuardedUnlessRaw) {
+  struct Row {
+    const char* what;
+    std::string name;     // as the cases file writes it
+    std::string guarded;  // the cell read back
+    std::string raw;      // the cell read back with --csv-raw
+  };
+  const Row rows[] = {
+      {"a quote and no comma", "say \"hi\"", "say \"hi\"", "say \"hi\""},
+      {"a comma", "a,b", "a,b", "a,b"},
+      {"a formula", "=1+1", "'=1+1", "=1+1"},
+      {"a plus", "+x", "'+x", "+x"},
+      {"a minus", "-x", "'-x", "-x"},
+      {"an at sign", "@x", "'@x", "@x"},
+      {"an equals sign inside", "x=1", "x=1", "x=1"},
+      {"a NUL", std::string("a\0b", 3), "a\\x00b", std::string("a\0b", 3)},
+      {"an escape sequence", "\x1B[2J", "\\x1B[2J", "\x1B[2J"},
+      {"a TAB inside", "tab\there", "tab\\x09here", "tab\there"},
+      {"an 8-bit byte", "caf\xE9", "caf\xC3\xA9", "caf\xC3\xA9"},
+  };
+  TemporaryFolder scratch;
+  std::string cases;
+  for (const Row& row : rows) cases += "case " + row.name + "\n";
+  const std::string casesPath = scratch.Write("cases.txt", cases);
+  const std::string submission = kExample + "submissions/right.kvn";
+  for (const bool raw : {false, true}) {
+    SCOPED_TRACE(raw ? "--csv-raw" : "guarded");
+    const std::string csv = scratch / "report.csv";
+    std::vector<std::string> args = {"grade", "--cases", casesPath, "--csv", csv, submission};
+    if (raw) args.push_back("--csv-raw");
+    const CliResult graded = RunCliWith(args);
+    EXPECT_LE(graded.status, 1) << graded.err;
+    const std::vector<std::vector<std::string>> records = ReadCsv(ReadBytes(csv));
+    ASSERT_EQ(records.size(), 2U);
+    ASSERT_EQ(records[0].size(), 2 + std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+      EXPECT_EQ(records[0][2 + i], raw ? rows[i].raw : rows[i].guarded) << rows[i].what;
+    }
+    EXPECT_EQ(records[1][0], submission);
+  }
+}
+
 // A cases file read line by line: each kind of line, comments anywhere, answers kept as
 // written.
 TEST(Grade, CasesFileGivesNamesAnswersValuesAndVerdicts) {
@@ -527,6 +608,18 @@ TEST(Grade, MalformedCasesFileNamesTheLine) {
     EXPECT_FALSE(read.ok);
     EXPECT_EQ(read.error.rfind(row.error, 0), 0U) << read.error;
   }
+}
+
+// A file may hold kMaxCases cases and no more: the case past them is malformed, with its line.
+TEST(Grade, CasesBeyondTheLimitAreMalformed) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 1; i <= kMaxCases; ++i) lines.push_back("case " + std::to_string(i));
+  EXPECT_TRUE(ParseCasesLines(lines, "cases.txt").ok);
+  lines.emplace_back("case one too many");
+  const CasesFileRead read = ParseCasesLines(lines, "cases.txt");
+  EXPECT_FALSE(read.ok);
+  EXPECT_EQ(read.error, "cases.txt:" + std::to_string(kMaxCases + 1) +
+                            ": the file holds more than " + std::to_string(kMaxCases) + " cases");
 }
 
 // Bad input: each a clear message; what stops the command stops it before anything is

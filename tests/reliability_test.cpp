@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/child_process.h"
+
 namespace korvane {
 namespace {
 
@@ -68,67 +70,6 @@ std::string LongestReadln() {
   return line + ");";
 }
 
-// How a child process ended, what it wrote, and its peak memory.
-struct Outcome {
-  int status = -1;  // the exit status, -1 when a signal ended it
-  int signal = 0;   // the signal that ended it, 0 when it exited
-  std::string out;
-  std::string err;
-  long peakKib = 0;  // with Launch::peakReport only
-};
-
-// What a child process is given. Standard input is /dev/null unless `inFd` is set; standard
-// output goes to a file read back afterwards unless `outFd` is set (-2: closed).
-struct Launch {
-  explicit Launch(std::vector<std::string> arguments) : args(std::move(arguments)) {}
-
-  std::vector<std::string> args;
-  int inFd = -1;
-  int outFd = -1;
-  std::function<void()> inChild;  // limits and signal dispositions, set just before exec
-  std::string peakReport;         // where to write the peak memory; "" to measure nothing
-};
-
-// Starts korvane-cli with `launch`; standard output and error go to `outPath` and `errPath`.
-pid_t Start(const Launch& launch, const std::string& outPath, const std::string& errPath) {
-  const pid_t child = ::fork();
-  if (child != 0) return child;
-  const int in = launch.inFd >= 0 ? launch.inFd : ::open("/dev/null", O_RDONLY);
-  const int out = launch.outFd >= 0 ? launch.outFd
-                                    : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  ::dup2(in, STDIN_FILENO);
-  if (launch.outFd == -2) {
-    ::close(STDOUT_FILENO);
-  } else {
-    ::dup2(out, STDOUT_FILENO);
-  }
-  ::dup2(err, STDERR_FILENO);
-  if (launch.inChild) launch.inChild();
-  std::vector<char*> argv;
-  if (!launch.peakReport.empty()) {
-    argv.push_back(const_cast<char*>(KORVANE_PEAK_MEMORY_PATH));
-    argv.push_back(const_cast<char*>(launch.peakReport.c_str()));
-  }
-  argv.push_back(const_cast<char*>(KORVANE_CLI_PATH));
-  for (const std::string& arg : launch.args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  ::execv(argv[0], argv.data());
-  ::_exit(127);
-}
-
-// Waits for `child` and reads back what it wrote.
-Outcome Finish(pid_t child, const std::string& outPath, const std::string& errPath) {
-  Outcome outcome;
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
-  outcome.out = ReadBytes(outPath);
-  outcome.err = ReadBytes(errPath);
-  return outcome;
-}
-
 // A folder of real files for each test, removed afterwards (with a file system mounted in it).
 class Reliability : public ::testing::Test {
  protected:
@@ -156,7 +97,7 @@ class Reliability : public ::testing::Test {
 
   std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
 
-  Outcome Run(const Launch& launch) {
+  ChildOutcome Run(const Launch& launch) {
     return Finish(Start(launch, PathOf("stdout"), PathOf("stderr")), PathOf("stdout"),
                   PathOf("stderr"));
   }
@@ -226,7 +167,7 @@ TEST_F(Reliability, OutputThatCannotBeWrittenEndsInOneLineAndStatus2) {
   for (const Case& c : cases) {
     Launch launch{c.args};
     launch.outFd = c.target.empty() ? -2 : ::open(c.target.c_str(), O_WRONLY | O_CREAT, 0600);
-    const Outcome outcome = Run(launch);
+    const ChildOutcome outcome = Run(launch);
     if (launch.outFd >= 0) ::close(launch.outFd);
     EXPECT_EQ(outcome.status, 2) << c.what;
     std::string expected = std::string("korvane-cli: cannot write the output: ") + c.reason + "\n";
@@ -251,7 +192,7 @@ TEST_F(Reliability, AReaderThatGoesAwayEndsTheCommandQuietlyBySigpipe) {
     launch.args.insert(launch.args.end(), args.begin(), args.end());
     launch.outFd = ends[1];
     if (ignoredByParent) launch.inChild = [] { std::signal(SIGPIPE, SIG_IGN); };
-    const Outcome outcome = Run(launch);
+    const ChildOutcome outcome = Run(launch);
     ::close(ends[1]);
     EXPECT_EQ(outcome.signal, SIGPIPE) << "SIGPIPE ignored by the parent: " << ignoredByParent;
     EXPECT_EQ(outcome.err, "") << "SIGPIPE ignored by the parent: " << ignoredByParent;
@@ -284,7 +225,7 @@ TEST_F(Reliability, ASaveBeyondTheFileSizeLimitIsRefusedAndTheOldFileKept) {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
     launch.outFd = ends[1];
-    const Outcome outcome = Run(launch);
+    const ChildOutcome outcome = Run(launch);
     ::close(ends[1]);
     std::string out(64 * 1024, '\0');
     const ssize_t got = ::read(ends[0], out.data(), out.size());
@@ -335,7 +276,7 @@ TEST_F(Reliability, ASignalDuringASaveRemovesTheTemporaryFile) {
       caught = fs::exists(temporary);
       ::kill(child, signal);
       ::kill(child, SIGCONT);
-      const Outcome outcome = Finish(child, PathOf("stdout"), PathOf("stderr"));
+      const ChildOutcome outcome = Finish(child, PathOf("stdout"), PathOf("stderr"));
       if (!caught) continue;
       EXPECT_EQ(outcome.signal, signal) << "signal " << signal;
       EXPECT_FALSE(fs::exists(temporary)) << "signal " << signal;
@@ -359,7 +300,7 @@ TEST_F(Reliability, RacingSavesToOneTargetNeverMix) {
   std::string firstBytes;
   std::string secondBytes;
   for (const auto& [path, bytes] : {std::pair{first, &firstBytes}, {second, &secondBytes}}) {
-    const Outcome saved = Run(Launch{{"session", path, "save:" + PathOf("copy.kvn")}});
+    const ChildOutcome saved = Run(Launch{{"session", path, "save:" + PathOf("copy.kvn")}});
     ASSERT_EQ(saved.status, 0) << saved.err;
     *bytes = ReadBytes(PathOf("copy.kvn"));
   }
@@ -374,8 +315,8 @@ TEST_F(Reliability, RacingSavesToOneTargetNeverMix) {
           Start(Launch{{"session", first, "save:" + target}}, PathOf("out1"), PathOf("err1"));
       const pid_t two =
           Start(Launch{{"session", second, "save:" + target}}, PathOf("out2"), PathOf("err2"));
-      const Outcome oneDone = Finish(one, PathOf("out1"), PathOf("err1"));
-      const Outcome twoDone = Finish(two, PathOf("out2"), PathOf("err2"));
+      const ChildOutcome oneDone = Finish(one, PathOf("out1"), PathOf("err1"));
+      const ChildOutcome twoDone = Finish(two, PathOf("out2"), PathOf("err2"));
       ASSERT_EQ(oneDone.status, 0) << oneDone.err;
       ASSERT_EQ(twoDone.status, 0) << twoDone.err;
       const std::string bytes = ReadBytes(target);
@@ -396,7 +337,7 @@ TEST_F(Reliability, ControlBytesInNamesAreShownEscapedAndJsonKeepsThem) {
   WriteBytes(folder + "/" + forging, "var a;\n");
   WriteBytes(folder + "/e\x1b[2Jsc.kvn", "var a;\n");
   WriteBytes(folder + "/cr\rname.kvn", "var a;\n");
-  const Outcome check = Run(Launch{{"check", folder}});
+  const ChildOutcome check = Run(Launch{{"check", folder}});
   EXPECT_EQ(check.status, 1);
   Lines headers;
   for (const std::string& line : SplitLines(check.out)) {
@@ -412,16 +353,17 @@ TEST_F(Reliability, ControlBytesInNamesAreShownEscapedAndJsonKeepsThem) {
   EXPECT_EQ(check.err, "korvane-cli: 3 files, 0 passed, 3 failed, 0 unreadable\n");
 
   // A name that cannot be read is one line of standard error as well.
-  const Outcome missing = Run(Launch{{"check", folder + "/no\nsuch.kvn"}});
+  const ChildOutcome missing = Run(Launch{{"check", folder + "/no\nsuch.kvn"}});
   EXPECT_EQ(missing.err, "korvane-cli: " + folder + "/no\\x0Asuch.kvn: no such file or folder\n");
 
   // JSON names the file by its own bytes.
-  const Outcome json = Run(Launch{{"check", "--json", folder + "/" + forging}});
+  const ChildOutcome json = Run(Launch{{"check", "--json", folder + "/" + forging}});
   EXPECT_NE(json.out.find("\"path\":\"" + folder + "/z\\n== zed.kvn\\nMESSAGE"), std::string::npos);
 
   // A saved log keeps the whole line of a name with a line break.
   const std::string log = folder + "/a\nb.kvj";
-  const Outcome session = Run(Launch{{"session", folder + "/cr\rname.kvn", "save-log:" + log}});
+  const ChildOutcome session =
+      Run(Launch{{"session", folder + "/cr\rname.kvn", "save-log:" + log}});
   EXPECT_EQ(session.status, 0);
   EXPECT_EQ(ReadBytes(log), "MESSAGE: Log has been saved: " + folder + "/a\\x0Ab.kvj\r\n");
 }
@@ -439,7 +381,7 @@ TEST_F(Reliability, AFolderWalkOfAnyDepthHoldsFewDescriptors) {
     const rlimit few{32, 32};
     ::setrlimit(RLIMIT_NOFILE, &few);
   };
-  const Outcome outcome = Run(launch);
+  const ChildOutcome outcome = Run(launch);
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(outcome.err, "korvane-cli: 1 files, 1 passed, 0 failed, 0 unreadable\n");
 }
@@ -492,7 +434,7 @@ TEST_F(Reliability, AnswersAreReadAsNeededAndALineOverOneMebibyteStops) {
     launch.inFd = c.inFd;
     // A command that waited for the end of its answers would wait for ever.
     launch.inChild = [] { ::alarm(60); };
-    const Outcome outcome = Run(launch);
+    const ChildOutcome outcome = Run(launch);
     EXPECT_EQ(outcome.status, c.status) << c.what << " (signal " << outcome.signal << ")";
     EXPECT_EQ(outcome.err, c.err) << c.what;
     if (c.status == 2) {
@@ -571,7 +513,7 @@ TEST_F(Reliability, ALogThatCannotBeKeptStopsBeforeAnythingIsWrittenFromIt) {
     launch.inChild = [folder, fullFolder] {
       if (!BreakLogFolder(folder, fullFolder)) ::_exit(99);
     };
-    const Outcome outcome = Run(launch);
+    const ChildOutcome outcome = Run(launch);
     ::close(launch.inFd);
     if (outcome.status == 99) {
       std::cout << "[  SKIPPED ] " << c.what << ": no mount namespace here\n";
@@ -595,7 +537,9 @@ TEST_F(Reliability, ALogThatCannotBeKeptStopsBeforeAnythingIsWrittenFromIt) {
 // Peak memory of each command on the most hostile program there is: 32764 readln( lines that
 // each ask 122 times, a log of hundreds of megabytes. It must stay under 64 MiB plus twice the
 // file size, whatever the log; answers of a mebibyte each, or millions of empty ones, change
-// nothing. Memory measured by a sanitizer is not the program's own, so those builds skip it.
+// nothing, and nor do 30 cases graded in one window. Each command runs under an address-space
+// limit of 1 GiB, so that one that keeps too much fails fast instead of filling the machine.
+// Memory measured by a sanitizer is not the program's own, so those builds skip it.
 TEST_F(Reliability, PeakMemoryDoesNotGrowWithTheLog) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "peak memory under the address sanitizer is the sanitizer's";
@@ -607,6 +551,9 @@ TEST_F(Reliability, PeakMemoryDoesNotGrowWithTheLog) {
   WriteBytes(PathOf("mebibyte.txt"), std::string(kMebibyte, '1') + "\n");
   WriteBytes(PathOf("empty-lines.txt"), std::string(10 * kMebibyte, '\n'));
   const long boundKib = static_cast<long>((64 * kMebibyte + 2 * fs::file_size(program)) / 1024);
+  std::string thirtyCases;
+  for (int i = 1; i <= 30; ++i) thirtyCases += "case " + std::to_string(i) + "\nanswer 1\n";
+  WriteBytes(PathOf("cases.txt"), thirtyCases);
   std::vector<std::string> session = {"session", "--answers", PathOf("mebibyte.txt"), program};
   for (int i = 0; i < 20000; ++i) session.push_back("execute");
   session.push_back("save-log:" + PathOf("run.kvj"));
@@ -629,17 +576,23 @@ TEST_F(Reliability, PeakMemoryDoesNotGrowWithTheLog) {
       {"optimize", {"optimize", program}, ""},
       // the log's temporary file goes to /tmp instead of staying in memory
       {"run --json with $TMPDIR missing", {"run", "--json", program}, "", "/no/such/folder"},
+      {"grade of 30 cases with a reference",
+       {"grade", "--cases", PathOf("cases.txt"), "--reference", program, program},
+       ""},
+      {"compare", {"compare", "--answers", PathOf("mebibyte.txt"), program, program}, ""},
   };
   for (const Case& c : cases) {
     Launch launch{c.args};
     launch.outFd = ::open("/dev/null", O_WRONLY);
     if (!c.input.empty()) launch.inFd = ::open(c.input.c_str(), O_RDONLY);
     launch.peakReport = PathOf("peak");
-    if (c.tmpdir != nullptr) {
-      const std::string tmpdir = c.tmpdir;
-      launch.inChild = [tmpdir] { ::setenv("TMPDIR", tmpdir.c_str(), 1); };
-    }
-    const Outcome outcome = Run(launch);
+    const std::string tmpdir = c.tmpdir != nullptr ? c.tmpdir : "";
+    launch.inChild = [tmpdir] {
+      const rlimit address{1024 * kMebibyte, 1024 * kMebibyte};
+      ::setrlimit(RLIMIT_AS, &address);
+      if (!tmpdir.empty()) ::setenv("TMPDIR", tmpdir.c_str(), 1);
+    };
+    const ChildOutcome outcome = Run(launch);
     ::close(launch.outFd);
     if (launch.inFd >= 0) ::close(launch.inFd);
     // 0 or 1: the program was loaded and the command carried out (optimize: 0).

@@ -241,6 +241,10 @@
         <translation>&amp;Dezimalwerte</translation>
     </message>
     <message>
+        <source>Check While T&amp;yping</source>
+        <translation>Prüfen &amp;während der Eingabe</translation>
+    </message>
+    <message>
         <source>Stop at &amp;Errors</source>
         <translation>Bei &amp;Fehlern anhalten</translation>
     </message>
@@ -251,6 +255,22 @@
     <message>
         <source>Run to End stopped at an error: %1</source>
         <translation>Bis zum Ende ausführen hielt bei einem Fehler an: %1</translation>
+    </message>
+    <message>
+        <source>Open &amp;Task...</source>
+        <translation>A&amp;ufgabe öffnen...</translation>
+    </message>
+    <message>
+        <source>Check &amp;My Work</source>
+        <translation>Meine Arbeit &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Task &amp;Pane</source>
+        <translation>Aufgaben&amp;bereich</translation>
+    </message>
+    <message>
+        <source>Open a task first: File &gt; Open Task...</source>
+        <translation>Zuerst eine Aufgabe öffnen: Datei &gt; Aufgabe öffnen...</translation>
     </message>
 </context>
 </TS>

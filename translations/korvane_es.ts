@@ -241,6 +241,10 @@
         <translation>Valores &amp;decimales</translation>
     </message>
     <message>
+        <source>Check While T&amp;yping</source>
+        <translation>Comprobar al &amp;escribir</translation>
+    </message>
+    <message>
         <source>Stop at &amp;Errors</source>
         <translation>Detenerse en los &amp;errores</translation>
     </message>
@@ -251,6 +255,22 @@
     <message>
         <source>Run to End stopped at an error: %1</source>
         <translation>Ejecutar hasta el final se detuvo en un error: %1</translation>
+    </message>
+    <message>
+        <source>Open &amp;Task...</source>
+        <translation>Abrir &amp;tarea...</translation>
+    </message>
+    <message>
+        <source>Check &amp;My Work</source>
+        <translation>&amp;Comprobar mi trabajo</translation>
+    </message>
+    <message>
+        <source>Task &amp;Pane</source>
+        <translation>&amp;Panel de la tarea</translation>
+    </message>
+    <message>
+        <source>Open a task first: File &gt; Open Task...</source>
+        <translation>Abra primero una tarea: Archivo &gt; Abrir tarea...</translation>
     </message>
 </context>
 </TS>

@@ -241,6 +241,10 @@
         <translation>Valeurs &amp;décimales</translation>
     </message>
     <message>
+        <source>Check While T&amp;yping</source>
+        <translation>Vérifier pendant la &amp;saisie</translation>
+    </message>
+    <message>
         <source>Stop at &amp;Errors</source>
         <translation>S&apos;arrêter aux &amp;erreurs</translation>
     </message>
@@ -251,6 +255,22 @@
     <message>
         <source>Run to End stopped at an error: %1</source>
         <translation>L&apos;exécution jusqu&apos;à la fin s&apos;est arrêtée sur une erreur : %1</translation>
+    </message>
+    <message>
+        <source>Open &amp;Task...</source>
+        <translation>Ouvrir une &amp;tâche...</translation>
+    </message>
+    <message>
+        <source>Check &amp;My Work</source>
+        <translation>&amp;Vérifier mon travail</translation>
+    </message>
+    <message>
+        <source>Task &amp;Pane</source>
+        <translation>Volet de la tâc&amp;he</translation>
+    </message>
+    <message>
+        <source>Open a task first: File &gt; Open Task...</source>
+        <translation>Ouvrez d&apos;abord une tâche : Fichier &gt; Ouvrir une tâche...</translation>
     </message>
 </context>
 </TS>

@@ -241,6 +241,10 @@
         <translation>&amp;Десятичные значения</translation>
     </message>
     <message>
+        <source>Check While T&amp;yping</source>
+        <translation>Проверять при &amp;вводе</translation>
+    </message>
+    <message>
         <source>Stop at &amp;Errors</source>
         <translation>Останавливаться на &amp;ошибках</translation>
     </message>
@@ -251,6 +255,22 @@
     <message>
         <source>Run to End stopped at an error: %1</source>
         <translation>Выполнение до конца остановлено на ошибке: %1</translation>
+    </message>
+    <message>
+        <source>Open &amp;Task...</source>
+        <translation>Открыть &amp;задание...</translation>
+    </message>
+    <message>
+        <source>Check &amp;My Work</source>
+        <translation>Проверить &amp;мою работу</translation>
+    </message>
+    <message>
+        <source>Task &amp;Pane</source>
+        <translation>&amp;Панель задания</translation>
+    </message>
+    <message>
+        <source>Open a task first: File &gt; Open Task...</source>
+        <translation>Сначала откройте задание: Файл &gt; Открыть задание...</translation>
     </message>
 </context>
 </TS>

@@ -24,18 +24,20 @@ TEST_F(MainWindowTest, MenusAndButtonsOfTheCommandTable) {
   // The table's three menus, and Edit and View beside them.
   EXPECT_EQ(titles, (std::vector<std::string>{"File", "Edit", "Tools", "View", "Help"}));
   EXPECT_EQ(MenuItems("File"),
-            (std::vector<std::string>{"New Text", "Open Text...", "Save Text...", "Recent Files",
-                                      "Examples", "-", "New Log", "Save Log...", "-", "Exit"}));
+            (std::vector<std::string>{"New Text", "Open Text...", "Save Text...", "Open Task...",
+                                      "Recent Files", "Examples", "-", "New Log", "Save Log...",
+                                      "-", "Exit"}));
   EXPECT_EQ(MenuItems("Edit"), (std::vector<std::string>{"Find...", "Find Next", "Go to Line..."}));
-  // The table's two tools first; then the buttons with the ways to run, breakpoints and the
-  // zoom.
+  // The table's two tools first; then the buttons with the ways to run, breakpoints, Check My
+  // Work and the zoom.
   EXPECT_EQ(MenuItems("Tools"),
             (std::vector<std::string>{"Syntax Check", "Optimize", "-", "Execute", "Step Back",
                                       "Run to End", "Run to Cursor", "Stop", "Stop at Errors",
-                                      "Predict", "-", "Toggle Breakpoint", "-", "Zoom In",
-                                      "Zoom Out", "Normal Size"}));
+                                      "Predict", "-", "Toggle Breakpoint", "-", "Check My Work",
+                                      "-", "Zoom In", "Zoom Out", "Normal Size"}));
   EXPECT_EQ(MenuItems("View"),
-            (std::vector<std::string>{"Trace Table", "Decimal Values", "-", "Theme", "Language"}));
+            (std::vector<std::string>{"Trace Table", "Decimal Values", "Check While Typing", "-",
+                                      "Theme", "Language"}));
   EXPECT_EQ(MenuItems("Help"), (std::vector<std::string>{"Error Codes...", "About..."}));
   for (const QString& title :
        {QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"),

@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: MIT
+#include "grading/task_file.h"
+
+#include <charconv>
+#include <filesystem>
+#include <limits>
+
+#include "workbench/program_file.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kTitleWord = "title";
+constexpr std::string_view kTextWord = "text";
+constexpr std::string_view kMaxPressesWord = "max-presses";
+constexpr std::string_view kReferenceWord = "reference";
+constexpr std::string_view kAllowWord = "allow";
+constexpr std::string_view kHiddenCasesWord = "hidden-cases";
+constexpr std::string_view kPointsWord = "points";
+constexpr std::string_view kHiddenWord = "hidden";
+constexpr std::string_view kNo = "no";
+constexpr std::string_view kYes = "yes";
+// The copy's line end: CR LF, so that a line's own last CR is read back with it.
+constexpr std::string_view kLineEnd = "\r\n";
+
+constexpr TaskHelp kHelps[kTaskHelpCount] = {TaskHelp::kStepBack, TaskHelp::kBreakpoints,
+                                             TaskHelp::kExplanations, TaskHelp::kOptimize,
+                                             TaskHelp::kCheckMyWork};
+
+// `text` without the blanks at its start and end.
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(kBlanks);
+  return text.substr(first, last - first + 1);
+}
+
+// A whole number from `smallest` to `largest` in decimal digits alone; nullopt otherwise.
+std::optional<long long> CountIn(std::string_view text, long long smallest, long long largest) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < smallest ||
+      value > largest) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The help named `name`; nullopt for any other text.
+std::optional<TaskHelp> HelpNamed(std::string_view name) {
+  for (const TaskHelp help : kHelps) {
+    if (TaskHelpName(help) == name) return help;
+  }
+  return std::nullopt;
+}
+
+// `reference` as a path: as written when absolute, else in the folder of `taskPath`.
+std::string ResolvedReference(const std::string& taskPath, const std::string& reference) {
+  const std::filesystem::path written(reference);
+  if (written.is_absolute() || taskPath == kStandardInput) return reference;
+  return (std::filesystem::path(taskPath).parent_path() / written).string();
+}
+
+// The lines of a task that a cases file does not know, for the cases reader.
+class TaskLines final : public CasesLineExtension {
+ public:
+  explicit TaskLines(const std::string& path) : path_(path) {}
+
+  Taken Take(std::string_view raw, std::string_view line, int number, GradeCase* current,
+             std::string& error) override {
+    if (const std::optional<std::string_view> rest = AfterKeyword(line, kTitleWord)) {
+      if (!BeforeCases(line, current, error)) return Taken::kWrong;
+      return Once(titleLine_, number, "title", error) && SetTitle(Trimmed(*rest), error)
+                 ? Taken::kTaken
+                 : Taken::kWrong;
+    }
+    // The text is kept as written after the keyword, blanks included.
+    const std::string_view untrimmed = raw.substr(raw.find_first_not_of(kBlanks));
+    if (const std::optional<std::string_view> rest = AfterKeyword(untrimmed, kTextWord)) {
+      if (!BeforeCases(line, current, error)) return Taken::kWrong;
+      task_.text.emplace_back(*rest);
+      return Taken::kTaken;
+    }
+    if (const std::optional<std::string_view> rest = AfterKeyword(line, kMaxPressesWord)) {
+      if (!BeforeCases(line, current, error) ||
+          !Once(maxPressesLine_, number, "press limit", error)) {
+        return Taken::kWrong;
+      }
+      const std::optional<long long> count =
+          CountIn(Trimmed(*rest), 1, std::numeric_limits<long long>::max());
+      if (!count) {
+        error = "'" + std::string(Trimmed(*rest)) +
+                "' is not a number of presses: write a whole number of at least 1";
+        return Taken::kWrong;
+      }
+      task_.maxPresses = *count;
+      return Taken::kTaken;
+    }
+    if (const std::optional<std::string_view> rest = AfterKeyword(line, kReferenceWord)) {
+      if (!BeforeCases(line, current, error) ||
+          !Once(task_.referenceLine, number, "reference", error)) {
+        return Taken::kWrong;
+      }
+      const std::string_view written = Trimmed(*rest);
+      if (written.empty()) {
+        error = "a reference needs its path: 'reference PATH'";
+        return Taken::kWrong;
+      }
+      task_.reference = std::string(written);
+      task_.referencePath = ResolvedReference(path_, task_.reference);
+      return Taken::kTaken;
+    }
+    if (const std::optional<std::string_view> rest = AfterKeyword(line, kAllowWord)) {
+      return BeforeCases(line, current, error) && Allow(Trimmed(*rest), number, error)
+                 ? Taken::kTaken
+                 : Taken::kWrong;
+    }
+    if (const std::optional<std::string_view> rest = AfterKeyword(line, kHiddenCasesWord)) {
+      if (!BeforeCases(line, current, error) ||
+          !Once(hiddenCasesLine_, number, "count of hidden cases", error)) {
+        return Taken::kWrong;
+      }
+      const std::optional<long long> count = CountIn(Trimmed(*rest), 0, kMaxHiddenCases);
+      if (!count) {
+        error = "'" + std::string(Trimmed(*rest)) +
+                "' is not a count of hidden cases: write a whole number from 0 to " +
+                std::to_string(kMaxHiddenCases);
+        return Taken::kWrong;
+      }
+      task_.hiddenCases = *count;
+      return Taken::kTaken;
+    }
+    // The lines of a case; before the first case the cases reader says where they belong.
+    if (current == nullptr) return Taken::kNotMine;
+    if (current->line != caseLine_) {
+      caseLine_ = current->line;
+      pointsLine_ = 0;
+      hiddenLine_ = 0;
+    }
+    if (const std::optional<std::string_view> rest = AfterKeyword(line, kPointsWord)) {
+      if (!Once(pointsLine_, number, "points", error, "the case")) return Taken::kWrong;
+      const std::optional<long long> points = CountIn(Trimmed(*rest), 1, kMaxCasePoints);
+      if (!points) {
+        error = "'" + std::string(Trimmed(*rest)) +
+                "' is not a number of points: write a whole number from 1 to " +
+                std::to_string(kMaxCasePoints);
+        return Taken::kWrong;
+      }
+      current->points = *points;
+      return Taken::kTaken;
+    }
+    if (const std::optional<std::string_view> rest = AfterKeyword(line, kHiddenWord)) {
+      if (!Trimmed(*rest).empty()) {
+        error = "'hidden' stands alone on its line: 'hidden'";
+        return Taken::kWrong;
+      }
+      if (!Once(hiddenLine_, number, "hidden", error, "the case")) return Taken::kWrong;
+      if (hiddenCasesLine_ != 0) {
+        error = "a learner's copy (its 'hidden-cases' stands on line " +
+                std::to_string(hiddenCasesLine_) + ") holds no hidden case";
+        return Taken::kWrong;
+      }
+      current->hidden = true;
+      return Taken::kTaken;
+    }
+    return Taken::kNotMine;
+  }
+
+  std::string UnknownLine(std::string_view line) const override {
+    return "'" + std::string(line) +
+           "' is not a line of a task file (title TEXT, text TEXT, max-presses N, reference "
+           "PATH, allow HELP no, hidden-cases N, case NAME, answer TEXT, LETTER = VALUE, "
+           "verdict NAME, points N, hidden, or a comment beginning with #)";
+  }
+
+  bool MayHoldNoCase() const override { return task_.hiddenCases > 0; }
+
+  std::string_view FileKind() const override { return "task file"; }
+
+  TaskFile& Task() { return task_; }
+
+ private:
+  // False, with `error` set, when a line of the task stands in a case.
+  static bool BeforeCases(std::string_view line, const GradeCase* current, std::string& error) {
+    if (current == nullptr) return true;
+    error = "'" + std::string(line) + "' belongs to the task: it stands before the first case";
+    return false;
+  }
+
+  // Notes that line `number` gives `what`; false, with `error` set, when `seen` already did.
+  static bool Once(auto& seen, int number, std::string_view what, std::string& error,
+                   std::string_view owner = "the task") {
+    if (seen != 0) {
+      error = std::string(owner) + " has its " + std::string(what) + " already on line " +
+              std::to_string(seen);
+      return false;
+    }
+    seen = number;
+    return true;
+  }
+
+  bool SetTitle(std::string_view title, std::string& error) {
+    if (title.empty()) {
+      error = "a title needs its text: 'title TEXT'";
+      return false;
+    }
+    task_.title = std::string(title);
+    return true;
+  }
+
+  bool Allow(std::string_view rest, int number, std::string& error) {
+    const std::size_t blank = rest.find_first_of(kBlanks);
+    const std::string_view name = rest.substr(0, blank);
+    const std::string_view answer =
+        blank == std::string_view::npos ? std::string_view() : Trimmed(rest.substr(blank));
+    const std::optional<TaskHelp> help = HelpNamed(name);
+    if (!help) {
+      error = "'" + std::string(name) +
+              "' is not a help a task can turn off: step-back, breakpoints, explanations, "
+              "optimize or check-my-work";
+      return false;
+    }
+    if (answer != kNo && answer != kYes) {
+      error =
+          "write 'allow " + std::string(name) + " no' (or yes), not '" + std::string(answer) + "'";
+      return false;
+    }
+    const std::size_t k = static_cast<std::size_t>(*help);
+    if (!Once(allowLines_[k], number, "allow line for " + std::string(name), error)) {
+      return false;
+    }
+    task_.allowed[k] = answer == kYes;
+    return true;
+  }
+
+  const std::string& path_;
+  TaskFile task_;
+  int titleLine_ = 0;
+  int maxPressesLine_ = 0;
+  int hiddenCasesLine_ = 0;
+  std::array<int, kTaskHelpCount> allowLines_{};
+  int caseLine_ = 0;  // the case the two counters below are for
+  int pointsLine_ = 0;
+  int hiddenLine_ = 0;
+};
+
+// The task from what the cases reader gave with `lines` as its extension.
+TaskFileRead Finished(CasesFileRead read, TaskLines& lines) {
+  TaskFileRead result;
+  if (!read.ok) {
+    result.error = std::move(read.error);
+    return result;
+  }
+  result.task = std::move(lines.Task());
+  result.task.cases = std::move(read.cases);
+  result.ok = true;
+  return result;
+}
+
+}  // namespace
+
+std::string_view TaskHelpName(TaskHelp help) {
+  switch (help) {
+    case TaskHelp::kStepBack:
+      return "step-back";
+    case TaskHelp::kBreakpoints:
+      return "breakpoints";
+    case TaskHelp::kExplanations:
+      return "explanations";
+    case TaskHelp::kOptimize:
+      return "optimize";
+    case TaskHelp::kCheckMyWork:
+      break;
+  }
+  return "check-my-work";
+}
+
+long long TaskFile::HiddenCount() const {
+  long long count = hiddenCases;
+  for (const GradeCase& one : cases) count += one.hidden ? 1 : 0;
+  return count;
+}
+
+TaskFileRead ReadTaskFile(const std::string& path, std::istream& in) {
+  TaskLines lines(path);
+  return Finished(ReadCasesFile(path, in, &lines), lines);
+}
+
+TaskFileRead ParseTaskLines(const std::vector<std::string>& fileLines, const std::string& path) {
+  TaskLines lines(path);
+  return Finished(ParseCasesLines(fileLines, path, &lines), lines);
+}
+
+std::string LearnerCopyText(const TaskFile& task, const std::vector<PreparedCase>& visible) {
+  std::string text;
+  const auto line = [&text](std::string_view word, std::string_view rest) {
+    text.append(word);
+    if (!rest.empty()) text.append(" ").append(rest);
+    text += kLineEnd;
+  };
+  if (!task.title.empty()) line(kTitleWord, task.title);
+  for (const std::string& one : task.text) line(kTextWord, one);
+  if (task.maxPresses > 0) line(kMaxPressesWord, std::to_string(task.maxPresses));
+  for (const TaskHelp help : kHelps) {
+    if (!task.Allows(help)) line(kAllowWord, std::string(TaskHelpName(help)) + " no");
+  }
+  line(kHiddenCasesWord, std::to_string(task.HiddenCount()));
+  for (const PreparedCase& prepared : visible) {
+    const GradeCase& source = prepared.source;
+    text += kLineEnd;
+    line(kCaseWord, source.name);
+    if (source.points != 1) line(kPointsWord, std::to_string(source.points));
+    for (const std::string& answer : source.answers) {
+      // "answer" alone is the empty answer; any other keeps every byte after one blank.
+      text.append(kAnswerWord);
+      if (!answer.empty()) text.append(" ").append(answer);
+      text += kLineEnd;
+    }
+    for (const ExpectedValue& value : prepared.values) {
+      text += std::string(1, value.letter) + " = " + ExpectedValueText(value);
+      text += kLineEnd;
+    }
+    line(kVerdictWord, RunVerdictName(prepared.verdict));
+  }
+  return text;
+}
+
+}  // namespace korvane

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+#include "grading/task_grading.h"
+
+#include "language/diagnostics.h"
+#include "language/limits.h"
+#include "workbench/program_file.h"
+
+namespace korvane {
+namespace {
+
+// "TASK:LINE: what".
+std::string At(const std::string& taskPath, int line, const std::string& what) {
+  return ShownPath(taskPath) + ":" + std::to_string(line) + ": " + what;
+}
+
+// The press limit of a task's runs: `maxPresses` when given, else the task's own.
+long long PressLimit(const TaskFile& task, long long maxPresses) {
+  return maxPresses != 0 ? maxPresses : task.maxPresses;
+}
+
+// The reference of `task` loaded into `window` and checked; false, with `error` set, when it
+// cannot be read or fails Syntax Check.
+bool LoadTaskReference(HeadlessWindow& window, const TaskFile& task, const std::string& taskPath,
+                       std::string& error) {
+  const ProgramFileRead read = ReadProgramFile(task.referencePath, kMaxProgramLines);
+  const std::string named = "the reference " + ShownPath(task.referencePath);
+  if (!read.ok) {
+    error = At(taskPath, task.referenceLine, named + " cannot be read: " + read.reason);
+    return false;
+  }
+  window.SetProgramText(read.text);
+  const CheckResult check = CheckProgram(window);
+  if (check.passed) return true;
+  error = At(taskPath, task.referenceLine,
+             named + " fails Syntax Check at stage " + std::to_string(check.failedStage) + ": " +
+                 check.firstError);
+  return false;
+}
+
+// The first error line of a check as the line of the program it names (-1: none).
+int ErrorProgramLine(const std::string& firstError) {
+  const std::optional<ErrorLineFields> fields = ParseErrorLine(firstError);
+  return fields && fields->line >= 0 ? fields->line : -1;
+}
+
+// The program line a failed case is about: its first difference's, else the line that last
+// gave a wrongly valued variable its value.
+int CaseProgramLine(const CaseResult& graded) {
+  if (graded.firstDifference && graded.firstDifference->line >= 0) {
+    return graded.firstDifference->line;
+  }
+  for (const CheckedValue& value : graded.values) {
+    if (!value.agrees && value.lastLine >= 0) return value.lastLine;
+  }
+  return -1;
+}
+
+}  // namespace
+
+TaskPrepared PrepareTaskCases(const TaskFile& task, const std::string& taskPath, TaskCases which,
+                              long long maxPresses) {
+  TaskPrepared result;
+  const auto wanted = [which](const GradeCase& one) {
+    return which == TaskCases::kAll || !one.hidden;
+  };
+  if (task.reference.empty()) {
+    for (const GradeCase& source : task.cases) {
+      if (wanted(source)) result.cases.push_back(PrepareCase(source));
+    }
+    result.ok = true;
+    return result;
+  }
+  HeadlessWindow window;
+  if (!LoadTaskReference(window, task, taskPath, result.error)) return result;
+  const long long limit = PressLimit(task, maxPresses);
+  for (const GradeCase& source : task.cases) {
+    if (!wanted(source)) continue;
+    CaseAnswers answers(source.answers);
+    ProgramRun run = RunProgram(window, answers, limit);
+    const RunVerdict verdict = run.outcome.verdict;
+    if (verdict != RunVerdict::kEnded && verdict != RunVerdict::kEndedWithErrors) {
+      result.error = At(taskPath, source.line,
+                        "the reference does not end its run on case '" + source.name + "' ('" +
+                            std::string(RunVerdictName(verdict)) + "')");
+      return result;
+    }
+    result.cases.push_back(PrepareCase(source, std::move(run)));
+  }
+  result.ok = true;
+  return result;
+}
+
+std::vector<std::string> TaskProblems(const TaskFile& task, const std::string& taskPath) {
+  if (task.reference.empty()) return {};
+  const TaskPrepared prepared = PrepareTaskCases(task, taskPath, TaskCases::kAll);
+  if (!prepared.ok) return {prepared.error};
+  // The reference graded on the cases it prepared meets every value it gave itself: what
+  // fails is what a case writes of its own.
+  HeadlessWindow window;
+  std::string error;
+  LoadTaskReference(window, task, taskPath, error);
+  const SubmissionResult graded =
+      GradeSubmission(window, task.referencePath, prepared.cases, task.maxPresses);
+  std::vector<std::string> problems;
+  for (std::size_t i = 0; i < graded.cases.size(); ++i) {
+    for (const std::string& problem : graded.cases[i].problems) {
+      problems.push_back(
+          At(taskPath, prepared.cases[i].source.line,
+             "the reference does not meet case '" + graded.cases[i].name + "': " + problem));
+    }
+  }
+  return problems;
+}
+
+WorkChecked CheckMyWork(std::string_view programText, const std::vector<PreparedCase>& visible,
+                        long long hidden, long long maxPresses) {
+  WorkChecked checked;
+  HeadlessWindow window;
+  window.SetProgramText(programText);
+  checked.graded = GradeSubmission(window, std::string(), visible, maxPresses);
+  checked.visible = static_cast<int>(visible.size());
+  checked.hidden = hidden;
+  const SubmissionResult& graded = checked.graded;
+  if (graded.stage == GradeStage::kCheck) {
+    checked.lines.push_back({"the program fails Syntax Check at stage " +
+                                 std::to_string(graded.failedStage) + ": " + graded.firstError,
+                             ErrorProgramLine(graded.firstError)});
+  }
+  for (const CaseResult& one : graded.cases) {
+    const std::string named = "case '" + ShownPath(one.name) + "': ";
+    if (one.passed) {
+      ++checked.passed;
+      checked.lines.push_back({named + "passed"});
+      continue;
+    }
+    const int line = CaseProgramLine(one);
+    checked.lines.push_back({named + "failed", line});
+    if (!one.ran) continue;
+    for (const std::string& problem : one.problems) checked.lines.push_back({"  " + problem, line});
+    if (one.firstDifference) {
+      checked.lines.push_back(
+          {"  first difference: " + DescribeDifference(*one.firstDifference), line});
+    }
+  }
+  checked.lines.push_back({std::to_string(checked.passed) + " of " +
+                           std::to_string(checked.visible) + " visible cases passed"});
+  if (hidden > 0) {
+    checked.lines.push_back(
+        {std::to_string(hidden) + " more cases will be run when your work is graded"});
+  }
+  return checked;
+}
+
+}  // namespace korvane
