@@ -11,7 +11,6 @@
 #include "desktop/latin1.h"
 #include "desktop/program_editor.h"
 #include "desktop/themes.h"
-#include "language/error_explanations.h"
 #include "window/display_text.h"
 
 namespace korvane::desktop {
@@ -21,6 +20,8 @@ namespace {
 // without one is its shown text, byte for character, and keeps nothing more (a long run
 // appends tens of thousands of lines, and a second copy of each was a third of the time).
 constexpr int kBytesRole = Qt::UserRole;
+// The explanation of an error line's code, as the core gave it; none for another line.
+constexpr int kExplanationRole = Qt::UserRole + 1;
 
 // True when `bytes` holds a tab, which the log shows expanded.
 bool HasTab(std::string_view bytes) {
@@ -54,19 +55,6 @@ void LogView::Describe(QListWidgetItem& item, std::string_view bytes) const {
     item.setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   }
   item.setFlags(Qt::ItemIsEnabled);
-  if (const std::optional<int> code = CodeOfErrorLine(bytes)) {
-    // The error lines stand out among the messages.
-    item.setForeground(ActiveTheme().errorLogLine);
-    const ErrorExplanation* explanation = ExplainError(*code);
-    // While a task turns the explanations off, neither the tooltip nor a screen reader
-    // gives them.
-    const bool shown = explanation != nullptr && explanationsShown_;
-    // As rich text, which a tooltip wraps to a width that fits the screen.
-    item.setToolTip(shown ? AsToolTip(FromBytes(explanation->explanation)) : QString());
-    // A screen reader reads the meaning after the line.
-    item.setData(Qt::AccessibleDescriptionRole,
-                 shown ? FromBytes(explanation->explanation) : QString());
-  }
 }
 
 void LogView::AppendLine(std::string_view bytes) {
@@ -77,9 +65,18 @@ void LogView::AppendLine(std::string_view bytes) {
 
 void LogView::ShowExplanations(bool shown) {
   explanationsShown_ = shown;
-  for (int row = 0; row < count(); ++row) {
-    Describe(*item(row), Line(row));
-  }
+  for (int row = 0; row < count(); ++row) ShowExplanation(*item(row));
+}
+
+void LogView::ShowExplanation(QListWidgetItem& line) const {
+  const QString explanation = line.data(kExplanationRole).toString();
+  // While a task turns the explanations off, neither the tooltip nor a screen reader gives
+  // them.
+  const bool shown = !explanation.isEmpty() && explanationsShown_;
+  // As rich text, which a tooltip wraps to a width that fits the screen.
+  line.setToolTip(shown ? AsToolTip(explanation) : QString());
+  // A screen reader reads the meaning after the line.
+  line.setData(Qt::AccessibleDescriptionRole, shown ? explanation : QString());
 }
 
 void LogView::AppendLines(const std::vector<std::string>& lines) {
@@ -97,6 +94,15 @@ void LogView::AppendLines(const std::vector<std::string>& lines) {
     }
   }
   viewport()->update();
+}
+
+void LogView::MarkErrorLine(int index, const QString& explanation) {
+  QListWidgetItem* line = item(index);
+  if (line == nullptr) return;
+  // The error lines stand out among the messages.
+  line->setForeground(ActiveTheme().errorLogLine);
+  line->setData(kExplanationRole, explanation);
+  ShowExplanation(*line);
 }
 
 void LogView::RemoveLinesFrom(int lineCount) {

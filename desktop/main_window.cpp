@@ -52,6 +52,7 @@
 #include "language/error_explanations.h"
 #include "language/line_classifier.h"
 #include "language/statement_kind.h"
+#include "language/text_helpers.h"
 #include "window/display_text.h"
 #include "window/program_reader.h"
 #include "window/watch_table.h"
@@ -237,7 +238,7 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
       bool ok = false;
       const int line = QInputDialog::getInt(
           this, tr("Go to Line"),
-          tr("Line (00 to %1):").arg(QString::fromStdString(LineNumberLabel(last))), current, 0,
+          tr("Line (00 to %1):").arg(QString::fromStdString(LineNumberText(last))), current, 0,
           last, 1, &ok);
       return ok ? std::optional<int>(line) : std::nullopt;
     };
@@ -327,7 +328,7 @@ void CKrv1Dlg::BuildViewMenu() {
     if (on) {
       CheckWhileTyping();
     } else {
-      editor_->ClearErrorMarks(ErrorSource::Check);
+      editor_->ClearErrorMarks(ErrorSource::kCheck);
     }
   });
   for (QAction* item : {traceAction_, decimalAction_, checkWhileTyping_}) {
@@ -722,8 +723,12 @@ Outcome CKrv1Dlg::Show(Outcome outcome) {
     UpdateCaption();
   }
   ShowErrorMarks(outcome);
+  for (const ErrorLineWritten& error : outcome.errors) {
+    log_->MarkErrorLine(error.logLine, FromBytes(error.explanation));
+  }
+  for (const WatchRowShown& row : outcome.watchRows) watch_->SetDecimalTip(row.row, row.decimal);
   if (outcome.watchMarks) {
-    watch_->HighlightLetters(*outcome.watchMarks);
+    watch_->HighlightRows(outcome.markedRows);
     if (outcome.press) watch_->ShowFirstChange();
   }
   if (outcome.running && (outcome.press || outcome.stepBack)) {
@@ -767,26 +772,26 @@ void CKrv1Dlg::ShowErrorMarks(const Outcome& outcome) {
     case ErrorMarks::kKept:
       return;
     case ErrorMarks::kReplaceCheck:
-      editor_->ClearErrorMarks(ErrorSource::Check);
-      editor_->AddErrorMarks(ErrorSource::Check, marks);
+      editor_->ClearErrorMarks(ErrorSource::kCheck);
+      editor_->AddErrorMarks(ErrorSource::kCheck, marks);
       return;
     case ErrorMarks::kReplaceRun:
       runMarks_.clear();
-      editor_->ClearErrorMarks(ErrorSource::Run);
+      editor_->ClearErrorMarks(ErrorSource::kRun);
       break;
     case ErrorMarks::kAddToRun:
       break;
     case ErrorMarks::kTrimRun: {
       std::erase_if(runMarks_,
                     [&outcome](const RunMark& mark) { return mark.logLine >= outcome.logLineEnd; });
-      editor_->ClearErrorMarks(ErrorSource::Run);
+      editor_->ClearErrorMarks(ErrorSource::kRun);
       for (const RunMark& mark : runMarks_) marks.push_back(mark.mark);
-      editor_->AddErrorMarks(ErrorSource::Run, marks);
+      editor_->AddErrorMarks(ErrorSource::kRun, marks);
       return;
     }
   }
   for (std::size_t i = 0; i < marks.size(); ++i) runMarks_.push_back({logLines[i], marks[i]});
-  if (!marks.empty()) editor_->AddErrorMarks(ErrorSource::Run, marks);
+  if (!marks.empty()) editor_->AddErrorMarks(ErrorSource::kRun, marks);
 }
 
 void CKrv1Dlg::CheckWhileTyping() {
@@ -809,8 +814,8 @@ void CKrv1Dlg::RunToCursor() {
 namespace {
 
 // The presses Run to End made since it last painted, shown as one: the latest press's outcome
-// with the log lines and error lines of them all, and the marks of a new run when the first of
-// them started one.
+// with the log lines, error lines and Watch rows of them all, and the marks of a new run when
+// the first of them started one.
 void Fold(std::optional<Outcome>& shown, Outcome press) {
   if (!shown) {
     shown = std::move(press);
@@ -818,10 +823,22 @@ void Fold(std::optional<Outcome>& shown, Outcome press) {
   }
   std::vector<ErrorLineWritten> errors = std::move(shown->errors);
   errors.insert(errors.end(), press.errors.begin(), press.errors.end());
+  // The rows any of them wrote, each as the latest one left it.
+  std::vector<WatchRowShown> rows = std::move(shown->watchRows);
+  for (WatchRowShown& row : press.watchRows) {
+    const auto same = std::find_if(rows.begin(), rows.end(),
+                                   [&row](const WatchRowShown& r) { return r.row == row.row; });
+    if (same == rows.end()) {
+      rows.push_back(std::move(row));
+    } else {
+      *same = std::move(row);
+    }
+  }
   const int firstLogLine = shown->firstLogLine;
   const ErrorMarks marks = shown->marks == ErrorMarks::kReplaceRun ? shown->marks : press.marks;
   shown = std::move(press);
   shown->errors = std::move(errors);
+  shown->watchRows = std::move(rows);
   shown->firstLogLine = firstLogLine;
   shown->marks = marks;
 }

@@ -37,7 +37,8 @@ std::string FirstErrorLine(const HeadlessWindow& window) {
 
 // Whether `got` is the expected value: the same cell, or for a decimal the same number.
 bool Agrees(const ExpectedValue& expected, const NumberBytes& got) {
-  return expected.exactCell ? expected.bytes == got : DecimalOf(expected.bytes) == DecimalOf(got);
+  return expected.exactCell ? expected.bytes == got
+                            : SignedValueOf(expected.bytes) == SignedValueOf(got);
 }
 
 // Grades one case on a program that passed Syntax Check.
@@ -120,12 +121,6 @@ ProgramRun RunProgram(HeadlessWindow& window, Answers& answers, long long maxPre
     run.values[k] = bench.variables.values[k].bytes;
   }
   return run;
-}
-
-std::int64_t DecimalOf(const NumberBytes& bytes) {
-  std::int64_t magnitude = 0;
-  for (std::size_t i = 1; i < bytes.size(); ++i) magnitude = magnitude * 256 + bytes[i];
-  return bytes[0] == 0 ? magnitude : -magnitude;
 }
 
 std::optional<FirstDifference> FindFirstDifference(const ProgramRun& submission,
@@ -284,7 +279,7 @@ SubmissionResult UnreadableSubmission(const std::string& path, const std::string
 }
 
 std::string DescribeValue(const NumberBytes& bytes) {
-  return std::to_string(DecimalOf(bytes)) + " (" + FormatQuaternary(bytes) + ")";
+  return std::to_string(SignedValueOf(bytes)) + " (" + FormatQuaternary(bytes) + ")";
 }
 
 std::string DescribeDifference(const FirstDifference& difference) {
@@ -294,7 +289,7 @@ std::string DescribeDifference(const FirstDifference& difference) {
            ", the reference's next value";
   }
   std::string text = letter + " took " + DescribeValue(*difference.got) +
-                     WithLineNumber(" at line #0", " at line #", difference.line);
+                     WithLineNumber(" at line #", difference.line);
   text += difference.expected ? ", expected " + DescribeValue(*difference.expected)
                               : ", where the reference gave it no further value";
   return text;

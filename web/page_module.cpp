@@ -24,10 +24,11 @@
 #include "interpreter/trace.h"
 #include "language/letters.h"
 #include "language/limits.h"
+#include "language/text_helpers.h"
 #include "web/page_files.h"
 #include "web/web_window.h"
 #include "window/display_text.h"
-#include "window/run_record.h"
+#include "window/run_state.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
 #include "workbench/command_ids.h"
@@ -454,7 +455,7 @@ EMSCRIPTEN_KEEPALIVE const char* LineNumberLabels(int first, int count) {
   std::string labels;
   for (int i = first; i < first + count; ++i) {
     if (i > first) labels.push_back('\n');
-    labels.append(korvane::LineNumberLabel(i));
+    labels.append(korvane::LineNumberText(i));
   }
   return Give(std::move(labels));
 }

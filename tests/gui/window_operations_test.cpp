@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/desktop_window.h"
@@ -24,6 +25,13 @@ class Desktop {
   WindowOperations& Operations() { return window_; }
   bool IsBlocked() const { return editor_.isReadOnly(); }
   std::string WatchCell(int row, int column) const { return watch_.Cell(row, column); }
+  // As the user does it: the whole text selected and the new one typed over it, or Ctrl+Z.
+  void Edit(std::string_view text) {
+    QTextCursor cursor(editor_.document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  }
+  void Undo() { editor_.undo(); }
 
  private:
   ProgramEditor editor_;
