@@ -19,6 +19,7 @@
 #include "interpreter/executor.h"
 #include "language/limits.h"
 #include "web/page_files.h"
+#include "web/page_task.h"
 #include "web/web_window.h"
 #include "window/display_text.h"
 #include "window/run_record.h"
@@ -453,3 +454,27 @@ EMSCRIPTEN_KEEPALIVE const char* LineNumberLabels(int first, int count) {
 }
 
 }  // extern "C"
+
+// ---- For the page's other modules (page_task.cpp) ----
+
+namespace korvane::web {
+
+std::string& PageTransfer() {
+  return ThePage().transfer;
+}
+
+const char* GivePageResult(std::string text) {
+  return Give(std::move(text));
+}
+
+void AppendPageJsonString(std::string& out, std::string_view text) {
+  AppendJsonString(out, text);
+}
+
+const WindowOperations& PageWindowAfterTakingText(bool editorGiven) {
+  Page& page = ThePage();
+  TakeEditorText(page, editorGiven);
+  return page.window;
+}
+
+}  // namespace korvane::web
