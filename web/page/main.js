@@ -13,6 +13,7 @@ import {applyFontSize, changeFontSize, wireFont} from './font.js';
 import {logLineCount, logLines, scrollLogToEnd, setLogLineHeight, updateLog, wireLog} from './log.js';
 import * as share from './share.js';
 import * as task from './task.js';
+import {startTrace} from './trace.js';
 import {buildWatch, setWatchWidths, updateWatch} from './watch.js';
 
 const $ = (id) => document.getElementById(id);
@@ -21,6 +22,8 @@ const status = $('status');
 const ERROR_LEADS_NOWHERE = -2;
 let busy = false;
 let watchScale = 1;
+// The trace table's hooks, once it has started.
+let trace = null;
 
 // ---- Showing an outcome ----
 
@@ -39,6 +42,7 @@ function show(outcome, reveal = false) {
   editor.setNextLine(outcome.nextLine);
   status.textContent = outcome.status;
   if (grew) scrollLogToEnd();
+  trace?.refresh();
 }
 
 // ---- Commands ----
@@ -56,8 +60,19 @@ async function exclusive(work) {
   }
 }
 
-// One command of the engine with the editor's text handed over first, shown.
-async function run(command) { show(await callAsking('RunCommand', command, editor.handOver())); }
+// One command of the engine with the editor's text handed over first, shown; an Execute press
+// takes what the learner predicts of it.
+async function run(command) {
+  if (command === engine.Command.Execute) trace?.beforeExecute();
+  show(await callAsking('RunCommand', command, editor.handOver()));
+}
+
+// Back to just after press `presses` of the run, as a click on its trace row asks; going back
+// is a Step Back, which a task may turn off.
+function goBackToPress(presses) {
+  if (task.refuses(engine.Command.StepBack)) return;
+  show(resultObject(engine.core._TraceGoBackTo(presses, editor.handOver())));
+}
 
 function runCommand(command) {
   if (task.refuses(command)) return Promise.resolve();
@@ -247,6 +262,14 @@ async function start() {
   const outcome = resultObject(engine.core._Start(editor.handOver()));
   setWatchWidths(outcome.widths, watchScale);
   show(outcome);
+  trace = startTrace({
+    core: engine.core,
+    result,
+    transfer,
+    bytesOfText,
+    exclusive,
+    goBack: goBackToPress,
+  });
   if (linked) share.storeSoon(true);
   editor.program.focus();
   if (note !== '') status.textContent = note;
