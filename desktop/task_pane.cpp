@@ -14,26 +14,7 @@ namespace {
 // The role of a result row that holds the program line it is about (-1: none).
 constexpr int kLineRole = Qt::UserRole + 1;
 
-// Each help as the window's menus name it, in the order of TaskHelp.
-constexpr std::string_view kHelpCaptions[kTaskHelpCount] = {
-    "Step Back", "Breakpoints", "Error explanations", "Optimize", "Check My Work"};
-
 }  // namespace
-
-std::string TurnedOffHelps(const TaskFile& task) {
-  std::string names;
-  for (std::size_t k = 0; k < kTaskHelpCount; ++k) {
-    if (task.allowed[k]) continue;
-    if (!names.empty()) names += ", ";
-    names += kHelpCaptions[k];
-  }
-  return names;
-}
-
-std::string TurnedOffNotice(const TaskFile& task) {
-  const std::string names = TurnedOffHelps(task);
-  return names.empty() ? std::string() : "Turned off for this task: " + names;
-}
 
 TaskPane::TaskPane(QWidget* parent) : QDockWidget(QStringLiteral("Task"), parent) {
   setObjectName(QStringLiteral("TaskPane"));

@@ -15,13 +15,6 @@ class QPlainTextEdit;
 
 namespace korvane::desktop {
 
-// The helps of a task that are turned off, as the window names them ("Step Back, Optimize");
-// empty when every help is on.
-std::string TurnedOffHelps(const TaskFile& task);
-
-// "Turned off for this task: Step Back, Optimize", or empty when every help is on.
-std::string TurnedOffNotice(const TaskFile& task);
-
 // The task pane beside the editor, which the learner may hide: the task's title and text,
 // the helps the task turns off, and the results of Check My Work, one row per line, each
 // readable by keyboard and screen reader; activating a row about a program line emits

@@ -6,12 +6,11 @@
 #include <chrono>
 
 #include "checker/syntax_check.h"
-#include "grading/json_output.h"
 #include "language/letters.h"
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
 #include "window/workbench.h"
-#include "workbench/system_files.h"
+#include "workbench/no_files.h"
 
 namespace korvane {
 namespace {
@@ -85,7 +84,7 @@ CaseResult GradeOneCase(HeadlessWindow& window, const PreparedCase& prepared,
 }  // namespace
 
 CheckResult CheckProgram(HeadlessWindow& window) {
-  SystemFiles files;
+  NoFiles files;
   Workbench bench(window, files);
   const CheckVerdict verdict = SyntaxCheck(bench);
   CheckResult result;
@@ -104,7 +103,7 @@ ProgramRun RunProgram(HeadlessWindow& window, Answers& answers, long long maxPre
   answers.Restart();
   window.SetInputSource([&answers] { return answers.Next(); });
   ProgramRun run;
-  SystemFiles files;
+  NoFiles files;
   Workbench bench(window, files);
   PressFollower follower;
   follower.press = [&run](long long, const PressRecord& record) {

@@ -26,6 +26,7 @@
 #include "language/limits.h"
 #include "language/text_helpers.h"
 #include "web/page_files.h"
+#include "web/page_task.h"
 #include "web/web_window.h"
 #include "window/display_text.h"
 #include "window/run_state.h"
@@ -461,6 +462,30 @@ EMSCRIPTEN_KEEPALIVE const char* LineNumberLabels(int first, int count) {
 }
 
 }  // extern "C"
+
+// ---- For the page's other modules (page_task.cpp) ----
+
+namespace korvane::web {
+
+std::string& PageTransfer() {
+  return ThePage().transfer;
+}
+
+const char* GivePageResult(std::string text) {
+  return Give(std::move(text));
+}
+
+void AppendPageJsonString(std::string& out, std::string_view text) {
+  AppendJsonString(out, text);
+}
+
+const WindowOperations& PageWindowAfterTakingText(bool editorGiven) {
+  Page& page = ThePage();
+  TakeEditorText(page, editorGiven);
+  return page.window;
+}
+
+}  // namespace korvane::web
 
 // ---- The trace table ----
 // The rows of the latest run as the page's trace table shows them, its predictions and its
