@@ -21,12 +21,6 @@ std::string ExpandTabs(std::string_view line, int tabWidth) {
   return result;
 }
 
-std::optional<int> CodeOfErrorLine(std::string_view logLine) {
-  const std::optional<ErrorLineFields> fields = ParseErrorLine(logLine);
-  if (!fields) return std::nullopt;
-  return fields->code;
-}
-
 std::optional<std::string> WatchValueInDecimal(std::string_view cell) {
   const std::optional<NumberBytes> bytes = ParseDisplayForm(cell);
   if (!bytes) return std::nullopt;

@@ -48,8 +48,8 @@ TEST(LogLineTargets, ErrorLinesNameTheirCodeAndLine) {
       {"", std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CodeOfErrorLine(c.line), c.code) << c.line;
     const std::optional<ErrorLineFields> fields = ParseErrorLine(c.line);
+    EXPECT_EQ(fields ? std::optional<int>(fields->code) : std::nullopt, c.code) << c.line;
     const std::optional<int> named =
         fields && fields->line >= 0 ? std::optional<int>(fields->line) : std::nullopt;
     EXPECT_EQ(named, c.named) << c.line;
