@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "language/text_helpers.h"
+
 #include "window/headless_window.h"
 
 namespace korvane {
@@ -19,11 +21,6 @@ inline constexpr int kJsonFormat = 1;
 
 // JSON objects keep their keys in the order they were written, so a reader sees "path" first.
 using Json = nlohmann::ordered_json;
-
-// 8-bit text as UTF-8, each byte taken as the character of the same code point (Latin-1, as
-// the desktop window shows it). Every byte sequence gives valid UTF-8 and can be turned back
-// byte for byte; nothing fails.
-std::string Latin1ToUtf8(std::string_view bytes);
 
 // Writes one JSON object on one line, field by field, so that an array of any length (a long
 // log) is written element by element instead of being built in memory first. The bytes are

@@ -32,4 +32,9 @@ std::string LineNumberText(std::int32_t number);
 // "MESSAGE: ... line #07").
 std::string WithLineNumber(std::string_view prefix, std::int32_t number);
 
+// 8-bit text as UTF-8, each byte taken as the character of the same code point (Latin-1, as
+// the desktop window shows it). Every byte sequence gives valid UTF-8 and can be turned back
+// byte for byte; nothing fails.
+std::string Latin1ToUtf8(std::string_view bytes);
+
 }  // namespace korvane

@@ -150,7 +150,7 @@ void DebugAdapter::RespondError(const Json& request, std::string_view message) {
         {"request_seq", seq},
         {"success", false},
         {"command", command},
-        {"message", BytesToUtf8(message)}});
+        {"message", Latin1ToUtf8(message)}});
 }
 
 void DebugAdapter::Event(std::string_view event, Json body) {
@@ -160,7 +160,7 @@ void DebugAdapter::Event(std::string_view event, Json body) {
 }
 
 void DebugAdapter::Output(std::string_view text, std::string_view category) {
-  Event("output", {{"category", category}, {"output", BytesToUtf8(text) + "\n"}});
+  Event("output", {{"category", category}, {"output", Latin1ToUtf8(text) + "\n"}});
 }
 
 void DebugAdapter::Handle(const std::string& body) {
@@ -381,8 +381,8 @@ bool DebugAdapter::EndIfOver() {
 void DebugAdapter::Stopped(std::string_view reason, std::string_view description) {
   Json body = {{"reason", reason}, {"threadId", kThreadId}, {"allThreadsStopped", true}};
   if (!description.empty()) {
-    body["description"] = BytesToUtf8(description);
-    body["text"] = BytesToUtf8(description);
+    body["description"] = Latin1ToUtf8(description);
+    body["text"] = Latin1ToUtf8(description);
   }
   Event("stopped", std::move(body));
 }
@@ -467,7 +467,7 @@ Json DebugAdapter::StackTrace() {
          {"name", "line " + LineNumberText(*next)},
          {"line", ClientLine(*next)},
          {"column", linesStartAt1_ ? 1 : 0},
-         {"source", {{"name", BytesToUtf8(name)}, {"path", BytesToUtf8(programPath_)}}}});
+         {"source", {{"name", Latin1ToUtf8(name)}, {"path", Latin1ToUtf8(programPath_)}}}});
   }
   return {{"stackFrames", frames}, {"totalFrames", frames.size()}};
 }
@@ -475,8 +475,8 @@ Json DebugAdapter::StackTrace() {
 Json DebugAdapter::Variables() {
   Json variables = Json::array();
   for (const WatchRowShown& row : run_.WatchRows()) {
-    variables.push_back({{"name", BytesToUtf8(row.name)},
-                         {"value", BytesToUtf8(row.value) + " = " + row.decimal},
+    variables.push_back({{"name", Latin1ToUtf8(row.name)},
+                         {"value", Latin1ToUtf8(row.value) + " = " + row.decimal},
                          {"type", "base 4 = decimal"},
                          {"variablesReference", 0}});
   }
@@ -492,8 +492,8 @@ void DebugAdapter::Evaluate(const Json& request) {
     const std::vector<DocumentLine> lines = SplitDocument(expression);
     run_.GiveAnswer(lines.front().bytes);
     askedWithAnswers_.reset();
-    Respond(request, {{"result", "the answer to \"" + BytesToUtf8(question_) + "\" is " +
-                                     BytesToUtf8(lines.front().bytes)},
+    Respond(request, {{"result", "the answer to \"" + Latin1ToUtf8(question_) + "\" is " +
+                                     Latin1ToUtf8(lines.front().bytes)},
                       {"variablesReference", 0}});
     return;
   }
@@ -509,7 +509,7 @@ void DebugAdapter::Evaluate(const Json& request) {
     return;
   }
   Respond(request,
-          {{"result", BytesToUtf8(row->value) + " = " + row->decimal}, {"variablesReference", 0}});
+          {{"result", Latin1ToUtf8(row->value) + " = " + row->decimal}, {"variablesReference", 0}});
 }
 
 }  // namespace

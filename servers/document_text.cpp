@@ -131,21 +131,4 @@ std::size_t ByteColumn(const DocumentLine& line, std::size_t unitColumn) {
   return std::min(byte + (unitColumn - units), line.bytes.size());
 }
 
-std::string BytesToUtf8(std::string_view bytes) {
-  const auto wide = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
-  if (std::none_of(bytes.begin(), bytes.end(), wide)) return std::string(bytes);
-  std::string text;
-  text.reserve(bytes.size() * 2);
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      text.push_back(c);
-    } else {
-      text.push_back(static_cast<char>(0xC0 | (byte >> 6)));
-      text.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
-    }
-  }
-  return text;
-}
-
 }  // namespace korvane::servers

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "language/text_helpers.h"
+
 namespace korvane::servers {
 
 // The byte a character that is no program byte stands as (a code point above U+00FF, or a
@@ -37,8 +39,5 @@ std::size_t ByteColumn(const DocumentLine& line, std::size_t unitColumn);
 // UTF-16 column), with lines ended as SplitDocument ends them: a column past its line's end
 // gives the line's end, a line past the text the text's end.
 std::size_t Utf8Offset(std::string_view utf8, std::size_t line, std::size_t unit);
-
-// The 8-bit text `bytes` in UTF-8: each byte the code point of the same value.
-std::string BytesToUtf8(std::string_view bytes);
 
 }  // namespace korvane::servers

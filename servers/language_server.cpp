@@ -399,7 +399,7 @@ std::string ErrorMessage(const ProgramError& error) {
   if (!error.named) {
     message += " The error names no line; it is shown on the line most likely at fault.";
   }
-  return BytesToUtf8(message);
+  return Latin1ToUtf8(message);
 }
 
 DiagnosticRecord LanguageServer::ErrorRecord(const Document& document, const ProgramError& error,
@@ -416,7 +416,7 @@ void LanguageServer::Publish(const std::string& uri, Document& document) {
   std::vector<DiagnosticRecord> records;
   const ProgramCheck& check = document.check;
   // The texts the records show, held while they are written.
-  const std::string refusal = BytesToUtf8(check.refusal);
+  const std::string refusal = Latin1ToUtf8(check.refusal);
   const std::string stageNote = "The check stops at its first failing stage: stage " +
                                 std::to_string(check.failedStage) +
                                 " failed, so the later stages did not run and may find more.";
@@ -461,7 +461,7 @@ Json LanguageServer::Hover(const Json& params) {
   const std::optional<std::string> text =
       HoverText(*document->program, document->check, at->first, at->second);
   if (!text) return nullptr;
-  return {{"contents", {{"kind", "markdown"}, {"value", BytesToUtf8(*text)}}},
+  return {{"contents", {{"kind", "markdown"}, {"value", Latin1ToUtf8(*text)}}},
           {"range", LineRange(*document, at->first)}};
 }
 
@@ -481,8 +481,8 @@ Json LanguageServer::CodeActions(const Json& params) {
     Json change = {{"range",
                     {{"start", Position(*document, edit->line, edit->start)},
                      {"end", Position(*document, edit->line, edit->end)}}},
-                   {"newText", BytesToUtf8(edit->replacement)}};
-    actions.push_back({{"title", BytesToUtf8(edit->title)},
+                   {"newText", Latin1ToUtf8(edit->replacement)}};
+    actions.push_back({{"title", Latin1ToUtf8(edit->title)},
                        {"kind", "quickfix"},
                        {"isPreferred", true},
                        {"diagnostics", {DiagnosticJson(ErrorRecord(*document, error, message))}},

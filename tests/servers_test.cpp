@@ -150,7 +150,7 @@ TEST(DocumentText, KeepsBytesAndCountsUtf16Units) {
   }
   EXPECT_EQ(ByteColumn(line, 2), 1u);
   EXPECT_EQ(ByteColumn(line, 99), 3u);
-  EXPECT_EQ(BytesToUtf8("x\xE9"), "x\xC3\xA9");
+  EXPECT_EQ(Latin1ToUtf8("x\xE9"), "x\xC3\xA9");
 }
 
 // The change of a quick fix applied to `lines`.
