@@ -911,8 +911,9 @@ bool CKrv1Dlg::OpenTask(const std::string& path) {
   taskPane_->ShowTask(*task_);
   taskPane_->show();
   ApplyTaskHelps();
-  const std::string notice = TurnedOffNotice(*task_);
-  ShowStatusMessage(FromBytes("Task: " + task_->title + (notice.empty() ? "" : ". " + notice)));
+  const QString notice = TurnedOffNotice(*task_);
+  const QString title = tr("Task: %1").arg(FromBytes(task_->title));
+  ShowStatusMessage(notice.isEmpty() ? title : tr("%1. %2").arg(title, notice));
   return true;
 }
 
@@ -931,13 +932,12 @@ void CKrv1Dlg::CheckMyWork() {
   const WorkChecked checked =
       korvane::CheckMyWork(text, taskCases_, task_->HiddenCount(), task_->maxPresses);
   taskPane_->ShowResults(checked);
-  ShowStatusMessage(FromBytes(std::to_string(checked.passed) + " of " +
-                              std::to_string(checked.visible) + " visible cases passed"));
+  ShowStatusMessage(tr("%1 of %2 visible cases passed").arg(checked.passed).arg(checked.visible));
 }
 
 bool CKrv1Dlg::TaskAllows(TaskHelp help) {
   if (!task_ || task_->Allows(help)) return true;
-  ShowStatusMessage(FromBytes(TurnedOffNotice(*task_)));
+  ShowStatusMessage(TurnedOffNotice(*task_));
   return false;
 }
 

@@ -14,28 +14,38 @@ namespace {
 // The role of a result row that holds the program line it is about (-1: none).
 constexpr int kLineRole = Qt::UserRole + 1;
 
-// Each help as the window's menus name it, in the order of TaskHelp.
-constexpr std::string_view kHelpCaptions[kTaskHelpCount] = {
-    "Step Back", "Breakpoints", "Error explanations", "Optimize", "Check My Work"};
-
 }  // namespace
 
-std::string TurnedOffHelps(const TaskFile& task) {
-  std::string names;
-  for (std::size_t k = 0; k < kTaskHelpCount; ++k) {
-    if (task.allowed[k]) continue;
-    if (!names.empty()) names += ", ";
-    names += kHelpCaptions[k];
+QString HelpCaption(TaskHelp help) {
+  switch (help) {
+    case TaskHelp::kStepBack:
+      return TaskPane::tr("Step Back");
+    case TaskHelp::kBreakpoints:
+      return TaskPane::tr("Breakpoints");
+    case TaskHelp::kExplanations:
+      return TaskPane::tr("Error explanations");
+    case TaskHelp::kOptimize:
+      return TaskPane::tr("Optimize");
+    case TaskHelp::kCheckMyWork:
+      break;
   }
-  return names;
+  return TaskPane::tr("Check My Work");
 }
 
-std::string TurnedOffNotice(const TaskFile& task) {
-  const std::string names = TurnedOffHelps(task);
-  return names.empty() ? std::string() : "Turned off for this task: " + names;
+QString TurnedOffHelps(const TaskFile& task) {
+  QStringList names;
+  for (std::size_t k = 0; k < kTaskHelpCount; ++k) {
+    if (!task.allowed[k]) names.append(HelpCaption(static_cast<TaskHelp>(k)));
+  }
+  return names.join(TaskPane::tr(", "));
 }
 
-TaskPane::TaskPane(QWidget* parent) : QDockWidget(QStringLiteral("Task"), parent) {
+QString TurnedOffNotice(const TaskFile& task) {
+  const QString names = TurnedOffHelps(task);
+  return names.isEmpty() ? QString() : TaskPane::tr("Turned off for this task: %1").arg(names);
+}
+
+TaskPane::TaskPane(QWidget* parent) : QDockWidget(tr("Task"), parent) {
   setObjectName(QStringLiteral("TaskPane"));
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
   auto* body = new QWidget(this);
@@ -50,14 +60,14 @@ TaskPane::TaskPane(QWidget* parent) : QDockWidget(QStringLiteral("Task"), parent
   text_ = new QPlainTextEdit(body);
   text_->setObjectName(QStringLiteral("TaskText"));
   text_->setReadOnly(true);
-  text_->setAccessibleName(QStringLiteral("Task text"));
+  text_->setAccessibleName(tr("Task text"));
   notice_ = new QLabel(body);
   notice_->setObjectName(QStringLiteral("TaskNotice"));
   notice_->setTextFormat(Qt::PlainText);
   notice_->setWordWrap(true);
   results_ = new QListWidget(body);
   results_->setObjectName(QStringLiteral("CheckResults"));
-  results_->setAccessibleName(QStringLiteral("Check My Work results"));
+  results_->setAccessibleName(tr("Check My Work results"));
   results_->setWordWrap(true);
   layout->addWidget(title_);
   layout->addWidget(text_, 2);
@@ -77,9 +87,9 @@ void TaskPane::ShowTask(const TaskFile& task) {
     text += FromBytes(task.text[i]);
   }
   text_->setPlainText(text);
-  const std::string notice = TurnedOffNotice(task);
-  notice_->setText(FromBytes(notice));
-  notice_->setVisible(!notice.empty());
+  const QString notice = TurnedOffNotice(task);
+  notice_->setText(notice);
+  notice_->setVisible(!notice.isEmpty());
   results_->clear();
 }
 
@@ -91,7 +101,7 @@ void TaskPane::ShowResults(const WorkChecked& checked) {
     // A screen reader reads the row's text; a row about a line also says where it goes.
     if (line.programLine >= 0) {
       item->setData(Qt::AccessibleDescriptionRole,
-                    QStringLiteral("Enter goes to line %1").arg(line.programLine));
+                    tr("Enter goes to line %1").arg(line.programLine));
     }
   }
   if (results_->count() > 0) results_->setCurrentRow(0);

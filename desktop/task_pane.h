@@ -15,12 +15,15 @@ class QPlainTextEdit;
 
 namespace korvane::desktop {
 
+// A help as the window's menus name it ("Step Back"), in the window's language.
+QString HelpCaption(TaskHelp help);
+
 // The helps of a task that are turned off, as the window names them ("Step Back, Optimize");
 // empty when every help is on.
-std::string TurnedOffHelps(const TaskFile& task);
+QString TurnedOffHelps(const TaskFile& task);
 
 // "Turned off for this task: Step Back, Optimize", or empty when every help is on.
-std::string TurnedOffNotice(const TaskFile& task);
+QString TurnedOffNotice(const TaskFile& task);
 
 // The task pane beside the editor, which the learner may hide: the task's title and text,
 // the helps the task turns off, and the results of Check My Work, one row per line, each
