@@ -24,7 +24,7 @@ inline const char* CliUnderTest() {
 }
 
 // How a child process ended, what it wrote, and its peak memory.
-struct Outcome {
+struct ChildOutcome {
   int status = -1;  // the exit status, -1 when a signal ended it
   int signal = 0;   // the signal that ended it, 0 when it exited
   std::string out;
@@ -73,8 +73,8 @@ inline pid_t Start(const Launch& launch, const std::string& outPath, const std::
 }
 
 // Waits for `child` and reads back what it wrote.
-inline Outcome Finish(pid_t child, const std::string& outPath, const std::string& errPath) {
-  Outcome outcome;
+inline ChildOutcome Finish(pid_t child, const std::string& outPath, const std::string& errPath) {
+  ChildOutcome outcome;
   int status = 0;
   ::waitpid(child, &status, 0);
   if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);

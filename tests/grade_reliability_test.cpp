@@ -65,7 +65,7 @@ bool HasControlBytes(std::string_view text) {
 // A folder of real files for each test.
 class GradeReliability : public ::testing::Test {
  protected:
-  Outcome Run(const Launch& launch) const {
+  ChildOutcome Run(const Launch& launch) const {
     return Finish(Start(launch, folder_ / "stdout", folder_ / "stderr"), folder_ / "stdout",
                   folder_ / "stderr");
   }
@@ -133,7 +133,7 @@ TEST_F(GradeReliability, AnEndlessCasesFileStopsInLittleMemory) {
       launch.inFd = ::open(c.source.c_str(), O_RDONLY);
     }
     launch.inChild = Limits(kAddressLimit, 60);
-    const Outcome outcome = Run(launch);
+    const ChildOutcome outcome = Run(launch);
     ::close(launch.inFd);
     if (writer.joinable()) {
       ::close(ends[1]);  // the reader is gone: the writer's next write fails
@@ -169,7 +169,7 @@ TEST_F(GradeReliability, OutputThatCannotBeWrittenStopsBeforeTheReports) {
                    csv, kSubmissions}};
     if (c.json) launch.args.insert(launch.args.begin() + 1, "--json");
     launch.outFd = c.outFd;
-    const Outcome outcome = Run(launch);
+    const ChildOutcome outcome = Run(launch);
     EXPECT_EQ(outcome.status, 2) << outcome.err;
     EXPECT_EQ(ReadBytes(junit), kOldReport);
     EXPECT_EQ(ReadBytes(csv), kOldReport);
@@ -200,7 +200,7 @@ TEST_F(GradeReliability, ALogThatCannotBeKeptStopsTheGrading) {
     ::setrlimit(RLIMIT_FSIZE, &size);
   };
   launch.outFd = ::open("/dev/null", O_WRONLY);
-  const Outcome outcome = Run(launch);
+  const ChildOutcome outcome = Run(launch);
   ::close(launch.outFd);
   EXPECT_EQ(outcome.status, 2) << outcome.err;
   EXPECT_EQ(outcome.err,
@@ -224,7 +224,7 @@ TEST_F(GradeReliability, EveryReportIsWrittenOrNamedAsNotWritten) {
     ::setrlimit(RLIMIT_FSIZE, &size);
   };
   launch.outFd = ::open("/dev/null", O_WRONLY);
-  const Outcome outcome = Run(launch);
+  const ChildOutcome outcome = Run(launch);
   ::close(launch.outFd);
   EXPECT_EQ(outcome.status, 2) << outcome.err;
   EXPECT_NE(outcome.err.find("korvane-cli: grade: --junit " + junit +
@@ -273,7 +273,7 @@ TEST_F(GradeReliability, NoReportTemporaryOutlivesTheCommand) {
     } else {
       ::kill(child, signal);
     }
-    const Outcome outcome = Finish(child, folder_ / "stdout", folder_ / "stderr");
+    const ChildOutcome outcome = Finish(child, folder_ / "stdout", folder_ / "stderr");
     if (signal != SIGPIPE) ::close(ends[0]);
     EXPECT_EQ(outcome.signal, signal) << outcome.status << ": " << outcome.err;
     EXPECT_EQ(Temporaries(reports), std::vector<std::string>{});
@@ -289,7 +289,7 @@ TEST_F(GradeReliability, NoReportTemporaryOutlivesTheCommand) {
   WriteBytes(reports / stale, "half a report");
   WriteBytes(reports / live, "a report being written");
   Launch again{{"grade", "--cases", kCases, "--csv", reports / "r.csv", kSubmissions}};
-  const Outcome outcome = Run(again);
+  const ChildOutcome outcome = Run(again);
   EXPECT_EQ(outcome.status, 1) << outcome.err;
   EXPECT_EQ(Temporaries(reports), std::vector<std::string>{live});
 }
@@ -357,7 +357,7 @@ TEST_F(GradeReliability, AReportAimedAtAnInputIsRefusedBeforeAnythingRuns) {
     Launch launch{{"grade", "--cases", cases, "--reference", reference}};
     launch.args.insert(launch.args.end(), row.reports.begin(), row.reports.end());
     launch.args.insert(launch.args.end(), row.files.begin(), row.files.end());
-    const Outcome outcome = Run(launch);
+    const ChildOutcome outcome = Run(launch);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_TRUE(outcome.err.starts_with("korvane-cli: grade: " + row.message)) << outcome.err;
     EXPECT_EQ(outcome.out, "");
@@ -390,7 +390,7 @@ TEST_F(GradeReliability, CasesFileErrorsShowControlBytesEscaped) {
   for (const Case& row : rows) {
     SCOPED_TRACE(row.what);
     const std::string cases = folder_.Write("cases.txt", row.file);
-    const Outcome outcome = Run(Launch{{"grade", "--cases", cases, kSubmissions}});
+    const ChildOutcome outcome = Run(Launch{{"grade", "--cases", cases, kSubmissions}});
     EXPECT_EQ(outcome.status, 2);
     EXPECT_TRUE(outcome.err.starts_with("korvane-cli: " + cases + ":" + row.message))
         << outcome.err;

@@ -97,7 +97,7 @@ class Reliability : public ::testing::Test {
 
   std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
 
-  Outcome Run(const Launch& launch) {
+  ChildOutcome Run(const Launch& launch) {
     return Finish(Start(launch, PathOf("stdout"), PathOf("stderr")), PathOf("stdout"),
                   PathOf("stderr"));
   }
@@ -167,7 +167,7 @@ TEST_F(Reliability, OutputThatCannotBeWrittenEndsInOneLineAndStatus2) {
   for (const Case& c : cases) {
     Launch launch{c.args};
     launch.outFd = c.target.empty() ? -2 : ::open(c.target.c_str(), O_WRONLY | O_CREAT, 0600);
-    const Outcome outcome = Run(launch);
+    const ChildOutcome outcome = Run(launch);
     if (launch.outFd >= 0) ::close(launch.outFd);
     EXPECT_EQ(outcome.status, 2) << c.what;
     std::string expected = std::string("korvane-cli: cannot write the output: ") + c.reason + "\n";
@@ -192,7 +192,7 @@ TEST_F(Reliability, AReaderThatGoesAwayEndsTheCommandQuietlyBySigpipe) {
     launch.args.insert(launch.args.end(), args.begin(), args.end());
     launch.outFd = ends[1];
     if (ignoredByParent) launch.inChild = [] { std::signal(SIGPIPE, SIG_IGN); };
-    const Outcome outcome = Run(launch);
+    const ChildOutcome outcome = Run(launch);
     ::close(ends[1]);
     EXPECT_EQ(outcome.signal, SIGPIPE) << "SIGPIPE ignored by the parent: " << ignoredByParent;
     EXPECT_EQ(outcome.err, "") << "SIGPIPE ignored by the parent: " << ignoredByParent;
@@ -225,7 +225,7 @@ TEST_F(Reliability, ASaveBeyondTheFileSizeLimitIsRefusedAndTheOldFileKept) {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
     launch.outFd = ends[1];
-    const Outcome outcome = Run(launch);
+    const ChildOutcome outcome = Run(launch);
     ::close(ends[1]);
     std::string out(64 * 1024, '\0');
     const ssize_t got = ::read(ends[0], out.data(), out.size());
@@ -276,7 +276,7 @@ TEST_F(Reliability, ASignalDuringASaveRemovesTheTemporaryFile) {
       caught = fs::exists(temporary);
       ::kill(child, signal);
       ::kill(child, SIGCONT);
-      const Outcome outcome = Finish(child, PathOf("stdout"), PathOf("stderr"));
+      const ChildOutcome outcome = Finish(child, PathOf("stdout"), PathOf("stderr"));
       if (!caught) continue;
       EXPECT_EQ(outcome.signal, signal) << "signal " << signal;
       EXPECT_FALSE(fs::exists(temporary)) << "signal " << signal;
@@ -300,7 +300,7 @@ TEST_F(Reliability, RacingSavesToOneTargetNeverMix) {
   std::string firstBytes;
   std::string secondBytes;
   for (const auto& [path, bytes] : {std::pair{first, &firstBytes}, {second, &secondBytes}}) {
-    const Outcome saved = Run(Launch{{"session", path, "save:" + PathOf("copy.kvn")}});
+    const ChildOutcome saved = Run(Launch{{"session", path, "save:" + PathOf("copy.kvn")}});
     ASSERT_EQ(saved.status, 0) << saved.err;
     *bytes = ReadBytes(PathOf("copy.kvn"));
   }
@@ -315,8 +315,8 @@ TEST_F(Reliability, RacingSavesToOneTargetNeverMix) {
           Start(Launch{{"session", first, "save:" + target}}, PathOf("out1"), PathOf("err1"));
       const pid_t two =
           Start(Launch{{"session", second, "save:" + target}}, PathOf("out2"), PathOf("err2"));
-      const Outcome oneDone = Finish(one, PathOf("out1"), PathOf("err1"));
-      const Outcome twoDone = Finish(two, PathOf("out2"), PathOf("err2"));
+      const ChildOutcome oneDone = Finish(one, PathOf("out1"), PathOf("err1"));
+      const ChildOutcome twoDone = Finish(two, PathOf("out2"), PathOf("err2"));
       ASSERT_EQ(oneDone.status, 0) << oneDone.err;
       ASSERT_EQ(twoDone.status, 0) << twoDone.err;
       const std::string bytes = ReadBytes(target);
@@ -337,7 +337,7 @@ TEST_F(Reliability, ControlBytesInNamesAreShownEscapedAndJsonKeepsThem) {
   WriteBytes(folder + "/" + forging, "var a;\n");
   WriteBytes(folder + "/e\x1b[2Jsc.kvn", "var a;\n");
   WriteBytes(folder + "/cr\rname.kvn", "var a;\n");
-  const Outcome check = Run(Launch{{"check", folder}});
+  const ChildOutcome check = Run(Launch{{"check", folder}});
   EXPECT_EQ(check.status, 1);
   Lines headers;
   for (const std::string& line : SplitLines(check.out)) {
@@ -353,16 +353,17 @@ TEST_F(Reliability, ControlBytesInNamesAreShownEscapedAndJsonKeepsThem) {
   EXPECT_EQ(check.err, "korvane-cli: 3 files, 0 passed, 3 failed, 0 unreadable\n");
 
   // A name that cannot be read is one line of standard error as well.
-  const Outcome missing = Run(Launch{{"check", folder + "/no\nsuch.kvn"}});
+  const ChildOutcome missing = Run(Launch{{"check", folder + "/no\nsuch.kvn"}});
   EXPECT_EQ(missing.err, "korvane-cli: " + folder + "/no\\x0Asuch.kvn: no such file or folder\n");
 
   // JSON names the file by its own bytes.
-  const Outcome json = Run(Launch{{"check", "--json", folder + "/" + forging}});
+  const ChildOutcome json = Run(Launch{{"check", "--json", folder + "/" + forging}});
   EXPECT_NE(json.out.find("\"path\":\"" + folder + "/z\\n== zed.kvn\\nMESSAGE"), std::string::npos);
 
   // A saved log keeps the whole line of a name with a line break.
   const std::string log = folder + "/a\nb.kvj";
-  const Outcome session = Run(Launch{{"session", folder + "/cr\rname.kvn", "save-log:" + log}});
+  const ChildOutcome session =
+      Run(Launch{{"session", folder + "/cr\rname.kvn", "save-log:" + log}});
   EXPECT_EQ(session.status, 0);
   EXPECT_EQ(ReadBytes(log), "MESSAGE: Log has been saved: " + folder + "/a\\x0Ab.kvj\r\n");
 }
@@ -380,7 +381,7 @@ TEST_F(Reliability, AFolderWalkOfAnyDepthHoldsFewDescriptors) {
     const rlimit few{32, 32};
     ::setrlimit(RLIMIT_NOFILE, &few);
   };
-  const Outcome outcome = Run(launch);
+  const ChildOutcome outcome = Run(launch);
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(outcome.err, "korvane-cli: 1 files, 1 passed, 0 failed, 0 unreadable\n");
 }
@@ -433,7 +434,7 @@ TEST_F(Reliability, AnswersAreReadAsNeededAndALineOverOneMebibyteStops) {
     launch.inFd = c.inFd;
     // A command that waited for the end of its answers would wait for ever.
     launch.inChild = [] { ::alarm(60); };
-    const Outcome outcome = Run(launch);
+    const ChildOutcome outcome = Run(launch);
     EXPECT_EQ(outcome.status, c.status) << c.what << " (signal " << outcome.signal << ")";
     EXPECT_EQ(outcome.err, c.err) << c.what;
     if (c.status == 2) {
@@ -512,7 +513,7 @@ TEST_F(Reliability, ALogThatCannotBeKeptStopsBeforeAnythingIsWrittenFromIt) {
     launch.inChild = [folder, fullFolder] {
       if (!BreakLogFolder(folder, fullFolder)) ::_exit(99);
     };
-    const Outcome outcome = Run(launch);
+    const ChildOutcome outcome = Run(launch);
     ::close(launch.inFd);
     if (outcome.status == 99) {
       std::cout << "[  SKIPPED ] " << c.what << ": no mount namespace here\n";
@@ -591,7 +592,7 @@ TEST_F(Reliability, PeakMemoryDoesNotGrowWithTheLog) {
       ::setrlimit(RLIMIT_AS, &address);
       if (!tmpdir.empty()) ::setenv("TMPDIR", tmpdir.c_str(), 1);
     };
-    const Outcome outcome = Run(launch);
+    const ChildOutcome outcome = Run(launch);
     ::close(launch.outFd);
     if (launch.inFd >= 0) ::close(launch.inFd);
     // 0 or 1: the program was loaded and the command carried out (optimize: 0).

@@ -68,6 +68,11 @@ struct NarrationCase {
   const char* narration;
 };
 
+// A case is named by the sentence it expects, in the test's name and in a failure.
+void PrintTo(const NarrationCase& c, std::ostream* os) {
+  *os << c.narration;
+}
+
 // The frame every short program of the table sits in: line 0 declares, line 1 begins.
 std::string Framed(const std::string& body) {
   return "var a,b,c;\nbegin\n" + body + "end.";

@@ -11,12 +11,18 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "interpreter/executor.h"
+#include "interpreter/narration.h"
+#include "interpreter/predict.h"
+#include "interpreter/step_back.h"
+#include "interpreter/trace.h"
+#include "language/letters.h"
 #include "language/limits.h"
 #include "web/page_files.h"
 #include "web/web_window.h"
@@ -29,6 +35,7 @@
 #include "workbench/file_commands.h"
 #include "workbench/outcome.h"
 #include "workbench/program_file.h"
+#include "workbench/trace_sheet.h"
 
 namespace {
 
@@ -450,6 +457,184 @@ EMSCRIPTEN_KEEPALIVE const char* LineNumberLabels(int first, int count) {
     labels.append(korvane::LineNumberLabel(i));
   }
   return Give(std::move(labels));
+}
+
+}  // extern "C"
+
+// ---- The trace table ----
+// The rows of the latest run as the page's trace table shows them, its predictions and its
+// sheet. A text of several cells joins them with LF, which no cell holds: a program line holds
+// none, and so neither its statement nor its narration does.
+
+namespace {
+
+constexpr char kCellSeparator = '\n';
+
+// The letters of the value columns the page shows, as TraceLetters gave them last.
+std::vector<char>& ShownTraceLetters() {
+  static std::vector<char> letters;
+  return letters;
+}
+
+std::string JoinCells(const std::vector<std::string>& cells) {
+  std::string joined;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) joined.push_back(kCellSeparator);
+    joined += cells[i];
+  }
+  return joined;
+}
+
+// Row `index` of the latest run; null for no such row.
+const korvane::TraceRow* TraceRowAt(int index) {
+  const std::span<const korvane::TraceRow> rows = korvane::RunTraceRows(ThePage().bench);
+  if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return nullptr;
+  return &rows[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+extern "C" {
+
+// Where the rows of the latest run start among the remembered ones: it changes with a new run.
+EMSCRIPTEN_KEEPALIVE int TraceRunStart() {
+  return static_cast<int>(ThePage().bench.trace.runStart);
+}
+
+// The rows of the latest run, its start press first.
+EMSCRIPTEN_KEEPALIVE int TraceRowCount() {
+  return static_cast<int>(korvane::RunTraceRows(ThePage().bench).size());
+}
+
+// The letters declared in the latest run, in alphabetical order: the value columns that
+// TraceHeader and TraceRowCells give from now on.
+EMSCRIPTEN_KEEPALIVE const char* TraceLetters() {
+  std::vector<char>& letters = ShownTraceLetters();
+  letters = korvane::TraceLetters(korvane::RunTraceRows(ThePage().bench));
+  return Give(std::string(letters.begin(), letters.end()));
+}
+
+// The header cells: press, line, statement, the letters, narration.
+EMSCRIPTEN_KEEPALIVE const char* TraceHeader() {
+  return Give(JoinCells(korvane::TraceSheetHeader(ShownTraceLetters())));
+}
+
+// The cells of row `index` of the latest run as the sheet has them, with values; "" for no row.
+EMSCRIPTEN_KEEPALIVE const char* TraceRowCells(int index) {
+  if (TraceRowAt(index) == nullptr) return Give({});
+  return Give(JoinCells(korvane::TraceSheetRow(korvane::RunTraceRows(ThePage().bench),
+                                               static_cast<std::size_t>(index), ShownTraceLetters(),
+                                               false)));
+}
+
+// The letters the press of row `index` wrote (bit k for letter k); 0 for no row.
+EMSCRIPTEN_KEEPALIVE unsigned TraceRowWritten(int index) {
+  const korvane::TraceRow* row = TraceRowAt(index);
+  return row == nullptr ? 0 : row->written;
+}
+
+// The predictions the press of row `index` judged, each its letter, "1" (right) or "0"
+// (wrong) and the text typed, joined by LF; "" for none.
+EMSCRIPTEN_KEEPALIVE const char* TraceRowPredictions(int index) {
+  const korvane::TraceRow* row = TraceRowAt(index);
+  std::vector<std::string> predictions;
+  if (row != nullptr) {
+    for (const korvane::Prediction& prediction : row->predictions) {
+      predictions.push_back(std::string(1, prediction.letter) + (prediction.right ? "1" : "0") +
+                            prediction.text);
+    }
+  }
+  return Give(JoinCells(predictions));
+}
+
+// The value of letter `letter` after the press of row `index` in words ("10 (4 in decimal)");
+// "" while it is undeclared, or for no row.
+EMSCRIPTEN_KEEPALIVE const char* TraceValueWords(int index, int letter) {
+  const korvane::TraceRow* row = TraceRowAt(index);
+  const char name = static_cast<char>(letter);
+  if (row == nullptr || !korvane::IsLetter(name)) return Give({});
+  const std::size_t k = korvane::LetterIndex(name);
+  if ((row->declared >> k & 1U) == 0) return Give({});
+  return Give(korvane::ValueWords(row->values[k]));
+}
+
+// The latest press in one sentence; "" before any.
+EMSCRIPTEN_KEEPALIVE const char* TraceLatestNarration() {
+  return Give(korvane::LatestNarration(ThePage().bench));
+}
+
+// "7 of 9 predictions right" for the latest run; "" when none was made.
+EMSCRIPTEN_KEEPALIVE const char* TraceScore() {
+  return Give(korvane::ScoreText(korvane::ScoreOfRun(ThePage().bench)));
+}
+
+// The letters the next press will write (bit k for letter k), those a learner predicts.
+EMSCRIPTEN_KEEPALIVE unsigned TraceNextLetters() {
+  return korvane::LettersTheNextPressWrites(ThePage().bench);
+}
+
+// Notes the transfer buffer's text as the value the learner expects `letter` to hold after the
+// next press; an empty text takes the prediction back.
+EMSCRIPTEN_KEEPALIVE void TracePredict(int letter) {
+  Page& page = ThePage();
+  korvane::Predict(page.bench, static_cast<char>(letter), page.transfer);
+}
+
+// Takes back every prediction made for the next press.
+EMSCRIPTEN_KEEPALIVE void TraceForgetPredictions() {
+  for (std::size_t k = 1; k <= korvane::kLetterCount; ++k) {
+    korvane::Predict(ThePage().bench, korvane::LetterAt(k), {});
+  }
+}
+
+// Takes the workbench back to just after press `presses` of the latest run (1 for the start
+// press) by Step Backs through the one door, as a click on its row does, after taking the
+// editor's text from the transfer buffer when `editorGiven`; gives the outcome of the last
+// Step Back, or, when the presses are forgotten, one whose status line says so.
+EMSCRIPTEN_KEEPALIVE const char* TraceGoBackTo(int presses, int editorGiven) {
+  Page& page = ThePage();
+  TakeEditorText(page, editorGiven != 0);
+  const auto wanted = static_cast<std::size_t>(std::max(presses, 0));
+  const bool back = korvane::CanGoBackTo(page.bench, wanted);
+  if (!back || korvane::RunTraceRows(page.bench).size() == wanted) {
+    // Nothing to step back: the panes stay as they are.
+    Shown shown;
+    const korvane::RunState& run = page.bench.run;
+    shown.runLine = korvane::IsRunning(run) ? run.handledLine : korvane::kNoLine;
+    shown.nextLine = korvane::NextLine(page.bench);
+    shown.status =
+        back ? korvane::RunStatus(page.bench)
+             : std::string(korvane::StepBackStatusText(korvane::StepBackOutcome::kForgotten));
+    return Give(PageOutcome(page, shown));
+  }
+  korvane::Outcome outcome;
+  while (korvane::RunTraceRows(page.bench).size() > wanted) {
+    outcome = korvane::RunCommand(page.bench, korvane::CommandId::kStepBack);
+  }
+  return Give(PageOutcome(page, ShownOf(outcome)));
+}
+
+// The sheet of the latest run, for the printout: the number of its columns, then the header
+// cells and every row's cells, joined by LF. With `emptyValues` the value cells and the
+// narration are empty, for a worksheet.
+EMSCRIPTEN_KEEPALIVE const char* TraceSheetCells(int emptyValues) {
+  const korvane::TraceSheet sheet =
+      korvane::MakeTraceSheet(korvane::RunTraceRows(ThePage().bench), emptyValues != 0);
+  std::string out = std::to_string(sheet.header.size());
+  out.push_back(kCellSeparator);
+  out += JoinCells(sheet.header);
+  for (const std::vector<std::string>& cells : sheet.cells) {
+    out.push_back(kCellSeparator);
+    out += JoinCells(cells);
+  }
+  return Give(std::move(out));
+}
+
+// The sheet of the latest run as a CSV file (RFC 4180, UTF-8); as TraceSheetCells for
+// `emptyValues`.
+EMSCRIPTEN_KEEPALIVE const char* TraceCsvBytes(int emptyValues) {
+  return Give(korvane::TraceCsv(
+      korvane::MakeTraceSheet(korvane::RunTraceRows(ThePage().bench), emptyValues != 0)));
 }
 
 }  // extern "C"

@@ -73,20 +73,30 @@ std::string TraceValueCell(const TraceRow& row, char letter, bool decimal) {
 TraceSheet MakeTraceSheet(std::span<const TraceRow> rows, bool emptyValues) {
   TraceSheet sheet;
   sheet.letters = TraceLetters(rows);
-  sheet.header = {"press", "line", "statement"};
-  for (const char letter : sheet.letters) sheet.header.emplace_back(1, letter);
-  sheet.header.emplace_back("narration");
+  sheet.header = TraceSheetHeader(sheet.letters);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const TraceRow& row = rows[i];
-    std::vector<std::string> cells = {std::to_string(row.press),
-                                      row.line < 0 ? "" : LineNumberLabel(row.line), row.text};
-    for (const char letter : sheet.letters) {
-      cells.push_back(emptyValues ? "" : TraceValueCell(row, letter, false));
-    }
-    cells.push_back(emptyValues ? "" : TraceNarration(rows, i));
-    sheet.cells.push_back(std::move(cells));
+    sheet.cells.push_back(TraceSheetRow(rows, i, sheet.letters, emptyValues));
   }
   return sheet;
+}
+
+std::vector<std::string> TraceSheetHeader(std::span<const char> letters) {
+  std::vector<std::string> header = {"press", "line", "statement"};
+  for (const char letter : letters) header.emplace_back(1, letter);
+  header.emplace_back("narration");
+  return header;
+}
+
+std::vector<std::string> TraceSheetRow(std::span<const TraceRow> rows, std::size_t index,
+                                       std::span<const char> letters, bool emptyValues) {
+  const TraceRow& row = rows[index];
+  std::vector<std::string> cells = {std::to_string(row.press),
+                                    row.line < 0 ? "" : LineNumberLabel(row.line), row.text};
+  for (const char letter : letters) {
+    cells.push_back(emptyValues ? "" : TraceValueCell(row, letter, false));
+  }
+  cells.push_back(emptyValues ? "" : TraceNarration(rows, index));
+  return cells;
 }
 
 std::string TraceCsv(const TraceSheet& sheet) {

@@ -28,6 +28,16 @@ std::vector<char> TraceLetters(std::span<const TraceRow> rows);
 // the decimal value after it when `decimal` ("10 (4)"); empty while it is undeclared.
 std::string TraceValueCell(const TraceRow& row, char letter, bool decimal);
 
+// The header of a sheet with a value column for each of `letters`: press, line, statement,
+// the letters, narration.
+std::vector<std::string> TraceSheetHeader(std::span<const char> letters);
+
+// The cells of row `index` of `rows` as the sheet has them, with a value column for each of
+// `letters` (TraceLetters of the rows shown): press, line, statement, values, narration.
+// With `emptyValues` the value cells and the narration are empty. `index` must be a row.
+std::vector<std::string> TraceSheetRow(std::span<const TraceRow> rows, std::size_t index,
+                                       std::span<const char> letters, bool emptyValues);
+
 // The sheet of `rows`. With `emptyValues` (a worksheet to fill in by hand) the value cells and
 // the narration are left empty, and the columns stay. Texts are the program's 8-bit bytes.
 TraceSheet MakeTraceSheet(std::span<const TraceRow> rows, bool emptyValues);

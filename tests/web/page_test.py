@@ -9,8 +9,10 @@ Exits 77 (a skip) when no chromium is installed.
 """
 
 import base64
+import csv
 import functools
 import html.parser
+import io
 import http.server
 import json
 import os
@@ -824,6 +826,16 @@ PAIRS = [
     ["Watch head", "#watch th", None],
     ["status line", "#status", None],
     ["note", "#storage-note", None],
+    ["trace head", "#trace-table th", None],
+    ["trace value", "#trace-rows td.value:not(.written)", None],
+    ["written value", "#trace-rows td.written:not(.right):not(.wrong)", None],
+    ["right prediction", "#trace-rows td.right", None],
+    ["wrong prediction", "#trace-rows td.wrong", None],
+    ["narration cell", "#trace-rows td.narration", None],
+    ["narration", "#trace-narration", None],
+    ["score", "#trace-score", None],
+    ["trace help", "#trace-help", None],
+    ["predictions", "#trace-predict span", None],
 ]
 
 
@@ -843,7 +855,16 @@ class Contrast(unittest.TestCase):
                     errors = [i for i, l in enumerate(log_lines()) if l.startswith("ERROR#")]
                     self.assertGreaterEqual(len(errors), 2)
                     type_program(WORKED_PROGRAM)
-                    for press in range(4):
+                    # The trace table in predict mode: a right and a wrong prediction.
+                    if browser.eval("document.getElementById('predict-toggle')"
+                                    ".getAttribute('aria-pressed') !== 'true'"):
+                        alt_key("p")
+                    command(EXECUTE)
+                    browser.click("#predict-a")
+                    browser.type_keys("0")
+                    browser.click("#predict-b")
+                    browser.type_keys("1")
+                    for press in range(3):
                         command(EXECUTE)
                     answer_question("2")
                     browser.wait_for("!document.body.classList.contains('busy')")
@@ -855,6 +876,293 @@ class Contrast(unittest.TestCase):
                         self.assertGreaterEqual(ratio, 4.5, f"{scheme}: {name}")
         finally:
             browser.page("Emulation.setEmulatedMedia", features=[])
+            browser.eval("localStorage.removeItem('korvane.traceShown')")
+
+
+def trace_head():
+    return browser.eval("[...document.querySelectorAll('#trace-head th')].map(c => c.textContent)")
+
+
+def trace_rows():
+    """The trace table's cells as the page shows them, a list per row."""
+    return browser.eval("[...document.querySelectorAll('#trace-rows tr')]"
+                        ".map(r => [...r.cells].map(c => c.textContent))")
+
+
+def trace_marks(kind):
+    """The [row, column] of every value cell of the trace table with class `kind`."""
+    return browser.eval(f"[...document.querySelectorAll('#trace-rows td.{kind}')]"
+                        ".map(c => [c.parentElement.rowIndex - 1, c.cellIndex])")
+
+
+def page_text(ident):
+    return browser.eval(f"document.getElementById('{ident}').textContent")
+
+
+def cli_trace(folder, name, answers):
+    """The press records of korvane-cli run --trace --json for `name` with `answers`."""
+    result = subprocess.run([CLI, "run", "--trace", "--json", name], cwd=folder,
+                            input="".join(a + "\n" for a in answers).encode(),
+                            capture_output=True)
+    records = [json.loads(line) for line in result.stdout.decode().splitlines()]
+    return [r for r in records if r.get("trace")]
+
+
+def alt_key(letter):
+    browser.key(letter, code=f"Key{letter.upper()}", vk=ord(letter.upper()), modifiers=1)
+
+
+def f_key(number, modifiers=0, wait=True):
+    """Presses F`number`; waits for the command to end unless it asks a question."""
+    browser.key(f"F{number}", vk=111 + number, modifiers=modifiers)
+    if wait:
+        browser.wait_for("!document.body.classList.contains('busy')")
+
+
+def download(button):
+    """Clicks `button` and gives the name and the bytes of the download it starts."""
+    browser.drop_events()
+    browser.click(button)
+    begun = browser.wait_event("Browser.downloadWillBegin")
+    browser.wait_event("Browser.downloadProgress",
+                       lambda p: p["guid"] == begun["guid"] and p["state"] == "completed")
+    return begun["suggestedFilename"], (work / "downloads" / begun["guid"]).read_bytes()
+
+
+def idle():
+    browser.wait_for("!document.body.classList.contains('busy')")
+
+
+PREDICT_PROGRAM = ["var a,b;", "begin", "readln(a,b);", "a:=a+b;", "end."]
+
+
+class TraceTable(unittest.TestCase):
+    def tearDown(self):
+        browser.eval("localStorage.removeItem('korvane.traceShown')")
+
+    def test_rows_equal_run_trace_and_a_row_takes_the_run_back(self):
+        open_page()
+        self.assertTrue(browser.eval("document.getElementById('trace').hidden"))
+        command(NEW_LOG)
+        type_program(WORKED_PROGRAM)
+        alt_key("t")
+        self.assertFalse(browser.eval("document.getElementById('trace').hidden"))
+        for press in range(1, 8):
+            # Clicks and F8 in turn.
+            if press % 2:
+                command(EXECUTE)
+            else:
+                browser.key("F8", vk=119)
+            if press == 4:
+                answer_question("2")
+            idle()
+        (work / "worked.kvn").write_bytes("\r\n".join(WORKED_PROGRAM).encode())
+        records = cli_trace(work, "worked.kvn", ["2"])
+        self.assertEqual(len(records), 7)
+        self.assertEqual(trace_head(), ["press", "line", "statement", "a", "b", "narration"])
+        rows = trace_rows()
+        self.assertEqual(len(rows), len(records))
+        written = {}
+        for row, column in trace_marks("written"):
+            written.setdefault(row, set()).add(trace_head()[column])
+        for i, (row, record) in enumerate(zip(rows, records)):
+            line = "" if record["line"] is None else f"{record['line']:02d}"
+            self.assertEqual(row[:2], [str(record["press"]), line], i)
+            self.assertEqual(row[-1], record["narration"], i)
+            self.assertEqual(written.get(i, set()), {c["name"] for c in record["changed"]}, i)
+        # Values as a learner writes them, the decimal value in the cell's label.
+        self.assertEqual(rows[3][3:5], ["2", "0"])
+        self.assertEqual(browser.eval("document.querySelector('#trace-row-3 td.written')"
+                                      ".getAttribute('aria-label')"),
+                         "a = 2, written by this press")
+        # The latest sentence under the table and as the status line's detail.
+        self.assertEqual(page_text("trace-narration"), records[-1]["narration"])
+        self.assertEqual(browser.eval("document.getElementById('status').title"),
+                         records[-1]["narration"])
+
+        # A click on the row of press 3 leaves the workbench as three presses leave it.
+        browser.click("#trace-row-2")
+        idle()
+        self.assertEqual(len(trace_rows()), 3)
+        self.assertEqual(trace_rows(), rows[:3])
+        log, watch = split_watch(cli_session(work, "--watch", "worked.kvn", *["execute"] * 3))
+        self.assertEqual(log_lines(), log)
+        self.assertEqual(watch_rows(), watch)
+        self.assertEqual(next_line_mark(), "02")
+        # Up and Enter in the table: back to just after press 2; Step Back takes the last row.
+        browser.click("#trace-table thead")
+        browser.key("ArrowUp", vk=38)
+        browser.enter()
+        idle()
+        self.assertEqual(trace_rows(), rows[:2])
+        log, watch = split_watch(cli_session(work, "--watch", "worked.kvn", *["execute"] * 2))
+        self.assertEqual(log_lines(), log)
+        self.assertEqual(watch_rows(), watch)
+        f_key(8, modifiers=8)  # Shift+F8
+        # Only the start press is left: no letter is declared, so no value column shows.
+        self.assertEqual(trace_rows(), [rows[0][:3] + rows[0][-1:]])
+        # Pressed on, the run gives the same rows again.
+        f_key(8)
+        f_key(8)
+        f_key(8, wait=False)
+        answer_question("2")
+        idle()
+        for _ in range(3):
+            f_key(8)
+        self.assertEqual(trace_rows(), rows)
+
+        # Once another command has forgotten the presses, a row takes nothing back.
+        command(SYNTAX_CHECK)
+        idle()
+        before = log_lines()
+        browser.click("#trace-row-1")
+        idle()
+        self.assertEqual(trace_rows(), rows)
+        self.assertEqual(log_lines(), before)
+        self.assertIn("cannot be undone", page_text("status"))
+
+        # Shown or hidden, the table stays so at the next visit.
+        open_page()
+        self.assertFalse(browser.eval("document.getElementById('trace').hidden"))
+        browser.click("#trace-toggle")
+        open_page()
+        self.assertTrue(browser.eval("document.getElementById('trace').hidden"))
+
+    def test_predictions_right_wrong_empty_and_stepped_back(self):
+        open_page()
+        command(NEW_LOG)
+        type_program(PREDICT_PROGRAM)
+        alt_key("p")
+        self.assertFalse(browser.eval("document.getElementById('trace').hidden"))
+        self.assertEqual(page_text("trace-predict"), "The next press writes no letter")
+
+        def fields():
+            return browser.eval("[...document.querySelectorAll('#trace-predict input')]"
+                                ".map(i => i.dataset.letter + '=' + i.value)")
+
+        f_key(8)  # the start press; the var line comes next
+        self.assertEqual(fields(), ["a=", "b="])
+        browser.click("#predict-a")
+        browser.type_keys("0")
+        browser.enter()  # Enter in a field presses Execute; b left empty
+        idle()
+        f_key(8)  # begin
+        self.assertEqual(fields(), ["a=", "b="])
+        browser.click("#predict-a")
+        browser.type_keys("3")
+        browser.click("#predict-b")
+        browser.type_keys("12")
+        command(EXECUTE)
+        answer_question("3")
+        answer_question("11")
+        idle()
+        self.assertEqual(fields(), ["a="])
+        f_key(8)  # a:=a+b with no prediction
+        rows = trace_rows()
+        self.assertEqual([row[3:5] for row in rows],
+                         [["", ""], ["0 \u2713", "0"], ["0", "0"], ["3 \u2713", "11 \u2717 12"],
+                          ["20", "11"]])
+        self.assertEqual(trace_marks("right"), [[1, 3], [3, 3]])
+        self.assertEqual(trace_marks("wrong"), [[3, 4]])
+        self.assertEqual(browser.eval("document.querySelector('#trace-row-3 td.wrong')"
+                                      ".getAttribute('aria-label')"),
+                         "b = 11 (5 in decimal), written by this press, predicted 12: wrong")
+        self.assertEqual(page_text("trace-score"), "2 of 3 predictions right")
+        # The predictions change nothing the engine writes.
+        (work / "predict.kvn").write_bytes("\r\n".join(PREDICT_PROGRAM).encode())
+        log, watch = split_watch(cli_session(work, "--watch", "predict.kvn", *["execute"] * 3,
+                                             "answer:3", "answer:11", "execute", "execute"))
+        self.assertEqual(log_lines(), log)
+        self.assertEqual(watch_rows(), watch)
+        # Step Back takes a press's predictions with it.
+        command(STEP_BACK)
+        idle()
+        self.assertEqual(page_text("trace-score"), "2 of 3 predictions right")
+        command(STEP_BACK)
+        idle()
+        self.assertEqual(page_text("trace-score"), "1 of 1 prediction right")
+        self.assertEqual(fields(), ["a=", "b="])
+        # Predict mode off: what is typed goes with no press.
+        alt_key("p")
+        self.assertTrue(browser.eval("document.getElementById('trace-predict').hidden"))
+        f_key(8, wait=False)
+        answer_question("3")
+        answer_question("11")
+        idle()
+        self.assertEqual(trace_marks("right") + trace_marks("wrong"), [[1, 3]])
+
+    def test_csv_download_and_the_printed_worksheet(self):
+        open_page()
+        command(NEW_LOG)
+        type_program(WORKED_PROGRAM)
+        browser.click("#trace-toggle")
+        f_key(9, wait=False)
+        answer_question("2")
+        idle()
+        rows = trace_rows()
+        self.assertEqual(len(rows), 7)
+        name, data = download("#trace-csv")
+        self.assertEqual(name, "trace.csv")
+        self.assertIn(b"\r\n", data)
+        records = list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
+        self.assertEqual(records, [trace_head(), *rows])
+        browser.click("#trace-empty")
+        _, data = download("#trace-csv")
+        empty = list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
+        self.assertEqual(empty, [trace_head(), *[row[:3] + ["", "", ""] for row in rows]])
+
+        # The printout holds the worksheet and nothing of the panes.
+        browser.eval("window.print = () => { window.printed = true; }")
+        browser.click("#trace-print")
+        self.assertTrue(browser.eval("window.printed === true"))
+        pdf = work / "worksheet.pdf"
+
+        def printed():
+            reply = browser.page("Page.printToPDF", printBackground=True)
+            pdf.write_bytes(base64.b64decode(reply["data"]))
+            return subprocess.run(["pdftotext", "-layout", str(pdf), "-"], capture_output=True,
+                                  check=True).stdout.decode()
+
+        text = printed()
+        self.assertIn("Trace Table", text)
+        for word in trace_head():
+            self.assertIn(word, text)
+        self.assertIn("readln(a);", text)
+        self.assertNotIn("OutputMemo", text)
+        self.assertNotIn(rows[3][-1], text)
+        browser.click("#trace-empty")
+        text = printed()
+        self.assertIn(rows[3][-1], text)
+
+    def test_a_long_run_shows_its_latest_rows_and_earlier_ones_when_asked(self):
+        lines = ["var a;", "begin", *["a:=a+1;"] * 1200, "end."]
+        (work / "long.kvn").write_bytes("\r\n".join(lines).encode())
+        presses = len(cli_trace(work, "long.kvn", []))
+        open_page()
+        command(NEW_LOG)
+        open_file(work / "long.kvn")
+        browser.click("#trace-toggle")
+        f_key(9)
+
+        def shown():
+            return browser.eval("[...document.querySelectorAll('#trace-rows tr')]"
+                                ".map(r => Number(r.cells[0].textContent))")
+
+        self.assertEqual(shown(), list(range(presses - 499, presses + 1)))
+        self.assertIn(f"({presses - 500} not shown)", page_text("trace-earlier"))
+        browser.click("#trace-earlier")
+        self.assertEqual(shown(), list(range(presses - 999, presses + 1)))
+        # A row shown on asking takes the run back too; the CSV holds every row.
+        back = presses - 900
+        browser.eval(f"document.getElementById('trace-row-{back - 1}')"
+                     ".scrollIntoView({block: 'center'})")
+        browser.click(f"#trace-row-{back - 1}")
+        idle()
+        self.assertEqual(shown(), list(range(presses - 999, back + 1)))
+        _, watch = split_watch(cli_session(work, "--watch", "long.kvn", *["execute"] * back))
+        self.assertEqual(watch_rows(), watch)
+        _, data = download("#trace-csv")
+        self.assertEqual(len(list(csv.reader(io.StringIO(data.decode(), newline="")))), back + 1)
 
 
 class Weight(unittest.TestCase):

@@ -11,6 +11,7 @@ import {chooseFileToOpen, openFile, readChosenFile, save} from './files.js';
 import {applyFontSize, changeFontSize, wireFont} from './font.js';
 import {logLineCount, logLines, scrollLogToEnd, setLogLineHeight, updateLog, wireLog} from './log.js';
 import * as share from './share.js';
+import {startTrace} from './trace.js';
 import {buildWatch, setWatchWidths, updateWatch} from './watch.js';
 
 const $ = (id) => document.getElementById(id);
@@ -19,6 +20,8 @@ const status = $('status');
 const ERROR_LEADS_NOWHERE = -2;
 let busy = false;
 let watchScale = 1;
+// The trace table's hooks, once it has started.
+let trace = null;
 
 // ---- Showing an outcome ----
 
@@ -36,6 +39,7 @@ function show(outcome, reveal = false) {
   editor.setNextLine(outcome.nextLine);
   status.textContent = outcome.status;
   if (grew) scrollLogToEnd();
+  trace?.refresh();
 }
 
 // ---- Commands ----
@@ -53,8 +57,17 @@ async function exclusive(work) {
   }
 }
 
-// One command of the engine with the editor's text handed over first, shown.
-async function run(command) { show(await callAsking('RunCommand', command, editor.handOver())); }
+// One command of the engine with the editor's text handed over first, shown; an Execute press
+// takes what the learner predicts of it.
+async function run(command) {
+  if (command === engine.Command.Execute) trace?.beforeExecute();
+  show(await callAsking('RunCommand', command, editor.handOver()));
+}
+
+// Back to just after press `presses` of the run, as a click on its trace row asks.
+function goBackToPress(presses) {
+  show(resultObject(engine.core._TraceGoBackTo(presses, editor.handOver())));
+}
 
 function runCommand(command) {
   return exclusive(() => {
@@ -238,6 +251,14 @@ async function start() {
   const outcome = resultObject(engine.core._Start(editor.handOver()));
   setWatchWidths(outcome.widths, watchScale);
   show(outcome);
+  trace = startTrace({
+    core: engine.core,
+    result,
+    transfer,
+    bytesOfText,
+    exclusive,
+    goBack: goBackToPress,
+  });
   if (linked) share.storeSoon(true);
   editor.program.focus();
   if (note !== '') status.textContent = note;
