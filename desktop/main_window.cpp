@@ -148,6 +148,26 @@ int ZoomIndexOf(int percent) {
       std::distance(std::begin(kZoomLevels), found == std::end(kZoomLevels) ? normal : found));
 }
 
+// The status line's words for the run's state, in the window's language; in English the
+// core's own text.
+QString ShownRunStatus(const RunStatusParts& parts) {
+  const auto label = [](int line) { return QString::fromStdString(LineNumberLabel(line)); };
+  const QString next = parts.nextLine == kNoLine
+                           ? CKrv1Dlg::tr("next past the last line")
+                           : CKrv1Dlg::tr("next %1").arg(label(parts.nextLine));
+  switch (parts.kind) {
+    case RunStatusKind::kIdle:
+      return CKrv1Dlg::tr("Idle");
+    case RunStatusKind::kPastTheLastLine:
+      return CKrv1Dlg::tr("Past the last line: press Stop");
+    case RunStatusKind::kStarted:
+      return CKrv1Dlg::tr("Running: started, %1").arg(next);
+    case RunStatusKind::kHandled:
+      break;
+  }
+  return CKrv1Dlg::tr("Running: line %1 handled, %2").arg(label(parts.handledLine), next);
+}
+
 // The real question "Save changes to NAME?" over `parent`, its font at `font`.
 SaveAnswer AskWhetherToSave(QWidget* parent, const QString& name, const QFont& font) {
   QMessageBox question(QMessageBox::Question, QStringLiteral("Korvane"),
@@ -284,7 +304,7 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   } else {
     ApplyZoom();
   }
-  status_->setText(FromBytes(RunStatus(*bench_)));
+  status_->setText(ShownRunStatus(RunStatusOf(*bench_)));
   execute_->setFocus(Qt::OtherFocusReason);
 
   recovery_ = std::make_unique<RecoveryCopy>(RecoveryFolder());
@@ -734,7 +754,8 @@ Outcome CKrv1Dlg::Show(Outcome outcome) {
     editor_->ShowNextLine(std::nullopt);
   }
   if (outcome.logLineEnd > outcome.firstLogLine) log_->scrollToBottom();
-  status_->setText(FromBytes(outcome.status));
+  status_->setText(outcome.runStatus ? ShownRunStatus(*outcome.runStatus)
+                                     : FromBytes(outcome.status));
   // A screen reader announces the press: its line and the values it changed. Without changes
   // the label's own text is its accessible name.
   SetSpokenStatus(FromBytes(outcome.spokenStatus));

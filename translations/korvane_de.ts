@@ -350,6 +350,30 @@
         <source>%1 of %2 visible cases passed</source>
         <translation>%1 von %2 sichtbaren Fällen bestanden</translation>
     </message>
+    <message>
+        <source>next past the last line</source>
+        <translation>nächste hinter der letzten Zeile</translation>
+    </message>
+    <message>
+        <source>next %1</source>
+        <translation>nächste %1</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Past the last line: press Stop</source>
+        <translation>Hinter der letzten Zeile: Stopp drücken</translation>
+    </message>
+    <message>
+        <source>Running: started, %1</source>
+        <translation>Läuft: gestartet, %1</translation>
+    </message>
+    <message>
+        <source>Running: line %1 handled, %2</source>
+        <translation>Läuft: Zeile %1 ausgeführt, %2</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

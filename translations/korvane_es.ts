@@ -350,6 +350,30 @@
         <source>%1 of %2 visible cases passed</source>
         <translation>%1 de %2 casos visibles superados</translation>
     </message>
+    <message>
+        <source>next past the last line</source>
+        <translation>siguiente tras la última línea</translation>
+    </message>
+    <message>
+        <source>next %1</source>
+        <translation>siguiente %1</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <source>Past the last line: press Stop</source>
+        <translation>Tras la última línea: pulse Detener</translation>
+    </message>
+    <message>
+        <source>Running: started, %1</source>
+        <translation>En ejecución: iniciado, %1</translation>
+    </message>
+    <message>
+        <source>Running: line %1 handled, %2</source>
+        <translation>En ejecución: línea %1 ejecutada, %2</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

@@ -350,6 +350,30 @@
         <source>%1 of %2 visible cases passed</source>
         <translation>%1 cas visibles réussis sur %2</translation>
     </message>
+    <message>
+        <source>next past the last line</source>
+        <translation>suivante après la dernière ligne</translation>
+    </message>
+    <message>
+        <source>next %1</source>
+        <translation>suivante %1</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Past the last line: press Stop</source>
+        <translation>Après la dernière ligne : appuyez sur Arrêter</translation>
+    </message>
+    <message>
+        <source>Running: started, %1</source>
+        <translation>En cours : démarré, %1</translation>
+    </message>
+    <message>
+        <source>Running: line %1 handled, %2</source>
+        <translation>En cours : ligne %1 exécutée, %2</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

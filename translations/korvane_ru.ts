@@ -350,6 +350,30 @@
         <source>%1 of %2 visible cases passed</source>
         <translation>Пройдено %1 из %2 видимых случаев</translation>
     </message>
+    <message>
+        <source>next past the last line</source>
+        <translation>следующая — за последней строкой</translation>
+    </message>
+    <message>
+        <source>next %1</source>
+        <translation>следующая %1</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Не запущено</translation>
+    </message>
+    <message>
+        <source>Past the last line: press Stop</source>
+        <translation>За последней строкой: нажмите «Стоп»</translation>
+    </message>
+    <message>
+        <source>Running: started, %1</source>
+        <translation>Выполняется: запуск, %1</translation>
+    </message>
+    <message>
+        <source>Running: line %1 handled, %2</source>
+        <translation>Выполняется: строка %1 выполнена, %2</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

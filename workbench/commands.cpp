@@ -192,15 +192,31 @@ void NewLog(Workbench& bench) {
   bench.window.ClearLog();
 }
 
-std::string RunStatus(Workbench& bench) {
+RunStatusParts RunStatusOf(Workbench& bench) {
   const RunState& run = bench.run;
-  if (!IsRunning(run)) return "Idle";
-  if (IsPastTheLastLine(run)) return "Past the last line: press Stop";
+  if (!IsRunning(run)) return {};
+  if (IsPastTheLastLine(run)) return {RunStatusKind::kPastTheLastLine, kNoLine, kNoLine};
   const int next = NextLine(bench);
-  const std::string nextText = next == kNoLine ? "next past the last line" : "next " + Label(next);
-  if (run.currentLine == kRunStarted) return "Running: started, " + nextText;
+  if (run.currentLine == kRunStarted) return {RunStatusKind::kStarted, kNoLine, next};
   const int handled = run.handledLine != kNoLine ? run.handledLine : run.currentLine;
-  return "Running: line " + Label(handled) + " handled, " + nextText;
+  return {RunStatusKind::kHandled, handled, next};
+}
+
+std::string RunStatus(Workbench& bench) {
+  const RunStatusParts parts = RunStatusOf(bench);
+  const std::string nextText =
+      parts.nextLine == kNoLine ? "next past the last line" : "next " + Label(parts.nextLine);
+  switch (parts.kind) {
+    case RunStatusKind::kIdle:
+      return "Idle";
+    case RunStatusKind::kPastTheLastLine:
+      return "Past the last line: press Stop";
+    case RunStatusKind::kStarted:
+      return "Running: started, " + nextText;
+    case RunStatusKind::kHandled:
+      break;
+  }
+  return "Running: line " + Label(parts.handledLine) + " handled, " + nextText;
 }
 
 std::string AskingStatus(const Workbench& bench, std::string_view prompt) {
@@ -259,9 +275,11 @@ Outcome RunCommand(Workbench& bench, CommandId command, std::string_view argumen
   outcome.watchRows = RowsWritten(bench.watchShown);
 
   outcome.status = RunStatus(bench);
+  outcome.runStatus = RunStatusOf(bench);
   if (outcome.stepBack && *outcome.stepBack != StepBackOutcome::kSteppedBack) {
     outcome.reason = std::string(StepBackStatusText(*outcome.stepBack));
     outcome.status = outcome.reason;
+    outcome.runStatus.reset();
     return outcome;
   }
   if (outcome.press || outcome.stepBack) {

@@ -46,4 +46,7 @@ std::string AskingStatus(const Workbench& bench, std::string_view prompt);
 // last line" when the next press handles no line).
 std::string RunStatus(Workbench& bench);
 
+// The run's state that RunStatus words, as its kind and lines.
+RunStatusParts RunStatusOf(Workbench& bench);
+
 }  // namespace korvane
