@@ -999,7 +999,9 @@ void CKrv1Dlg::ShowStatusMessage(const QString& text) {
 void CKrv1Dlg::BeforeAsking(std::string_view prompt) {
   editor_->ShowRunLine(bench_->run.currentLine);
   log_->scrollToBottom();
-  ShowStatusMessage(FromBytes(AskingStatus(*bench_, prompt)));
+  ShowStatusMessage(tr("Waiting for the value of <%1> (line %2)")
+                        .arg(FromBytes(AskedLetter(prompt)),
+                             QString::fromStdString(LineNumberLabel(bench_->run.currentLine))));
 }
 
 bool CKrv1Dlg::SettleChanges() {

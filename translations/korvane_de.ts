@@ -374,6 +374,10 @@
         <source>Running: line %1 handled, %2</source>
         <translation>Läuft: Zeile %1 ausgeführt, %2</translation>
     </message>
+    <message>
+        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
+        <translation>Warte auf den Wert von &lt;%1&gt; (Zeile %2)</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

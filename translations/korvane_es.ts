@@ -374,6 +374,10 @@
         <source>Running: line %1 handled, %2</source>
         <translation>En ejecución: línea %1 ejecutada, %2</translation>
     </message>
+    <message>
+        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
+        <translation>Esperando el valor de &lt;%1&gt; (línea %2)</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

@@ -374,6 +374,10 @@
         <source>Running: line %1 handled, %2</source>
         <translation>En cours : ligne %1 exécutée, %2</translation>
     </message>
+    <message>
+        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
+        <translation>En attente de la valeur de &lt;%1&gt; (ligne %2)</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

@@ -374,6 +374,10 @@
         <source>Running: line %1 handled, %2</source>
         <translation>Выполняется: строка %1 выполнена, %2</translation>
     </message>
+    <message>
+        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
+        <translation>Ожидается значение &lt;%1&gt; (строка %2)</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

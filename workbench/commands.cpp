@@ -219,14 +219,17 @@ std::string RunStatus(Workbench& bench) {
   return "Running: line " + Label(parts.handledLine) + " handled, " + nextText;
 }
 
-std::string AskingStatus(const Workbench& bench, std::string_view prompt) {
+std::string_view AskedLetter(std::string_view prompt) {
   // The prompt names the letter in angle brackets: "Input variable <a> :".
   const std::size_t open = prompt.find('<');
   const std::size_t close = prompt.find('>', open);
-  const std::string_view letter = open == std::string_view::npos || close == std::string_view::npos
-                                      ? std::string_view()
-                                      : prompt.substr(open + 1, close - open - 1);
-  return "Waiting for the value of <" + std::string(letter) + "> (line " +
+  return open == std::string_view::npos || close == std::string_view::npos
+             ? std::string_view()
+             : prompt.substr(open + 1, close - open - 1);
+}
+
+std::string AskingStatus(const Workbench& bench, std::string_view prompt) {
+  return "Waiting for the value of <" + std::string(AskedLetter(prompt)) + "> (line " +
          Label(bench.run.currentLine) + ")";
 }
 

@@ -29,7 +29,7 @@ struct LanguageCase {
   const char* stop;                // the Stop button
   const char* save;                // Qt's standard Save and Cancel buttons
   const char* cancel;
-  // the status line: idle, after the first press, after the second
+  // the status line: idle, after the first press, after the second, while asking on line 02
   std::vector<std::string> statuses;
 };
 
@@ -68,11 +68,13 @@ TEST_P(LanguageTest, TheWindowsTextsChangeAndTheLogDoesNot) {
 
   // the status line's own words, the line numbers filled in, in a new window
   MakeWindow();
-  window->Operations().SetProgramText("var a;\nbegin\nend.");
+  window->Operations().SetProgramText("var a;\nbegin\nreadln(a);\nend.");
   std::vector<std::string> statuses = {window->StatusLine().text().toStdString()};
-  for (int press = 0; press < 2; ++press) {
+  whileAsking = [&] { statuses.push_back(window->StatusLine().text().toStdString()); };
+  typing = {"1"};
+  for (int press = 0; press < 4; ++press) {
     Click(QString::fromUtf8(c.execute));
-    statuses.push_back(window->StatusLine().text().toStdString());
+    if (press < 2) statuses.push_back(window->StatusLine().text().toStdString());
   }
   EXPECT_EQ(statuses, c.statuses);
   Click(QString::fromUtf8(c.stop));
@@ -87,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Speichern",
                                    "Abbrechen",
                                    {"Bereit", "Läuft: gestartet, nächste 00",
-                                    "Läuft: Zeile 00 ausgeführt, nächste 01"}},
+                                    "Läuft: Zeile 00 ausgeführt, nächste 01",
+                                    "Warte auf den Wert von <a> (Zeile 02)"}},
                       LanguageCase{"fr",
                                    {"Fichier", "Édition", "Outils", "Affichage", "Aide"},
                                    "Exécuter",
@@ -95,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Enregistrer",
                                    "Annuler",
                                    {"Inactif", "En cours : démarré, suivante 00",
-                                    "En cours : ligne 00 exécutée, suivante 01"}},
+                                    "En cours : ligne 00 exécutée, suivante 01",
+                                    "En attente de la valeur de <a> (ligne 02)"}},
                       LanguageCase{"es",
                                    {"Archivo", "Editar", "Herramientas", "Ver", "Ayuda"},
                                    "Ejecutar",
@@ -103,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Guardar",
                                    "Cancelar",
                                    {"Inactivo", "En ejecución: iniciado, siguiente 00",
-                                    "En ejecución: línea 00 ejecutada, siguiente 01"}},
+                                    "En ejecución: línea 00 ejecutada, siguiente 01",
+                                    "Esperando el valor de <a> (línea 02)"}},
                       LanguageCase{"ru",
                                    {"Файл", "Правка", "Сервис", "Вид", "Справка"},
                                    "Выполнить",
@@ -111,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Сохранить",
                                    "Отмена",
                                    {"Не запущено", "Выполняется: запуск, следующая 00",
-                                    "Выполняется: строка 00 выполнена, следующая 01"}}),
+                                    "Выполняется: строка 00 выполнена, следующая 01",
+                                    "Ожидается значение <a> (строка 02)"}}),
     [](const ::testing::TestParamInfo<LanguageCase>& row) {
       return std::string(row.param.language);
     });
