@@ -203,6 +203,9 @@ int main(int argc, char** argv) {
   QTemporaryDir results;
   // Settings of its own: the Trace Table shown in one row is not remembered for the others.
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, results.path());
+  // The copies a window keeps of its unsaved text go there too, not where the application
+  // would find them and offer them back at its next start.
+  setenv("XDG_STATE_HOME", results.filePath(QStringLiteral("state")).toLocal8Bit().constData(), 1);
   const QString csv = results.filePath(QStringLiteral("press.csv"));
   std::vector<QString> arguments;
   arguments.reserve(static_cast<std::size_t>(argc));

@@ -6,6 +6,10 @@
 // The window is measured with the Trace Table hidden and shown. Every question is answered
 // with 12 at once, by a stand-in for the input dialog; the same program with each "readln("
 // line made an assignment is measured too, a run that asks nothing.
+//
+// `korvane_run_to_end_bench once [asking|nothing]` makes one window Run to End only (with the
+// questions, or of the program asking nothing), to be watched by a profiler; it paints only at
+// the end, as a run shorter than one paint interval does, however slow the profiler makes it.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -14,8 +18,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/program_generator.h"
@@ -82,10 +88,12 @@ std::unique_ptr<desktop::CKrv1Dlg> WindowWith(const std::string& program, bool t
 }
 
 // Run to End in a fresh window and the paint that follows it, in milliseconds; `presses`
-// gets the trace rows it made.
-double WindowRun(const std::string& program, bool trace, std::size_t& presses) {
+// gets the trace rows it made. With `paintAtEndOnly` it paints at the end only.
+double WindowRun(const std::string& program, bool trace, std::size_t& presses,
+                 bool paintAtEndOnly = false) {
   const std::unique_ptr<desktop::CKrv1Dlg> window = WindowWith(program, trace);
   if (!window) return -1;
+  if (paintAtEndOnly) window->SetRunPaintInterval(std::numeric_limits<qint64>::max());
   QElapsedTimer timer;
   timer.start();
   window->RunToEnd();
@@ -178,7 +186,19 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  // The copies a window keeps of its unsaved text go there too, not where the application
+  // would find them and offer them back at its next start.
+  setenv("XDG_STATE_HOME", settings.filePath(QStringLiteral("state")).toLocal8Bit().constData(), 1);
   const std::string program = GenerateProgram(kLines);
+  if (argc > 1 && std::string_view(argv[1]) == "once") {
+    const bool asking = argc < 3 || std::string_view(argv[2]) != "nothing";
+    std::size_t rows = 0;
+    const double elapsed =
+        WindowRun(asking ? program : WithoutQuestions(program), false, rows, true);
+    std::printf("one Run to End %s: %.2f ms, %zu trace rows\n",
+                asking ? "asking" : "asking nothing", elapsed, rows);
+    return elapsed < 0 ? 1 : 0;
+  }
   Measure("with its questions", program);
   Measure("asking nothing", WithoutQuestions(program));
   return 0;

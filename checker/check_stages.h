@@ -23,7 +23,7 @@ struct CheckContext {
 };
 
 // Raises the fault, writes its error line to the log at once and clears it; `variable` is
-// empty and `line` -1 where the fault names none.
+// empty and `line` kNoLine where the fault names none.
 void ReportCheckError(CheckContext& context, ErrorCode code, std::string_view variable, int line);
 
 // First stage: exactly one declaration, "begin" and "end." line, at line 0, 1 and the last.

@@ -6,7 +6,7 @@ namespace {
 
 // Records the first line of a frame kind, or reports a repetition at line i.
 void NoteFrameLine(CheckContext& context, std::int16_t& seenAt, ErrorCode doubled, int i) {
-  if (seenAt == -1) {
+  if (seenAt == kNoLine) {
     seenAt = static_cast<std::int16_t>(i);
   } else {
     ReportCheckError(context, doubled, "", i);
@@ -32,15 +32,15 @@ void CheckFrame(CheckContext& context) {
         break;
     }
   }
-  if (s.varLine == -1) ReportCheckError(context, ErrorCode::VAR_EXPECTED, "", -1);
-  if (s.beginLine == -1) ReportCheckError(context, ErrorCode::BEGIN_EXPECTED, "", -1);
-  if (s.endLine == -1) ReportCheckError(context, ErrorCode::END_EXPECTED, "", -1);
-  if (s.varLine == -1 || s.beginLine == -1 || s.endLine == -1) return;
+  if (s.varLine == kNoLine) ReportCheckError(context, ErrorCode::VAR_EXPECTED, "", kNoLine);
+  if (s.beginLine == kNoLine) ReportCheckError(context, ErrorCode::BEGIN_EXPECTED, "", kNoLine);
+  if (s.endLine == kNoLine) ReportCheckError(context, ErrorCode::END_EXPECTED, "", kNoLine);
+  if (s.varLine == kNoLine || s.beginLine == kNoLine || s.endLine == kNoLine) return;
   // The position errors name no line although the offending line is known.
-  if (s.varLine != 0) ReportCheckError(context, ErrorCode::VAR_POSITION, "", -1);
-  if (s.beginLine != 1) ReportCheckError(context, ErrorCode::BEGIN_POSITION, "", -1);
+  if (s.varLine != 0) ReportCheckError(context, ErrorCode::VAR_POSITION, "", kNoLine);
+  if (s.beginLine != 1) ReportCheckError(context, ErrorCode::BEGIN_POSITION, "", kNoLine);
   if (s.endLine != context.LineCount() - 1) {
-    ReportCheckError(context, ErrorCode::END_POSITION, "", -1);
+    ReportCheckError(context, ErrorCode::END_POSITION, "", kNoLine);
   }
 }
 

@@ -3,7 +3,7 @@
 
 namespace korvane {
 
-// The comparisons use the block fields as they stand, -1 included: a "then" with no "if" open
+// The comparisons use the block fields as they stand, kNoLine included: a "then" with no "if" open
 // is measured against line 1 and an "else" with no "then" against line 1, so both are always
 // misplaced.
 void CheckIfBlocks(CheckContext& context) {
@@ -12,14 +12,14 @@ void CheckIfBlocks(CheckContext& context) {
     const auto line = static_cast<std::int16_t>(i);
     switch (context.Line(i).kind) {
       case StatementKind::OST_IF:
-        if (s.blockIfLine == -1) {
+        if (s.blockIfLine == kNoLine) {
           s.blockIfLine = line;
         } else {
           ReportCheckError(context, ErrorCode::DOUBLE_IF, "", i);
         }
         break;
       case StatementKind::OST_THEN:
-        if (s.blockThenLine == -1) {
+        if (s.blockThenLine == kNoLine) {
           s.blockThenLine = line;
           if (s.blockThenLine != s.blockIfLine + 2) {
             ReportCheckError(context, ErrorCode::THEN_POSITION, "", i);
@@ -33,15 +33,16 @@ void CheckIfBlocks(CheckContext& context) {
         if (s.blockElseLine != s.blockThenLine + 2) {
           ReportCheckError(context, ErrorCode::ELSE_POSITION, "", i);
         }
-        s.blockIfLine = s.blockThenLine = s.blockElseLine = -1;  // the block is closed
+        s.blockIfLine = s.blockThenLine = s.blockElseLine = kNoLine;  // the block is closed
         break;
       default:
         break;
     }
   }
   if (s.blockIfLine >= 0) {
-    if (s.blockThenLine == -1) ReportCheckError(context, ErrorCode::THEN_EXPECTED, "", -1);
-    ReportCheckError(context, ErrorCode::ELSE_EXPECTED, "", -1);
+    if (s.blockThenLine == kNoLine)
+      ReportCheckError(context, ErrorCode::THEN_EXPECTED, "", kNoLine);
+    ReportCheckError(context, ErrorCode::ELSE_EXPECTED, "", kNoLine);
   }
 }
 

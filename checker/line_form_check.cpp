@@ -3,7 +3,7 @@
 
 namespace korvane {
 
-// The block fields start as the second stage left them (all -1 when it passed) and hold the
+// The block fields start as the second stage left them (all kNoLine when it passed) and hold the
 // most recent "if", "then" and "else" line met; they are never set back.
 void CheckLineForms(CheckContext& context) {
   CheckState& s = context.state;
@@ -27,7 +27,7 @@ void CheckLineForms(CheckContext& context) {
     }
   }
   if (s.endLine == s.blockElseLine + 1) {
-    ReportCheckError(context, ErrorCode::END_STRAIGHT_AFTER_ELSE, "", -1);
+    ReportCheckError(context, ErrorCode::END_STRAIGHT_AFTER_ELSE, "", kNoLine);
   }
 }
 

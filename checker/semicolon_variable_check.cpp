@@ -97,7 +97,7 @@ void CheckSemicolonsAndVariables(CheckContext& context) {
 
   for (char c = 'a'; c <= 'z'; ++c) {
     if (declared[LetterIndex(c)] && !referenced[LetterIndex(c)]) {
-      ReportCheckError(context, ErrorCode::UNREFERENCED_VARIABLE, CharToText(c), -1);
+      ReportCheckError(context, ErrorCode::UNREFERENCED_VARIABLE, CharToText(c), kNoLine);
     }
   }
 }

@@ -3,19 +3,21 @@
 
 #include <cstdint>
 
+#include "language/limits.h"
+
 namespace korvane {
 
 struct Workbench;
 
 // The working record of one Syntax Check: where the frame lines and the current if-block
-// stand; -1 means not seen.
+// stand; kNoLine means not seen.
 struct CheckState {
-  std::int16_t varLine = -1;
-  std::int16_t beginLine = -1;
-  std::int16_t endLine = -1;
-  std::int16_t blockIfLine = -1;
-  std::int16_t blockThenLine = -1;
-  std::int16_t blockElseLine = -1;
+  std::int16_t varLine = kNoLine;
+  std::int16_t beginLine = kNoLine;
+  std::int16_t endLine = kNoLine;
+  std::int16_t blockIfLine = kNoLine;
+  std::int16_t blockThenLine = kNoLine;
+  std::int16_t blockElseLine = kNoLine;
 };
 
 // How a Syntax Check ended, for the front ends; the log says the same to the user.

@@ -6,7 +6,7 @@
 
 #include "interpreter/executor.h"
 #include "window/headless_window.h"
-#include "window/run_record.h"
+#include "window/run_state.h"
 #include "window/trace_table.h"
 #include "window/workbench.h"
 

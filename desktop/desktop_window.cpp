@@ -2,6 +2,7 @@
 #include "desktop/desktop_window.h"
 
 #include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
 #include <utility>
 
@@ -30,9 +31,44 @@ std::string DesktopWindow::EditorLine(int index) const {
   return BytesFromEditorLine(editor_.document()->findBlockByNumber(index).text());
 }
 
+void DesktopWindow::TakeText() const {
+  const std::uint32_t revision = editor_.TextRevision();
+  if (textRevision_ == revision) return;
+  // The document's own text: its blocks, each followed by a paragraph separator (the last
+  // one's may be missing); the separator breaks a block whatever else the text holds.
+  QString raw = editor_.document()->toRawText();
+  raw.replace(QChar(kEditorCarriageReturn), QChar(u'\r'));
+  const int lines = GetProgramLineCount();
+  lineStarts_.assign(1, 0);
+  for (qsizetype at = raw.indexOf(QChar::ParagraphSeparator);
+       at >= 0 && static_cast<int>(lineStarts_.size()) < lines;
+       at = raw.indexOf(QChar::ParagraphSeparator, at + 1)) {
+    lineStarts_.push_back(static_cast<std::size_t>(at) + 1);
+  }
+  text_ = ToBytes(raw);
+  // Each line ends before its separator; the last one at the separator after it or the end.
+  const std::size_t lastEnd = static_cast<std::size_t>(
+      raw.indexOf(QChar::ParagraphSeparator, static_cast<qsizetype>(lineStarts_.back())));
+  lineStarts_.push_back(std::min(text_.size(), lastEnd) + 1);
+  if (static_cast<int>(lineStarts_.size()) != lines + 1) {
+    // A text whose separators do not match its blocks is taken block by block.
+    text_.clear();
+    lineStarts_.assign(1, 0);
+    for (int line = 0; line < lines; ++line) {
+      text_.append(EditorLine(line)).push_back('\n');
+      lineStarts_.push_back(text_.size());
+    }
+  }
+  textRevision_ = revision;
+}
+
 std::string_view DesktopWindow::GetProgramLineView(int index, std::string& buffer) const {
-  buffer = EditorLine(index);
-  return buffer;
+  (void)buffer;  // every line is a view of the copy of the text
+  TakeText();
+  if (index < 0 || static_cast<std::size_t>(index) + 1 >= lineStarts_.size()) return {};
+  const std::size_t start = lineStarts_[static_cast<std::size_t>(index)];
+  const std::size_t end = lineStarts_[static_cast<std::size_t>(index) + 1] - 1;
+  return std::string_view(text_).substr(start, end - start);
 }
 
 std::uint32_t DesktopWindow::GetProgramRevision() const {

@@ -47,6 +47,8 @@ class DesktopWindow final : public WindowOperations {
   bool ShowVarInputDialog(std::string_view prompt, std::string& answer) override;
 
   // The whole editor line `index` as its bytes, without break or cut; empty outside the text.
+  // Read from the editor's block each time: the plain form of GetProgramLineView, which gives
+  // the same bytes from a copy of the whole text.
   std::string EditorLine(int index) const;
 
   // While held (a Run to End between two paints), the log lines appended and the Watch cells
@@ -62,6 +64,16 @@ class DesktopWindow final : public WindowOperations {
   WatchGrid& watch_;
   FileChooser chooser_;
   VariableAsker asker_;
+  // Makes `text_` and `lineStarts_` the bytes of the editor's text now, unless they are.
+  void TakeText() const;
+
+  // The editor's text as bytes, its lines one after another, line i from lineStarts_[i] up to
+  // lineStarts_[i + 1]; of the editor's text revision `textRevision_`. A run reads a line or
+  // three per press, and a line read from the editor's document costs a block lookup, a copy
+  // of its text and one to bytes; the whole text is copied in one piece after each change.
+  mutable std::string text_;
+  mutable std::vector<std::size_t> lineStarts_;
+  mutable std::optional<std::uint32_t> textRevision_;
   bool held_ = false;
   std::vector<std::string> heldLog_;
   // The Watch cells written while held, the latest text of each: [row][column] of a header

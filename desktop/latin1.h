@@ -27,11 +27,6 @@ QString EditorLineFromBytes(std::string_view bytes);
 // Latin-1 gives '?'.
 std::string BytesFromEditorLine(const QString& line);
 
-// True for a character an editor line can hold as one byte of the program.
-inline bool IsProgramCharacter(QChar c) {
-  return c.unicode() <= 0xFF || c.unicode() == kEditorCarriageReturn;
-}
-
 // `text` as the editor may take it in: each character that is not a program character, line
 // breaks aside, becomes one '?'.
 QString KeepProgramCharacters(const QString& text);

@@ -132,6 +132,8 @@ bool LineMarks::ToggleBreakpoint(int line) {
 }
 
 bool LineMarks::HasBreakpoint(int line) const {
+  // Run to End asks before every press; without marks no line need be looked up.
+  if (marks_.empty()) return false;
   const int start = StartOf(line);
   return start >= 0 && HasBreakpointAtPosition(start);
 }

@@ -13,7 +13,7 @@ namespace korvane::desktop {
 // Where the error lines on a line come from: the latest Syntax Check, or the run in progress
 // (or the latest one). Each is replaced on its own: the next check replaces the check's, the
 // next run the run's.
-enum class ErrorSource : std::uint8_t { Check, Run };
+enum class ErrorSource : std::uint8_t { kCheck, kRun };
 inline constexpr std::size_t kErrorSources = 2;
 
 // The marks on the lines of an editor text that follow their lines as the text is edited: a

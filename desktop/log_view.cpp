@@ -11,14 +11,27 @@
 #include "desktop/latin1.h"
 #include "desktop/program_editor.h"
 #include "desktop/themes.h"
-#include "language/error_explanations.h"
 #include "window/display_text.h"
 
 namespace korvane::desktop {
 namespace {
 
-// Where each line keeps its bytes; the shown text has its tabs expanded.
+// Where a line with a tab keeps its bytes; the shown text has its tabs expanded. A line
+// without one is its shown text, byte for character, and keeps nothing more (a long run
+// appends tens of thousands of lines, and a second copy of each was a third of the time).
 constexpr int kBytesRole = Qt::UserRole;
+// The explanation of an error line's code, as the core gave it; none for another line.
+constexpr int kExplanationRole = Qt::UserRole + 1;
+
+// True when `bytes` holds a tab, which the log shows expanded.
+bool HasTab(std::string_view bytes) {
+  return bytes.find('\t') != std::string_view::npos;
+}
+
+// The text the log shows for `bytes`: its tabs expanded to the tab stops.
+QString ShownText(std::string_view bytes) {
+  return HasTab(bytes) ? FromBytes(ExpandTabs(bytes, kLogTabWidth)) : FromBytes(bytes);
+}
 
 }  // namespace
 
@@ -38,36 +51,32 @@ LogView::LogView(QWidget* parent) : QListWidget(parent) {
 }
 
 void LogView::Describe(QListWidgetItem& item, std::string_view bytes) const {
-  item.setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  item.setFlags(Qt::ItemIsEnabled);
-  if (const std::optional<int> code = CodeOfErrorLine(bytes)) {
-    // The error lines stand out among the messages.
-    item.setForeground(ActiveTheme().errorLogLine);
-    const ErrorExplanation* explanation = ExplainError(*code);
-    // While a task turns the explanations off, neither the tooltip nor a screen reader
-    // gives them.
-    const bool shown = explanation != nullptr && explanationsShown_;
-    // As rich text, which a tooltip wraps to a width that fits the screen.
-    item.setToolTip(shown ? AsToolTip(FromBytes(explanation->explanation)) : QString());
-    // A screen reader reads the meaning after the line.
-    item.setData(Qt::AccessibleDescriptionRole,
-                 shown ? FromBytes(explanation->explanation) : QString());
+  if (HasTab(bytes)) {
+    item.setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   }
+  item.setFlags(Qt::ItemIsEnabled);
 }
 
 void LogView::AppendLine(std::string_view bytes) {
-  auto* item = new QListWidgetItem(FromBytes(ExpandTabs(bytes, kLogTabWidth)));
+  auto* item = new QListWidgetItem(ShownText(bytes));
   Describe(*item, bytes);
   addItem(item);
 }
 
 void LogView::ShowExplanations(bool shown) {
   explanationsShown_ = shown;
-  for (int row = 0; row < count(); ++row) {
-    QListWidgetItem& line = *item(row);
-    const QByteArray bytes = line.data(kBytesRole).toByteArray();
-    Describe(line, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  }
+  for (int row = 0; row < count(); ++row) ShowExplanation(*item(row));
+}
+
+void LogView::ShowExplanation(QListWidgetItem& line) const {
+  const QString explanation = line.data(kExplanationRole).toString();
+  // While a task turns the explanations off, neither the tooltip nor a screen reader gives
+  // them.
+  const bool shown = !explanation.isEmpty() && explanationsShown_;
+  // As rich text, which a tooltip wraps to a width that fits the screen.
+  line.setToolTip(shown ? AsToolTip(explanation) : QString());
+  // A screen reader reads the meaning after the line.
+  line.setData(Qt::AccessibleDescriptionRole, shown ? explanation : QString());
 }
 
 void LogView::AppendLines(const std::vector<std::string>& lines) {
@@ -75,7 +84,7 @@ void LogView::AppendLines(const std::vector<std::string>& lines) {
   const int first = count();
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) texts.append(FromBytes(ExpandTabs(line, kLogTabWidth)));
+  for (const std::string& line : lines) texts.append(ShownText(line));
   // One insertion for them all; their data is filled in before anything is shown.
   addItems(texts);
   {
@@ -85,6 +94,15 @@ void LogView::AppendLines(const std::vector<std::string>& lines) {
     }
   }
   viewport()->update();
+}
+
+void LogView::MarkErrorLine(int index, const QString& explanation) {
+  QListWidgetItem* line = item(index);
+  if (line == nullptr) return;
+  // The error lines stand out among the messages.
+  line->setForeground(ActiveTheme().errorLogLine);
+  line->setData(kExplanationRole, explanation);
+  ShowExplanation(*line);
 }
 
 void LogView::RemoveLinesFrom(int lineCount) {
@@ -107,7 +125,9 @@ void LogView::RemoveLinesFrom(int lineCount) {
 std::string LogView::Line(int index) const {
   const QListWidgetItem* line = item(index);
   if (index < 0 || line == nullptr) return {};
-  const QByteArray bytes = line->data(kBytesRole).toByteArray();
+  const QVariant kept = line->data(kBytesRole);
+  if (!kept.isValid()) return ToBytes(line->text());
+  const QByteArray bytes = kept.toByteArray();
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 

@@ -25,6 +25,10 @@ class LogView final : public QListWidget {
   // Adds `bytes` as the new last line.
   void AppendLine(std::string_view bytes);
 
+  // Shows line `index` as an error line: in the error colour, with `explanation` (what its
+  // code means) as its tooltip. Nothing for a line outside the log.
+  void MarkErrorLine(int index, const QString& explanation);
+
   // Shows each error line's explanation as its tooltip, or (false) none (a task may turn
   // the explanations off); the lines shown already change too.
   void ShowExplanations(bool shown);
@@ -80,8 +84,8 @@ class LogView final : public QListWidget {
   int LineWidth(int row) const;
   // Measures every line again, after a font or style change.
   void MeasureAllLines();
-  // Gives `item` the bytes of its line, and the colour and (while they are shown) the
-  // explanation of an error line.
+  // Gives `item` the bytes of its line where they differ from its text (a tab), and the colour
+  // and (while they are shown) the explanation of an error line.
   void Describe(QListWidgetItem& item, std::string_view bytes) const;
 
   mutable int lineHeight_ = 0;
@@ -91,6 +95,8 @@ class LogView final : public QListWidget {
   mutable int advance_ = 0;
   mutable int margins_ = -1;
   bool explanationsShown_ = true;
+  // Gives `line` its explanation's tooltip and description, or none while they are off.
+  void ShowExplanation(QListWidgetItem& line) const;
 };
 
 }  // namespace korvane::desktop

@@ -52,6 +52,7 @@
 #include "language/error_explanations.h"
 #include "language/line_classifier.h"
 #include "language/statement_kind.h"
+#include "language/text_helpers.h"
 #include "window/display_text.h"
 #include "window/program_reader.h"
 #include "window/watch_table.h"
@@ -151,7 +152,7 @@ int ZoomIndexOf(int percent) {
 // The status line's words for the run's state, in the window's language; in English the
 // core's own text.
 QString ShownRunStatus(const RunStatusParts& parts) {
-  const auto label = [](int line) { return QString::fromStdString(LineNumberLabel(line)); };
+  const auto label = [](int line) { return QString::fromStdString(LineNumberText(line)); };
   const QString next = parts.nextLine == kNoLine
                            ? CKrv1Dlg::tr("next past the last line")
                            : CKrv1Dlg::tr("next %1").arg(label(parts.nextLine));
@@ -257,7 +258,7 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
       bool ok = false;
       const int line = QInputDialog::getInt(
           this, tr("Go to Line"),
-          tr("Line (00 to %1):").arg(QString::fromStdString(LineNumberLabel(last))), current, 0,
+          tr("Line (00 to %1):").arg(QString::fromStdString(LineNumberText(last))), current, 0,
           last, 1, &ok);
       return ok ? std::optional<int>(line) : std::nullopt;
     };
@@ -347,7 +348,7 @@ void CKrv1Dlg::BuildViewMenu() {
     if (on) {
       CheckWhileTyping();
     } else {
-      editor_->ClearErrorMarks(ErrorSource::Check);
+      editor_->ClearErrorMarks(ErrorSource::kCheck);
     }
   });
   for (QAction* item : {traceAction_, decimalAction_, checkWhileTyping_}) {
@@ -742,8 +743,12 @@ Outcome CKrv1Dlg::Show(Outcome outcome) {
     UpdateCaption();
   }
   ShowErrorMarks(outcome);
+  for (const ErrorLineWritten& error : outcome.errors) {
+    log_->MarkErrorLine(error.logLine, FromBytes(error.explanation));
+  }
+  for (const WatchRowShown& row : outcome.watchRows) watch_->SetDecimalTip(row.row, row.decimal);
   if (outcome.watchMarks) {
-    watch_->HighlightLetters(*outcome.watchMarks);
+    watch_->HighlightRows(outcome.markedRows);
     if (outcome.press) watch_->ShowFirstChange();
   }
   if (outcome.running && (outcome.press || outcome.stepBack)) {
@@ -788,26 +793,26 @@ void CKrv1Dlg::ShowErrorMarks(const Outcome& outcome) {
     case ErrorMarks::kKept:
       return;
     case ErrorMarks::kReplaceCheck:
-      editor_->ClearErrorMarks(ErrorSource::Check);
-      editor_->AddErrorMarks(ErrorSource::Check, marks);
+      editor_->ClearErrorMarks(ErrorSource::kCheck);
+      editor_->AddErrorMarks(ErrorSource::kCheck, marks);
       return;
     case ErrorMarks::kReplaceRun:
       runMarks_.clear();
-      editor_->ClearErrorMarks(ErrorSource::Run);
+      editor_->ClearErrorMarks(ErrorSource::kRun);
       break;
     case ErrorMarks::kAddToRun:
       break;
     case ErrorMarks::kTrimRun: {
       std::erase_if(runMarks_,
                     [&outcome](const RunMark& mark) { return mark.logLine >= outcome.logLineEnd; });
-      editor_->ClearErrorMarks(ErrorSource::Run);
+      editor_->ClearErrorMarks(ErrorSource::kRun);
       for (const RunMark& mark : runMarks_) marks.push_back(mark.mark);
-      editor_->AddErrorMarks(ErrorSource::Run, marks);
+      editor_->AddErrorMarks(ErrorSource::kRun, marks);
       return;
     }
   }
   for (std::size_t i = 0; i < marks.size(); ++i) runMarks_.push_back({logLines[i], marks[i]});
-  if (!marks.empty()) editor_->AddErrorMarks(ErrorSource::Run, marks);
+  if (!marks.empty()) editor_->AddErrorMarks(ErrorSource::kRun, marks);
 }
 
 void CKrv1Dlg::CheckWhileTyping() {
@@ -830,8 +835,8 @@ void CKrv1Dlg::RunToCursor() {
 namespace {
 
 // The presses Run to End made since it last painted, shown as one: the latest press's outcome
-// with the log lines and error lines of them all, and the marks of a new run when the first of
-// them started one.
+// with the log lines, error lines and Watch rows of them all, and the marks of a new run when
+// the first of them started one.
 void Fold(std::optional<Outcome>& shown, Outcome press) {
   if (!shown) {
     shown = std::move(press);
@@ -839,10 +844,22 @@ void Fold(std::optional<Outcome>& shown, Outcome press) {
   }
   std::vector<ErrorLineWritten> errors = std::move(shown->errors);
   errors.insert(errors.end(), press.errors.begin(), press.errors.end());
+  // The rows any of them wrote, each as the latest one left it.
+  std::vector<WatchRowShown> rows = std::move(shown->watchRows);
+  for (WatchRowShown& row : press.watchRows) {
+    const auto same = std::find_if(rows.begin(), rows.end(),
+                                   [&row](const WatchRowShown& r) { return r.row == row.row; });
+    if (same == rows.end()) {
+      rows.push_back(std::move(row));
+    } else {
+      *same = std::move(row);
+    }
+  }
   const int firstLogLine = shown->firstLogLine;
   const ErrorMarks marks = shown->marks == ErrorMarks::kReplaceRun ? shown->marks : press.marks;
   shown = std::move(press);
   shown->errors = std::move(errors);
+  shown->watchRows = std::move(rows);
   shown->firstLogLine = firstLogLine;
   shown->marks = marks;
 }
@@ -932,7 +949,7 @@ bool CKrv1Dlg::OpenTask(const std::string& path) {
   taskPane_->ShowTask(*task_);
   taskPane_->show();
   ApplyTaskHelps();
-  const QString notice = TurnedOffNotice(*task_);
+  const QString notice = ShownTurnedOffNotice(*task_);
   const QString title = tr("Task: %1").arg(FromBytes(task_->title));
   ShowStatusMessage(notice.isEmpty() ? title : tr("%1. %2").arg(title, notice));
   return true;
@@ -958,7 +975,7 @@ void CKrv1Dlg::CheckMyWork() {
 
 bool CKrv1Dlg::TaskAllows(TaskHelp help) {
   if (!task_ || task_->Allows(help)) return true;
-  ShowStatusMessage(TurnedOffNotice(*task_));
+  ShowStatusMessage(ShownTurnedOffNotice(*task_));
   return false;
 }
 
@@ -997,11 +1014,12 @@ void CKrv1Dlg::ShowStatusMessage(const QString& text) {
 }
 
 void CKrv1Dlg::BeforeAsking(std::string_view prompt) {
-  editor_->ShowRunLine(bench_->run.currentLine);
+  // The dialog's first paint shows the line.
+  editor_->ShowRunLineSoon(bench_->run.currentLine);
   log_->scrollToBottom();
   ShowStatusMessage(tr("Waiting for the value of <%1> (line %2)")
                         .arg(FromBytes(AskedLetter(prompt)),
-                             QString::fromStdString(LineNumberLabel(bench_->run.currentLine))));
+                             QString::fromStdString(LineNumberText(bench_->run.currentLine))));
 }
 
 bool CKrv1Dlg::SettleChanges() {
@@ -1278,8 +1296,9 @@ void CKrv1Dlg::KeepRecoveryCopy() {
   recoveryTimer_->stop();
   if (!recoveryDue_ || !editor_->document()->isModified()) return;
   RecoveredText text{filePath_, {}};
+  std::string buffer;
   for (int i = 0; i < window_->GetProgramLineCount(); ++i) {
-    text.lines.push_back(window_->EditorLine(i));
+    text.lines.emplace_back(window_->GetProgramLineView(i, buffer));
   }
   // A copy that cannot be written is tried again at the next change or command.
   if (recovery_->Keep(text)) recoveryDue_ = false;

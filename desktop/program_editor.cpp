@@ -15,6 +15,7 @@
 #include "desktop/latin1.h"
 #include "desktop/program_highlighter.h"
 #include "desktop/themes.h"
+#include "language/text_helpers.h"
 #include "window/display_text.h"
 
 namespace korvane::desktop {
@@ -159,8 +160,8 @@ void ProgramEditor::ShowMarksOf(const std::vector<int>& lines) {
 }
 
 void ProgramEditor::ClearMarks() {
-  ClearErrorMarks(ErrorSource::Check);
-  ClearErrorMarks(ErrorSource::Run);
+  ClearErrorMarks(ErrorSource::kCheck);
+  ClearErrorMarks(ErrorSource::kRun);
   marks_.Clear();
   gutter_->update();
 }
@@ -212,7 +213,7 @@ bool ProgramEditor::viewportEvent(QEvent* event) {
 }
 
 int ProgramEditor::GutterWidth() const {
-  const QString widest = QString::fromStdString(LineNumberLabel(std::max(0, blockCount() - 1)));
+  const QString widest = QString::fromStdString(LineNumberText(std::max(0, blockCount() - 1)));
   return MarkColumnWidth() + fontMetrics().horizontalAdvance(widest) +
          2 * fontMetrics().averageCharWidth();
 }
@@ -279,7 +280,7 @@ void ProgramEditor::PaintGutter(QPaintEvent* event) {
                      : onRunLine ? palette().color(QPalette::Text)
                                  : theme.gutterText);
       painter.drawText(markWidth, top, textWidth - markWidth, lineHeight, Qt::AlignRight,
-                       QString::fromStdString(LineNumberLabel(number)));
+                       QString::fromStdString(LineNumberText(number)));
     }
     block = block.next();
     top = bottom;
@@ -331,7 +332,23 @@ void ProgramEditor::KeepInView(const QTextBlock& block) {
   if (number < first || number >= first + shown) bar->setValue(number - (shown - 1) / 2);
 }
 
+void ProgramEditor::ShowRunLineSoon(std::optional<int> line) {
+  runLine_.reset();
+  if (line && *line >= 0 && *line < blockCount()) runLine_ = line;
+  runLineWaits_ = true;
+  if (runLinePosted_) return;
+  runLinePosted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        runLinePosted_ = false;
+        if (runLineWaits_) ShowRunLine(runLine_);
+      },
+      Qt::QueuedConnection);
+}
+
 void ProgramEditor::ShowRunLine(std::optional<int> line) {
+  runLineWaits_ = false;
   QList<QTextEdit::ExtraSelection> selections;
   runLine_.reset();
   if (line && *line >= 0 && *line < blockCount()) {

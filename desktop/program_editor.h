@@ -38,6 +38,12 @@ class ProgramEditor final : public QPlainTextEdit {
   // highlight.
   void ShowRunLine(std::optional<int> line);
 
+  // ShowRunLine(line) as RunLine() tells at once, and on the screen when the events are next
+  // handled, which is before the next paint: an input dialog that opens shows the line so,
+  // and a run that asks one question after another lays the editor out only when it paints.
+  // A ShowRunLine before then takes its place.
+  void ShowRunLineSoon(std::optional<int> line);
+
   // The line highlighted as the line of the run, if any.
   std::optional<int> RunLine() const { return runLine_; }
 
@@ -135,6 +141,9 @@ class ProgramEditor final : public QPlainTextEdit {
 
   LineNumberGutter* gutter_;
   std::optional<int> runLine_;
+  // A ShowRunLineSoon waits to be shown; its call is posted.
+  bool runLineWaits_ = false;
+  bool runLinePosted_ = false;
   std::optional<int> nextLine_;
   LineMarks marks_;
   ProgramHighlighter* highlighter_;

@@ -12,8 +12,8 @@ ProgramHighlighter::ProgramHighlighter(QTextDocument* document, const LineMarks&
 }
 
 void ProgramHighlighter::Recolour() {
-  for (const TextRole role : {TextRole::Keyword, TextRole::Variable, TextRole::Operator,
-                              TextRole::Constant, TextRole::Invalid}) {
+  for (const TextRole role : {TextRole::kKeyword, TextRole::kVariable, TextRole::kOperator,
+                              TextRole::kConstant, TextRole::kInvalid}) {
     formats_[static_cast<std::size_t>(role)] = FormatOf(role);
   }
   rehighlight();
@@ -23,19 +23,19 @@ QTextCharFormat ProgramHighlighter::FormatOf(TextRole role) {
   const Theme& theme = ActiveTheme();
   QTextCharFormat format;
   switch (role) {
-    case TextRole::Keyword:
+    case TextRole::kKeyword:
       format.setForeground(theme.keyword);
       break;
-    case TextRole::Variable:
+    case TextRole::kVariable:
       format.setForeground(theme.variable);
       break;
-    case TextRole::Operator:
+    case TextRole::kOperator:
       format.setForeground(theme.operatorSign);
       break;
-    case TextRole::Constant:
+    case TextRole::kConstant:
       format.setForeground(theme.constant);
       break;
-    case TextRole::Invalid:
+    case TextRole::kInvalid:
       format.setForeground(theme.invalid);
       format.setBackground(theme.invalidBackground);
       break;

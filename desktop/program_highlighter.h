@@ -31,7 +31,7 @@ class ProgramHighlighter final : public QSyntaxHighlighter {
   const LineMarks& marks_;
   std::vector<RoleSpan> spans_;
   // FormatOf of each role, made once per theme.
-  std::array<QTextCharFormat, static_cast<std::size_t>(TextRole::Invalid) + 1> formats_;
+  std::array<QTextCharFormat, static_cast<std::size_t>(TextRole::kInvalid) + 1> formats_;
 };
 
 }  // namespace korvane::desktop

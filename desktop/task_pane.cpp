@@ -16,7 +16,7 @@ constexpr int kLineRole = Qt::UserRole + 1;
 
 }  // namespace
 
-QString HelpCaption(TaskHelp help) {
+QString ShownHelpCaption(TaskHelp help) {
   switch (help) {
     case TaskHelp::kStepBack:
       return TaskPane::tr("Step Back");
@@ -32,16 +32,21 @@ QString HelpCaption(TaskHelp help) {
   return TaskPane::tr("Check My Work");
 }
 
-QString TurnedOffHelps(const TaskFile& task) {
+namespace {
+
+// The turned-off helps of `task`, named as the window names them.
+QString ShownTurnedOffHelps(const TaskFile& task) {
   QStringList names;
   for (std::size_t k = 0; k < kTaskHelpCount; ++k) {
-    if (!task.allowed[k]) names.append(HelpCaption(static_cast<TaskHelp>(k)));
+    if (!task.allowed[k]) names.append(ShownHelpCaption(static_cast<TaskHelp>(k)));
   }
   return names.join(TaskPane::tr(", "));
 }
 
-QString TurnedOffNotice(const TaskFile& task) {
-  const QString names = TurnedOffHelps(task);
+}  // namespace
+
+QString ShownTurnedOffNotice(const TaskFile& task) {
+  const QString names = ShownTurnedOffHelps(task);
   return names.isEmpty() ? QString() : TaskPane::tr("Turned off for this task: %1").arg(names);
 }
 
@@ -87,7 +92,7 @@ void TaskPane::ShowTask(const TaskFile& task) {
     text += FromBytes(task.text[i]);
   }
   text_->setPlainText(text);
-  const QString notice = TurnedOffNotice(task);
+  const QString notice = ShownTurnedOffNotice(task);
   notice_->setText(notice);
   notice_->setVisible(!notice.isEmpty());
   results_->clear();

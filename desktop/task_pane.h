@@ -16,14 +16,11 @@ class QPlainTextEdit;
 namespace korvane::desktop {
 
 // A help as the window's menus name it ("Step Back"), in the window's language.
-QString HelpCaption(TaskHelp help);
+QString ShownHelpCaption(TaskHelp help);
 
-// The helps of a task that are turned off, as the window names them ("Step Back, Optimize");
-// empty when every help is on.
-QString TurnedOffHelps(const TaskFile& task);
-
-// "Turned off for this task: Step Back, Optimize", or empty when every help is on.
-QString TurnedOffNotice(const TaskFile& task);
+// TurnedOffNotice in the window's language: "Turned off for this task: Step Back, Optimize",
+// or empty when every help is on.
+QString ShownTurnedOffNotice(const TaskFile& task);
 
 // The task pane beside the editor, which the learner may hide: the task's title and text,
 // the helps the task turns off, and the results of Check My Work, one row per line, each

@@ -22,6 +22,7 @@
 #include "interpreter/predict.h"
 #include "interpreter/trace.h"
 #include "language/letters.h"
+#include "language/text_helpers.h"
 #include "window/display_text.h"
 #include "workbench/trace_sheet.h"
 
@@ -145,7 +146,7 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
     case kPressColumn:
       return QString::number(row.press);
     case kLineColumn:
-      return row.line < 0 ? QString() : QString::fromStdString(LineNumberLabel(row.line));
+      return row.line < 0 ? QString() : QString::fromStdString(LineNumberText(row.line));
     case kStatementColumn:
       return FromBytes(row.text);
     default:

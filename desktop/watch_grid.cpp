@@ -11,8 +11,6 @@
 #include "desktop/fonts.h"
 #include "desktop/latin1.h"
 #include "desktop/themes.h"
-#include "language/line_classifier.h"
-#include "window/display_text.h"
 
 namespace korvane::desktop {
 namespace {
@@ -61,17 +59,20 @@ void WatchGrid::SetCell(std::int32_t row, std::int32_t column, std::string_view 
   QTableWidgetItem* cell = ItemAt(row, column);
   if (cell == nullptr) return;
   cell->setText(FromBytes(bytes));
-  if (row > 0 && column == 1) {
-    const std::optional<std::string> decimal = WatchValueInDecimal(bytes);
-    cell->setToolTip(decimal ? QStringLiteral("Decimal: %1").arg(QString::fromStdString(*decimal))
-                             : QString());
-    if (ShowsDecimalColumn()) FillDecimalCell(row);
-  }
+}
+
+void WatchGrid::SetDecimalTip(int row, std::string_view decimal) {
+  if (row < 1 || row >= kRows) return;
+  QTableWidgetItem* cell = ItemAt(row, 1);
+  if (cell == nullptr) return;
+  decimals_[static_cast<std::size_t>(row)] = FromBytes(decimal);
+  cell->setToolTip(decimal.empty() ? QString()
+                                   : QStringLiteral("Decimal: %1").arg(FromBytes(decimal)));
+  if (ShowsDecimalColumn()) FillDecimalCell(row);
 }
 
 void WatchGrid::FillDecimalCell(int row) {
-  const std::optional<std::string> decimal = WatchValueInDecimal(Cell(row, 1));
-  ItemAt(row, kDecimalColumn)->setText(decimal ? QString::fromStdString(*decimal) : QString());
+  ItemAt(row, kDecimalColumn)->setText(decimals_[static_cast<std::size_t>(row)]);
 }
 
 void WatchGrid::ShowDecimalColumn(bool show) {
@@ -152,20 +153,9 @@ void WatchGrid::ShowFirstChange() {
   }
 }
 
-WatchGrid::Snapshot WatchGrid::TakeSnapshot() const {
-  Snapshot values;
+void WatchGrid::HighlightRows(const std::vector<int>& rows) {
   for (int row = 1; row < kRows; ++row) {
-    const std::string name = Cell(row, 0);
-    if (!name.empty()) values[name] = Cell(row, 1);
-  }
-  return values;
-}
-
-void WatchGrid::HighlightChangesSince(const Snapshot& before) {
-  for (int row = 1; row < kRows; ++row) {
-    const std::string name = Cell(row, 0);
-    const auto old = before.find(name);
-    const bool changed = !name.empty() && (old == before.end() || old->second != Cell(row, 1));
+    const bool changed = std::find(rows.begin(), rows.end(), row) != rows.end();
     MarkRow(row, changed);
   }
 }
@@ -186,16 +176,6 @@ void WatchGrid::changeEvent(QEvent* event) {
   // Another theme: the marked rows take its colours.
   for (int row = 1; row < kRows; ++row) {
     if (IsHighlighted(row)) MarkRow(row, true);
-  }
-}
-
-void WatchGrid::HighlightLetters(std::uint32_t letters) {
-  for (int row = 1; row < kRows; ++row) {
-    // The name cell ends in the row's letter.
-    const std::string name = Cell(row, 0);
-    const bool changed =
-        !name.empty() && IsLetter(name.back()) && (letters >> LetterIndex(name.back()) & 1U) != 0;
-    MarkRow(row, changed);
   }
 }
 

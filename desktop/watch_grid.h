@@ -4,9 +4,9 @@
 #include <QTableWidget>
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "language/letters.h"
 
@@ -14,8 +14,9 @@ namespace korvane::desktop {
 
 // The Watch grid: 27 rows of two columns, row 0 the fixed header (shown as the column
 // headers), rows 1 to 26 the cells, no fixed column. Cells change only through SetCell; the
-// window adds decorations that are not cell text: each value cell's tooltip gives the value in
-// decimal, and values that changed in the latest Execute press are highlighted.
+// window adds decorations that are not cell text, as the core tells it: each value cell's
+// tooltip gives the value in decimal, and values that changed in the latest Execute press are
+// highlighted.
 class WatchGrid final : public QTableWidget {
   Q_OBJECT
 
@@ -28,6 +29,10 @@ class WatchGrid final : public QTableWidget {
   // Replaces the text of cell (`row`, `column`); row 0 is the header. Outside the grid: ignored.
   void SetCell(std::int32_t row, std::int32_t column, std::string_view bytes);
 
+  // Gives the value cell of `row` the tooltip "Decimal: VALUE" for `decimal`, or none for "".
+  // Outside rows 1..26: ignored.
+  void SetDecimalTip(int row, std::string_view decimal);
+
   // The bytes of cell (`row`, `column`); empty outside the grid.
   std::string Cell(int row, int column) const;
 
@@ -35,17 +40,8 @@ class WatchGrid final : public QTableWidget {
   // ignored.
   void SetColumnWidthTwips(std::int32_t column, std::int32_t twips);
 
-  // The value shown for each variable name, to compare after a press.
-  using Snapshot = std::map<std::string, std::string>;
-  Snapshot TakeSnapshot() const;
-
-  // Highlights the value cells whose variable is new or holds another value than in `before`,
-  // and clears the highlight of every other row.
-  void HighlightChangesSince(const Snapshot& before);
-
-  // Highlights the rows of the letters in `letters` (bit k for letter k, 1 for 'a'), and
-  // clears the highlight of every other row.
-  void HighlightLetters(std::uint32_t letters);
+  // Highlights rows `rows` (of 1..26), and clears the highlight of every other row.
+  void HighlightRows(const std::vector<int>& rows);
 
   // True when the value cell of `row` is highlighted as changed.
   bool IsHighlighted(int row) const;
@@ -80,6 +76,8 @@ class WatchGrid final : public QTableWidget {
 
   std::array<std::int32_t, kColumns> twips_{};
   int zoomPercent_ = 100;
+  // The decimal value of each row's value cell, as the core gave it; "" for none.
+  std::array<QString, kRows> decimals_{};
 };
 
 }  // namespace korvane::desktop

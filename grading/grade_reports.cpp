@@ -71,7 +71,7 @@ Json ValueJson(char letter, const std::optional<NumberBytes>& bytes) {
   Json value;
   value["name"] = std::string(1, letter);
   value["base4"] = bytes ? Json(FormatQuaternary(*bytes)) : Json(nullptr);
-  value["decimal"] = bytes ? Json(DecimalOf(*bytes)) : Json(nullptr);
+  value["decimal"] = bytes ? Json(SignedValueOf(*bytes)) : Json(nullptr);
   return value;
 }
 
@@ -183,7 +183,7 @@ Json FirstDifferenceJson(const std::optional<FirstDifference>& difference) {
     if (!bytes) return Json(nullptr);
     Json value;
     value["base4"] = FormatQuaternary(*bytes);
-    value["decimal"] = DecimalOf(*bytes);
+    value["decimal"] = SignedValueOf(*bytes);
     return value;
   };
   object["got"] = valueOf(difference->got);

@@ -6,12 +6,11 @@
 #include <chrono>
 
 #include "checker/syntax_check.h"
-#include "grading/json_output.h"
 #include "language/letters.h"
 #include "language/line_classifier.h"
 #include "language/text_helpers.h"
 #include "window/workbench.h"
-#include "workbench/system_files.h"
+#include "workbench/no_files.h"
 
 namespace korvane {
 namespace {
@@ -37,7 +36,8 @@ std::string FirstErrorLine(const HeadlessWindow& window) {
 
 // Whether `got` is the expected value: the same cell, or for a decimal the same number.
 bool Agrees(const ExpectedValue& expected, const NumberBytes& got) {
-  return expected.exactCell ? expected.bytes == got : DecimalOf(expected.bytes) == DecimalOf(got);
+  return expected.exactCell ? expected.bytes == got
+                            : SignedValueOf(expected.bytes) == SignedValueOf(got);
 }
 
 // Grades one case on a program that passed Syntax Check.
@@ -84,7 +84,7 @@ CaseResult GradeOneCase(HeadlessWindow& window, const PreparedCase& prepared,
 }  // namespace
 
 CheckResult CheckProgram(HeadlessWindow& window) {
-  SystemFiles files;
+  NoFiles files;
   Workbench bench(window, files);
   const CheckVerdict verdict = SyntaxCheck(bench);
   CheckResult result;
@@ -103,7 +103,7 @@ ProgramRun RunProgram(HeadlessWindow& window, Answers& answers, long long maxPre
   answers.Restart();
   window.SetInputSource([&answers] { return answers.Next(); });
   ProgramRun run;
-  SystemFiles files;
+  NoFiles files;
   Workbench bench(window, files);
   PressFollower follower;
   follower.press = [&run](long long, const PressRecord& record) {
@@ -120,12 +120,6 @@ ProgramRun RunProgram(HeadlessWindow& window, Answers& answers, long long maxPre
     run.values[k] = bench.variables.values[k].bytes;
   }
   return run;
-}
-
-std::int64_t DecimalOf(const NumberBytes& bytes) {
-  std::int64_t magnitude = 0;
-  for (std::size_t i = 1; i < bytes.size(); ++i) magnitude = magnitude * 256 + bytes[i];
-  return bytes[0] == 0 ? magnitude : -magnitude;
 }
 
 std::optional<FirstDifference> FindFirstDifference(const ProgramRun& submission,
@@ -284,7 +278,7 @@ SubmissionResult UnreadableSubmission(const std::string& path, const std::string
 }
 
 std::string DescribeValue(const NumberBytes& bytes) {
-  return std::to_string(DecimalOf(bytes)) + " (" + FormatQuaternary(bytes) + ")";
+  return std::to_string(SignedValueOf(bytes)) + " (" + FormatQuaternary(bytes) + ")";
 }
 
 std::string DescribeDifference(const FirstDifference& difference) {
@@ -294,7 +288,7 @@ std::string DescribeDifference(const FirstDifference& difference) {
            ", the reference's next value";
   }
   std::string text = letter + " took " + DescribeValue(*difference.got) +
-                     WithLineNumber(" at line #0", " at line #", difference.line);
+                     WithLineNumber(" at line #", difference.line);
   text += difference.expected ? ", expected " + DescribeValue(*difference.expected)
                               : ", where the reference gave it no further value";
   return text;

@@ -53,9 +53,6 @@ struct CheckResult {
 // Runs Syntax Check on the program held by `window`; its lines are added to the log.
 CheckResult CheckProgram(HeadlessWindow& window);
 
-// The value of six value bytes as a signed integer (a negative zero gives 0).
-std::int64_t DecimalOf(const NumberBytes& bytes);
-
 // Where a submission's values first part from the reference's: the first variable of the
 // reference whose sequence of assigned values differs, the value the submission gave it there
 // and the one the reference gave (nullopt where one of them made no such assignment), and the

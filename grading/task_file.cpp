@@ -24,6 +24,10 @@ constexpr std::string_view kYes = "yes";
 // The copy's line end: CR LF, so that a line's own last CR is read back with it.
 constexpr std::string_view kLineEnd = "\r\n";
 
+// Each help as the window's menus and the page's buttons name it, in the order of TaskHelp.
+constexpr std::string_view kHelpCaptions[kTaskHelpCount] = {
+    "Step Back", "Breakpoints", "Error explanations", "Optimize", "Check My Work"};
+
 constexpr TaskHelp kHelps[kTaskHelpCount] = {TaskHelp::kStepBack, TaskHelp::kBreakpoints,
                                              TaskHelp::kExplanations, TaskHelp::kOptimize,
                                              TaskHelp::kCheckMyWork};
@@ -262,6 +266,21 @@ TaskFileRead Finished(CasesFileRead read, TaskLines& lines) {
 }
 
 }  // namespace
+
+std::string TurnedOffHelps(const TaskFile& task) {
+  std::string names;
+  for (std::size_t k = 0; k < kTaskHelpCount; ++k) {
+    if (task.allowed[k]) continue;
+    if (!names.empty()) names += ", ";
+    names += kHelpCaptions[k];
+  }
+  return names;
+}
+
+std::string TurnedOffNotice(const TaskFile& task) {
+  const std::string names = TurnedOffHelps(task);
+  return names.empty() ? std::string() : "Turned off for this task: " + names;
+}
 
 std::string_view TaskHelpName(TaskHelp help) {
   switch (help) {

@@ -47,6 +47,13 @@ struct TaskFile {
   long long HiddenCount() const;
 };
 
+// The helps of a task that are turned off, as the window and the page name them ("Step Back,
+// Optimize"); empty when every help is on.
+std::string TurnedOffHelps(const TaskFile& task);
+
+// "Turned off for this task: Step Back, Optimize", or empty when every help is on.
+std::string TurnedOffNotice(const TaskFile& task);
+
 // What reading a task file gave: the task, or an error "PATH:LINE: what is wrong" for a
 // malformed file and "task file PATH: reason" for one that cannot be read.
 struct TaskFileRead {

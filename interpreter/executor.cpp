@@ -69,8 +69,7 @@ std::string_view RecognitionMessage(std::array<char, kRecognitionRoom>& room, in
   char* at = room.data();
   std::memcpy(at, kPrefix.data(), kPrefix.size());
   at += kPrefix.size();
-  if (index < 10) *at++ = '0';
-  at = std::to_chars(at, room.data() + room.size(), index).ptr;
+  at = WriteLineNumber(at, index);
   std::memcpy(at, kMiddle.data(), kMiddle.size());
   at += kMiddle.size();
   std::memcpy(at, tag.data(), tag.size());

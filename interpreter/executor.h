@@ -7,7 +7,7 @@
 #include "language/letters.h"
 #include "language/quaternary_number.h"
 #include "language/statement_kind.h"
-#include "window/run_record.h"
+#include "window/run_state.h"
 
 namespace korvane {
 

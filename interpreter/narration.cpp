@@ -26,7 +26,7 @@ std::uint32_t BitOf(char letter) {
 }
 
 std::string LineWords(int line) {
-  return "line " + LineNumberLabel(line);
+  return "line " + LineNumberText(line);
 }
 
 // The letters of `rest` in their order, each once.

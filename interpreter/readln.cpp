@@ -20,6 +20,17 @@ bool IsNumeralAnswer(std::string_view answer) {
   return IsValidOperand(answer) && !IsLetter(answer.front());
 }
 
+// Asks for the value of a letter: the next of the answers the command was given, as if typed
+// and confirmed, or else the window's input dialog.
+bool Ask(Workbench& bench, std::string_view prompt, std::string& answer) {
+  std::string_view& given = bench.givenAnswers;
+  if (given.empty()) return bench.window.ShowVarInputDialog(prompt, answer);
+  const std::size_t end = given.find('\n');
+  answer.assign(given.substr(0, end));
+  given.remove_prefix(end == std::string_view::npos ? given.size() : end + 1);
+  return true;
+}
+
 }  // namespace
 
 void ExecuteReadln(Workbench& bench, std::string_view text, PressRecord* record) {
@@ -32,7 +43,7 @@ void ExecuteReadln(Workbench& bench, std::string_view text, PressRecord* record)
     scratch.assign("Input variable <");
     scratch.push_back(letter);
     scratch.append("> :");
-    const bool confirmed = bench.window.ShowVarInputDialog(scratch, answer);
+    const bool confirmed = Ask(bench, scratch, answer);
     const std::uint32_t bit = std::uint32_t{1} << LetterIndex(letter);
     if (record != nullptr && !confirmed) record->dismissed |= bit;
     if (IsNumeralAnswer(answer)) {

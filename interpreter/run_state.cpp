@@ -24,8 +24,7 @@ void StopProgram(Workbench& bench, std::string_view reason) {
     // Stopped after the start press, before line 0 was handled: the run stood before line 0.
     line = "MESSAGE: The program has been stopped before the line #00";
   } else {
-    line = WithLineNumber("MESSAGE: The program has been stopped on the line #0",
-                          "MESSAGE: The program has been stopped on the line #",
+    line = WithLineNumber("MESSAGE: The program has been stopped on the line #",
                           bench.run.currentLine);
   }
   line += reason;

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "window/run_record.h"
+#include "window/run_state.h"
 
 namespace korvane {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "interpreter/executor.h"
-#include "window/run_record.h"
+#include "window/run_state.h"
 #include "window/trace_table.h"
 
 namespace korvane {

@@ -87,7 +87,7 @@ void ClearError(DiagnosticState& state) {
   state.errorPending = 0;
   state.errorCode = ErrorCode{0};
   state.errorVariable.clear();
-  state.errorLine = -1;
+  state.errorLine = kNoLine;
 }
 
 void RaiseError(DiagnosticState& state, std::uint8_t flag, ErrorCode code,
@@ -102,9 +102,9 @@ void RaiseError(DiagnosticState& state, std::uint8_t flag, ErrorCode code,
 std::string FormatErrorLine(const DiagnosticState& state, std::string_view fallback) {
   if (state.errorPending != 1) return std::string(fallback);
   const int code = static_cast<int>(state.errorCode);
-  std::string text = WithLineNumber("ERROR#0", "ERROR#", code) + ":";
-  if (state.errorLine > -1) text += WithLineNumber(" LINE#0", " LINE#", state.errorLine);
-  if (state.errorLine == -1) text += " LINE#__";
+  std::string text = WithLineNumber("ERROR#", code) + ":";
+  if (state.errorLine > kNoLine) text += WithLineNumber(" LINE#", state.errorLine);
+  if (state.errorLine == kNoLine) text += " LINE#__";
   text += " VARIABLE:";
   text += state.errorVariable.empty() ? std::string("_") : state.errorVariable;
   text += " DESCRIPTION:";
@@ -119,9 +119,9 @@ std::optional<ErrorLineFields> ParseErrorLine(std::string_view line) {
   const std::optional<int> code = TakeNumber(line);
   if (!code || !TakePrefix(line, ":")) return std::nullopt;
   fields.code = *code;
-  fields.line = -2;
+  fields.line = kLineNotWritten;
   if (TakePrefix(line, " LINE#")) {
-    const std::optional<int> number = TakePrefix(line, "__") ? -1 : TakeNumber(line);
+    const std::optional<int> number = TakePrefix(line, "__") ? kNoLine : TakeNumber(line);
     if (!number) return std::nullopt;
     fields.line = *number;
   }

@@ -7,9 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "language/limits.h"
+
 namespace korvane {
 
-// The number of a fault in the user's program; the names are what the error lines show.
+// The number of a fault in the user's program. The enumerators are upper-case, unlike the
+// other enumerations, because each one's name is the text the error lines show.
 enum class ErrorCode : std::int16_t {
   DOUBLE_VAR = 1,
   DOUBLE_BEGIN = 2,
@@ -81,11 +84,14 @@ void RaiseError(DiagnosticState& state, std::uint8_t flag, ErrorCode code,
 // fault is pending.
 std::string FormatErrorLine(const DiagnosticState& state, std::string_view fallback);
 
+// The line of an error line written without any LINE# part.
+inline constexpr int kLineNotWritten = -2;
+
 // What one error line says, as FormatErrorLine wrote it: "ERROR#27: LINE#05 VARIABLE:a
 // DESCRIPTION:PLUS_OVERFLOW" gives code 27, line 5, variable "a" and name "PLUS_OVERFLOW".
 struct ErrorLineFields {
   int code = 0;
-  int line = -1;         // -1 for "LINE#__", -2 for a line written with no LINE# part
+  int line = kNoLine;    // kNoLine for "LINE#__", kLineNotWritten for no LINE# part
   std::string variable;  // empty for "VARIABLE:_"
   std::string name;      // the description, empty when no names were loaded
 };

@@ -78,28 +78,28 @@ void ColourLine(std::string_view line, std::vector<RoleSpan>& spans) {
       while (end < n && IsLetter(line[end])) ++end;
       const std::string_view word = line.substr(i, end - i);
       if (word == kEndWord && end < n && line[end] == kEndDot) {
-        Add(spans, i, word.size() + 1, TextRole::Keyword);
+        Add(spans, i, word.size() + 1, TextRole::kKeyword);
         ++end;
       } else if (IsKeywordWord(word)) {
-        Add(spans, i, word.size(), TextRole::Keyword);
+        Add(spans, i, word.size(), TextRole::kKeyword);
       } else if (IsOperatorWord(word)) {
-        Add(spans, i, word.size(), TextRole::Operator);
+        Add(spans, i, word.size(), TextRole::kOperator);
       } else if (word.size() == 1) {
-        Add(spans, i, 1, TextRole::Variable);
+        Add(spans, i, 1, TextRole::kVariable);
       }
       // A longer word the language does not know is no variable: it keeps no colour.
       i = end;
     } else if (IsDecimalDigit(c)) {
-      Add(spans, i, 1, IsQuaternaryDigit(c) ? TextRole::Constant : TextRole::Invalid);
+      Add(spans, i, 1, IsQuaternaryDigit(c) ? TextRole::kConstant : TextRole::kInvalid);
       ++i;
     } else if (c == ':' && i + 1 < n && line[i + 1] == '=') {
-      Add(spans, i, 2, TextRole::Operator);
+      Add(spans, i, 2, TextRole::kOperator);
       i += 2;
     } else if (IsOperatorCharacter(c)) {
-      Add(spans, i, 1, TextRole::Operator);
+      Add(spans, i, 1, TextRole::kOperator);
       ++i;
     } else {
-      if (!IsPlainCharacter(c)) Add(spans, i, 1, TextRole::Invalid);
+      if (!IsPlainCharacter(c)) Add(spans, i, 1, TextRole::kInvalid);
       ++i;
     }
   }

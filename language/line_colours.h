@@ -10,18 +10,18 @@ namespace korvane {
 
 // What a stretch of an editor line is to the language, for showing it in colour.
 enum class TextRole : std::uint8_t {
-  Keyword,   // begin, end., var, if, then, else, readln
-  Variable,  // a lone letter: a variable, a target or an operand
-  Operator,  // :=, +, -, >, <, = and the words and, or, shl, shr
-  Constant,  // base-4 digits
-  Invalid,   // a character no line of any kind may hold
+  kKeyword,   // begin, end., var, if, then, else, readln
+  kVariable,  // a lone letter: a variable, a target or an operand
+  kOperator,  // :=, +, -, >, <, = and the words and, or, shl, shr
+  kConstant,  // base-4 digits
+  kInvalid,   // a character no line of any kind may hold
 };
 
 // One stretch of a line with its role: `length` characters from `start`.
 struct RoleSpan {
   std::size_t start = 0;
   std::size_t length = 0;
-  TextRole role = TextRole::Keyword;
+  TextRole role = TextRole::kKeyword;
 
   bool operator==(const RoleSpan&) const = default;
 };

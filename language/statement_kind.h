@@ -5,8 +5,9 @@
 
 namespace korvane {
 
-// The kind of one normalised program line. The tag texts are visible to the user: the step
-// executor writes them into the log, so StatementKindText gives them exactly.
+// The kind of one normalised program line. The enumerators are upper-case, unlike the other
+// enumerations, because their names are the tag texts the user sees: the step executor writes
+// them into the log, so StatementKindText gives them exactly.
 enum class StatementKind {
   MST_BEGIN,
   MST_END,

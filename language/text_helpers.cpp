@@ -7,21 +7,30 @@
 
 namespace korvane {
 
-std::string WithLineNumber(std::string_view prefixBelowTen, std::string_view prefix,
-                           std::int32_t index) {
+char* WriteLineNumber(char* at, std::int32_t number) {
+  if (number < 10) *at++ = '0';
+  const auto [end, error] = std::to_chars(at, at + kLineNumberRoom - 1, number);
+  (void)error;  // eleven characters hold every 32-bit number
+  return end;
+}
+
+void AppendLineNumber(std::string& out, std::int32_t number) {
+  std::array<char, kLineNumberRoom> digits{};
+  out.append(digits.data(), WriteLineNumber(digits.data(), number));
+}
+
+std::string LineNumberText(std::int32_t number) {
   std::string text;
-  text.reserve(prefix.size() + 40);  // room for the number and what callers append
-  AppendWithLineNumber(text, prefixBelowTen, prefix, index);
+  AppendLineNumber(text, number);
   return text;
 }
 
-void AppendWithLineNumber(std::string& out, std::string_view prefixBelowTen,
-                          std::string_view prefix, std::int32_t index) {
-  out.append(index < 10 ? prefixBelowTen : prefix);
-  std::array<char, 12> digits{};
-  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), index);
-  (void)error;  // twelve characters hold every 32-bit number
-  out.append(digits.data(), end);
+std::string WithLineNumber(std::string_view prefix, std::int32_t number) {
+  std::string text;
+  text.reserve(prefix.size() + 40);  // room for the number and what callers append
+  text.append(prefix);
+  AppendLineNumber(text, number);
+  return text;
 }
 
 }  // namespace korvane

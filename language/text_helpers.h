@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,14 +13,23 @@ inline std::string CharToText(char c) {
   return std::string(1, c);
 }
 
-// `prefix` followed by `index` in decimal, where `prefix` is given in its two variants: the
-// one ending in "#0" for an index from 0 to 9 and the one ending in "#" otherwise. This is
-// the two-digit rule of every message that names a program line.
-std::string WithLineNumber(std::string_view prefixBelowTen, std::string_view prefix,
-                           std::int32_t index);
+// Room enough for any number WriteLineNumber writes.
+inline constexpr std::size_t kLineNumberRoom = 12;
 
-// Appends to `out` the same text as WithLineNumber, without a text of its own.
-void AppendWithLineNumber(std::string& out, std::string_view prefixBelowTen,
-                          std::string_view prefix, std::int32_t index);
+// The two-digit rule of every number the system writes after a '#' or as a line's label (a
+// program line, an error code): `number` in decimal with a 0 before it when it is below ten,
+// so "00", "07", "12", "345". Written at `at`, which has kLineNumberRoom characters; the end
+// of what was written.
+char* WriteLineNumber(char* at, std::int32_t number);
+
+// Appends `number` to `out` by the two-digit rule.
+void AppendLineNumber(std::string& out, std::int32_t number);
+
+// `number` by the two-digit rule ("07").
+std::string LineNumberText(std::int32_t number);
+
+// `prefix` followed by `number` by the two-digit rule ("MESSAGE: ... line #" and 7 give
+// "MESSAGE: ... line #07").
+std::string WithLineNumber(std::string_view prefix, std::int32_t number);
 
 }  // namespace korvane

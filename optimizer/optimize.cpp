@@ -60,7 +60,7 @@ char TakeSpareLetter(ExpressionTable& table) {
 void ReportFailedMerges(Workbench& bench, DiagnosticState& diagnostics, std::int64_t failed) {
   const std::int64_t shown = std::min(failed, kMaxShownOptimizationErrors);
   for (std::int64_t n = 0; n < shown; ++n) {
-    ReportError(bench, diagnostics, ErrorCode::OPTIMIZATION_ERROR, "", -1);
+    ReportError(bench, diagnostics, ErrorCode::OPTIMIZATION_ERROR, "", kNoLine);
   }
   if (failed > shown) {
     bench.window.AppendLog("MESSAGE: " + std::to_string(failed - shown) +

@@ -16,6 +16,11 @@ korvane="$build/desktop/korvane"
 bare="$build/bench/korvane_bare_window"
 dialog="$build/bench/korvane_bare_dialog"
 goal="1.3"
+# Settings and recovery copies of a folder of its own, so that no copy the user's windows left
+# behind makes the window ask at its start.
+state="$(mktemp -d)"
+trap 'rm -rf "$state"' EXIT
+export XDG_CONFIG_HOME="$state/config" XDG_STATE_HOME="$state/state"
 
 for program in "$korvane" "$bare" "$dialog"; do
   if [ ! -x "$program" ]; then

@@ -15,7 +15,7 @@ grading:$core
 servers:$core
 cli:$core grading servers
 desktop:$core grading
-web:$core"
+web:$core grading"
 known="$(printf '%s\n' "$floors" | cut -d: -f1)"
 
 status=0

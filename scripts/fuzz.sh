@@ -16,23 +16,24 @@ CC=clang CXX=clang++ korvane_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# The lines of section PART of the sectioned case FILE (the lines after "#=== PART" up to the
-# next section line), nothing when it has none.
+# The lines of section PART of the sectioned case FILE (the lines after "#=== PART", or
+# "#=== PART (no final break)", up to the next section line), nothing when it has none.
 case_section() {
-  awk -v want="#=== $2" '/^#=== /{inside = ($0 == want); next} inside' "$1"
+  awk -v want="#=== $2" \
+    '/^#=== /{inside = ($0 == want || $0 == want " (no final break)"); next} inside' "$1"
 }
 
 # Every program with its answers where it has some: PROGRAM.kvn in seeds/, ANSWERS in
 # answers/PROGRAM.stdin.
 mkdir -p "$work/seeds" "$work/answers"
-for program in "$KORVANE_ROOT"/examples/*.kvn "$KORVANE_ROOT"/tests/programs/*.kvn; do
+for program in "$KORVANE_ROOT"/examples/*.kvn; do
   cp "$program" "$work/seeds/"
   if [ -f "${program%.kvn}.stdin" ]; then cp "${program%.kvn}.stdin" "$work/answers/"; fi
 done
 for sectioned in "$KORVANE_ROOT"/tests/programs/*.case; do
   [ -f "$sectioned" ] || continue
   stem="$(basename "$sectioned" .case)"
-  if grep -qx '#=== program' "$sectioned"; then
+  if grep -qxE '#=== program( \(no final break\))?' "$sectioned"; then
     case_section "$sectioned" program > "$work/seeds/$stem.kvn"
   fi
   if grep -qx '#=== stdin' "$sectioned"; then

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "language/letters.h"
+#include "language/text_helpers.h"
 #include "servers/document_text.h"
 #include "servers/json_rpc.h"
 #include "window/display_text.h"
@@ -463,7 +464,7 @@ Json DebugAdapter::StackTrace() {
         slash == std::string::npos ? programPath_ : programPath_.substr(slash + 1);
     frames.push_back(
         {{"id", kFrameId},
-         {"name", "line " + LineNumberLabel(*next)},
+         {"name", "line " + LineNumberText(*next)},
          {"line", ClientLine(*next)},
          {"column", linesStartAt1_ ? 1 : 0},
          {"source", {{"name", BytesToUtf8(name)}, {"path", BytesToUtf8(programPath_)}}}});

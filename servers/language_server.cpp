@@ -31,11 +31,11 @@ constexpr int kSyncFull = 1;
 
 // The semantic token types, in the order of the legend: one per role of the colouring rules.
 constexpr std::array<std::pair<TextRole, std::string_view>, 5> kTokenTypes = {{
-    {TextRole::Keyword, "keyword"},
-    {TextRole::Variable, "variable"},
-    {TextRole::Operator, "operator"},
-    {TextRole::Constant, "number"},
-    {TextRole::Invalid, "invalid"},
+    {TextRole::kKeyword, "keyword"},
+    {TextRole::kVariable, "variable"},
+    {TextRole::kOperator, "operator"},
+    {TextRole::kConstant, "number"},
+    {TextRole::kInvalid, "invalid"},
 }};
 
 int TokenTypeOf(TextRole role) {

@@ -7,6 +7,7 @@
 #include "language/line_classifier.h"
 #include "language/line_colours.h"
 #include "language/quaternary_number.h"
+#include "language/text_helpers.h"
 #include "window/display_text.h"
 #include "window/program_reader.h"
 #include "window/workbench.h"
@@ -32,7 +33,7 @@ std::optional<RoleSpan> SpanAt(std::string_view line, std::size_t column) {
 
 // The lines where the editor and the log meet: "line 3 (LINE#02)".
 std::string LineName(int index) {
-  return "line " + std::to_string(index + 1) + " (LINE#" + LineNumberLabel(index) + ")";
+  return "line " + std::to_string(index + 1) + " (LINE#" + LineNumberText(index) + ")";
 }
 
 std::string JoinLineNames(const std::vector<int>& lines) {
@@ -233,10 +234,10 @@ std::optional<std::string> HoverText(const ProgramText& text, const ProgramCheck
   const std::string_view raw = text.Line(line);
   if (const std::optional<RoleSpan> span = SpanAt(raw, column)) {
     const std::string_view stretch = raw.substr(span->start, span->length);
-    if (span->role == TextRole::Constant) {
+    if (span->role == TextRole::kConstant) {
       // A stretch of digits may run on past the constant; the hover is for the whole run.
       parts.push_back(ConstantHover(stretch));
-    } else if (span->role == TextRole::Variable) {
+    } else if (span->role == TextRole::kVariable) {
       parts.push_back(LetterHover(text, raw[column]));
     }
   }
@@ -277,7 +278,7 @@ std::vector<std::pair<char, std::size_t>> DeclaredLetters(const ProgramText& tex
   ColourLine(raw, spans);
   LetterTable<bool> seen{};
   for (const RoleSpan& span : spans) {
-    if (span.role != TextRole::Variable) continue;
+    if (span.role != TextRole::kVariable) continue;
     // Neighbouring lone letters never touch (a comma parts them), so each stretch is one.
     const char letter = raw[span.start];
     if (seen[LetterIndex(letter)]) continue;

@@ -14,6 +14,7 @@
 #include "cli/session_steps.h"
 #include "language/error_explanations.h"
 #include "tests/cli_run.h"
+#include "tests/program_cases.h"
 #include "tests/test_support.h"
 
 namespace korvane {
@@ -25,7 +26,6 @@ using nlohmann::json;
 const std::string kSource = KORVANE_SOURCE_DIR;
 const std::string kHello = kSource + "/examples/hello.kvn";
 const std::string kBroken = kSource + "/examples/broken.kvn";
-const std::string kPrograms = kSource + "/tests/programs/";
 
 // The lines of `text`, each ended by LF, without their LF.
 std::vector<std::string> Lines(const std::string& text) {
@@ -159,13 +159,13 @@ TEST(CliJson, CheckGivesVerdictStageErrorsAndTheWholeLog) {
   const Case cases[] = {
       {kHello, "passed", std::nullopt, {}, std::nullopt, 0},
       // Stage 1: an error with a line and no variable.
-      {kPrograms + "check_double_begin.kvn",
+      {CaseProgramPath("check_double_begin"),
        "failed",
        1,
        {{2, "DOUBLE_BEGIN", 4, std::nullopt}},
        std::nullopt,
        1},
-      {kPrograms + "check_double_if.kvn",
+      {CaseProgramPath("check_double_if"),
        "failed",
        2,
        {{10, "DOUBLE_IF", 4, std::nullopt}, {12, "THEN_POSITION", 5, std::nullopt}},
@@ -179,7 +179,7 @@ TEST(CliJson, CheckGivesVerdictStageErrorsAndTheWholeLog) {
        std::nullopt,
        1},
       // Stage 4: variables named, and LINE#__ as a null line.
-      {kPrograms + "check_fourth_variables.kvn",
+      {CaseProgramPath("check_fourth_variables"),
        "failed",
        4,
        {{24, "REDECLARED_VARIABLE", 0, "a"},
@@ -190,7 +190,7 @@ TEST(CliJson, CheckGivesVerdictStageErrorsAndTheWholeLog) {
        std::nullopt,
        1},
       // Neither line nor variable.
-      {kPrograms + "check_empty.kvn",
+      {CaseProgramPath("check_empty"),
        "failed",
        1,
        {{4, "VAR_EXPECTED", std::nullopt, std::nullopt},
@@ -268,7 +268,7 @@ TEST(CliJson, RunGivesVerdictPressesAndTheFinalWatch) {
         {"c", "0000.0000.0000.0000.0000.0002.", 2}}},
       {shortPass, "", {}, "ended", 5, 0, {{"a", "0000.0000.0000.0000.0000.0001.", 1}}},
       // An overflow and two wrong answers; the largest magnitude and a negative value.
-      {kPrograms + "run_errors.kvn",
+      {CaseProgramPath("run_errors"),
        "5\n",
        {},
        "ended-with-errors",
@@ -278,14 +278,14 @@ TEST(CliJson, RunGivesVerdictPressesAndTheFinalWatch) {
         {"b", "0000.0000.0000.0000.0000.0000.", 0},
         {"c", "3333.0000.0000.0000.0000.0001.", -1}}},
       // The if-block jumps to line 07 of a six-line text.
-      {kPrograms + "run_jump_past_end.kvn",
+      {CaseProgramPath("run_jump_past_end"),
        "0\n",
        {},
        "stopped-past-end",
        5,
        3,
        {{"a", "0000.0000.0000.0000.0000.0000.", 0}}},
-      {kPrograms + "run_else_skip_past_end.kvn",
+      {CaseProgramPath("run_else_skip_past_end"),
        "",
        {},
        "stopped-past-end",
@@ -337,9 +337,9 @@ TEST(CliJson, RunGivesVerdictPressesAndTheFinalWatch) {
 // Values from every corner of the number range: the decimal of each Watch row is the value
 // its base-4 text shows, negative zero included (as 0).
 TEST(CliJson, WatchDecimalAgreesWithTheBase4Text) {
-  for (const char* program : {"run_bits.kvn", "run_errors.kvn", "run_watch_worked.kvn"}) {
+  for (const char* program : {"run_bits", "run_errors", "run_watch_worked"}) {
     SCOPED_TRACE(program);
-    const CliResult result = RunCliWith({"run", "--json", kPrograms + program}, "3\n2\n1\n");
+    const CliResult result = RunCliWith({"run", "--json", CaseProgramPath(program)}, "3\n2\n1\n");
     const json object = OnlyJsonLine(result.out);
     if (object.empty()) continue;
     ASSERT_FALSE(object.at("watch").empty());
@@ -351,7 +351,7 @@ TEST(CliJson, WatchDecimalAgreesWithTheBase4Text) {
 }
 
 TEST(CliJson, RunErrorLinesAreParsedIntoFields) {
-  const CliResult result = RunCliWith({"run", "--json", kPrograms + "run_errors.kvn"}, "5\n");
+  const CliResult result = RunCliWith({"run", "--json", CaseProgramPath("run_errors")}, "5\n");
   const json object = OnlyJsonLine(result.out);
   ASSERT_FALSE(object.empty());
   ExpectErrors(
@@ -407,7 +407,7 @@ TEST(CliJson, ExitStatusIsTheMostSevereOfAllFiles) {
   const std::string pass = scratch.Write("pass.kvn", "var a;\r\nbegin\r\na:=1;\r\nend.\r\n");
   const std::string fail =
       scratch.Write("fail.kvn", "var a;\r\nbegin\r\nreadln(a);\r\nend.\r\n");  // 9: WRONG_INPUT
-  const std::string past = kPrograms + "run_else_skip_past_end.kvn";
+  const std::string past = CaseProgramPath("run_else_skip_past_end");
   const std::string limit = kHello;
   const std::string missing = scratch / "missing.kvn";
   const std::string answers = scratch.Write("answers.txt", "9\n");
@@ -553,8 +553,8 @@ TEST(CliJson, EveryRecordCarriesTheFormatAndTheSummaryCountsTheVerdicts) {
        {"passed", "failed", "unreadable"},
        {{"passed", 1}, {"failed", 1}, {"unreadable", 1}}},
       // Every file gets the answer 0: hello.kvn ends (b's dialog dismissed), the others do not.
-      {{"run", "--json", kPrograms + "run_errors.kvn", kPrograms + "run_jump_past_end.kvn", kHello,
-        missing, kHello},
+      {{"run", "--json", CaseProgramPath("run_errors"), CaseProgramPath("run_jump_past_end"),
+        kHello, missing, kHello},
        "0\n",
        {"ended-with-errors", "stopped-past-end", "ended", "unreadable", "ended"},
        {{"ended", 2},

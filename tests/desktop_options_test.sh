@@ -9,6 +9,9 @@ version="$2"
 status=0
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
+# Settings and recovery copies of a folder of its own: a copy the user's own windows left
+# behind would make the window ask at its start, and wait for an answer no one gives.
+export XDG_CONFIG_HOME="$folder/config" XDG_STATE_HOME="$folder/state"
 printf 'var a;\r\nbegin\r\nend.\r\n' >"$folder/a.kvn"
 
 # expect ENVIRONMENT STATUS OUTPUT ARGUMENT...: runs korvane with the arguments, without a

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -145,70 +146,6 @@ TEST_F(Executor, TheTenLineRunTakingTheElseBranch) {
   EXPECT_EQ(Cell(2, 1), "0000.0000.0000.0000.0000.0001.");
 }
 
-TEST_F(Executor, TheThenBranchMeetsTheElseLineAndSkipsItsAssignment) {
-  Load("var a;\nbegin\nif\n0=0\nthen\na:=1;\nelse\na:=2;\na:=a+1;\nend.");
-  for (int press = 0; press < 5; ++press) Press();  // start, 0, 1, if (to 4), 5
-  ASSERT_EQ(Line(), 5);
-  // The "else" at 6 and the ELSE assignment at 7 are passed over; line 8 is handled now.
-  EXPECT_EQ(Press(), Lines{"MESSAGE: The line #08 has been recognized: APP_PLUS"});
-  EXPECT_EQ(Line(), 8);
-  EXPECT_EQ(Cell(1, 1), "0000.0000.0000.0000.0000.0002.");
-}
-
-TEST_F(Executor, AOneLineTextEndsOnItsFirstLine) {
-  Load("end.");
-  EXPECT_EQ(Press(), kStarted);
-  EXPECT_EQ(Press(),
-            (Lines{"MESSAGE: The line #00 has been recognized: MST_END",
-                   "MESSAGE: The program has been stopped on the line #00 REASON: END_OF_PROGRAM",
-                   "MESSAGE: InMemo has been unblocked"}));
-  EXPECT_FALSE(IsRunning(bench.run));
-}
-
-TEST_F(Executor, ATextEndingInALineBreakEndsAfterItsEmptyLastLine) {
-  Load("var a;\nbegin\nend.\n");
-  for (int press = 0; press < 3; ++press) Press();
-  EXPECT_EQ(Press(), Lines{"MESSAGE: The line #02 has been recognized: MST_END"});
-  EXPECT_TRUE(IsRunning(bench.run));
-  EXPECT_EQ(Press(),
-            (Lines{"MESSAGE: The line #03 has been recognized: UNKNOWN_STRING",
-                   "MESSAGE: The program has been stopped on the line #03 REASON: END_OF_PROGRAM",
-                   "MESSAGE: InMemo has been unblocked"}));
-}
-
-TEST_F(Executor, LineNumbersHaveTwoDigitsAtLeast) {
-  Load("begin\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\nend.");
-  for (int press = 0; press < 10; ++press) Press();
-  EXPECT_EQ(Press(), Lines{"MESSAGE: The line #09 has been recognized: UNKNOWN_STRING"});
-  EXPECT_EQ(Press(), Lines{"MESSAGE: The line #10 has been recognized: UNKNOWN_STRING"});
-  EXPECT_EQ(Press().back(), "MESSAGE: InMemo has been unblocked");
-}
-
-TEST_F(Executor, AThenJumpOntoTheLastLineEndsTheRunInTheSamePress) {
-  Load("var a;\nbegin\nif\na=0\nthen");
-  for (int press = 0; press < 3; ++press) Press();
-  EXPECT_EQ(Press(),
-            (Lines{"MESSAGE: The line #02 has been recognized: OST_IF",
-                   "MESSAGE: Jump to THEN will be done",
-                   "MESSAGE: The program has been stopped on the line #04 REASON: END_OF_PROGRAM",
-                   "MESSAGE: InMemo has been unblocked"}));
-}
-
-TEST_F(Executor, AJumpPastTheLastLineLeavesTheRunActiveUntilStop) {
-  Load("var a;\nbegin\nif\na>1\nthen");
-  for (int press = 0; press < 3; ++press) Press();
-  EXPECT_EQ(Press(), (Lines{"MESSAGE: The line #02 has been recognized: OST_IF",
-                            "MESSAGE: Jump to ELSE will be done"}));
-  EXPECT_EQ(Line(), 6);
-  EXPECT_EQ(Press(), Lines{});
-  EXPECT_EQ(Press(), Lines{});
-  EXPECT_EQ(Line(), 8);
-  EXPECT_TRUE(window.inner.IsInMemoBlocked());
-  EXPECT_EQ(PressStop(), (Lines{"MESSAGE: The program has been stopped on the line #08 REASON: "
-                                "USER'S_INTERRUPTION",
-                                "MESSAGE: InMemo has been unblocked"}));
-}
-
 TEST_F(Executor, AnElseSkipPastTheLastLineReadsAndAnnouncesNothing) {
   Load("var a;\nbegin\nelse\na:=1;");
   for (int press = 0; press < 3; ++press) Press();
@@ -228,23 +165,128 @@ TEST_F(Executor, AnElseSkipPastTheLastLineReadsAndAnnouncesNothing) {
   EXPECT_TRUE(IsRunning(bench.run));
 }
 
-TEST_F(Executor, AnIfOnTheLastLineHasNoConditionToRead) {
-  Load("var a;\nbegin\nif;");
-  for (int press = 0; press < 3; ++press) Press();
-  EXPECT_EQ(Press(),
-            (Lines{"MESSAGE: The line #02 has been recognized: OST_IF",
-                   "MESSAGE: The program has been stopped on the line #02 REASON: END_OF_PROGRAM",
-                   "MESSAGE: InMemo has been unblocked"}));
+// What one press gives: the lines it appends, the run's line after it and whether the run goes
+// on (the editor blocked).
+struct PressExpected {
+  Lines log;
+  int line;
+  bool running;
+};
+
+// A run over `text` after `before` presses (their log unchecked), then `presses` one by one;
+// with `stop`, a Stop after them writes those lines; with `valueOfRow1`, Watch row 1 shows it.
+struct LineCase {
+  const char* name;
+  const char* text;
+  int before;
+  std::vector<PressExpected> presses;
+  std::optional<Lines> stop = std::nullopt;
+  const char* valueOfRow1 = nullptr;
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+  *out << c.name;
 }
 
-TEST_F(Executor, AnIfWithoutAConditionMovesOnByOneLine) {
-  Load("var a;\nbegin\nif\nbegin\nx y\nend.");
-  for (int press = 0; press < 3; ++press) Press();
-  EXPECT_EQ(Press(), Lines{"MESSAGE: The line #02 has been recognized: OST_IF"});
-  EXPECT_EQ(Line(), 2);
-  EXPECT_EQ(Press(), Lines{"MESSAGE: The line #03 has been recognized: MST_BEGIN"});
-  EXPECT_EQ(Press(), Lines{"MESSAGE: The line #04 has been recognized: UNKNOWN_STRING"});
+std::string LineCaseName(const ::testing::TestParamInfo<LineCase>& info) {
+  return info.param.name;
 }
+
+// The two lines that end a run on line `number`.
+Lines EndOfProgram(const std::string& number) {
+  return {
+      "MESSAGE: The program has been stopped on the line #" + number + " REASON: END_OF_PROGRAM",
+      "MESSAGE: InMemo has been unblocked"};
+}
+
+// `first` followed by `rest`.
+Lines Then(Lines first, const Lines& rest) {
+  first.insert(first.end(), rest.begin(), rest.end());
+  return first;
+}
+
+const LineCase kLineCases[] = {
+    // The "else" at 6 and the ELSE assignment at 7 are passed over; line 8 is handled.
+    {"ThenBranchMeetsTheElseLineAndSkipsItsAssignment",
+     "var a;\nbegin\nif\n0=0\nthen\na:=1;\nelse\na:=2;\na:=a+1;\nend.",
+     5,
+     {{{"MESSAGE: The line #08 has been recognized: APP_PLUS"}, 8, true}},
+     std::nullopt,
+     "0000.0000.0000.0000.0000.0002."},
+    {"OneLineTextEndsOnItsFirstLine",
+     "end.",
+     0,
+     {{kStarted, -1, true},
+      {Then({"MESSAGE: The line #00 has been recognized: MST_END"}, EndOfProgram("00")), -2,
+       false}}},
+    // A text ending in a line break ends after its empty last line.
+    {"FinalLineBreakEndsAfterTheEmptyLastLine",
+     "var a;\nbegin\nend.\n",
+     3,
+     {{{"MESSAGE: The line #02 has been recognized: MST_END"}, 2, true},
+      {Then({"MESSAGE: The line #03 has been recognized: UNKNOWN_STRING"}, EndOfProgram("03")), -2,
+       false}}},
+    {"LineNumbersHaveTwoDigitsAtLeast",
+     "begin\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\nend.",
+     10,
+     {{{"MESSAGE: The line #09 has been recognized: UNKNOWN_STRING"}, 9, true},
+      {{"MESSAGE: The line #10 has been recognized: UNKNOWN_STRING"}, 10, true},
+      {Then({"MESSAGE: The line #11 has been recognized: MST_END"}, EndOfProgram("11")), -2,
+       false}}},
+    {"ThenJumpOntoTheLastLineEndsTheRunInTheSamePress",
+     "var a;\nbegin\nif\na=0\nthen",
+     3,
+     {{Then({"MESSAGE: The line #02 has been recognized: OST_IF",
+             "MESSAGE: Jump to THEN will be done"},
+            EndOfProgram("04")),
+       -2, false}}},
+    // A jump past the last line leaves the run active, handling nothing, until Stop.
+    {"JumpPastTheLastLineLeavesTheRunActiveUntilStop",
+     "var a;\nbegin\nif\na>1\nthen",
+     3,
+     {{{"MESSAGE: The line #02 has been recognized: OST_IF", "MESSAGE: Jump to ELSE will be done"},
+       6,
+       true},
+      {{}, 7, true},
+      {{}, 8, true}},
+     Lines{"MESSAGE: The program has been stopped on the line #08 REASON: USER'S_INTERRUPTION",
+           "MESSAGE: InMemo has been unblocked"}},
+    {"IfOnTheLastLineHasNoConditionToRead",
+     "var a;\nbegin\nif;",
+     3,
+     {{Then({"MESSAGE: The line #02 has been recognized: OST_IF"}, EndOfProgram("02")), -2,
+       false}}},
+    {"IfWithoutAConditionMovesOnByOneLine",
+     "var a;\nbegin\nif\nbegin\nx y\nend.",
+     3,
+     {{{"MESSAGE: The line #02 has been recognized: OST_IF"}, 2, true},
+      {{"MESSAGE: The line #03 has been recognized: MST_BEGIN"}, 3, true},
+      {{"MESSAGE: The line #04 has been recognized: UNKNOWN_STRING"}, 4, true}}},
+};
+
+class ExecutorLines : public Executor, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(ExecutorLines, EachPressLogsMovesAndEndsAsItsLinesSay) {
+  const LineCase& c = GetParam();
+  Load(c.text);
+  for (int press = 0; press < c.before; ++press) Press();
+  for (std::size_t press = 0; press < c.presses.size(); ++press) {
+    SCOPED_TRACE("press " + std::to_string(c.before + static_cast<int>(press) + 1));
+    const PressExpected& expected = c.presses[press];
+    EXPECT_EQ(Press(), expected.log);
+    EXPECT_EQ(Line(), expected.line);
+    EXPECT_EQ(IsRunning(bench.run), expected.running);
+    EXPECT_EQ(window.inner.IsInMemoBlocked(), expected.running);
+  }
+  if (c.valueOfRow1 != nullptr) {
+    EXPECT_EQ(Cell(1, 1), c.valueOfRow1);
+  }
+  if (c.stop) {
+    EXPECT_EQ(PressStop(), *c.stop);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ExecutorLines, ::testing::ValuesIn(kLineCases), LineCaseName);
 
 // The diagnostics count every error line written, so no reader of the log needs to look.
 TEST_F(Executor, ErrorsDoNotStopTheRunAndAreCounted) {

@@ -24,11 +24,11 @@ std::optional<TextRole> RoleOfScope(const std::string& scope) {
     std::string_view prefix;
     TextRole role;
   };
-  constexpr Row kRows[] = {{"keyword.control.", TextRole::Keyword},
-                           {"keyword.operator.", TextRole::Operator},
-                           {"variable.", TextRole::Variable},
-                           {"constant.numeric.", TextRole::Constant},
-                           {"invalid.", TextRole::Invalid}};
+  constexpr Row kRows[] = {{"keyword.control.", TextRole::kKeyword},
+                           {"keyword.operator.", TextRole::kOperator},
+                           {"variable.", TextRole::kVariable},
+                           {"constant.numeric.", TextRole::kConstant},
+                           {"invalid.", TextRole::kInvalid}};
   for (const Row& row : kRows) {
     if (scope.starts_with(row.prefix)) return row.role;
   }

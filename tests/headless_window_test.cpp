@@ -19,9 +19,18 @@ class Headless {
   WindowOperations& Operations() { return window_; }
   bool IsBlocked() const { return window_.IsInMemoBlocked(); }
   std::string WatchCell(int row, int column) const { return window_.WatchCell(row, column); }
+  // The only way to change its text; an undo sets the one before again.
+  void Edit(std::string_view text) {
+    before_.clear();
+    for (const std::string& line : window_.ProgramLines()) before_.append(line).push_back('\n');
+    before_.pop_back();
+    window_.SetProgramText(text);
+  }
+  void Undo() { window_.SetProgramText(before_); }
 
  private:
   HeadlessWindow window_;
+  std::string before_;
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Headless, WindowContract, Headless);

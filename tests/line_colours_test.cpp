@@ -79,13 +79,13 @@ TEST(ColourLine, RolesOfEveryKindOfLine) {
 }
 
 TEST(ColourLine, StretchesOfOneRoleAreJoined) {
-  EXPECT_EQ(Colours("a:=0123"), (std::vector<RoleSpan>{{0, 1, TextRole::Variable},
-                                                       {1, 2, TextRole::Operator},
-                                                       {3, 4, TextRole::Constant}}));
+  EXPECT_EQ(Colours("a:=0123"), (std::vector<RoleSpan>{{0, 1, TextRole::kVariable},
+                                                       {1, 2, TextRole::kOperator},
+                                                       {3, 4, TextRole::kConstant}}));
   // the old content goes
-  std::vector<RoleSpan> spans = {{9, 9, TextRole::Invalid}};
+  std::vector<RoleSpan> spans = {{9, 9, TextRole::kInvalid}};
   ColourLine("if", spans);
-  EXPECT_EQ(spans, (std::vector<RoleSpan>{{0, 2, TextRole::Keyword}}));
+  EXPECT_EQ(spans, (std::vector<RoleSpan>{{0, 2, TextRole::kKeyword}}));
 }
 
 // Lines the classifier accepts never show an invalid character, and a line with one is
@@ -104,7 +104,7 @@ TEST(ColourLine, InvalidCharactersAgreeWithTheClassifier) {
     std::string line;
     for (int i = length(random); i > 0; --i) line += pieces[piece(random)];
     bool invalid = false;
-    for (const RoleSpan& span : Colours(line)) invalid = invalid || span.role == TextRole::Invalid;
+    for (const RoleSpan& span : Colours(line)) invalid = invalid || span.role == TextRole::kInvalid;
     const bool known = ClassifyLine(NormalizeLine(line + "\r\n")) != StatementKind::UNKNOWN_STRING;
     if (known) ++accepted;
     ASSERT_FALSE(invalid && known) << line;

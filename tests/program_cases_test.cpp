@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Runs every program case in tests/programs, each given as files beside each other or as one
-// sectioned file. As files: NAME.kvn is the program, NAME.out the exact standard output
-// expected of korvane-cli, NAME.err its exact standard error (empty when absent), NAME.args
-// the command line ("{}" stands for the program's path; "check {}" when absent), NAME.stdin
-// what standard input holds (empty when absent) and NAME.status the exit status (0 when
-// absent). As one file, NAME.case holds the same parts in sections, each begun by a line
-// "#=== PART" (program, args, stdin, out, err, status) and made of the lines up to the next
-// one, each with its line break; a program that must end without one keeps its own NAME.kvn.
-// "{dir}" in the command line stands for a fresh empty folder of the case's own, removed
-// afterwards, for the files a case writes. The program's path is written "{}" in the expected
-// output as well, and the folder's "{dir}".
+// Runs every program case in tests/programs, each one file NAME.case in sections (see
+// CaseSections): "program" the program, "out" the exact standard output expected of
+// korvane-cli, "err" its exact standard error (empty when absent), "args" the command line
+// ("{}" stands for the program's path; "check {}" when absent), "stdin" what standard input
+// holds (empty when absent) and "status" the exit status (0 when absent). "{dir}" in the
+// command line stands for a fresh empty folder of the case's own, removed afterwards, for the
+// files a case writes. The program's path is written "{}" in the expected output as well, and
+// the folder's "{dir}".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,15 +18,13 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "tests/program_cases.h"
 #include "tests/test_support.h"
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kCases = fs::path(KORVANE_SOURCE_DIR) / "tests/programs";
-constexpr std::string_view kSectionMark = "#=== ";
 
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
@@ -38,14 +33,12 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-// The case names: the stems of the programs and of the sectioned files.
+// The case names: the stems of the case files.
 std::vector<std::string> CaseNames() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(kCases)) {
+  for (const auto& entry : fs::directory_iterator(kProgramCases)) {
     const fs::path& path = entry.path();
-    if (path.extension() == ".kvn" || path.extension() == ".case") {
-      names.push_back(path.stem().string());
-    }
+    if (path.extension() == ".case") names.push_back(path.stem().string());
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -59,31 +52,9 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 
-// The sections of a sectioned file by name; nullopt when a line before the first section
-// belongs to none.
-std::optional<std::map<std::string, std::string>> Sections(const std::string& bytes) {
-  std::map<std::string, std::string> sections;
-  std::string* current = nullptr;
-  for (std::size_t start = 0; start < bytes.size();) {
-    const std::size_t end = std::min(bytes.find('\n', start), bytes.size() - 1) + 1;
-    const std::string_view line = std::string_view(bytes).substr(start, end - start);
-    if (line.starts_with(kSectionMark)) {
-      std::string name(line.substr(kSectionMark.size()));
-      if (!name.empty() && name.back() == '\n') name.pop_back();
-      current = &sections[name];
-    } else if (current == nullptr) {
-      return std::nullopt;
-    } else {
-      current->append(line);
-    }
-    start = end;
-  }
-  return sections;
-}
-
-// The parts of one case, from its files or its sections.
+// The parts of one case, from its sections.
 struct CaseParts {
-  std::optional<std::string> program;  // none: the program is NAME.kvn
+  std::string program;
   std::string args = "check {}";
   std::string stdinText;
   std::string out;
@@ -93,40 +64,36 @@ struct CaseParts {
 
 CaseParts ReadCase(const std::string& name) {
   CaseParts parts;
-  const fs::path base = kCases / name;
-  const auto part = [&base](const char* extension) -> std::optional<std::string> {
-    const fs::path path = fs::path(base).replace_extension(extension);
-    if (!fs::exists(path)) return std::nullopt;
-    return ReadBytes(path);
-  };
-  std::map<std::string, std::string> sections;
-  if (const std::optional<std::string> sectioned = part(".case")) {
-    EXPECT_FALSE(part(".kvn") && sectioned->find("#=== program\n") != std::string::npos)
-        << name << ": a program both in NAME.kvn and in NAME.case";
-    const auto read = Sections(*sectioned);
-    EXPECT_TRUE(read) << name << ".case: a line before its first section";
-    if (read) sections = *read;
-    for (const auto& [section, text] : sections) {
-      const bool known = section == "program" || section == "args" || section == "stdin" ||
-                         section == "out" || section == "err" || section == "status";
-      EXPECT_TRUE(known) << name << ".case: unknown section " << section;
-    }
+  const auto read = CaseSections(ReadBytes(kProgramCases / (name + ".case")));
+  EXPECT_TRUE(read) << name << ".case: a line before its first section";
+  const std::map<std::string, std::string> sections = read.value_or(decltype(sections){});
+  for (const auto& [section, text] : sections) {
+    const bool known = section == "program" || section == "args" || section == "stdin" ||
+                       section == "out" || section == "err" || section == "status";
+    EXPECT_TRUE(known) << name << ".case: unknown section " << section;
   }
-  const auto take = [&](const char* section, const char* extension) -> std::optional<std::string> {
+  const auto take = [&sections](const char* section) -> std::optional<std::string> {
     if (const auto found = sections.find(section); found != sections.end()) return found->second;
-    return part(extension);
+    return std::nullopt;
   };
-  if (const auto found = sections.find("program"); found != sections.end()) {
-    parts.program = found->second;
-  }
-  if (const auto args = take("args", ".args")) parts.args = *args;
-  if (const auto stdinText = take("stdin", ".stdin")) parts.stdinText = *stdinText;
-  const std::optional<std::string> out = take("out", ".out");
+  const std::optional<std::string> program = take("program");
+  EXPECT_TRUE(program) << name << ": no program";
+  parts.program = program.value_or("");
+  if (const auto args = take("args")) parts.args = *args;
+  if (const auto stdinText = take("stdin")) parts.stdinText = *stdinText;
+  const std::optional<std::string> out = take("out");
   EXPECT_TRUE(out) << name << ": no expected output";
   parts.out = out.value_or("");
-  parts.err = take("err", ".err").value_or("");
-  if (const auto status = take("status", ".status")) parts.status = std::stoi(*status);
+  parts.err = take("err").value_or("");
+  if (const auto status = take("status")) parts.status = std::stoi(*status);
   return parts;
+}
+
+// Every whole-program case is one NAME.case: no other file lies among them.
+TEST(ProgramCases, AreEachOneSectionedFile) {
+  for (const auto& entry : fs::directory_iterator(kProgramCases)) {
+    EXPECT_EQ(entry.path().extension(), ".case") << entry.path();
+  }
 }
 
 class ProgramCase : public ::testing::TestWithParam<std::string> {};
@@ -136,8 +103,7 @@ TEST_P(ProgramCase, GivesTheExpectedOutput) {
   const TemporaryFolder folder;
   ASSERT_FALSE(folder.path().empty());
   const std::string dir = folder.path().string();
-  const std::string program = parts.program ? folder.Write(GetParam() + ".kvn", *parts.program)
-                                            : (kCases / (GetParam() + ".kvn")).string();
+  const std::string program = folder.Write(GetParam() + ".kvn", parts.program);
   std::vector<std::string> args = Words(parts.args);
   for (std::string& arg : args) {
     arg = ReplaceAll(arg, "{dir}", dir);

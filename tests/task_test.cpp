@@ -187,7 +187,7 @@ TEST(LearnerCopy, HoldsNothingOfAHiddenCase) {
     for (const ExpectedValue& value : prepared.values) {
       const std::string cell = FormatQuaternary(value.bytes);
       EXPECT_FALSE(holdsLine(std::string(1, value.letter) + " = " + cell)) << cell;
-      const std::string decimal = std::to_string(DecimalOf(value.bytes));
+      const std::string decimal = std::to_string(SignedValueOf(value.bytes));
       EXPECT_FALSE(holdsLine(std::string(1, value.letter) + " = " + decimal)) << decimal;
     }
   }

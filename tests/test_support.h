@@ -10,15 +10,18 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "language/limits.h"
 #include "language/statement_kind.h"
 #include "window/file_operations.h"
 #include "window/program_reader.h"
 #include "window/window_operations.h"
+#include "workbench/program_file.h"
 
 namespace korvane {
 
@@ -101,8 +104,9 @@ inline std::vector<LineView> ViewsOf(const std::vector<ProgramLine>& lines) {
   return views;
 }
 
-// Files held in memory: `files` maps a path to its bytes. A path in `unreadable` or
-// `unwritable` fails to be read or written with the reason given there.
+// Files held in memory: `files` maps a path to its bytes, read by the program reader of the
+// disk's files. A path in `unreadable` or `unwritable` fails to be read or written with the
+// reason given there.
 class MemoryFiles final : public FileOperations {
  public:
   std::map<std::string, std::string> files;
@@ -116,9 +120,10 @@ class MemoryFiles final : public FileOperations {
     } else if (const auto file = files.find(path); file == files.end()) {
       read.reason = "no such file or folder";
     } else {
-      read.ok = true;
-      read.text = ProgramText(file->second);
-      read.lineCount = static_cast<int>(std::count(read.text.begin(), read.text.end(), '\n')) + 1;
+      // The bytes as Open Text reads a file from the disk.
+      ProgramTextReader reader;
+      reader.Feed(file->second);
+      return FinishProgramRead(reader, kMaxProgramLines);
     }
     return read;
   }
@@ -126,18 +131,6 @@ class MemoryFiles final : public FileOperations {
   std::unique_ptr<FileWriter> NewWriter() override { return std::make_unique<Writer>(*this); }
 
  private:
-  // A file's bytes as Open Text makes an editor text of them, for files of short lines:
-  // CR LF or LF ends a line, and no break follows the last one.
-  static std::string ProgramText(std::string_view bytes) {
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-      text += bytes[i];
-    }
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    return text;
-  }
-
   // Gathers the bytes and puts them in place at Commit.
   class Writer final : public FileWriter {
    public:

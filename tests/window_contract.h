@@ -3,6 +3,8 @@
 // test instantiates it with an adapter type that gives
 //   WindowOperations& Operations();  bool IsBlocked() const;
 //   std::string WatchCell(int row, int column) const;
+//   void Edit(std::string_view text);  // the user makes the editor hold `text`
+//   void Undo();                       // the user undoes the latest edit
 // Every window must give the core the same answers.
 #pragma once
 
@@ -16,7 +18,10 @@
 #include "language/line_classifier.h"
 #include "tests/test_support.h"
 #include "window/program_reader.h"
+#include "window/watch_table.h"
 #include "window/window_operations.h"
+#include "window/workbench.h"
+#include "workbench/commands.h"
 
 namespace korvane {
 
@@ -171,9 +176,101 @@ TYPED_TEST_P(WindowContract, BlockingAndTheWatchCells) {
   EXPECT_EQ(this->window_.WatchCell(26, 0), "");
 }
 
+// What the user does between the end of a run and a Step Back.
+enum class Between {
+  kNothing,      // Step Back undoes the last press
+  kCutText,      // the text cut down to four lines
+  kPasteLine,    // a line pasted after the last one
+  kEditAndUndo,  // a line typed and the typing undone: the text is the run's again
+  kSaveText,     // another command: it forgets the presses
+  kOpenText,
+  kNewText,
+  kSyntaxCheck,
+};
+
+// The text changed by the user, or another command, between the presses of a run and a Step
+// Back: the step does nothing at all (the run stays idle over the new text, the log keeps every
+// line) and the status line says why, again at the next Step Back. Only with nothing between
+// does it undo the last press.
+TYPED_TEST_P(WindowContract, StepBackNeverResumesARunOverAnotherTextOrAfterAnotherCommand) {
+  const std::string program =
+      "var a,b,m;\nbegin\nreadln(a,b);\nif\na>b\nthen\nm:=a\nelse\nm:=b;\nend.";
+  const struct {
+    Between between;
+    const char* what;
+  } cases[] = {
+      {Between::kNothing, "nothing"},    {Between::kCutText, "cut"},
+      {Between::kPasteLine, "paste"},    {Between::kEditAndUndo, "edit and undo"},
+      {Between::kSaveText, "Save Text"}, {Between::kOpenText, "Open Text"},
+      {Between::kNewText, "New Text"},   {Between::kSyntaxCheck, "Syntax Check"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryFiles files;
+    files.files["/p/max.kvn"] = program;
+    Workbench bench(this->ops(), files);
+    SetUpWatch(bench);
+    ASSERT_EQ(RunCommand(bench, CommandId::kOpenText, "/p/max.kvn").file->kind,
+              FileOutcome::Kind::kDone);
+    int presses = 0;
+    do {
+      RunCommand(bench, CommandId::kExecute);
+    } while (bench.run.currentLine != kRunIdle && ++presses < 20);
+    ASSERT_EQ(bench.run.currentLine, kRunIdle);
+    switch (c.between) {
+      case Between::kNothing:
+        break;
+      case Between::kCutText:
+        this->window_.Edit("var a,b,m;\nbegin\nm:=a;\nend.");
+        break;
+      case Between::kPasteLine:
+        this->window_.Edit(program + "\nm:=b;");
+        break;
+      case Between::kEditAndUndo:
+        this->window_.Edit(program + "x");
+        this->window_.Undo();
+        ASSERT_EQ(this->Line(9), "end.");
+        break;
+      case Between::kSaveText:
+        RunCommand(bench, CommandId::kSaveText, "/p/copy.kvn");
+        break;
+      case Between::kOpenText:
+        RunCommand(bench, CommandId::kOpenText, "/p/max.kvn");
+        break;
+      case Between::kNewText:
+        RunCommand(bench, CommandId::kNewText);
+        break;
+      case Between::kSyntaxCheck:
+        RunCommand(bench, CommandId::kSyntaxCheck);
+        break;
+    }
+    const int logLines = this->ops().GetLogLineCount();
+    const int textLines = this->ops().GetProgramLineCount();
+    const Outcome back = RunCommand(bench, CommandId::kStepBack);
+    if (c.between == Between::kNothing) {
+      EXPECT_EQ(back.stepBack, StepBackOutcome::kSteppedBack);
+      EXPECT_TRUE(back.running);
+      EXPECT_TRUE(this->window_.IsBlocked());
+      EXPECT_LT(this->ops().GetLogLineCount(), logLines);
+      continue;
+    }
+    EXPECT_NE(back.stepBack, StepBackOutcome::kSteppedBack);
+    EXPECT_FALSE(back.running);
+    EXPECT_FALSE(this->window_.IsBlocked());
+    EXPECT_EQ(this->ops().GetLogLineCount(), logLines);
+    EXPECT_EQ(this->ops().GetProgramLineCount(), textLines);
+    EXPECT_FALSE(back.reason.empty());
+    EXPECT_EQ(back.status, back.reason);
+    const Outcome again = RunCommand(bench, CommandId::kStepBack);
+    EXPECT_EQ(again.stepBack, StepBackOutcome::kForgotten);
+    EXPECT_EQ(this->ops().GetLogLineCount(), logLines);
+  }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(WindowContract, LineBreaksAndCounts, LinesComeWholeThroughAnyBuffer,
                             EveryByteOfTheProgramIsKept, TheReaderCutsAndNormalisesEveryLine,
                             LogKeepsItsLinesAsGiven, TruncatingTheLogKeepsItsFirstLines,
-                            BlockingAndTheWatchCells);
+                            BlockingAndTheWatchCells,
+                            StepBackNeverResumesARunOverAnotherTextOrAfterAnotherCommand);
 
 }  // namespace korvane

@@ -24,10 +24,12 @@
 #include "interpreter/trace.h"
 #include "language/letters.h"
 #include "language/limits.h"
+#include "language/text_helpers.h"
 #include "web/page_files.h"
+#include "web/page_task.h"
 #include "web/web_window.h"
 #include "window/display_text.h"
-#include "window/run_record.h"
+#include "window/run_state.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
 #include "workbench/command_ids.h"
@@ -454,12 +456,36 @@ EMSCRIPTEN_KEEPALIVE const char* LineNumberLabels(int first, int count) {
   std::string labels;
   for (int i = first; i < first + count; ++i) {
     if (i > first) labels.push_back('\n');
-    labels.append(korvane::LineNumberLabel(i));
+    labels.append(korvane::LineNumberText(i));
   }
   return Give(std::move(labels));
 }
 
 }  // extern "C"
+
+// ---- For the page's other modules (page_task.cpp) ----
+
+namespace korvane::web {
+
+std::string& PageTransfer() {
+  return ThePage().transfer;
+}
+
+const char* GivePageResult(std::string text) {
+  return Give(std::move(text));
+}
+
+void AppendPageJsonString(std::string& out, std::string_view text) {
+  AppendJsonString(out, text);
+}
+
+const WindowOperations& PageWindowAfterTakingText(bool editorGiven) {
+  Page& page = ThePage();
+  TakeEditorText(page, editorGiven);
+  return page.window;
+}
+
+}  // namespace korvane::web
 
 // ---- The trace table ----
 // The rows of the latest run as the page's trace table shows them, its predictions and its

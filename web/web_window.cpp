@@ -4,26 +4,22 @@
 #include <algorithm>
 #include <utility>
 
-#include "window/editor_lines.h"
-
 namespace korvane::web {
 
-WebWindow::WebWindow(VariableAsker asker) : lines_(1), asker_(std::move(asker)) {}
+WebWindow::WebWindow(VariableAsker asker) : asker_(std::move(asker)) {}
 
 int WebWindow::GetProgramLineCount() const {
-  return static_cast<int>(lines_.size());
+  return lines_.Count();
 }
 
 std::string_view WebWindow::GetProgramLineView(int index, std::string& buffer) const {
   (void)buffer;  // every line is held as it is
-  if (index < 0 || index >= GetProgramLineCount()) return {};
-  return lines_[static_cast<std::size_t>(index)];
+  return lines_.Line(index);
 }
 
 void WebWindow::SetProgramText(std::string_view text) {
-  lines_ = SplitIntoEditorLines(text);
+  lines_.SetText(text);
   ++replacements_;
-  ++revision_;
 }
 
 void WebWindow::SetInMemoBlocked(bool blocked) {
@@ -74,24 +70,11 @@ std::string WebWindow::GetLogLine(int index) const {
 }
 
 void WebWindow::SetWatchColumnWidth(std::int32_t column, std::int32_t twips) {
-  if (column < 0 || column >= kWatchColumns) return;
-  watchWidths_[static_cast<std::size_t>(column)] = twips;
+  watch_.SetColumnWidth(column, twips);
 }
 
 void WebWindow::SetWatchCell(std::int32_t row, std::int32_t column, std::string_view text) {
-  if (row < 0 || row >= kWatchRows || column < 0 || column >= kWatchColumns) return;
-  watch_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].assign(text);
-}
-
-const std::string& WebWindow::WatchCell(int row, int column) const {
-  static const std::string kEmpty;
-  if (row < 0 || row >= kWatchRows || column < 0 || column >= kWatchColumns) return kEmpty;
-  return watch_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-}
-
-std::int32_t WebWindow::WatchColumnWidth(int column) const {
-  if (column < 0 || column >= kWatchColumns) return 0;
-  return watchWidths_[static_cast<std::size_t>(column)];
+  watch_.SetCell(row, column, text);
 }
 
 std::optional<std::string> WebWindow::ChooseFile(std::string_view title,
@@ -116,16 +99,15 @@ void WebWindow::SetEditorText(std::string_view text) {
     if (lf == std::string_view::npos) break;
     start = lf + 1;
   }
-  if (lines == lines_) return;
-  lines_ = std::move(lines);
-  ++revision_;
+  lines_.SetLines(std::move(lines));
 }
 
 std::string WebWindow::EditorText() const {
   std::string text;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
+  const std::vector<std::string>& lines = lines_.Lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) text.push_back('\n');
-    text.append(lines_[i]);
+    text.append(lines[i]);
   }
   return text;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "language/letters.h"
+#include "window/memory_panes.h"
 #include "window/window_operations.h"
 
 namespace korvane::web {
@@ -26,14 +27,14 @@ using VariableAsker = std::function<bool(std::string_view prompt, std::string& a
 // one; the input question goes to the page's asker.
 class WebWindow final : public WindowOperations {
  public:
-  static constexpr int kWatchRows = 1 + static_cast<int>(kLetterCount);  // a header, a letter each
-  static constexpr int kWatchColumns = 2;
+  static constexpr int kWatchRows = WatchCellStore::kRows;
+  static constexpr int kWatchColumns = WatchCellStore::kColumns;
 
   explicit WebWindow(VariableAsker asker);
 
   int GetProgramLineCount() const override;
   std::string_view GetProgramLineView(int index, std::string& buffer) const override;
-  std::uint32_t GetProgramRevision() const override { return revision_; }
+  std::uint32_t GetProgramRevision() const override { return lines_.Revision(); }
   void SetProgramText(std::string_view text) override;
   void SetInMemoBlocked(bool blocked) override;
   void AppendLog(std::string_view text) override;
@@ -70,21 +71,19 @@ class WebWindow final : public WindowOperations {
   // page keeps that many lines it shows and takes the rest anew.
   int TakeLogFloor();
   // The text of a Watch cell; empty outside the grid.
-  const std::string& WatchCell(int row, int column) const;
+  const std::string& WatchCell(int row, int column) const { return watch_.Cell(row, column); }
   // The width of a Watch column in twips, 0 until set.
-  std::int32_t WatchColumnWidth(int column) const;
+  std::int32_t WatchColumnWidth(int column) const { return watch_.ColumnWidth(column); }
 
  private:
-  std::vector<std::string> lines_;
+  EditorLineStore lines_;
   std::uint32_t replacements_ = 0;
-  std::uint32_t revision_ = 0;
   int logFloor_ = 0;
   bool blocked_ = false;
   // The log as one text with the end of each line after it.
   std::string logText_;
   std::vector<std::size_t> logEnds_;
-  std::array<std::array<std::string, kWatchColumns>, kWatchRows> watch_{};
-  std::array<std::int32_t, kWatchColumns> watchWidths_{};
+  WatchCellStore watch_;
   std::optional<std::string> chosen_;
   VariableAsker asker_;
 };

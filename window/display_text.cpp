@@ -27,22 +27,10 @@ std::optional<int> CodeOfErrorLine(std::string_view logLine) {
   return fields->code;
 }
 
-std::optional<int> LineNamedByErrorLine(std::string_view logLine) {
-  const std::optional<ErrorLineFields> fields = ParseErrorLine(logLine);
-  if (!fields || fields->line < 0) return std::nullopt;
-  return fields->line;
-}
-
 std::optional<std::string> WatchValueInDecimal(std::string_view cell) {
   const std::optional<NumberBytes> bytes = ParseDisplayForm(cell);
   if (!bytes) return std::nullopt;
   return DecimalText(*bytes);
-}
-
-std::string LineNumberLabel(int index) {
-  std::string label = index >= 0 && index < 10 ? "0" : "";
-  label.append(std::to_string(index));
-  return label;
 }
 
 }  // namespace korvane

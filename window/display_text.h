@@ -21,17 +21,9 @@ std::string ExpandTabs(std::string_view line, int tabWidth);
 // line or not; nullopt for any other log line.
 std::optional<int> CodeOfErrorLine(std::string_view logLine);
 
-// The program line an error line of the log names ("ERROR#25: LINE#07 ..." names 7);
-// nullopt for any other log line and for an error line without a line.
-std::optional<int> LineNamedByErrorLine(std::string_view logLine);
-
 // The value of a Watch value cell ("3333.0000.0000.0000.0000.0011.") in decimal ("-5"); a
 // negative zero shows as "-0". nullopt for a text that is not six dot-ended groups of four
 // base-4 digits with a sign group of 0000 or 3333.
 std::optional<std::string> WatchValueInDecimal(std::string_view cell);
-
-// The label of editor line `index` in the line-number gutter: 0-based like the log's line
-// numbers, with at least two digits ("00", "07", "12", "345").
-std::string LineNumberLabel(int index);
 
 }  // namespace korvane

@@ -4,25 +4,19 @@
 #include <algorithm>
 #include <utility>
 
-#include "window/editor_lines.h"
-
 namespace korvane {
 
-HeadlessWindow::HeadlessWindow() : program_(1) {}
-
 int HeadlessWindow::GetProgramLineCount() const {
-  return static_cast<int>(program_.size());
+  return program_.Count();
 }
 
 std::string_view HeadlessWindow::GetProgramLineView(int index, std::string& buffer) const {
   (void)buffer;  // every line is held as it is
-  if (index < 0 || index >= GetProgramLineCount()) return {};
-  return program_[static_cast<std::size_t>(index)];
+  return program_.Line(index);
 }
 
 void HeadlessWindow::SetProgramText(std::string_view text) {
-  program_ = SplitIntoEditorLines(text);
-  ++revision_;
+  program_.SetText(text);
 }
 
 void HeadlessWindow::SetInMemoBlocked(bool blocked) {
@@ -76,24 +70,11 @@ std::string HeadlessWindow::GetLogLine(int index) const {
 }
 
 void HeadlessWindow::SetWatchColumnWidth(std::int32_t column, std::int32_t twips) {
-  if (column < 0 || column >= kWatchColumns) return;
-  watchWidths_[static_cast<std::size_t>(column)] = twips;
+  watch_.SetColumnWidth(column, twips);
 }
 
 void HeadlessWindow::SetWatchCell(std::int32_t row, std::int32_t column, std::string_view text) {
-  if (row < 0 || row >= kWatchRows || column < 0 || column >= kWatchColumns) return;
-  watch_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].assign(text);
-}
-
-const std::string& HeadlessWindow::WatchCell(int row, int column) const {
-  static const std::string kEmpty;
-  if (row < 0 || row >= kWatchRows || column < 0 || column >= kWatchColumns) return kEmpty;
-  return watch_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-}
-
-std::int32_t HeadlessWindow::WatchColumnWidth(int column) const {
-  if (column < 0 || column >= kWatchColumns) return 0;
-  return watchWidths_[static_cast<std::size_t>(column)];
+  watch_.SetCell(row, column, text);
 }
 
 std::optional<std::string> HeadlessWindow::ChooseFile(std::string_view title,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "language/letters.h"
+#include "window/memory_panes.h"
 #include "window/spilling_log.h"
 #include "window/window_operations.h"
 
@@ -20,14 +21,12 @@ namespace korvane {
 // file once it is long (see SpillingLog), or, given a sink, handed on line by line and not kept.
 class HeadlessWindow final : public WindowOperations {
  public:
-  static constexpr int kWatchRows = 1 + static_cast<int>(kLetterCount);  // a header, a letter each
-  static constexpr int kWatchColumns = 2;
-
-  HeadlessWindow();
+  static constexpr int kWatchRows = WatchCellStore::kRows;
+  static constexpr int kWatchColumns = WatchCellStore::kColumns;
 
   int GetProgramLineCount() const override;
   std::string_view GetProgramLineView(int index, std::string& buffer) const override;
-  std::uint32_t GetProgramRevision() const override { return revision_; }
+  std::uint32_t GetProgramRevision() const override { return program_.Revision(); }
   void SetProgramText(std::string_view text) override;
   void SetInMemoBlocked(bool blocked) override;
   void AppendLog(std::string_view text) override;
@@ -75,7 +74,7 @@ class HeadlessWindow final : public WindowOperations {
   }
 
   // What the editor holds, one entry per line, without line breaks.
-  const std::vector<std::string>& ProgramLines() const { return program_; }
+  const std::vector<std::string>& ProgramLines() const { return program_.Lines(); }
   // What the log holds, one entry per line.
   std::vector<std::string> LogLines() const;
   // One line of the log; valid until the log changes or is read again. Empty outside the log.
@@ -83,9 +82,9 @@ class HeadlessWindow final : public WindowOperations {
   // Whether InMemo is read-only now.
   bool IsInMemoBlocked() const { return blocked_; }
   // The text of a Watch cell; empty outside the grid.
-  const std::string& WatchCell(int row, int column) const;
+  const std::string& WatchCell(int row, int column) const { return watch_.Cell(row, column); }
   // The width of a Watch column in twips, 0 until set.
-  std::int32_t WatchColumnWidth(int column) const;
+  std::int32_t WatchColumnWidth(int column) const { return watch_.ColumnWidth(column); }
 
   // One opening of a modal box, as the tests look at it afterwards.
   struct ChooserOpening {
@@ -99,15 +98,13 @@ class HeadlessWindow final : public WindowOperations {
   std::vector<InputOpening> InputOpenings() const;
 
  private:
-  std::vector<std::string> program_;
-  std::uint32_t revision_ = 0;
+  EditorLineStore program_;
   SpillingLog log_;
   std::function<void(std::string_view)> logSink_;
   int sunkLogLines_ = 0;
   bool recordInputOpenings_ = true;
   bool blocked_ = false;
-  std::array<std::array<std::string, kWatchColumns>, kWatchRows> watch_{};
-  std::array<std::int32_t, kWatchColumns> watchWidths_{};
+  WatchCellStore watch_;
   std::deque<std::optional<std::string>> chooserAnswers_;
   std::deque<std::optional<std::string>> inputAnswers_;
   std::function<std::optional<std::string>()> inputSource_;

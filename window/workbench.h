@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "language/diagnostics.h"
@@ -11,7 +12,7 @@
 #include "window/error_report.h"
 #include "window/file_operations.h"
 #include "window/press_history.h"
-#include "window/run_record.h"
+#include "window/run_state.h"
 #include "window/trace_table.h"
 #include "window/variable_table.h"
 #include "window/window_operations.h"
@@ -49,6 +50,9 @@ struct Workbench {
   PressHistory history;
   TraceTable trace;
   std::vector<ErrorLineNote>* errorNotes = nullptr;
+  // The answers an Execute press was given, each ended by LF, taken one by one by its
+  // questions before any opens the input dialog; empty outside such a press.
+  std::string_view givenAnswers;
 };
 
 }  // namespace korvane

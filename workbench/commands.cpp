@@ -12,6 +12,7 @@
 #include "language/error_explanations.h"
 #include "language/letters.h"
 #include "language/line_classifier.h"
+#include "language/text_helpers.h"
 #include "optimizer/optimize.h"
 #include "window/display_text.h"
 #include "window/program_reader.h"
@@ -105,8 +106,10 @@ std::string MarkRows(const Workbench& bench, Outcome& outcome) {
   return changes;
 }
 
-// Fills in `press` what an Execute press did, from its record and the letters before it.
-PressOutcome PressOf(const PressRecord& record, const VariableTable& before, bool started) {
+// What the Execute press just remembered did, from its record and the old entries of the
+// letters it changed, which the history keeps for Step Back; a letter written with the value
+// it had has none there.
+PressOutcome PressOf(const PressRecord& record, const PressHistory& history, bool started) {
   PressOutcome press;
   press.handledLine = record.handledLine;
   press.kind = record.kind;
@@ -114,10 +117,17 @@ PressOutcome PressOf(const PressRecord& record, const VariableTable& before, boo
   press.started = started;
   press.firstLogLine = record.firstLogLine;
   press.logLineEnd = record.logLineEnd;
+  const std::size_t firstSaved = history.presses.back().firstLetter;
   for (std::uint32_t letters = record.assigned; letters != 0; letters &= letters - 1) {
     const auto k = static_cast<std::size_t>(std::countr_zero(letters));
-    press.letters.push_back(
-        {LetterAt(k), before.declared[k] == 1, before.values[k].bytes, record.values[k]});
+    LetterWrite write{LetterAt(k), true, record.values[k], record.values[k]};
+    for (std::size_t i = firstSaved; i < history.letters.size(); ++i) {
+      const SavedLetter& saved = history.letters[i];
+      if (saved.index != k) continue;
+      write.declaredBefore = saved.declared == 1;
+      write.before = saved.value.bytes;
+    }
+    press.letters.push_back(write);
   }
   return press;
 }
@@ -144,10 +154,11 @@ bool CarryOut(Workbench& bench, CommandId command, std::string_view argument, Ou
       SyntaxCheck(bench);
       return true;
     case CommandId::kExecute: {
-      const VariableTable before = bench.variables;
       const bool started = !IsRunning(bench.run);
+      bench.givenAnswers = argument;
       const PressRecord record = ExecuteRemembered(bench);
-      outcome.press = PressOf(record, before, started);
+      bench.givenAnswers = {};
+      outcome.press = PressOf(record, bench.history, started);
       return true;
     }
     case CommandId::kStepBack:
@@ -183,7 +194,41 @@ bool CarryOut(Workbench& bench, CommandId command, std::string_view argument, Ou
 
 // The line number of the status line: two digits at least, as the log names lines.
 std::string Label(int line) {
-  return LineNumberLabel(line);
+  return LineNumberText(line);
+}
+
+// Room for the longest status line of a run without its changes.
+constexpr std::size_t kStatusRoom = 64;
+
+// RunStatus, with the line the next press handles already known.
+std::string StatusOf(const RunState& run, int next) {
+  if (!IsRunning(run)) return "Idle";
+  if (IsPastTheLastLine(run)) return "Past the last line: press Stop";
+  std::string text;
+  text.reserve(kStatusRoom);
+  if (run.currentLine == kRunStarted) {
+    text.append("Running: started, ");
+  } else {
+    text.append("Running: line ");
+    AppendLineNumber(text, run.handledLine != kNoLine ? run.handledLine : run.currentLine);
+    text.append(" handled, ");
+  }
+  if (next == kNoLine) {
+    text.append("next past the last line");
+  } else {
+    text.append("next ");
+    AppendLineNumber(text, next);
+  }
+  return text;
+}
+
+// The parts RunStatus words, with the line the next press handles already known.
+RunStatusParts PartsOf(const RunState& run, int next) {
+  if (!IsRunning(run)) return {};
+  if (IsPastTheLastLine(run)) return {RunStatusKind::kPastTheLastLine, kNoLine, kNoLine};
+  if (run.currentLine == kRunStarted) return {RunStatusKind::kStarted, kNoLine, next};
+  const int handled = run.handledLine != kNoLine ? run.handledLine : run.currentLine;
+  return {RunStatusKind::kHandled, handled, next};
 }
 
 }  // namespace
@@ -192,31 +237,15 @@ void NewLog(Workbench& bench) {
   bench.window.ClearLog();
 }
 
-RunStatusParts RunStatusOf(Workbench& bench) {
-  const RunState& run = bench.run;
-  if (!IsRunning(run)) return {};
-  if (IsPastTheLastLine(run)) return {RunStatusKind::kPastTheLastLine, kNoLine, kNoLine};
-  const int next = NextLine(bench);
-  if (run.currentLine == kRunStarted) return {RunStatusKind::kStarted, kNoLine, next};
-  const int handled = run.handledLine != kNoLine ? run.handledLine : run.currentLine;
-  return {RunStatusKind::kHandled, handled, next};
+std::string RunStatus(Workbench& bench) {
+  // The next line is read only where the text shows it.
+  const bool shown = IsRunning(bench.run) && !IsPastTheLastLine(bench.run);
+  return StatusOf(bench.run, shown ? NextLine(bench) : kNoLine);
 }
 
-std::string RunStatus(Workbench& bench) {
-  const RunStatusParts parts = RunStatusOf(bench);
-  const std::string nextText =
-      parts.nextLine == kNoLine ? "next past the last line" : "next " + Label(parts.nextLine);
-  switch (parts.kind) {
-    case RunStatusKind::kIdle:
-      return "Idle";
-    case RunStatusKind::kPastTheLastLine:
-      return "Past the last line: press Stop";
-    case RunStatusKind::kStarted:
-      return "Running: started, " + nextText;
-    case RunStatusKind::kHandled:
-      break;
-  }
-  return "Running: line " + Label(parts.handledLine) + " handled, " + nextText;
+RunStatusParts RunStatusOf(Workbench& bench) {
+  const bool shown = IsRunning(bench.run) && !IsPastTheLastLine(bench.run);
+  return PartsOf(bench.run, shown ? NextLine(bench) : kNoLine);
 }
 
 std::string_view AskedLetter(std::string_view prompt) {
@@ -277,8 +306,8 @@ Outcome RunCommand(Workbench& bench, CommandId command, std::string_view argumen
   if (outcome.running && bench.run.handledLine != kNoLine) outcome.runLine = bench.run.handledLine;
   outcome.watchRows = RowsWritten(bench.watchShown);
 
-  outcome.status = RunStatus(bench);
-  outcome.runStatus = RunStatusOf(bench);
+  outcome.status = StatusOf(bench.run, outcome.nextLine);
+  outcome.runStatus = PartsOf(bench.run, outcome.nextLine);
   if (outcome.stepBack && *outcome.stepBack != StepBackOutcome::kSteppedBack) {
     outcome.reason = std::string(StepBackStatusText(*outcome.stepBack));
     outcome.status = outcome.reason;
@@ -288,7 +317,10 @@ Outcome RunCommand(Workbench& bench, CommandId command, std::string_view argumen
   if (outcome.press || outcome.stepBack) {
     outcome.watchMarks = LatestWatchMarks(bench);
     const std::string changes = MarkRows(bench, outcome);
-    if (!changes.empty()) outcome.spokenStatus = outcome.status + "; changed: " + changes;
+    if (!changes.empty()) {
+      outcome.spokenStatus.reserve(outcome.status.size() + changes.size() + kStatusRoom);
+      outcome.spokenStatus.append(outcome.status).append("; changed: ").append(changes);
+    }
   }
   return outcome;
 }

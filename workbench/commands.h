@@ -17,7 +17,10 @@ struct Workbench;
 // every other command but Step Back first forgets the remembered presses, and a press is not
 // undone over a text that changed since. `argument` is the path of a file command whose file
 // the front end already knows (Recent Files, a file named on the command line): the chooser
-// is then not opened; "" opens it. Exit and About belong to the front end (they end the
+// is then not opened; "" opens it. For Execute it is the answers of the press, each ended by
+// LF ("3\n12\n"; "\n" is one empty answer), which its questions take in turn as if typed and
+// confirmed, the input dialog opening only once they are used up; answers left over are
+// dropped. Exit and About belong to the front end (they end the
 // application or open the About box): for them the outcome says it was not carried out and
 // only shows the state. Never fails: a fault of the program is a log line.
 Outcome RunCommand(Workbench& bench, CommandId command, std::string_view argument = {});

@@ -10,7 +10,7 @@
 #include "interpreter/step_back.h"
 #include "language/quaternary_number.h"
 #include "language/statement_kind.h"
-#include "window/run_record.h"
+#include "window/run_state.h"
 #include "workbench/command_ids.h"
 #include "workbench/file_commands.h"
 

@@ -6,18 +6,9 @@
 #include "window/headless_window.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
+#include "workbench/no_files.h"
 
 namespace korvane {
-namespace {
-
-// The files of a check, which reads none.
-class NoFiles final : public FileOperations {
- public:
-  ProgramFileRead ReadProgram(const std::string&) override { return {}; }
-  std::unique_ptr<FileWriter> NewWriter() override { return nullptr; }
-};
-
-}  // namespace
 
 std::vector<ErrorLineWritten> CheckWithoutLog(const WindowOperations& window) {
   // The check runs on a copy of the text in a window of its own, whose log nobody sees.

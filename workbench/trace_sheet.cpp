@@ -6,6 +6,7 @@
 #include "interpreter/narration.h"
 #include "interpreter/trace.h"
 #include "language/letters.h"
+#include "language/text_helpers.h"
 #include "window/display_text.h"
 
 namespace korvane {
@@ -91,7 +92,7 @@ std::vector<std::string> TraceSheetRow(std::span<const TraceRow> rows, std::size
                                        std::span<const char> letters, bool emptyValues) {
   const TraceRow& row = rows[index];
   std::vector<std::string> cells = {std::to_string(row.press),
-                                    row.line < 0 ? "" : LineNumberLabel(row.line), row.text};
+                                    row.line < 0 ? "" : LineNumberText(row.line), row.text};
   for (const char letter : letters) {
     cells.push_back(emptyValues ? "" : TraceValueCell(row, letter, false));
   }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "desktop/dialog_units.h"
+#include "language/diagnostics.h"
+#include "language/text_helpers.h"
 #include "window/display_text.h"
 
 namespace korvane::desktop {
@@ -47,7 +49,10 @@ TEST(LogLineTargets, ErrorLinesNameTheirCodeAndLine) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CodeOfErrorLine(c.line), c.code) << c.line;
-    EXPECT_EQ(LineNamedByErrorLine(c.line), c.named) << c.line;
+    const std::optional<ErrorLineFields> fields = ParseErrorLine(c.line);
+    const std::optional<int> named =
+        fields && fields->line >= 0 ? std::optional<int>(fields->line) : std::nullopt;
+    EXPECT_EQ(named, c.named) << c.line;
   }
 }
 
@@ -75,10 +80,10 @@ TEST(WatchValueInDecimal, ReadsTheSixGroups) {
 }
 
 TEST(LineNumberLabel, ZeroBasedWithTwoDigitsAtLeast) {
-  EXPECT_EQ(LineNumberLabel(0), "00");
-  EXPECT_EQ(LineNumberLabel(7), "07");
-  EXPECT_EQ(LineNumberLabel(10), "10");
-  EXPECT_EQ(LineNumberLabel(345), "345");
+  EXPECT_EQ(LineNumberText(0), "00");
+  EXPECT_EQ(LineNumberText(7), "07");
+  EXPECT_EQ(LineNumberText(10), "10");
+  EXPECT_EQ(LineNumberText(345), "345");
 }
 
 TEST(DialogUnits, RoundAsTheLayoutsWereMeasured) {

@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, AFailingCheckMarksUnderlinesAndExplainsTheLinesItNames) {
 
   // The next check marks only what it finds: once it passes, nothing.
   window->Operations().SetProgramText("var a;\nbegin\na:=1;\nend.");
-  editor.AddErrorMark(1, ErrorSource::Check, QStringLiteral("left over"));
+  editor.AddErrorMark(1, ErrorSource::kCheck, QStringLiteral("left over"));
   Choose("Tools", "Syntax Check");
   EXPECT_TRUE(editor.ErrorMarkLines().empty());
   EXPECT_FALSE(IsUnderlined(editor, 1));
@@ -94,8 +94,8 @@ TEST_F(MainWindowTest, ACheckOfManyFaultyLinesMarksThemAll) {
   // Two error lines on one line are both shown; the next check of a mended text clears all.
   window->Operations().SetProgramText("var a;\nbegin\na:=1;\nend.");
   for (int line = 0; line < 4; ++line)
-    editor.AddErrorMark(line, ErrorSource::Check, QStringLiteral("old"));
-  editor.AddErrorMarks(ErrorSource::Check,
+    editor.AddErrorMark(line, ErrorSource::kCheck, QStringLiteral("old"));
+  editor.AddErrorMarks(ErrorSource::kCheck,
                        {{1, QStringLiteral("again")}, {7, QStringLiteral("outside the text")}});
   EXPECT_EQ(editor.ErrorMark(1), QStringLiteral("old\n\nagain"));
   Choose("Tools", "Syntax Check");

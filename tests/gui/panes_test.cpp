@@ -93,7 +93,7 @@ TEST_F(PanesTest, LogShowsTabsExpandedAndCannotBeSelected) {
   EXPECT_TRUE(log_.selectedItems().isEmpty());
 }
 
-TEST_F(PanesTest, WatchColumnWidthsAndDecimalTooltips) {
+TEST_F(PanesTest, WatchColumnWidthsAndHeader) {
   ASSERT_EQ(watch_.logicalDpiX(), 96);  // the offscreen screen of the tests
   window_.SetWatchColumnWidth(0, 1050);
   window_.SetWatchColumnWidth(1, 3700);
@@ -106,38 +106,11 @@ TEST_F(PanesTest, WatchColumnWidthsAndDecimalTooltips) {
   window_.SetWatchCell(2, 1, "0000.0000.0000.0000.0001.0000.");
   // row 0 is the fixed header: the column's header, with its two leading blanks
   EXPECT_EQ(watch_.horizontalHeaderItem(1)->text(), QStringLiteral("  Value (in 4-based system)"));
-  EXPECT_EQ(watch_.item(0, 1)->toolTip(), QStringLiteral("Decimal: -5"));
-  EXPECT_EQ(watch_.item(1, 1)->toolTip(), QStringLiteral("Decimal: 256"));
+  EXPECT_EQ(watch_.item(0, 1)->text(), QStringLiteral("3333.0000.0000.0000.0000.0011."));
   window_.SetWatchCell(2, 1, "");
-  EXPECT_EQ(watch_.item(1, 1)->toolTip(), QString());  // an emptied cell has no value
-  EXPECT_EQ(watch_.item(0, 0)->toolTip(), QString());  // names have none
-  EXPECT_EQ(watch_.rowCount() + 1, 27);                // 26 rows under the header
-  EXPECT_TRUE(watch_.verticalHeader()->isHidden());    // no fixed column
-}
-
-TEST_F(PanesTest, WatchHighlightsWhatChanged) {
-  const auto show = [this](int row, const char* name, const char* value) {
-    window_.SetWatchCell(row, 0, name);
-    window_.SetWatchCell(row, 1, value);
-  };
-  show(1, "   a", "0000.0000.0000.0000.0000.0001.");
-  show(2, "   c", "0000.0000.0000.0000.0000.0002.");
-  const WatchGrid::Snapshot before = watch_.TakeSnapshot();
-  // b comes in between: c moves down a row with its value unchanged; a keeps its value
-  show(2, "   b", "0000.0000.0000.0000.0000.0000.");
-  show(3, "   c", "0000.0000.0000.0000.0000.0002.");
-  watch_.HighlightChangesSince(before);
-  EXPECT_FALSE(watch_.IsHighlighted(1));
-  EXPECT_TRUE(watch_.IsHighlighted(2));
-  EXPECT_FALSE(watch_.IsHighlighted(3));
-  EXPECT_FALSE(watch_.IsHighlighted(4));  // an empty row
-
-  // The next press gives c another value: only c is marked now.
-  const WatchGrid::Snapshot second = watch_.TakeSnapshot();
-  show(3, "   c", "0000.0000.0000.0000.0000.0003.");
-  watch_.HighlightChangesSince(second);
-  EXPECT_FALSE(watch_.IsHighlighted(2));
-  EXPECT_TRUE(watch_.IsHighlighted(3));
+  EXPECT_EQ(watch_.item(1, 1)->text(), QString());
+  EXPECT_EQ(watch_.rowCount() + 1, 27);              // 26 rows under the header
+  EXPECT_TRUE(watch_.verticalHeader()->isHidden());  // no fixed column
 }
 
 // The format each character of editor line `line` is shown in, as its layout holds them.
@@ -173,8 +146,8 @@ TEST_F(PanesTest, TheProgramShowsInTheColoursOfTheRuleSet) {
   }
   // The roles look different from each other and from plain text.
   std::vector<QBrush> looks = {QTextCharFormat().foreground()};
-  for (const TextRole role : {TextRole::Keyword, TextRole::Variable, TextRole::Operator,
-                              TextRole::Constant, TextRole::Invalid}) {
+  for (const TextRole role : {TextRole::kKeyword, TextRole::kVariable, TextRole::kOperator,
+                              TextRole::kConstant, TextRole::kInvalid}) {
     const QBrush look = ProgramHighlighter::FormatOf(role).foreground();
     EXPECT_EQ(std::count(looks.begin(), looks.end(), look), 0);
     looks.push_back(look);
@@ -224,6 +197,46 @@ TEST_F(PanesTest, RunLineIsHighlightedAndShown) {
   editor_.ShowRunLine(500);  // beyond the text: nothing to show
   EXPECT_TRUE(editor_.extraSelections().isEmpty());
   EXPECT_FALSE(editor_.RunLine().has_value());
+}
+
+// The run line shown soon is the run line shown at once, once the events are handled: the
+// same highlight, the same scrolling, each step from where the one before left the view; a
+// ShowRunLine before then takes the place of the one waiting.
+TEST_F(PanesTest, RunLineShownSoonIsTheRunLineShownAtOnce) {
+  ProgramEditor atOnce;
+  atOnce.resize(editor_.size());
+  atOnce.show();
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "a:=1;\n";
+  window_.SetProgramText(text);
+  atOnce.ReplaceText(editor_.toPlainText());
+  const struct {
+    std::optional<int> line;
+    std::optional<int> told;        // what RunLine() tells at once
+    std::optional<int> thenAtOnce;  // a ShowRunLine before the events are handled
+  } steps[] = {
+      {150, 150, {}},           // far down: scrolled to the middle
+      {149, 149, {}},           // in view: no scrolling
+      {3, 3, {}},               // back up
+      {500, std::nullopt, {}},  // beyond the text: no highlight
+      {199, 199, 40},           // overtaken: line 40 is shown, not 199
+      {{}, std::nullopt, {}},   // none
+      {120, 120, {}},
+  };
+  for (const auto& step : steps) {
+    atOnce.ShowRunLine(step.thenAtOnce ? step.thenAtOnce : step.line);
+    editor_.ShowRunLineSoon(step.line);
+    EXPECT_EQ(editor_.RunLine(), step.told);
+    if (step.thenAtOnce) editor_.ShowRunLine(step.thenAtOnce);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor_.RunLine(), atOnce.RunLine());
+    EXPECT_EQ(editor_.verticalScrollBar()->value(), atOnce.verticalScrollBar()->value());
+    ASSERT_EQ(editor_.extraSelections().size(), atOnce.extraSelections().size());
+    if (!atOnce.extraSelections().isEmpty()) {
+      EXPECT_EQ(editor_.extraSelections()[0].cursor.blockNumber(),
+                atOnce.extraSelections()[0].cursor.blockNumber());
+    }
+  }
 }
 
 }  // namespace

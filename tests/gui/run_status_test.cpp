@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "gui_fixture.h"
 
@@ -62,6 +64,35 @@ TEST_F(MainWindowTest, TheStatusLineSaysWhatTheRunIsDoing) {
   EXPECT_EQ(Status(*window), "Past the last line: press Stop");
   Click("Stop");
   EXPECT_EQ(Status(*window), "Idle");
+}
+
+// Once the input dialog's events are handled, before it paints, the editor highlights the
+// line that asks and shows it, however far Run to End has come since it last painted.
+TEST_F(MainWindowTest, TheDialogOpensOverTheLineThatAsks) {
+  std::string text = "var a;\nbegin\n";
+  for (int line = 2; line < 300; ++line)
+    text += line == 150 || line == 290 ? "readln(a);\n" : "a:=1;\n";
+  window->Operations().SetProgramText(text + "end.");
+  typing = {"1", "2"};
+  struct Asked {
+    int highlighted;
+    bool inView;
+  };
+  std::vector<Asked> asked;
+  whileAsking = [&] {
+    QCoreApplication::processEvents();
+    ProgramEditor& editor = window->InMemo();
+    const QList<QTextEdit::ExtraSelection> marks = editor.extraSelections();
+    const QTextCursor start(editor.document()->findBlockByNumber(window->bench().run.currentLine));
+    asked.push_back({marks.size() == 1 ? marks[0].cursor.blockNumber() : -1,
+                     editor.viewport()->rect().contains(editor.cursorRect(start))});
+  };
+  Choose("Tools", "Run to End");
+  ASSERT_EQ(asked.size(), 2U);
+  EXPECT_EQ(asked[0].highlighted, 150);
+  EXPECT_EQ(asked[1].highlighted, 290);
+  EXPECT_TRUE(asked[0].inView);
+  EXPECT_TRUE(asked[1].inView);
 }
 
 TEST_F(MainWindowTest, AScreenReaderHearsEachPressWithTheValuesItChanged) {

@@ -37,6 +37,45 @@ std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& pre
 constexpr const char* kZero = "0000.0000.0000.0000.0000.0000.";
 constexpr const char* kTwo = "0000.0000.0000.0000.0000.0002.";
 
+// Each press marks the rows of the values it made new or changed, whatever row they move to,
+// and each value cell's tooltip gives its value in decimal; an emptied row has none.
+TEST_F(MainWindowTest, WatchMarksWhatThePressChangedAndTipsItsDecimals) {
+  window->Operations().SetProgramText(
+      "var a,c;\nbegin\na:=1;\nc:=2;\nvar b;\nb:=0-11;\nc:=10000;\nend.");
+  const WatchGrid& watch = window->Watch();
+  const auto marked = [&watch] {
+    std::vector<int> rows;
+    for (int row = 1; row < WatchGrid::kRows; ++row) {
+      if (watch.IsHighlighted(row)) rows.push_back(row);
+    }
+    return rows;
+  };
+  const auto tip = [&watch](int row) { return watch.item(row - 1, 1)->toolTip(); };
+  const std::vector<std::vector<int>> marks = {
+      {},      // start
+      {1, 2},  // var a,c: both new
+      {},      // begin
+      {1},     // a:=1
+      {2},     // c:=2
+      {2},     // var b: b comes in between and c moves down a row, unchanged
+      {2},     // b:=0-11
+      {3},     // c:=10000
+  };
+  for (std::size_t press = 0; press < marks.size(); ++press) {
+    Click("Execute");
+    EXPECT_EQ(marked(), marks[press]) << "press " << press + 1;
+  }
+  EXPECT_EQ(tip(1), QStringLiteral("Decimal: 1"));
+  EXPECT_EQ(tip(2), QStringLiteral("Decimal: -5"));
+  EXPECT_EQ(tip(3), QStringLiteral("Decimal: 256"));
+  EXPECT_EQ(tip(4), QString());
+  Click("Execute");  // the end
+  Click("Execute");  // a new run empties the rows
+  EXPECT_EQ(watch.Cell(1, 1), "");
+  EXPECT_EQ(tip(1), QString());
+  EXPECT_EQ(marked(), std::vector<int>{});
+}
+
 TEST_F(MainWindowTest, TheWorkedTenLineRunByClickingExecute) {
   window->Operations().SetProgramText(kTenLines);
   typing = {"2"};

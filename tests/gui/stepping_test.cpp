@@ -95,7 +95,7 @@ TEST_F(SteppingTest, F2AndAClickInTheGutterToggleABreakpoint) {
   std::ofstream(path, std::ios::binary) << kTenLines;
   window->Operations().SetProgramText(kTenLines);
   editor.ToggleBreakpoint(3);
-  editor.AddErrorMark(4, ErrorSource::Check, QStringLiteral("four"));
+  editor.AddErrorMark(4, ErrorSource::kCheck, QStringLiteral("four"));
   saveAnswers = {SaveAnswer::kDiscard};
   chooserAnswers = {path};
   Choose("File", "Open Text...");
@@ -152,8 +152,8 @@ TEST_F(SteppingTest, MarksFollowTheirLinesThroughEdits) {
     window->Operations().SetProgramText("l0\nl1\nl2\nl3\nl4");
     ProgramEditor& editor = window->InMemo();
     editor.ToggleBreakpoint(2);
-    editor.AddErrorMark(2, ErrorSource::Check, QStringLiteral("two"));
-    editor.AddErrorMark(3, ErrorSource::Run, QStringLiteral("three"));
+    editor.AddErrorMark(2, ErrorSource::kCheck, QStringLiteral("two"));
+    editor.AddErrorMark(3, ErrorSource::kRun, QStringLiteral("three"));
     PutCursorOn(c.line);
     if (c.atEnd) editor.moveCursor(QTextCursor::EndOfBlock);
     if (c.key != Qt::Key_unknown) QTest::keyClick(&editor, c.key);

@@ -14,7 +14,7 @@
 #include "language/error_explanations.h"
 #include "language/limits.h"
 #include "tests/test_support.h"
-#include "window/run_record.h"
+#include "window/run_state.h"
 #include "workbench/program_file.h"
 
 namespace korvane::desktop {

@@ -8,12 +8,15 @@
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   const QTemporaryDir folder;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+  // The recovery copies too are the run's own.
+  setenv("XDG_STATE_HOME", folder.filePath(QStringLiteral("state")).toLocal8Bit().constData(), 1);
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -786,6 +786,229 @@ class Offline(unittest.TestCase):
         self.assertEqual(log_lines(), cli_session(folder, "p.kvn", *["execute"] * 5))
 
 
+def open_task(path):
+    """Open Task: the button, then the file picker answered with `path`."""
+    browser.page("Page.setInterceptFileChooserDialog", enabled=True)
+    browser.click("#open-task")
+    chooser = browser.wait_event("Page.fileChooserOpened")
+    browser.page("DOM.setFileInputFiles", files=[str(path)],
+                 backendNodeId=chooser["backendNodeId"])
+    browser.wait_for("!document.body.classList.contains('busy') &&"
+                     " document.getElementById('status').textContent.startsWith('Task')")
+
+
+def check_my_work():
+    """Clicks Check My Work; the rows of the results, [text, program line or None] each."""
+    browser.eval("document.getElementById('task-results').replaceChildren()")
+    browser.click("#check-my-work")
+    browser.wait_for("document.querySelectorAll('#task-results li').length > 0")
+    return browser.eval("[...document.querySelectorAll('#task-results li')].map(li => {"
+                        " const go = li.querySelector('button');"
+                        " return [li.textContent, go ? Number(go.dataset.line) : null]; })")
+
+
+def panes():
+    """What Check My Work must leave alone: the log, the Watch, the editor and the run."""
+    return (log_lines(), watch_rows(), editor_text(), next_line_mark(),
+            browser.eval("document.getElementById('program').readOnly"),
+            browser.eval("document.getElementById('run-line').hidden"))
+
+
+def task_link(data):
+    return f"{server_url()}/index.html#task=" + \
+        base64.urlsafe_b64encode(data).decode().rstrip("=")
+
+
+class CheckMyWork(unittest.TestCase):
+    TASKS = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.TASKS = EXAMPLES / "tasks"
+
+    def variants(self):
+        """The example's reference, its wrong submission and three changed references."""
+        reference = (self.TASKS / "reference.kvn").read_bytes()
+
+        def replaced(old, new):
+            self.assertIn(old, reference)
+            return reference.replace(old, new, 1)
+        moved = replaced(b"s:=a+b;\np:=s shl 10;\n", b"").replace(
+            b"end.", b"s:=a+b;\np:=s shl 10;\nend.")
+        return {"reference": reference,
+                "wrong on hidden": (self.TASKS / "submissions" / "wrong_on_hidden.kvn").read_bytes(),
+                "moved block": moved, "changed operator": replaced(b"a>b", b"a<b"),
+                "changed constant": replaced(b"shl 10", b"shl 2")}
+
+    def test_results_by_clicks_are_those_of_grade(self):
+        open_page()
+        open_task(self.TASKS / "learner.kvt")
+        self.assertEqual(browser.eval("document.getElementById('task-title').textContent"),
+                         "Larger, sum and sixteen times the sum")
+        self.assertFalse(browser.eval("document.getElementById('task-pane').hidden"))
+        folder = work / "task-variants"
+        folder.mkdir(exist_ok=True)
+        for name, data in self.variants().items():
+            with self.subTest(variant=name):
+                path = folder / (name.replace(" ", "_") + ".kvn")
+                path.write_bytes(data)
+                open_file(path)
+                before = panes()
+                rows = check_my_work()
+                self.assertEqual(panes(), before)
+                graded = json.loads(subprocess.run(
+                    [CLI, "grade", "--task", str(self.TASKS / "task.kvt"), "--json", str(path)],
+                    capture_output=True).stdout.decode("latin-1").split("\n")[0])
+                # The visible cases are the learner's copy's: all but the hidden ones, in order.
+                visible = [c for c in graded["cases"]
+                           if f"case {c['name']}" in (self.TASKS / "learner.kvt").read_text()]
+                self.assertEqual(len(visible), 3)
+                expected = []
+                for case in visible:
+                    expected.append(f"case '{case['name']}': "
+                                    + ("passed" if case["passed"] else "failed"))
+                    expected += ["  " + problem for problem in case["problems"]]
+                    # The learner's copy holds the reference's final values, not its run:
+                    # without the run there is no first difference to show.
+                passed = sum(case["passed"] for case in visible)
+                expected += [f"{passed} of 3 visible cases passed",
+                             "2 more cases will be run when your work is graded"]
+                self.assertEqual([text for text, _ in rows], expected)
+                self.assertEqual(status_text(), f"{passed} of 3 visible cases passed")
+                # A failed case's rows go to the line that last set a variable it found
+                # wrong: a click puts the cursor there.
+                failed = [(text, line) for text, line in rows if line is not None]
+                self.assertEqual(bool(failed), passed < 3)
+                program = data.decode("latin-1").split("\n")
+                for text, line in failed:
+                    browser.click(f"#task-results button[data-line='{line}']")
+                    self.assertEqual(cursor_line(), line)
+                    if text.startswith("  "):
+                        wrong = text.split()[0]
+                        self.assertTrue(program[line].startswith(f"{wrong}:="), program[line])
+
+    def test_helps_a_task_turns_off_and_a_task_from_a_link(self):
+        learner = (self.TASKS / "learner.kvt").read_bytes()
+        # Each row: the task's allow lines, the buttons disabled, whether error lines show
+        # their explanations, the notice.
+        rows = [
+            (b"", [], True, ""),
+            (b"allow step-back no\r\nallow optimize no\r\n", ["step-back", "optimize"], True,
+             "Turned off for this task: Step Back, Optimize"),
+            (b"allow check-my-work no\r\nallow explanations no\r\n", ["check-my-work"], False,
+             "Turned off for this task: Error explanations, Check My Work"),
+        ]
+        # The learner's copy without its own allow lines, so that each row sets its own.
+        bare = b"".join(line for line in learner.splitlines(keepends=True)
+                        if not line.startswith(b"allow "))
+        for allow, disabled, explained, notice in rows:
+            with self.subTest(allow=allow):
+                data = allow + bare
+                browser.page("Page.navigate", url="about:blank")
+                browser.page("Page.navigate", url=task_link(data))
+                wait_ready()
+                browser.wait_for("document.getElementById('status').textContent"
+                                 ".startsWith('Task: ')")
+                self.assertEqual(status_text(), "Task: Larger, sum and sixteen times the sum"
+                                 + (f". {notice}" if notice else ""))
+                self.assertEqual(browser.eval(
+                    "document.getElementById('task-notice').textContent"), notice)
+                for ident in ["step-back", "optimize", "check-my-work"]:
+                    self.assertEqual(browser.eval(f"document.getElementById('{ident}').disabled"),
+                                     ident in disabled, ident)
+                # Explanations of error lines are shown only when they are on.
+                type_program(WORKED_PROGRAM[:3])
+                command(NEW_LOG)
+                command(SYNTAX_CHECK)
+                errors = browser.eval("[...document.querySelectorAll('#log .line.error')]"
+                                      ".map(l => l.title)")
+                self.assertTrue(errors)
+                self.assertEqual(all(t != "" for t in errors), explained)
+                self.assertEqual(all(t == "" for t in errors), not explained)
+                # Shift+F8 does no Step Back when it is turned off.
+                type_program(["var a;", "begin", "a:=1;", "a:=2;", "end."])
+                for press in range(3):
+                    command(EXECUTE)
+                before = (log_lines(), watch_rows(), next_line_mark())
+                browser.key("F8", vk=119, modifiers=8)  # Shift+F8
+                browser.wait_for("!document.body.classList.contains('busy')")
+                after = (log_lines(), watch_rows(), next_line_mark())
+                if "step-back" in disabled:
+                    self.assertEqual(after, before)
+                    self.assertEqual(status_text(), notice)
+                else:
+                    self.assertNotEqual(after, before)
+                command(STOP)
+        # The pane hides and comes back.
+        browser.click("#task-hide")
+        self.assertTrue(browser.eval("document.getElementById('task-pane').hidden"))
+        browser.click("#task-pane-button")
+        self.assertFalse(browser.eval("document.getElementById('task-pane').hidden"))
+        # A teacher's task names its reference, which a page cannot read: it says so.
+        browser.page("Page.navigate", url="about:blank")
+        browser.page("Page.navigate", url=task_link((self.TASKS / "task.kvt").read_bytes()))
+        wait_ready()
+        browser.wait_for("document.getElementById('status').textContent"
+                         ".startsWith('The task cannot be opened: task.kvt:')")
+        self.assertIn("reference", status_text())
+        self.assertTrue(browser.eval("document.getElementById('task-pane').hidden"))
+
+
+def gutter_marks():
+    """The gutter's error marks: line label -> the error's text."""
+    return browser.eval("Object.fromEntries([...document.querySelectorAll('#gutter .error-mark')]"
+                        ".map(m => [m.textContent.trim(), m.title]))")
+
+
+class CheckWhileTyping(unittest.TestCase):
+    def test_marks_come_after_typing_from_the_syntax_check_without_a_log(self):
+        open_page()
+        browser.eval("localStorage.removeItem('korvane.checkWhileTyping')")
+        open_page()
+        self.assertFalse(browser.eval("document.getElementById('check-typing').checked"))
+        command(NEW_LOG)
+        broken = ["var a;", "begin", "a:=1", "b:=2;", "end."]
+        type_program(broken)
+        time.sleep(1)
+        self.assertEqual(gutter_marks(), {})
+        browser.click("#check-typing")
+        browser.wait_for("document.querySelectorAll('#gutter .error-mark').length > 0")
+        folder = work / "typing"
+        folder.mkdir(exist_ok=True)
+        (folder / "broken.kvn").write_bytes("\r\n".join(broken).encode("latin-1"))
+        checked = cli_session(folder, "broken.kvn", "open:broken.kvn", "check")
+        # Every error line of the check that names a line marks that line (the first one's
+        # text shown); the log stays empty.
+        expected = {}
+        for line in checked:
+            if line.startswith("ERROR#") and "LINE#__" not in line:
+                expected.setdefault(int(line.split("LINE#")[1].split()[0]), line)
+        self.assertTrue(expected)
+        marks = gutter_marks()
+        self.assertEqual(len(marks), len(expected))
+        self.assertEqual(sorted(marks.values()), sorted(expected.values()))
+        self.assertEqual(log_lines(), [])
+        # The error of the cursor's line is written under the editor.
+        first = min(expected)
+        browser.eval(f"(() => {{ const p = document.getElementById('program');"
+                     f" const at = p.value.split('\\n').slice(0, {first}).join('\\n').length"
+                     f" + ({first} > 0 ? 1 : 0); p.focus(); p.setSelectionRange(at, at);"
+                     f" p.dispatchEvent(new Event('select')); }})()")
+        self.assertEqual(browser.eval("document.getElementById('typing-note').textContent"),
+                         expected[first])
+        # Mended, the marks go a moment after typing stops.
+        type_program(["var a,b;", "begin", "a:=1;", "b:=2;", "end."])
+        browser.wait_for("document.querySelectorAll('#gutter .error-mark').length === 0")
+        # The option is remembered; turned off, it marks nothing.
+        open_page()
+        self.assertTrue(browser.eval("document.getElementById('check-typing').checked"))
+        browser.click("#check-typing")
+        type_program(broken)
+        time.sleep(1)
+        self.assertEqual(gutter_marks(), {})
+        self.assertFalse(browser.eval("document.getElementById('check-typing').checked"))
+
+
 # The colour of a text and the background it stands on, the contrast of the two, in the page:
 # the first opaque background from the element (or `back`) up.
 CONTRAST = r"""
@@ -837,6 +1060,16 @@ PAIRS = [
     ["trace help", "#trace-help", None],
     ["predictions", "#trace-predict span", None],
 ]
+# The same for the task pane and the marks of check while typing.
+TASK_PAIRS = [
+    ["task title", "#task-title", None],
+    ["task text", "#task-text p", None],
+    ["task notice", "#task-notice", None],
+    ["result", "#task-results li", None],
+    ["result that goes to a line", "#task-results .to-line", None],
+    ["error mark", "#gutter .error-mark", None],
+    ["error under the editor", "#typing-note", None],
+]
 
 
 class Contrast(unittest.TestCase):
@@ -871,6 +1104,24 @@ class Contrast(unittest.TestCase):
                     scroll_log_to(errors[0])
                     browser.click(f"#log-{errors[0]}")
                     measured = browser.eval(CONTRAST.replace("PAIRS", json.dumps(PAIRS)))
+                    # A task with its notice, a failed case's rows and a line marked by check
+                    # while typing, its error under the editor.
+                    command(STOP)
+                    open_task(EXAMPLES / "tasks" / "learner.kvt")
+                    variant = work / "contrast-variant.kvn"
+                    variant.write_bytes((EXAMPLES / "tasks" / "reference.kvn").read_bytes()
+                                        .replace(b"a>b", b"a<b"))
+                    open_file(variant)
+                    check_my_work()
+                    browser.click("#check-typing")
+                    type_program(["var a;", "begin", "a:=1", "end."])
+                    browser.wait_for("document.querySelector('#gutter .error-mark') !== null")
+                    browser.eval("(() => { const p = document.getElementById('program');"
+                                 " p.focus(); p.setSelectionRange(0, 0);"
+                                 " p.dispatchEvent(new Event('select')); })()")
+                    measured.update(
+                        browser.eval(CONTRAST.replace("PAIRS", json.dumps(TASK_PAIRS))))
+                    browser.click("#check-typing")
                     for name, ratio in measured.items():
                         self.assertIsNotNone(ratio, f"{scheme}: no {name}")
                         self.assertGreaterEqual(ratio, 4.5, f"{scheme}: {name}")

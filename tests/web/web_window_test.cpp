@@ -23,9 +23,17 @@ class Web {
   WindowOperations& Operations() { return window_; }
   bool IsBlocked() const { return window_.IsInMemoBlocked(); }
   std::string WatchCell(int row, int column) const { return window_.WatchCell(row, column); }
+  // The page hands its editor's text over before every command; an undo in the page's editor
+  // hands the text before over again.
+  void Edit(std::string_view text) {
+    before_ = window_.EditorText();
+    window_.SetEditorText(text);
+  }
+  void Undo() { window_.SetEditorText(before_); }
 
  private:
   WebWindow window_{nullptr};
+  std::string before_;
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Web, WindowContract, Web);

@@ -19,6 +19,7 @@ const state = {
   runLine: -1,
   nextLine: -1,
   lineHeight: 17,
+  errorMarks: new Map(),  // program line -> the text of the error marked on it
   onChange: () => {},
 };
 
@@ -50,7 +51,9 @@ export function sizeGutter() {
   gutter.parentElement.style.width = `calc(${widest + 1}ch + 8px)`;
 }
 
-// Writes the labels of the lines in view, placed level with them.
+// Writes the labels of the lines in view, placed level with them: the next line's and each
+// line marked with an error (check while typing) in an element of its own, an error's with
+// its text on hover.
 export function paintGutter() {
   if (!engine.core) return;
   const height = state.lineHeight;
@@ -61,17 +64,41 @@ export function paintGutter() {
                      .split('\n')
                      .map((label, i) => (first + i === next ? NEXT_LINE_MARK : ' ') + label);
   gutter.style.top = `${first * height - program.scrollTop}px`;
-  const at = next - first;
-  if (at < 0 || at >= labels.length) {
-    gutter.textContent = labels.join('\n');
-    return;
-  }
-  const mark = document.createElement('span');
-  mark.className = 'next-line';
-  mark.textContent = labels[at];
-  gutter.replaceChildren(
-      labels.slice(0, at).map((label) => label + '\n').join(''), mark,
-      labels.slice(at + 1).map((label) => '\n' + label).join(''));
+  const parts = [];
+  let plain = '';
+  labels.forEach((label, i) => {
+    const line = first + i;
+    const ends = i + 1 < labels.length ? '\n' : '';
+    const error = state.errorMarks.get(line);
+    if (line !== next && error === undefined) {
+      plain += label + ends;
+      return;
+    }
+    if (plain !== '') parts.push(plain);
+    plain = ends;
+    const mark = document.createElement('span');
+    if (line === next) mark.classList.add('next-line');
+    if (error !== undefined) {
+      mark.classList.add('error-mark');
+      mark.title = error;
+    }
+    mark.textContent = label;
+    parts.push(mark);
+  });
+  if (plain !== '') parts.push(plain);
+  gutter.replaceChildren(...parts);
+}
+
+// Marks the lines of `marks` (program line -> the error's text) in the gutter; an empty map
+// takes every mark away.
+export function setErrorMarks(marks) {
+  state.errorMarks = marks;
+  paintGutter();
+}
+
+// The error marked on the line the text cursor stands on, or undefined.
+export function errorAtCursor() {
+  return state.errorMarks.get(lineCountOf(program.value.slice(0, program.selectionStart)) - 1);
 }
 
 export function setNextLine(line) {

@@ -10,7 +10,8 @@ const space = $('log-space');
 
 const state = {
   lines: [],
-  errors: new Map(),  // log line index -> explanation of its error code
+  errors: new Map(),   // log line index -> explanation of its error code
+  explanations: true,  // whether an error line shows its explanation (a task may turn them off)
   selected: -1,
   lineHeight: 17,
   painted: new Map(),  // log line index -> its element, for the lines laid out
@@ -19,6 +20,18 @@ const state = {
 
 // The log lines the page holds, all of them (the list lays out only those in view).
 export function logLines() { return state.lines.slice(); }
+
+// Shows the explanations of error lines, or (a task that turns them off) hides them.
+export function showExplanations(shown) {
+  state.explanations = shown;
+  for (const [index, line] of state.painted) {
+    if (!state.errors.has(index)) continue;
+    if (shown)
+      line.title = state.errors.get(index);
+    else
+      line.removeAttribute('title');
+  }
+}
 
 export function logLineCount() { return state.lines.length; }
 
@@ -58,7 +71,7 @@ function lineElement(index) {
   line.textContent = state.lines[index];
   if (state.errors.has(index)) {
     line.classList.add('error');
-    line.title = state.errors.get(index);
+    if (state.explanations) line.title = state.errors.get(index);
   }
   return line;
 }

@@ -4,6 +4,7 @@
 // the page hands it the editor's text and the user's choices, and shows what it returned.
 
 import {bytesOfText, editorTextOf, textOfBytes} from './bytes.js';
+import * as checkTyping from './check_typing.js';
 import {askAnswer, askReplaceKept, wireDialogs} from './dialogs.js';
 import * as editor from './editor.js';
 import {callAsking, engine, result, resultObject, startEngine, transfer} from './engine.js';
@@ -11,6 +12,7 @@ import {chooseFileToOpen, openFile, readChosenFile, save} from './files.js';
 import {applyFontSize, changeFontSize, wireFont} from './font.js';
 import {logLineCount, logLines, scrollLogToEnd, setLogLineHeight, updateLog, wireLog} from './log.js';
 import * as share from './share.js';
+import * as task from './task.js';
 import {startTrace} from './trace.js';
 import {buildWatch, setWatchWidths, updateWatch} from './watch.js';
 
@@ -31,6 +33,7 @@ function show(outcome, reveal = false) {
   if ('editor' in outcome) {
     editor.setEngineText(editorTextOf(outcome.editor));
     share.storeSoon(true);
+    checkTyping.textChanged();
   }
   editor.setBlocked(outcome.blocked);
   updateWatch(outcome.watch, outcome.marked);
@@ -64,12 +67,15 @@ async function run(command) {
   show(await callAsking('RunCommand', command, editor.handOver()));
 }
 
-// Back to just after press `presses` of the run, as a click on its trace row asks.
+// Back to just after press `presses` of the run, as a click on its trace row asks; going back
+// is a Step Back, which a task may turn off.
 function goBackToPress(presses) {
+  if (task.refuses(engine.Command.StepBack)) return;
   show(resultObject(engine.core._TraceGoBackTo(presses, editor.handOver())));
 }
 
 function runCommand(command) {
+  if (task.refuses(command)) return Promise.resolve();
   return exclusive(() => {
     const {SaveText, SaveLog} = engine.Command;
     if (command === SaveText || command === SaveLog) return save(command, run);
@@ -171,10 +177,15 @@ function wireUp() {
     setLogLineHeight(lineHeight);
     if (engine.core) setWatchWidths(null, watchScale);
   });
-  editor.wireEditor(() => share.storeSoon(false));
+  editor.wireEditor(() => {
+    share.storeSoon(false);
+    checkTyping.textChanged();
+  });
   wireLog(jumpFromLogLine);
   wireDialogs();
   share.wireShare();
+  task.wireTask(exclusive);
+  checkTyping.wireCheckTyping();
   document.addEventListener('keydown', onKey);
 }
 
@@ -265,7 +276,12 @@ async function start() {
   window.korvanePage = {logLines, logLineCount};
   window.korvaneReadyAt = performance.now();
   document.body.dataset.ready = 'true';
-  addEventListener('hashchange', openLinkedProgram);
+  task.openLinkedTask();
+  checkTyping.startChecking();
+  addEventListener('hashchange', () => {
+    openLinkedProgram();
+    task.openLinkedTask();
+  });
   registerServiceWorker();
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Where the program lives besides the editor: the browser's local storage for this site, and
 // the page's address. A link holds the program in its fragment, `#program=` and the base64url
-// form of its bytes as Save Text writes them, so it reaches no server; `?embed=1` asks for the
+// form of its bytes as Save Text writes them, so it reaches no server (a task the same way,
+// `#task=` and its file's bytes); `?embed=1` asks for the
 // compact page a course page puts in a frame. Where storage is blocked (a frame of another
 // site, a private window), the program lives in the address instead.
 
@@ -13,6 +14,7 @@ const $ = (id) => document.getElementById(id);
 const STORAGE_KEY = 'korvane.program';
 const STORE_DELAY_MS = 300;
 const LINK_KEY = 'program';
+const TASK_KEY = 'task';
 // The longest address a browser takes (Chromium's limit, the smallest of the common ones).
 const LONGEST_LINK = 2 * 1024 * 1024;
 const EMBED_HEIGHT = 600;
@@ -47,14 +49,21 @@ export function keptProgram() {
 
 export function storageWorks() { return state.storageWorks; }
 
-// The bytes of the program the address holds; null when it holds none, `false` when its
-// fragment is no program.
-export function linkedProgram() {
+// The bytes the address's fragment holds after `key=`: null when it holds none, `false` when
+// they are no base64url.
+function linkedBytes(key) {
   const fragment = location.hash.slice(1);
-  const prefix = `${LINK_KEY}=`;
+  const prefix = `${key}=`;
   if (!fragment.startsWith(prefix)) return null;
   return bytesOfBase64Url(fragment.slice(prefix.length)) || false;
 }
+
+// The bytes of the program the address holds; null when it holds none, `false` when its
+// fragment is no program.
+export function linkedProgram() { return linkedBytes(LINK_KEY); }
+
+// The bytes of the task file the address holds (`#task=`), as linkedProgram.
+export function linkedTask() { return linkedBytes(TASK_KEY); }
 
 // The editor's program as Save Text writes it.
 function programBytes() {
