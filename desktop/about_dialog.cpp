@@ -14,19 +14,19 @@
 namespace korvane::desktop {
 
 QStringList CAboutDlg::InformationLines() {
-  return {
-      QStringLiteral("Korvane %1, Learner's Edition").arg(QStringLiteral(KORVANE_VERSION)),
-      QStringLiteral("Written by the Korvane team"), QStringLiteral("(c) 2025 The Korvane Project"),
-      QStringLiteral("team@korvane.example.org"), QStringLiteral("https://korvane.example.org")};
+  return {tr("Korvane %1, Learner's Edition").arg(QStringLiteral(KORVANE_VERSION)),
+          tr("Written by the Korvane team"), QStringLiteral("(c) 2025 The Korvane Project"),
+          QStringLiteral("team@korvane.example.org"),
+          QStringLiteral("https://korvane.example.org")};
 }
 
 QString CAboutDlg::NoticeHeading() {
-  return QStringLiteral("NOTICE");
+  return tr("NOTICE");
 }
 
 QStringList CAboutDlg::NoticeLines() {
-  return {QStringLiteral("This is a reduced edition."), QStringLiteral("A fuller version is"),
-          QStringLiteral("available from its makers.")};
+  return {tr("This is a reduced edition."), tr("A fuller version is"),
+          tr("available from its makers.")};
 }
 
 QPixmap AboutLogo(int width, int height, const QFont& font) {
@@ -51,22 +51,21 @@ QPixmap AboutLogo(int width, int height, const QFont& font) {
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent, int zoomPercent) : QDialog(parent) {
-  const DialogBaseUnits base =
-      SetUpFixedDialog(*this, QStringLiteral("About"), 249, 127, zoomPercent);
+  const DialogBaseUnits base = SetUpFixedDialog(*this, tr("About"), 249, 127, zoomPercent);
 
-  QGroupBox* logoFrame = AddFrame(this, base, QStringLiteral("Logo"), {5, 0, 75, 95});
+  QGroupBox* logoFrame = AddFrame(this, base, tr("Logo"), {5, 0, 75, 95});
   auto* picture = new QLabel();
   PlaceInFrame(picture, logoFrame, base, {10, 10, 65, 79});
   picture->setPixmap(AboutLogo(picture->width(), picture->height(), font()));
   picture->setAlignment(Qt::AlignCenter);
-  picture->setAccessibleName(QStringLiteral("Korvane logo"));
+  picture->setAccessibleName(tr("Korvane logo"));
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setGeometry(DialogRect(base, 5, 100, 75, 19));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-  QGroupBox* information = AddFrame(this, base, QStringLiteral("Information"), {90, 0, 155, 120});
+  QGroupBox* information = AddFrame(this, base, tr("Information"), {90, 0, 155, 120});
   // Lines of text, 8 units high, every 10 units from `top` on.
   const auto addLines = [&](const QStringList& lines, int top) {
     for (int i = 0; i < lines.size(); ++i) {

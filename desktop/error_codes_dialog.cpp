@@ -37,17 +37,18 @@ QString CErrorCodesDlg::CodesPage() {
                     .arg(CodeLabel(code), FromBytes(ErrorName(code)).toHtmlEscaped(),
                          FromBytes(entry.explanation).toHtmlEscaped()));
     page.append(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"8\"><tr>"
-                               "<td valign=\"top\"><b>Wrong</b>%1</td>"
-                               "<td valign=\"top\"><b>Corrected</b>%2</td></tr></table>")
-                    .arg(ExcerptBlock(entry.wrongLines), ExcerptBlock(entry.correctedLines)));
+                               "<td valign=\"top\"><b>%1</b>%2</td>"
+                               "<td valign=\"top\"><b>%3</b>%4</td></tr></table>")
+                    .arg(tr("Wrong").toHtmlEscaped(), ExcerptBlock(entry.wrongLines),
+                         tr("Corrected").toHtmlEscaped(), ExcerptBlock(entry.correctedLines)));
   }
   return page;
 }
 
 CErrorCodesDlg::CErrorCodesDlg(QWidget* parent) : QDialog(parent), codes_(new QTextBrowser) {
-  setWindowTitle(QStringLiteral("Error Codes"));
+  setWindowTitle(tr("Error Codes"));
   codes_->setObjectName(QStringLiteral("ErrorCodes"));
-  codes_->setAccessibleName(QStringLiteral("Error codes and what they mean"));
+  codes_->setAccessibleName(tr("Error codes and what they mean"));
   // The excerpts in the editor's own font.
   const QFont editorFont =
       FixedPitchFont(QString::fromLatin1(kWindowFontFamily), kWindowFontPoints);

@@ -149,6 +149,26 @@ int ZoomIndexOf(int percent) {
       std::distance(std::begin(kZoomLevels), found == std::end(kZoomLevels) ? normal : found));
 }
 
+// The status line's words for the run's state, in the window's language; in English the
+// core's own text.
+QString ShownRunStatus(const RunStatusParts& parts) {
+  const auto label = [](int line) { return QString::fromStdString(LineNumberText(line)); };
+  const QString next = parts.nextLine == kNoLine
+                           ? CKrv1Dlg::tr("next past the last line")
+                           : CKrv1Dlg::tr("next %1").arg(label(parts.nextLine));
+  switch (parts.kind) {
+    case RunStatusKind::kIdle:
+      return CKrv1Dlg::tr("Idle");
+    case RunStatusKind::kPastTheLastLine:
+      return CKrv1Dlg::tr("Past the last line: press Stop");
+    case RunStatusKind::kStarted:
+      return CKrv1Dlg::tr("Running: started, %1").arg(next);
+    case RunStatusKind::kHandled:
+      break;
+  }
+  return CKrv1Dlg::tr("Running: line %1 handled, %2").arg(label(parts.handledLine), next);
+}
+
 // The real question "Save changes to NAME?" over `parent`, its font at `font`.
 SaveAnswer AskWhetherToSave(QWidget* parent, const QString& name, const QFont& font) {
   QMessageBox question(QMessageBox::Question, QStringLiteral("Korvane"),
@@ -285,7 +305,7 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   } else {
     ApplyZoom();
   }
-  status_->setText(FromBytes(RunStatus(*bench_)));
+  status_->setText(ShownRunStatus(RunStatusOf(*bench_)));
   execute_->setFocus(Qt::OtherFocusReason);
 
   recovery_ = std::make_unique<RecoveryCopy>(RecoveryFolder());
@@ -739,7 +759,8 @@ Outcome CKrv1Dlg::Show(Outcome outcome) {
     editor_->ShowNextLine(std::nullopt);
   }
   if (outcome.logLineEnd > outcome.firstLogLine) log_->scrollToBottom();
-  status_->setText(FromBytes(outcome.status));
+  status_->setText(outcome.runStatus ? ShownRunStatus(*outcome.runStatus)
+                                     : FromBytes(outcome.status));
   // A screen reader announces the press: its line and the values it changed. Without changes
   // the label's own text is its accessible name.
   SetSpokenStatus(FromBytes(outcome.spokenStatus));
@@ -928,8 +949,9 @@ bool CKrv1Dlg::OpenTask(const std::string& path) {
   taskPane_->ShowTask(*task_);
   taskPane_->show();
   ApplyTaskHelps();
-  const std::string notice = TurnedOffNotice(*task_);
-  ShowStatusMessage(FromBytes("Task: " + task_->title + (notice.empty() ? "" : ". " + notice)));
+  const QString notice = ShownTurnedOffNotice(*task_);
+  const QString title = tr("Task: %1").arg(FromBytes(task_->title));
+  ShowStatusMessage(notice.isEmpty() ? title : tr("%1. %2").arg(title, notice));
   return true;
 }
 
@@ -948,13 +970,12 @@ void CKrv1Dlg::CheckMyWork() {
   const WorkChecked checked =
       korvane::CheckMyWork(text, taskCases_, task_->HiddenCount(), task_->maxPresses);
   taskPane_->ShowResults(checked);
-  ShowStatusMessage(FromBytes(std::to_string(checked.passed) + " of " +
-                              std::to_string(checked.visible) + " visible cases passed"));
+  ShowStatusMessage(tr("%1 of %2 visible cases passed").arg(checked.passed).arg(checked.visible));
 }
 
 bool CKrv1Dlg::TaskAllows(TaskHelp help) {
   if (!task_ || task_->Allows(help)) return true;
-  ShowStatusMessage(FromBytes(TurnedOffNotice(*task_)));
+  ShowStatusMessage(ShownTurnedOffNotice(*task_));
   return false;
 }
 
@@ -996,7 +1017,9 @@ void CKrv1Dlg::BeforeAsking(std::string_view prompt) {
   // The dialog's first paint shows the line.
   editor_->ShowRunLineSoon(bench_->run.currentLine);
   log_->scrollToBottom();
-  ShowStatusMessage(FromBytes(AskingStatus(*bench_, prompt)));
+  ShowStatusMessage(tr("Waiting for the value of <%1> (line %2)")
+                        .arg(FromBytes(AskedLetter(prompt)),
+                             QString::fromStdString(LineNumberText(bench_->run.currentLine))));
 }
 
 bool CKrv1Dlg::SettleChanges() {

@@ -16,7 +16,41 @@ constexpr int kLineRole = Qt::UserRole + 1;
 
 }  // namespace
 
-TaskPane::TaskPane(QWidget* parent) : QDockWidget(QStringLiteral("Task"), parent) {
+QString ShownHelpCaption(TaskHelp help) {
+  switch (help) {
+    case TaskHelp::kStepBack:
+      return TaskPane::tr("Step Back");
+    case TaskHelp::kBreakpoints:
+      return TaskPane::tr("Breakpoints");
+    case TaskHelp::kExplanations:
+      return TaskPane::tr("Error explanations");
+    case TaskHelp::kOptimize:
+      return TaskPane::tr("Optimize");
+    case TaskHelp::kCheckMyWork:
+      break;
+  }
+  return TaskPane::tr("Check My Work");
+}
+
+namespace {
+
+// The turned-off helps of `task`, named as the window names them.
+QString ShownTurnedOffHelps(const TaskFile& task) {
+  QStringList names;
+  for (std::size_t k = 0; k < kTaskHelpCount; ++k) {
+    if (!task.allowed[k]) names.append(ShownHelpCaption(static_cast<TaskHelp>(k)));
+  }
+  return names.join(TaskPane::tr(", "));
+}
+
+}  // namespace
+
+QString ShownTurnedOffNotice(const TaskFile& task) {
+  const QString names = ShownTurnedOffHelps(task);
+  return names.isEmpty() ? QString() : TaskPane::tr("Turned off for this task: %1").arg(names);
+}
+
+TaskPane::TaskPane(QWidget* parent) : QDockWidget(tr("Task"), parent) {
   setObjectName(QStringLiteral("TaskPane"));
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
   auto* body = new QWidget(this);
@@ -31,14 +65,14 @@ TaskPane::TaskPane(QWidget* parent) : QDockWidget(QStringLiteral("Task"), parent
   text_ = new QPlainTextEdit(body);
   text_->setObjectName(QStringLiteral("TaskText"));
   text_->setReadOnly(true);
-  text_->setAccessibleName(QStringLiteral("Task text"));
+  text_->setAccessibleName(tr("Task text"));
   notice_ = new QLabel(body);
   notice_->setObjectName(QStringLiteral("TaskNotice"));
   notice_->setTextFormat(Qt::PlainText);
   notice_->setWordWrap(true);
   results_ = new QListWidget(body);
   results_->setObjectName(QStringLiteral("CheckResults"));
-  results_->setAccessibleName(QStringLiteral("Check My Work results"));
+  results_->setAccessibleName(tr("Check My Work results"));
   results_->setWordWrap(true);
   layout->addWidget(title_);
   layout->addWidget(text_, 2);
@@ -58,9 +92,9 @@ void TaskPane::ShowTask(const TaskFile& task) {
     text += FromBytes(task.text[i]);
   }
   text_->setPlainText(text);
-  const std::string notice = TurnedOffNotice(task);
-  notice_->setText(FromBytes(notice));
-  notice_->setVisible(!notice.empty());
+  const QString notice = ShownTurnedOffNotice(task);
+  notice_->setText(notice);
+  notice_->setVisible(!notice.isEmpty());
   results_->clear();
 }
 
@@ -72,7 +106,7 @@ void TaskPane::ShowResults(const WorkChecked& checked) {
     // A screen reader reads the row's text; a row about a line also says where it goes.
     if (line.programLine >= 0) {
       item->setData(Qt::AccessibleDescriptionRole,
-                    QStringLiteral("Enter goes to line %1").arg(line.programLine));
+                    tr("Enter goes to line %1").arg(line.programLine));
     }
   }
   if (results_->count() > 0) results_->setCurrentRow(0);

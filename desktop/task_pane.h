@@ -15,6 +15,13 @@ class QPlainTextEdit;
 
 namespace korvane::desktop {
 
+// A help as the window's menus name it ("Step Back"), in the window's language.
+QString ShownHelpCaption(TaskHelp help);
+
+// TurnedOffNotice in the window's language: "Turned off for this task: Step Back, Optimize",
+// or empty when every help is on.
+QString ShownTurnedOffNotice(const TaskFile& task);
+
 // The task pane beside the editor, which the learner may hide: the task's title and text,
 // the helps the task turns off, and the results of Check My Work, one row per line, each
 // readable by keyboard and screen reader; activating a row about a program line emits

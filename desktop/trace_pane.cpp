@@ -115,14 +115,14 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
       case Qt::ToolTipRole:
       case Qt::AccessibleTextRole: {
         const QString name(QLatin1Char{letter});
-        if (!declared) return QStringLiteral("%1 undeclared").arg(name);
-        QString text = QStringLiteral("%1 = %2").arg(
-            name, FromBytes(ValueWords(row.values[LetterIndex(letter)])));
-        if (written) text += QStringLiteral(", written by this press");
+        if (!declared) return tr("%1 undeclared").arg(name);
+        QString text =
+            tr("%1 = %2").arg(name, FromBytes(ValueWords(row.values[LetterIndex(letter)])));
+        if (written) text += tr(", written by this press");
         if (predicted != nullptr) {
-          text += QStringLiteral(", predicted %1: %2")
-                      .arg(FromBytes(predicted->text),
-                           predicted->right ? QStringLiteral("right") : QStringLiteral("wrong"));
+          text +=
+              tr(", predicted %1: %2")
+                  .arg(FromBytes(predicted->text), predicted->right ? tr("right") : tr("wrong"));
         }
         return text;
       }
@@ -159,27 +159,27 @@ QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int ro
   if (const char letter = LetterOf(section)) return QString(QLatin1Char{letter});
   switch (section) {
     case kPressColumn:
-      return QStringLiteral("press");
+      return tr("press");
     case kLineColumn:
-      return QStringLiteral("line");
+      return tr("line");
     case kStatementColumn:
-      return QStringLiteral("statement");
+      return tr("statement");
     default:
-      return QStringLiteral("narration");
+      return tr("narration");
   }
 }
 
 TracePane::TracePane(const Workbench& bench, QWidget* parent)
     : QWidget(parent, Qt::Window), bench_(bench) {
   setObjectName(QStringLiteral("TraceTable"));
-  setWindowTitle(QStringLiteral("Trace Table"));
-  setAccessibleName(QStringLiteral("Trace Table"));
+  setWindowTitle(tr("Trace Table"));
+  setAccessibleName(tr("Trace Table"));
   model_ = new TraceModel(bench, this);
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("TraceRows"));
-  table_->setAccessibleName(QStringLiteral("Trace table, a row per press"));
+  table_->setAccessibleName(tr("Trace table, a row per press"));
   table_->setAccessibleDescription(
-      QStringLiteral("Click a row or press Enter in it to go back to just after that press"));
+      tr("Click a row or press Enter in it to go back to just after that press"));
   table_->setModel(model_);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -211,16 +211,15 @@ TracePane::TracePane(const Workbench& bench, QWidget* parent)
   narration_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   narration_->setFocusPolicy(Qt::StrongFocus);
 
-  emptyValues_ = new QCheckBox(QStringLiteral("Leave value cells &empty"), this);
+  emptyValues_ = new QCheckBox(tr("Leave value cells &empty"), this);
   emptyValues_->setToolTip(
-      QStringLiteral("A worksheet: the CSV file, the printout and the PDF file keep only the "
-                     "presses, lines and statements"));
-  auto* csv = new QPushButton(QStringLiteral("Export &CSV..."), this);
-  auto* print = new QPushButton(QStringLiteral("&Print..."), this);
-  auto* pdf = new QPushButton(QStringLiteral("Save P&DF..."), this);
+      tr("A worksheet: the CSV file, the printout and the PDF file keep only the "
+         "presses, lines and statements"));
+  auto* csv = new QPushButton(tr("Export &CSV..."), this);
+  auto* print = new QPushButton(tr("&Print..."), this);
+  auto* pdf = new QPushButton(tr("Save P&DF..."), this);
   connect(csv, &QPushButton::clicked, this, [this] {
-    const QString path =
-        ChooseSavePath(QStringLiteral("Export CSV"), QStringLiteral("CSV files (*.csv)"));
+    const QString path = ChooseSavePath(tr("Export CSV"), tr("CSV files (*.csv)"));
     if (!path.isEmpty()) ExportCsv(path);
   });
   connect(print, &QPushButton::clicked, this, [this] {
@@ -229,8 +228,7 @@ TracePane::TracePane(const Workbench& bench, QWidget* parent)
     if (dialog.exec() == QDialog::Accepted) Print(printer);
   });
   connect(pdf, &QPushButton::clicked, this, [this] {
-    const QString path =
-        ChooseSavePath(QStringLiteral("Save PDF"), QStringLiteral("PDF files (*.pdf)"));
+    const QString path = ChooseSavePath(tr("Save PDF"), tr("PDF files (*.pdf)"));
     if (!path.isEmpty()) SavePdf(path);
   });
   auto* buttons = new QHBoxLayout;
@@ -284,20 +282,18 @@ void TracePane::ShowPredictionFields(bool on, std::uint32_t letters) {
     delete item;
   }
   predictionFields_.clear();
-  auto* title = new QLabel(letters == 0 ? QStringLiteral("The next press writes no letter")
-                                        : QStringLiteral("Predict the next press:"),
-                           predictions_);
+  auto* title = new QLabel(
+      letters == 0 ? tr("The next press writes no letter") : tr("Predict the next press:"),
+      predictions_);
   predictionLayout_->addWidget(title);
   for (std::size_t k = 1; k <= kLetterCount; ++k) {
     if ((letters >> k & 1U) == 0) continue;
     const char letter = LetterAt(k);
-    auto* label =
-        new QLabel(QStringLiteral("%1 =").arg(QString(QLatin1Char{letter})), predictions_);
+    auto* label = new QLabel(tr("%1 =").arg(QString(QLatin1Char{letter})), predictions_);
     auto* field = new QLineEdit(predictions_);
     field->setObjectName(QStringLiteral("Predict_%1").arg(QString(QLatin1Char{letter})));
-    field->setAccessibleName(
-        QStringLiteral("The value you expect in %1 after the next press, in base 4")
-            .arg(QString(QLatin1Char{letter})));
+    field->setAccessibleName(tr("The value you expect in %1 after the next press, in base 4")
+                                 .arg(QString(QLatin1Char{letter})));
     field->setMaximumWidth(fontMetrics().horizontalAdvance(QString(22, QLatin1Char('0'))));
     label->setBuddy(field);
     predictionLayout_->addWidget(label);

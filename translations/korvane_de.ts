@@ -3,6 +3,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>korvane::desktop::CAboutDlg</name>
+    <message>
+        <source>Korvane %1, Learner&apos;s Edition</source>
+        <translation>Korvane %1, Lernausgabe</translation>
+    </message>
+    <message>
+        <source>Written by the Korvane team</source>
+        <translation>Geschrieben vom Korvane-Team</translation>
+    </message>
+    <message>
+        <source>NOTICE</source>
+        <translation>HINWEIS</translation>
+    </message>
+    <message>
+        <source>This is a reduced edition.</source>
+        <translation>Dies ist eine reduzierte Ausgabe.</translation>
+    </message>
+    <message>
+        <source>A fuller version is</source>
+        <translation>Eine vollständigere Version</translation>
+    </message>
+    <message>
+        <source>available from its makers.</source>
+        <translation>gibt es bei ihren Herstellern.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Korvane logo</source>
+        <translation>Korvane-Logo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::CErrorCodesDlg</name>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Berichtigt</translation>
+    </message>
+    <message>
+        <source>Error Codes</source>
+        <translation>Fehlercodes</translation>
+    </message>
+    <message>
+        <source>Error codes and what they mean</source>
+        <translation>Fehlercodes und ihre Bedeutung</translation>
+    </message>
+</context>
+<context>
     <name>korvane::desktop::CKrv1Dlg</name>
     <message>
         <source>Save changes to %1?</source>
@@ -271,6 +337,203 @@
     <message>
         <source>Open a task first: File &gt; Open Task...</source>
         <translation>Zuerst eine Aufgabe öffnen: Datei &gt; Aufgabe öffnen...</translation>
+    </message>
+    <message>
+        <source>Task: %1</source>
+        <translation>Aufgabe: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 visible cases passed</source>
+        <translation>%1 von %2 sichtbaren Fällen bestanden</translation>
+    </message>
+    <message>
+        <source>next past the last line</source>
+        <translation>nächste hinter der letzten Zeile</translation>
+    </message>
+    <message>
+        <source>next %1</source>
+        <translation>nächste %1</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Past the last line: press Stop</source>
+        <translation>Hinter der letzten Zeile: Stopp drücken</translation>
+    </message>
+    <message>
+        <source>Running: started, %1</source>
+        <translation>Läuft: gestartet, %1</translation>
+    </message>
+    <message>
+        <source>Running: line %1 handled, %2</source>
+        <translation>Läuft: Zeile %1 ausgeführt, %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
+        <translation>Warte auf den Wert von &lt;%1&gt; (Zeile %2)</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::TaskPane</name>
+    <message>
+        <source>Step Back</source>
+        <translation>Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Breakpoints</source>
+        <translation>Haltepunkte</translation>
+    </message>
+    <message>
+        <source>Error explanations</source>
+        <translation>Fehlererklärungen</translation>
+    </message>
+    <message>
+        <source>Optimize</source>
+        <translation>Optimieren</translation>
+    </message>
+    <message>
+        <source>Check My Work</source>
+        <translation>Meine Arbeit prüfen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Turned off for this task: %1</source>
+        <translation>Für diese Aufgabe ausgeschaltet: %1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Task text</source>
+        <translation>Aufgabentext</translation>
+    </message>
+    <message>
+        <source>Check My Work results</source>
+        <translation>Ergebnisse von „Meine Arbeit prüfen“</translation>
+    </message>
+    <message>
+        <source>Enter goes to line %1</source>
+        <translation>Eingabe springt zu Zeile %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::TraceModel</name>
+    <message>
+        <source>%1 undeclared</source>
+        <translation>%1 nicht deklariert</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>, written by this press</source>
+        <translation>, von diesem Schritt geschrieben</translation>
+    </message>
+    <message>
+        <source>, predicted %1: %2</source>
+        <translation>, vorhergesagt %1: %2</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>press</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>statement</source>
+        <translation>Anweisung</translation>
+    </message>
+    <message>
+        <source>narration</source>
+        <translation>Erläuterung</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::TracePane</name>
+    <message>
+        <source>Trace Table</source>
+        <translation>Ablauftabelle</translation>
+    </message>
+    <message>
+        <source>Trace table, a row per press</source>
+        <translation>Ablauftabelle, eine Zeile je Schritt</translation>
+    </message>
+    <message>
+        <source>Click a row or press Enter in it to go back to just after that press</source>
+        <translation>Eine Zeile anklicken oder darin Eingabe drücken, um direkt hinter diesen Schritt zurückzugehen</translation>
+    </message>
+    <message>
+        <source>Leave value cells &amp;empty</source>
+        <translation>Wert&amp;zellen leer lassen</translation>
+    </message>
+    <message>
+        <source>A worksheet: the CSV file, the printout and the PDF file keep only the presses, lines and statements</source>
+        <translation>Ein Arbeitsblatt: CSV-Datei, Ausdruck und PDF-Datei behalten nur die Schritte, Zeilen und Anweisungen</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>&amp;CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save P&amp;DF...</source>
+        <translation>P&amp;DF speichern...</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The next press writes no letter</source>
+        <translation>Der nächste Schritt schreibt keinen Buchstaben</translation>
+    </message>
+    <message>
+        <source>Predict the next press:</source>
+        <translation>Den nächsten Schritt vorhersagen:</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
+    </message>
+    <message>
+        <source>The value you expect in %1 after the next press, in base 4</source>
+        <translation>Der nach dem nächsten Schritt in %1 erwartete Wert, im Vierersystem</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>korvane::desktop::CAboutDlg</name>
+    <message>
+        <source>Korvane %1, Learner&apos;s Edition</source>
+        <translation>Korvane %1, edición del alumno</translation>
+    </message>
+    <message>
+        <source>Written by the Korvane team</source>
+        <translation>Escrito por el equipo de Korvane</translation>
+    </message>
+    <message>
+        <source>NOTICE</source>
+        <translation>AVISO</translation>
+    </message>
+    <message>
+        <source>This is a reduced edition.</source>
+        <translation>Esta es una edición reducida.</translation>
+    </message>
+    <message>
+        <source>A fuller version is</source>
+        <translation>Sus autores ofrecen</translation>
+    </message>
+    <message>
+        <source>available from its makers.</source>
+        <translation>una versión más completa.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Korvane logo</source>
+        <translation>Logotipo de Korvane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::CErrorCodesDlg</name>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrecto</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Corregido</translation>
+    </message>
+    <message>
+        <source>Error Codes</source>
+        <translation>Códigos de error</translation>
+    </message>
+    <message>
+        <source>Error codes and what they mean</source>
+        <translation>Los códigos de error y su significado</translation>
+    </message>
+</context>
+<context>
     <name>korvane::desktop::CKrv1Dlg</name>
     <message>
         <source>Save changes to %1?</source>
@@ -271,6 +337,203 @@
     <message>
         <source>Open a task first: File &gt; Open Task...</source>
         <translation>Abra primero una tarea: Archivo &gt; Abrir tarea...</translation>
+    </message>
+    <message>
+        <source>Task: %1</source>
+        <translation>Tarea: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 visible cases passed</source>
+        <translation>%1 de %2 casos visibles superados</translation>
+    </message>
+    <message>
+        <source>next past the last line</source>
+        <translation>siguiente tras la última línea</translation>
+    </message>
+    <message>
+        <source>next %1</source>
+        <translation>siguiente %1</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <source>Past the last line: press Stop</source>
+        <translation>Tras la última línea: pulse Detener</translation>
+    </message>
+    <message>
+        <source>Running: started, %1</source>
+        <translation>En ejecución: iniciado, %1</translation>
+    </message>
+    <message>
+        <source>Running: line %1 handled, %2</source>
+        <translation>En ejecución: línea %1 ejecutada, %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
+        <translation>Esperando el valor de &lt;%1&gt; (línea %2)</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::TaskPane</name>
+    <message>
+        <source>Step Back</source>
+        <translation>Paso atrás</translation>
+    </message>
+    <message>
+        <source>Breakpoints</source>
+        <translation>Puntos de interrupción</translation>
+    </message>
+    <message>
+        <source>Error explanations</source>
+        <translation>Explicaciones de errores</translation>
+    </message>
+    <message>
+        <source>Optimize</source>
+        <translation>Optimizar</translation>
+    </message>
+    <message>
+        <source>Check My Work</source>
+        <translation>Comprobar mi trabajo</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Turned off for this task: %1</source>
+        <translation>Desactivado en esta tarea: %1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>Task text</source>
+        <translation>Texto de la tarea</translation>
+    </message>
+    <message>
+        <source>Check My Work results</source>
+        <translation>Resultados de «Comprobar mi trabajo»</translation>
+    </message>
+    <message>
+        <source>Enter goes to line %1</source>
+        <translation>Intro va a la línea %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::TraceModel</name>
+    <message>
+        <source>%1 undeclared</source>
+        <translation>%1 sin declarar</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>, written by this press</source>
+        <translation>, escrita en esta pulsación</translation>
+    </message>
+    <message>
+        <source>, predicted %1: %2</source>
+        <translation>, predicho %1: %2</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>acertado</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>errado</translation>
+    </message>
+    <message>
+        <source>press</source>
+        <translation>pulsación</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>línea</translation>
+    </message>
+    <message>
+        <source>statement</source>
+        <translation>instrucción</translation>
+    </message>
+    <message>
+        <source>narration</source>
+        <translation>explicación</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::TracePane</name>
+    <message>
+        <source>Trace Table</source>
+        <translation>Tabla de traza</translation>
+    </message>
+    <message>
+        <source>Trace table, a row per press</source>
+        <translation>Tabla de traza, una fila por pulsación</translation>
+    </message>
+    <message>
+        <source>Click a row or press Enter in it to go back to just after that press</source>
+        <translation>Haga clic en una fila o pulse Intro en ella para volver justo después de esa pulsación</translation>
+    </message>
+    <message>
+        <source>Leave value cells &amp;empty</source>
+        <translation>Dejar &amp;vacías las celdas de valores</translation>
+    </message>
+    <message>
+        <source>A worksheet: the CSV file, the printout and the PDF file keep only the presses, lines and statements</source>
+        <translation>Una hoja de trabajo: el archivo CSV, la copia impresa y el archivo PDF solo conservan las pulsaciones, las líneas y las instrucciones</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exportar &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save P&amp;DF...</source>
+        <translation>Guardar P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The next press writes no letter</source>
+        <translation>La próxima pulsación no escribe ninguna letra</translation>
+    </message>
+    <message>
+        <source>Predict the next press:</source>
+        <translation>Prediga la próxima pulsación:</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
+    </message>
+    <message>
+        <source>The value you expect in %1 after the next press, in base 4</source>
+        <translation>El valor que espera en %1 tras la próxima pulsación, en base 4</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>korvane::desktop::CAboutDlg</name>
+    <message>
+        <source>Korvane %1, Learner&apos;s Edition</source>
+        <translation>Korvane %1, учебная версия</translation>
+    </message>
+    <message>
+        <source>Written by the Korvane team</source>
+        <translation>Разработано командой Korvane</translation>
+    </message>
+    <message>
+        <source>NOTICE</source>
+        <translation>ПРИМЕЧАНИЕ</translation>
+    </message>
+    <message>
+        <source>This is a reduced edition.</source>
+        <translation>Это сокращённая версия.</translation>
+    </message>
+    <message>
+        <source>A fuller version is</source>
+        <translation>Более полную версию</translation>
+    </message>
+    <message>
+        <source>available from its makers.</source>
+        <translation>можно получить у авторов.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Логотип</translation>
+    </message>
+    <message>
+        <source>Korvane logo</source>
+        <translation>Логотип Korvane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Сведения</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::CErrorCodesDlg</name>
+    <message>
+        <source>Wrong</source>
+        <translation>Неверно</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Исправлено</translation>
+    </message>
+    <message>
+        <source>Error Codes</source>
+        <translation>Коды ошибок</translation>
+    </message>
+    <message>
+        <source>Error codes and what they mean</source>
+        <translation>Коды ошибок и их значение</translation>
+    </message>
+</context>
+<context>
     <name>korvane::desktop::CKrv1Dlg</name>
     <message>
         <source>Save changes to %1?</source>
@@ -271,6 +337,203 @@
     <message>
         <source>Open a task first: File &gt; Open Task...</source>
         <translation>Сначала откройте задание: Файл &gt; Открыть задание...</translation>
+    </message>
+    <message>
+        <source>Task: %1</source>
+        <translation>Задание: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 visible cases passed</source>
+        <translation>Пройдено %1 из %2 видимых случаев</translation>
+    </message>
+    <message>
+        <source>next past the last line</source>
+        <translation>следующая — за последней строкой</translation>
+    </message>
+    <message>
+        <source>next %1</source>
+        <translation>следующая %1</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Не запущено</translation>
+    </message>
+    <message>
+        <source>Past the last line: press Stop</source>
+        <translation>За последней строкой: нажмите «Стоп»</translation>
+    </message>
+    <message>
+        <source>Running: started, %1</source>
+        <translation>Выполняется: запуск, %1</translation>
+    </message>
+    <message>
+        <source>Running: line %1 handled, %2</source>
+        <translation>Выполняется: строка %1 выполнена, %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
+        <translation>Ожидается значение &lt;%1&gt; (строка %2)</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::TaskPane</name>
+    <message>
+        <source>Step Back</source>
+        <translation>Шаг назад</translation>
+    </message>
+    <message>
+        <source>Breakpoints</source>
+        <translation>Точки останова</translation>
+    </message>
+    <message>
+        <source>Error explanations</source>
+        <translation>Пояснения к ошибкам</translation>
+    </message>
+    <message>
+        <source>Optimize</source>
+        <translation>Оптимизация</translation>
+    </message>
+    <message>
+        <source>Check My Work</source>
+        <translation>Проверить мою работу</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Turned off for this task: %1</source>
+        <translation>Отключено в этом задании: %1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>Task text</source>
+        <translation>Текст задания</translation>
+    </message>
+    <message>
+        <source>Check My Work results</source>
+        <translation>Результаты проверки работы</translation>
+    </message>
+    <message>
+        <source>Enter goes to line %1</source>
+        <translation>Enter переходит к строке %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::TraceModel</name>
+    <message>
+        <source>%1 undeclared</source>
+        <translation>%1 не объявлена</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>, written by this press</source>
+        <translation>, записана этим шагом</translation>
+    </message>
+    <message>
+        <source>, predicted %1: %2</source>
+        <translation>, предсказано %1: %2</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>верно</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>неверно</translation>
+    </message>
+    <message>
+        <source>press</source>
+        <translation>шаг</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>строка</translation>
+    </message>
+    <message>
+        <source>statement</source>
+        <translation>оператор</translation>
+    </message>
+    <message>
+        <source>narration</source>
+        <translation>пояснение</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::TracePane</name>
+    <message>
+        <source>Trace Table</source>
+        <translation>Таблица трассировки</translation>
+    </message>
+    <message>
+        <source>Trace table, a row per press</source>
+        <translation>Таблица трассировки, строка на каждый шаг</translation>
+    </message>
+    <message>
+        <source>Click a row or press Enter in it to go back to just after that press</source>
+        <translation>Щёлкните строку или нажмите в ней Enter, чтобы вернуться сразу после этого шага</translation>
+    </message>
+    <message>
+        <source>Leave value cells &amp;empty</source>
+        <translation>Оставить ячейки значений &amp;пустыми</translation>
+    </message>
+    <message>
+        <source>A worksheet: the CSV file, the printout and the PDF file keep only the presses, lines and statements</source>
+        <translation>Рабочий лист: файл CSV, распечатка и файл PDF сохраняют только шаги, строки и операторы</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Экспорт в &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печать...</translation>
+    </message>
+    <message>
+        <source>Save P&amp;DF...</source>
+        <translation>Сохранить в P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Экспорт в CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Сохранить в PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The next press writes no letter</source>
+        <translation>Следующий шаг не записывает ни одной буквы</translation>
+    </message>
+    <message>
+        <source>Predict the next press:</source>
+        <translation>Предскажите следующий шаг:</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
+    </message>
+    <message>
+        <source>The value you expect in %1 after the next press, in base 4</source>
+        <translation>Значение, которое вы ожидаете в %1 после следующего шага, в четверичной системе</translation>
     </message>
 </context>
 </TS>

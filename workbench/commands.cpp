@@ -222,6 +222,15 @@ std::string StatusOf(const RunState& run, int next) {
   return text;
 }
 
+// The parts RunStatus words, with the line the next press handles already known.
+RunStatusParts PartsOf(const RunState& run, int next) {
+  if (!IsRunning(run)) return {};
+  if (IsPastTheLastLine(run)) return {RunStatusKind::kPastTheLastLine, kNoLine, kNoLine};
+  if (run.currentLine == kRunStarted) return {RunStatusKind::kStarted, kNoLine, next};
+  const int handled = run.handledLine != kNoLine ? run.handledLine : run.currentLine;
+  return {RunStatusKind::kHandled, handled, next};
+}
+
 }  // namespace
 
 void NewLog(Workbench& bench) {
@@ -234,14 +243,22 @@ std::string RunStatus(Workbench& bench) {
   return StatusOf(bench.run, shown ? NextLine(bench) : kNoLine);
 }
 
-std::string AskingStatus(const Workbench& bench, std::string_view prompt) {
+RunStatusParts RunStatusOf(Workbench& bench) {
+  const bool shown = IsRunning(bench.run) && !IsPastTheLastLine(bench.run);
+  return PartsOf(bench.run, shown ? NextLine(bench) : kNoLine);
+}
+
+std::string_view AskedLetter(std::string_view prompt) {
   // The prompt names the letter in angle brackets: "Input variable <a> :".
   const std::size_t open = prompt.find('<');
   const std::size_t close = prompt.find('>', open);
-  const std::string_view letter = open == std::string_view::npos || close == std::string_view::npos
-                                      ? std::string_view()
-                                      : prompt.substr(open + 1, close - open - 1);
-  return "Waiting for the value of <" + std::string(letter) + "> (line " +
+  return open == std::string_view::npos || close == std::string_view::npos
+             ? std::string_view()
+             : prompt.substr(open + 1, close - open - 1);
+}
+
+std::string AskingStatus(const Workbench& bench, std::string_view prompt) {
+  return "Waiting for the value of <" + std::string(AskedLetter(prompt)) + "> (line " +
          Label(bench.run.currentLine) + ")";
 }
 
@@ -290,9 +307,11 @@ Outcome RunCommand(Workbench& bench, CommandId command, std::string_view argumen
   outcome.watchRows = RowsWritten(bench.watchShown);
 
   outcome.status = StatusOf(bench.run, outcome.nextLine);
+  outcome.runStatus = PartsOf(bench.run, outcome.nextLine);
   if (outcome.stepBack && *outcome.stepBack != StepBackOutcome::kSteppedBack) {
     outcome.reason = std::string(StepBackStatusText(*outcome.stepBack));
     outcome.status = outcome.reason;
+    outcome.runStatus.reset();
     return outcome;
   }
   if (outcome.press || outcome.stepBack) {

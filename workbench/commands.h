@@ -44,9 +44,15 @@ inline constexpr std::string_view kEditRefusedStatus = "The program is running: 
 // during a press: "Waiting for the value of <a> (line NN)".
 std::string AskingStatus(const Workbench& bench, std::string_view prompt);
 
+// The letter an input prompt names ("a" for "Input variable <a> :"); "" when it names none.
+std::string_view AskedLetter(std::string_view prompt);
+
 // The status line's text for the run `bench` holds now: "Idle", "Past the last line: press
 // Stop", "Running: started, next NN" or "Running: line NN handled, next NN" (next "past the
 // last line" when the next press handles no line).
 std::string RunStatus(Workbench& bench);
+
+// The run's state that RunStatus words, as its kind and lines.
+RunStatusParts RunStatusOf(Workbench& bench);
 
 }  // namespace korvane

@@ -37,6 +37,16 @@ struct ErrorLineWritten {
   std::string_view explanation;  // what its code means, in plain words; "" for no code
 };
 
+// The run's state as the status line names it, for a front end that words it in its own
+// language: the kind, the line the last press handled and the line the next press handles
+// (kNoLine: past the last line).
+enum class RunStatusKind { kIdle, kPastTheLastLine, kStarted, kHandled };
+struct RunStatusParts {
+  RunStatusKind kind = RunStatusKind::kIdle;
+  int handledLine = kNoLine;
+  int nextLine = kNoLine;
+};
+
 // What one Execute press did: the line it handled (kNoLine for none: the start press, a
 // press past the last line) with its kind, the line the next press will handle (kNoLine
 // while idle or past the text), the letters it wrote and the log lines it wrote, from
@@ -103,6 +113,8 @@ struct Outcome {
   // reader to announce, or "" when the text says it all.
   std::string status;
   std::string spokenStatus;
+  // What `status` says when it names the run's state; nullopt when it says `reason`.
+  std::optional<RunStatusParts> runStatus;
   // Why the command did nothing, as the status line says it; "" when it did something.
   std::string reason;
 };

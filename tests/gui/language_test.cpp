@@ -26,8 +26,11 @@ struct LanguageCase {
   const char* language;
   std::vector<std::string> menus;  // the menu bar's titles
   const char* execute;             // the Execute button
+  const char* stop;                // the Stop button
   const char* save;                // Qt's standard Save and Cancel buttons
   const char* cancel;
+  // the status line: idle, after the first press, after the second, while asking on line 02
+  std::vector<std::string> statuses;
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* out) {
@@ -62,6 +65,19 @@ TEST_P(LanguageTest, TheWindowsTextsChangeAndTheLogDoesNot) {
   // the log, line for line, as in English
   typing = {"5"};
   EXPECT_EQ(LogOfARun(*window), english);
+
+  // the status line's own words, the line numbers filled in, in a new window
+  MakeWindow();
+  window->Operations().SetProgramText("var a;\nbegin\nreadln(a);\nend.");
+  std::vector<std::string> statuses = {window->StatusLine().text().toStdString()};
+  whileAsking = [&] { statuses.push_back(window->StatusLine().text().toStdString()); };
+  typing = {"1"};
+  for (int press = 0; press < 4; ++press) {
+    Click(QString::fromUtf8(c.execute));
+    if (press < 2) statuses.push_back(window->StatusLine().text().toStdString());
+  }
+  EXPECT_EQ(statuses, c.statuses);
+  Click(QString::fromUtf8(c.stop));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,23 +85,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LanguageCase{"de",
                                    {"Datei", "Bearbeiten", "Werkzeuge", "Ansicht", "Hilfe"},
                                    "Ausführen",
+                                   "Stopp",
                                    "Speichern",
-                                   "Abbrechen"},
+                                   "Abbrechen",
+                                   {"Bereit", "Läuft: gestartet, nächste 00",
+                                    "Läuft: Zeile 00 ausgeführt, nächste 01",
+                                    "Warte auf den Wert von <a> (Zeile 02)"}},
                       LanguageCase{"fr",
                                    {"Fichier", "Édition", "Outils", "Affichage", "Aide"},
                                    "Exécuter",
+                                   "Arrêter",
                                    "Enregistrer",
-                                   "Annuler"},
+                                   "Annuler",
+                                   {"Inactif", "En cours : démarré, suivante 00",
+                                    "En cours : ligne 00 exécutée, suivante 01",
+                                    "En attente de la valeur de <a> (ligne 02)"}},
                       LanguageCase{"es",
                                    {"Archivo", "Editar", "Herramientas", "Ver", "Ayuda"},
                                    "Ejecutar",
+                                   "Detener",
                                    "Guardar",
-                                   "Cancelar"},
+                                   "Cancelar",
+                                   {"Inactivo", "En ejecución: iniciado, siguiente 00",
+                                    "En ejecución: línea 00 ejecutada, siguiente 01",
+                                    "Esperando el valor de <a> (línea 02)"}},
                       LanguageCase{"ru",
                                    {"Файл", "Правка", "Сервис", "Вид", "Справка"},
                                    "Выполнить",
+                                   "Стоп",
                                    "Сохранить",
-                                   "Отмена"}),
+                                   "Отмена",
+                                   {"Не запущено", "Выполняется: запуск, следующая 00",
+                                    "Выполняется: строка 00 выполнена, следующая 01",
+                                    "Ожидается значение <a> (строка 02)"}}),
     [](const ::testing::TestParamInfo<LanguageCase>& row) {
       return std::string(row.param.language);
     });

@@ -2,13 +2,28 @@
 // The window in a pseudo-language whose every text is marked and longer than in English, as
 // translations often are: a text the window shows without the mark went round the
 // translation, and a control whose marked text is wider than the control cut it short.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDockWidget>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QTimer>
 #include <QTranslator>
 #include <algorithm>
 #include <set>
 
+#include "desktop/recovery.h"
+#include "desktop/task_pane.h"
+#include "desktop/trace_pane.h"
 #include "desktop/translations.h"
 #include "gui_fixture.h"
 
@@ -49,6 +64,84 @@ class PseudoLanguageTest : public MainWindowTest {
 
   static bool Marked(const QString& text) {
     return text.startsWith(kOpen) && text.endsWith(kClose);
+  }
+
+  // Every text of `box` the user sees or hears that is not marked, each with what it is; the
+  // texts in `kept` are not the window's words. A button or check box whose text is wider
+  // than itself fails at once.
+  static std::vector<std::string> Bypassing(QWidget* box, const std::set<QString>& kept = {}) {
+    std::vector<std::string> bypassing;
+    const auto check = [&](const char* what, const QString& text) {
+      if (!text.isEmpty() && !Marked(text) && kept.count(text) == 0) {
+        bypassing.push_back(std::string(what) + ": " + text.toStdString());
+      }
+    };
+    QList<QWidget*> widgets = box->findChildren<QWidget*>();
+    widgets.push_back(box);
+    for (QWidget* widget : widgets) {
+      if (widget->isWindow()) check("title", widget->windowTitle());
+      check("accessible name", widget->accessibleName());
+      check("tooltip", widget->toolTip());
+      if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && label->isVisible()) {
+        check("label", label->text());
+      } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        check("frame", frame->title());
+      } else if (auto* dock = qobject_cast<QDockWidget*>(widget)) {
+        check("pane", dock->windowTitle());
+      } else if (auto* button = qobject_cast<QAbstractButton*>(widget);
+                 button != nullptr && button->isVisible()) {
+        check("button", button->text());
+        if (auto* push = qobject_cast<QPushButton*>(button)) {
+          // the text as drawn, its mnemonic mark aside, within the room the style gives it
+          QStyleOptionButton option;
+          option.initFrom(push);
+          const QRect room =
+              push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+          QString drawn = push->text();
+          drawn.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+          drawn.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+          EXPECT_LE(push->fontMetrics().horizontalAdvance(drawn), room.width())
+              << drawn.toStdString();
+        }
+      } else if (auto* table = qobject_cast<QTableView*>(widget);
+                 table != nullptr && table->horizontalHeader()->isVisible()) {
+        const QAbstractItemModel* model = table->model();
+        for (int column = 0; model != nullptr && column < model->columnCount(); ++column) {
+          check("heading", model->headerData(column, Qt::Horizontal).toString());
+        }
+      }
+    }
+    return bypassing;
+  }
+
+  // Opens the modal box that `open` shows, takes the texts of the box with Bypassing and
+  // closes it: a question with Discard, so that nothing of it is kept, any other box with
+  // Escape. Empty and a failure when no box opened.
+  static std::vector<std::string> BypassingInModalBox(const std::function<void()>& open,
+                                                      const std::set<QString>& kept = {}) {
+    std::vector<std::string> bypassing;
+    bool opened = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr || !box->isVisible() || opened) return;
+      opened = true;
+      if (box->layout() != nullptr) box->layout()->activate();
+      bypassing = Bypassing(box, kept);
+      if (auto* question = qobject_cast<QMessageBox*>(box)) {
+        for (QAbstractButton* button : question->buttons()) {
+          if (question->buttonRole(button) == QMessageBox::DestructiveRole) {
+            button->click();
+            return;
+          }
+        }
+      }
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    poll.start(10);
+    open();
+    EXPECT_TRUE(opened);
+    return bypassing;
   }
 
   PseudoTranslator pseudo;
@@ -111,6 +204,80 @@ TEST_F(PseudoLanguageTest, EveryTextOfTheWindowsOwnIsTranslatedAndFits) {
   // the menu bar keeps to one row within the window
   EXPECT_LE(window->menuBar()->sizeHint().width(), window->width());
   EXPECT_LE(window->menuBar()->height(), window->menuBar()->sizeHint().height());
+}
+
+// The boxes over the window and its other windows, each opened as the user opens it, in the
+// window whose boxes are the real ones.
+TEST_F(PseudoLanguageTest, EveryTextOfTheBoxesAndPanesIsTranslatedAndFits) {
+  CKrv1Dlg real;
+  real.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&real));
+  // chooses the menu item whose English text is `item`
+  const auto choose = [this, &real](const char* item) {
+    return [this, &real, item] {
+      const QString text = pseudo.translate(nullptr, item);
+      for (QAction* action : real.findChildren<QAction*>()) {
+        if (action->text() == text) {
+          action->trigger();
+          return;
+        }
+      }
+      ADD_FAILURE() << "no item " << item;
+    };
+  };
+  // the questions have the window's caption
+  const std::set<QString> caption = {QStringLiteral("Korvane")};
+  // the names and addresses in the About box are not words of the window's
+  const std::set<QString> names = {QStringLiteral("(c) 2025 The Korvane Project"),
+                                   QStringLiteral("team@korvane.example.org"),
+                                   QStringLiteral("https://korvane.example.org")};
+  const std::pair<const char*, std::function<std::vector<std::string>()>> boxes[] = {
+      {"About", [&] { return BypassingInModalBox(choose("&About..."), names); }},
+      {"Error Codes", [&] { return BypassingInModalBox(choose("&Error Codes..."), caption); }},
+      {"Find", [&] { return BypassingInModalBox(choose("&Find..."), caption); }},
+      {"Go to Line", [&] { return BypassingInModalBox(choose("&Go to Line..."), caption); }},
+      {"save question",
+       [&] {
+         QTest::keyClicks(&real.InMemo(), QStringLiteral("var a;"));
+         return BypassingInModalBox(choose("&New Text"), caption);
+       }},
+      {"recovery question",
+       [&] {
+         // a copy left by a window that ended without cleaning up
+         const pid_t child = fork();
+         if (child == 0) {
+           auto* copy = new RecoveryCopy(RecoveryFolder());  // never destroyed, as in a crash
+           _exit(copy->Keep(RecoveredText{"left.kvn", {"var a;"}}) ? 0 : 1);
+         }
+         int status = 0;
+         EXPECT_EQ(waitpid(child, &status, 0), child);
+         return BypassingInModalBox([&real] { real.OfferRecovery(); }, caption);
+       }},
+      {"Trace Table",
+       [&] {
+         choose("&Trace Table")();
+         TracePane& pane = real.TraceTable();
+         return Bypassing(&pane);
+       }},
+      {"task pane",
+       [&] {
+         EXPECT_TRUE(real.OpenTask(std::string(KORVANE_SOURCE_DIR) + "/examples/tasks/task.kvt"));
+         real.CheckMyWork();
+         // the task's own title and text are the teacher's words
+         TaskPane* pane = real.TaskPaneShown();
+         std::set<QString> teachers;
+         for (QLabel* label : pane->findChildren<QLabel*>()) {
+           if (label->objectName() == QStringLiteral("TaskTitle")) {
+             teachers.insert(label->text());
+           }
+         }
+         return Bypassing(pane, teachers);
+       }},
+  };
+  for (const auto& [name, bypassing] : boxes) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(bypassing(), std::vector<std::string>{});
+  }
 }
 
 }  // namespace
