@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -103,13 +104,14 @@ TEST_F(GradeReliability, AnEndlessCasesFileStopsInLittleMemory) {
   struct Case {
     const char* what;
     std::string source;  // the file standard input is read from; "" for the endless comments
-    const char* error;   // the message, after "korvane-cli: -:"
+    const char* error;   // the message, after "korvane-cli: -:"; "" for any line's message
   };
   const Case cases[] = {
       // One line without end.
       {"/dev/zero", "/dev/zero", "1: the line is longer than 1 MiB"},
-      // Random bytes: the first line is no line of a cases file.
-      {"/dev/urandom", "/dev/urandom", "1: '"},
+      // Random bytes: an early line is no line of a cases file (the first may be blank or a
+      // comment, so the line's number is not known).
+      {"/dev/urandom", "/dev/urandom", ""},
       // yes '#': comments without end, each line well-formed.
       {"endless comments", "", "33554433: the file is longer than 64 MiB"},
   };
@@ -140,7 +142,13 @@ TEST_F(GradeReliability, AnEndlessCasesFileStopsInLittleMemory) {
       writer.join();
     }
     EXPECT_EQ(outcome.status, 2) << "signal " << outcome.signal << ": " << outcome.err;
-    EXPECT_TRUE(outcome.err.starts_with(std::string("korvane-cli: -:") + c.error)) << outcome.err;
+    const std::string prefix = std::string("korvane-cli: -:") + c.error;
+    EXPECT_TRUE(outcome.err.starts_with(prefix)) << outcome.err;
+    // Where the line is not known, the message still begins with its number.
+    EXPECT_TRUE(
+        outcome.err.size() > prefix.size() &&
+        (*c.error != '\0' || std::isdigit(static_cast<unsigned char>(outcome.err[prefix.size()]))))
+        << outcome.err;
     EXPECT_FALSE(HasControlBytes(outcome.err)) << outcome.err;
     EXPECT_EQ(outcome.out, "");
   }

@@ -254,7 +254,7 @@ TEST_F(Reliability, ASignalDuringASaveRemovesTheTemporaryFile) {
   fs::create_directory(PathOf("out"));
   const std::string target = PathOf("out/copy.kvn");
   const std::string old = "var a;\r\nbegin\r\nend.\r\n";
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGABRT}) {
     bool caught = false;
     for (int attempt = 0; attempt < kMaxAttempts && !caught; ++attempt) {
       WriteBytes(target, old);

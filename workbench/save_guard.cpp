@@ -14,8 +14,9 @@
 namespace korvane {
 namespace {
 
-// The signals that end a process and must first remove a save's temporary file.
-constexpr std::array<int, 3> kEndingSignals = {SIGINT, SIGTERM, SIGHUP};
+// The signals that end a process and must first remove a save's temporary file; SIGABRT is
+// the one an abort() raises.
+constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGABRT};
 // Saves in progress at the same time (one per window is usual).
 constexpr int kSlots = 8;
 

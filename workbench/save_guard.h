@@ -7,10 +7,10 @@ namespace korvane {
 
 // Sets the process up so that a save can always clean up after itself: SIGXFSZ is ignored (a
 // write beyond the file-size limit then fails with EFBIG and is reported like a full disk,
-// instead of killing the process), and SIGINT, SIGTERM and SIGHUP, when they would end the
-// process, first remove the temporary file of a save in progress; the process then ends by the
-// signal as before. A signal the process was started with ignored stays ignored. Call once, at
-// the start of main, before any thread is made.
+// instead of killing the process), and SIGINT, SIGTERM, SIGHUP and SIGABRT (an abort), when
+// they would end the process, first remove the temporary file of a save in progress; the process
+// then ends by the signal as before. A signal the process was started with ignored stays ignored.
+// Call once, at the start of main, before any thread is made.
 void GuardSavesAgainstSignals();
 
 // The temporary file of a save, removed by the signal handlers while it is armed.
@@ -31,8 +31,8 @@ class ArmedTemporaryFile {
   int slot_ = -1;
 };
 
-// Holds SIGINT, SIGTERM and SIGHUP back for its lifetime (for the step of a save that cannot be
-// undone once begun); a signal that came meanwhile is delivered when it ends.
+// Holds SIGINT, SIGTERM, SIGHUP and SIGABRT back for its lifetime (for the step of a save that
+// cannot be undone once begun); a signal that came meanwhile is delivered when it ends.
 class HeldSignals {
  public:
   HeldSignals();
