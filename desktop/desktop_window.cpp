@@ -94,36 +94,35 @@ void DesktopWindow::SetInMemoBlocked(bool blocked) {
 
 void DesktopWindow::AppendLog(std::string_view text) {
   if (held_) {
-    heldLog_.emplace_back(text);
+    heldLog_.Append(text);
   } else {
     log_.AppendLine(text);
   }
 }
 
 void DesktopWindow::ClearLog() {
-  heldLog_.clear();
-  log_.clear();
+  heldLog_.Clear();
+  log_.Clear();
 }
 
 void DesktopWindow::TruncateLog(int lineCount) {
   const int shown = log_.LineCount();
   if (lineCount >= shown) {
-    heldLog_.resize(std::min(heldLog_.size(), static_cast<std::size_t>(lineCount - shown)));
+    heldLog_.Truncate(static_cast<std::size_t>(lineCount - shown));
     return;
   }
-  heldLog_.clear();
+  heldLog_.Clear();
   log_.RemoveLinesFrom(lineCount);
 }
 
 int DesktopWindow::GetLogLineCount() const {
-  return log_.LineCount() + static_cast<int>(heldLog_.size());
+  return log_.LineCount() + static_cast<int>(heldLog_.Count());
 }
 
 std::string DesktopWindow::GetLogLine(int index) const {
   const int shown = log_.LineCount();
   if (index < shown) return log_.Line(index);
-  const auto held = static_cast<std::size_t>(index - shown);
-  return held < heldLog_.size() ? heldLog_[held] : std::string();
+  return std::string(heldLog_.Line(static_cast<std::size_t>(index - shown)));
 }
 
 void DesktopWindow::Hold(bool held) {
@@ -133,7 +132,7 @@ void DesktopWindow::Hold(bool held) {
 
 void DesktopWindow::ShowHeld() {
   log_.AppendLines(heldLog_);
-  heldLog_.clear();
+  heldLog_.Clear();
   for (std::size_t row = 0; row < heldCells_.size(); ++row) {
     for (std::size_t column = 0; column < heldCells_[row].size(); ++column) {
       std::optional<std::string>& cell = heldCells_[row][column];

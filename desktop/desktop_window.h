@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/log_model.h"
 #include "language/letters.h"
 #include "window/window_operations.h"
 
@@ -75,7 +76,7 @@ class DesktopWindow final : public WindowOperations {
   mutable std::vector<std::size_t> lineStarts_;
   mutable std::optional<std::uint32_t> textRevision_;
   bool held_ = false;
-  std::vector<std::string> heldLog_;
+  LogLines heldLog_;
   // The Watch cells written while held, the latest text of each: [row][column] of a header
   // row and a row per letter, two columns.
   std::array<std::array<std::optional<std::string>, 2>, 1 + kLetterCount> heldCells_;
