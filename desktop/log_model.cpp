@@ -19,7 +19,7 @@ void LogLines::Append(std::string_view bytes) {
 void LogLines::AppendAll(const LogLines& more) {
   const std::size_t base = bytes_.size();
   bytes_.append(more.bytes_);
-  ends_.reserve(ends_.size() + more.ends_.size());
+  // No reserve: one of the exact size for each handing over would copy the lines every time.
   for (const std::size_t end : more.ends_) ends_.push_back(base + end);
 }
 

@@ -7,17 +7,30 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace korvane::desktop {
 namespace {
 
 // True when every byte of `bytes` is a printable ASCII character, each as wide as the others
-// in a fixed-pitch font. Looks at every byte, without stopping at the first other one, so that
-// the compiler may look at many at once (a long run measures tens of thousands of lines).
+// in a fixed-pitch font. Eight bytes at a time: a long run measures tens of thousands of lines.
 bool PrintableAscii(std::string_view bytes) {
-  unsigned other = 0;
-  for (const char c : bytes) {
-    other |= static_cast<unsigned>(static_cast<unsigned char>(c) - 0x20U >= 0x5fU);
+  constexpr std::uint64_t kOnes = 0x0101010101010101U;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+  std::uint64_t other = 0;
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + at, sizeof(word));
+    // The high bit of a byte at 0x80 or above, of one below 0x20 (it borrows), or of one at
+    // 0x7f (adding one carries into it). A borrow or carry comes only from such a byte.
+    other |= word | ((word - 0x20 * kOnes) & ~word) | (word + kOnes);
+  }
+  other &= kHighBits;
+  for (; at < bytes.size(); ++at) {
+    const auto c = static_cast<unsigned char>(bytes[at]);
+    other |= c < 0x20 || c > 0x7e ? 1U : 0U;
   }
   return other == 0;
 }
