@@ -108,15 +108,17 @@ std::string MarkRows(const Workbench& bench, Outcome& outcome) {
 
 // What the Execute press just remembered did, from its record and the old entries of the
 // letters it changed, which the history keeps for Step Back; a letter written with the value
-// it had has none there.
-PressOutcome PressOf(const PressRecord& record, const PressHistory& history, bool started) {
-  PressOutcome press;
+// it had has none there. Into `press`, whose list of letters keeps its room (a Run to End
+// notes every press into the same one).
+void NotePress(const PressRecord& record, const PressHistory& history, bool started,
+               PressOutcome& press) {
   press.handledLine = record.handledLine;
   press.kind = record.kind;
   press.nextLine = record.nextLine;
   press.started = started;
   press.firstLogLine = record.firstLogLine;
   press.logLineEnd = record.logLineEnd;
+  press.letters.clear();
   const std::size_t firstSaved = history.presses.back().firstLetter;
   for (std::uint32_t letters = record.assigned; letters != 0; letters &= letters - 1) {
     const auto k = static_cast<std::size_t>(std::countr_zero(letters));
@@ -129,7 +131,6 @@ PressOutcome PressOf(const PressRecord& record, const PressHistory& history, boo
     }
     press.letters.push_back(write);
   }
-  return press;
 }
 
 // Notes the error lines the command writes while it lives.
@@ -158,7 +159,8 @@ bool CarryOut(Workbench& bench, CommandId command, std::string_view argument, Ou
       bench.givenAnswers = argument;
       const PressRecord record = ExecuteRemembered(bench);
       bench.givenAnswers = {};
-      outcome.press = PressOf(record, bench.history, started);
+      if (!outcome.press) outcome.press.emplace();
+      NotePress(record, bench.history, started, *outcome.press);
       return true;
     }
     case CommandId::kStepBack:
