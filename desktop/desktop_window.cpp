@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/desktop_window.h"
 
+#include <QMetaObject>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
@@ -143,6 +144,20 @@ void DesktopWindow::ShowHeld() {
   }
 }
 
+void DesktopWindow::ShowHeldSoon() {
+  // Lines not held are shown already.
+  if (!held_ || handOverQueued_) return;
+  handOverQueued_ = true;
+  // The log is the context: the call goes with it.
+  QMetaObject::invokeMethod(
+      &log_,
+      [this] {
+        handOverQueued_ = false;
+        ShowHeld();
+      },
+      Qt::QueuedConnection);
+}
+
 void DesktopWindow::SetWatchColumnWidth(std::int32_t column, std::int32_t twips) {
   watch_.SetColumnWidthTwips(column, twips);
 }
@@ -166,8 +181,8 @@ std::optional<std::string> DesktopWindow::ChooseFile(std::string_view title,
 
 bool DesktopWindow::ShowVarInputDialog(std::string_view prompt, std::string& answer) {
   if (!asker_) return false;
-  // The panes show everything written before the question.
-  ShowHeld();
+  // The panes show everything written before the question once the dialog handles its events.
+  ShowHeldSoon();
   return asker_(prompt, answer);
 }
 

@@ -284,6 +284,18 @@ void LogView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) viewport()->update();
 }
 
+void LogView::ScrollToBottomSoon() {
+  if (scrollQueued_) return;
+  scrollQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        scrollQueued_ = false;
+        scrollToBottom();
+      },
+      Qt::QueuedConnection);
+}
+
 bool LogView::LastLineInView() const {
   if (LineCount() == 0) return true;
   const QRect last = visualRect(model()->index(LineCount() - 1, 0));

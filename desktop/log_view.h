@@ -62,6 +62,10 @@ class LogView final : public QListView {
   // Scrolls just enough (or as `hint` asks) to show the line of `index` whole.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
+  // scrollToBottom when the events are next handled (before the next paint); once however
+  // often asked meanwhile.
+  void ScrollToBottomSoon();
+
   // True when the last line is shown whole (or there is none).
   bool LastLineInView() const;
 
@@ -96,6 +100,7 @@ class LogView final : public QListView {
   void MeasureLines(int first, int last);
 
   LogModel* model_ = nullptr;
+  bool scrollQueued_ = false;
   mutable int lineHeight_ = 0;
   int widestLine_ = 0;
   // In a fixed-pitch font: the advance of a character and the margins of a line beside its

@@ -988,7 +988,7 @@ void CKrv1Dlg::ShowStatusMessage(const QString& text) {
 void CKrv1Dlg::BeforeAsking(std::string_view prompt) {
   // The dialog's first paint shows the line.
   editor_->ShowRunLineSoon(bench_->run.currentLine);
-  log_->scrollToBottom();
+  log_->ScrollToBottomSoon();
   ShowStatusMessage(tr("Waiting for the value of <%1> (line %2)")
                         .arg(FromBytes(AskedLetter(prompt)),
                              QString::fromStdString(LineNumberText(bench_->run.currentLine))));
