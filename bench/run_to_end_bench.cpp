@@ -10,7 +10,8 @@
 // `korvane_run_to_end_bench once [asking|nothing]` makes one window Run to End only (with the
 // questions, or of the program asking nothing), to be watched by a profiler; it paints only at
 // the end, as a run shorter than one paint interval does, however slow the profiler makes it.
-// `once asking|nothing headless [remembered]` makes the headless run only, for comparison.
+// `once asking|nothing shown` does it with the Trace Table shown; `once asking|nothing headless
+// [remembered]` makes the headless run only, for comparison.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -201,8 +202,9 @@ int main(int argc, char** argv) {
       return 0;
     }
     std::size_t rows = 0;
+    const bool shown = argc > 3 && std::string_view(argv[3]) == "shown";
     const double elapsed =
-        WindowRun(asking ? program : WithoutQuestions(program), false, rows, true);
+        WindowRun(asking ? program : WithoutQuestions(program), shown, rows, true);
     std::printf("one Run to End %s: %.2f ms, %zu trace rows\n",
                 asking ? "asking" : "asking nothing", elapsed, rows);
     return elapsed < 0 ? 1 : 0;
