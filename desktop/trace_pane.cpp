@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <span>
 
+#include "desktop/core_words.h"
 #include "desktop/latin1.h"
 #include "interpreter/narration.h"
 #include "interpreter/predict.h"
@@ -269,7 +270,7 @@ void TracePane::Refresh() {
 
 void TracePane::ShowPredictionFields(bool on, std::uint32_t letters) {
   predictions_->setVisible(on);
-  const QString score = FromBytes(ScoreText(ScoreOfRun(bench_)));
+  const QString score = CoreWords::Score(ScoreOfRun(bench_));
   if (score_->text() != score) score_->setText(score);
   if (!on || letters == fieldLetters_) {
     // The same letters again: the fields are emptied for the next press.

@@ -351,6 +351,133 @@
         <translation>%1 cas visibles réussis sur %2</translation>
     </message>
     <message>
+        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
+        <translation>En attente de la valeur de &lt;%1&gt; (ligne %2)</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::CoreWords</name>
+    <message>
+        <source>The variables are declared on more than one line. Declare them all once, in the one var line at the top.</source>
+        <translation>Les variables sont déclarées sur plus d&apos;une ligne. Déclarez-les toutes une seule fois, dans l&apos;unique ligne var en haut.</translation>
+    </message>
+    <message>
+        <source>The program has a second begin line. Keep only the one on line 01.</source>
+        <translation>Le programme a une deuxième ligne begin. Ne gardez que celle de la ligne 01.</translation>
+    </message>
+    <message>
+        <source>The program has a second end. line. Only the last line is end.; remove the other one.</source>
+        <translation>Le programme a une deuxième ligne end. Seule la dernière ligne est end. ; supprimez l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>No line declares the variables. The first line must be var and a blank, the letters separated by commas, and a semicolon.</source>
+        <translation>Aucune ligne ne déclare les variables. La première ligne doit être var et une espace, les lettres séparées par des virgules, et un point-virgule.</translation>
+    </message>
+    <message>
+        <source>The program has no begin line. The second line must be begin, in lower case and alone on its line.</source>
+        <translation>Le programme n&apos;a pas de ligne begin. La deuxième ligne doit être begin, en minuscules et seul sur sa ligne.</translation>
+    </message>
+    <message>
+        <source>The program has no end. line. The last line must be end., full stop included.</source>
+        <translation>Le programme n&apos;a pas de ligne end. La dernière ligne doit être end., point compris.</translation>
+    </message>
+    <message>
+        <source>The var line is not the first line of the program. Move it to the top, before begin.</source>
+        <translation>La ligne var n&apos;est pas la première ligne du programme. Placez-la en haut, avant begin.</translation>
+    </message>
+    <message>
+        <source>The begin line is not the second line. Put it straight after the var line.</source>
+        <translation>La ligne begin n&apos;est pas la deuxième ligne. Placez-la juste après la ligne var.</translation>
+    </message>
+    <message>
+        <source>The end. line is not the last line of the text. Remove what follows it, empty lines included.</source>
+        <translation>La ligne end. n&apos;est pas la dernière ligne du texte. Supprimez ce qui la suit, lignes vides comprises.</translation>
+    </message>
+    <message>
+        <source>An if starts inside an if-block that is not finished. Blocks cannot be nested: close the first one with its else line and assignment before the next if.</source>
+        <translation>Un if commence à l&apos;intérieur d&apos;un bloc if non terminé. Les blocs ne peuvent pas être imbriqués : fermez le premier avec sa ligne else et son affectation avant le if suivant.</translation>
+    </message>
+    <message>
+        <source>An if-block has a second then line before its else. Each block has one then, two lines below its if.</source>
+        <translation>Un bloc if a une deuxième ligne then avant son else. Chaque bloc a un seul then, deux lignes sous son if.</translation>
+    </message>
+    <message>
+        <source>A then line is not two lines below an if. Between if and then stands the condition alone.</source>
+        <translation>Une ligne then n&apos;est pas deux lignes sous un if. Entre if et then se trouve la condition seule.</translation>
+    </message>
+    <message>
+        <source>An else line is not two lines below a then. Between then and else stands exactly one assignment.</source>
+        <translation>Une ligne else n&apos;est pas deux lignes sous un then. Entre then et else se trouve exactement une affectation.</translation>
+    </message>
+    <message>
+        <source>An if-block has no then line before the program ends. A block is if, the condition, then, an assignment, else and an assignment.</source>
+        <translation>Un bloc if n&apos;a pas de ligne then avant la fin du programme. Un bloc est if, la condition, then, une affectation, else et une affectation.</translation>
+    </message>
+    <message>
+        <source>An if-block is not closed by an else line before the program ends. Every block ends with else and one assignment.</source>
+        <translation>Un bloc if n&apos;est pas fermé par une ligne else avant la fin du programme. Chaque bloc se termine par else et une affectation.</translation>
+    </message>
+    <message>
+        <source>The line has none of the forms the language knows. Check the spelling and the lower case, the blanks (none around :=, + and -) and that there is at most one operator.</source>
+        <translation>La ligne n&apos;a aucune des formes que connaît le langage. Vérifiez l&apos;orthographe et les minuscules, les espaces (aucune autour de :=, + et -) et qu&apos;il y a au plus un opérateur.</translation>
+    </message>
+    <message>
+        <source>The line after then must be an assignment, such as a:=b, written without a semicolon. A readln( line cannot stand there.</source>
+        <translation>La ligne après then doit être une affectation, comme a:=b, écrite sans point-virgule. Une ligne readln( ne peut pas s&apos;y trouver.</translation>
+    </message>
+    <message>
+        <source>The line after else must be an assignment, such as a:=b; with its semicolon. A readln( line, a keyword or a new if cannot stand there.</source>
+        <translation>La ligne après else doit être une affectation, comme a:=b; avec son point-virgule. Une ligne readln(, un mot-clé ou un nouveau if ne peut pas s&apos;y trouver.</translation>
+    </message>
+    <message>
+        <source>The line after if must be a condition: two values compared with &gt;, &lt; or =, with no blanks and no semicolon.</source>
+        <translation>La ligne après if doit être une condition : deux valeurs comparées avec &gt;, &lt; ou =, sans espace ni point-virgule.</translation>
+    </message>
+    <message>
+        <source>The last else is followed straight by end., so its assignment is missing. Put one assignment between them.</source>
+        <translation>Le dernier else est suivi directement de end., son affectation manque donc. Placez une affectation entre les deux.</translation>
+    </message>
+    <message>
+        <source>The condition and the assignment after then are followed by a keyword line and end without a semicolon. Remove it.</source>
+        <translation>La condition et l&apos;affectation après then sont suivies d&apos;une ligne de mot-clé et se terminent sans point-virgule. Supprimez-le.</translation>
+    </message>
+    <message>
+        <source>This line must end with a semicolon: the var line does, and so does every statement but the condition and the assignment after then.</source>
+        <translation>Cette ligne doit se terminer par un point-virgule : c&apos;est le cas de la ligne var et de toute instruction sauf la condition et l&apos;affectation après then.</translation>
+    </message>
+    <message>
+        <source>A keyword line (begin, end., if, then, else) never ends with a semicolon. Remove it.</source>
+        <translation>Une ligne de mot-clé (begin, end., if, then, else) ne se termine jamais par un point-virgule. Supprimez-le.</translation>
+    </message>
+    <message>
+        <source>The letter is written twice in the var line. Declare each letter once.</source>
+        <translation>La lettre est écrite deux fois dans la ligne var. Déclarez chaque lettre une seule fois.</translation>
+    </message>
+    <message>
+        <source>The line uses a letter that the var line does not declare. Add the letter to the var line or use a declared one.</source>
+        <translation>La ligne utilise une lettre que la ligne var ne déclare pas. Ajoutez la lettre à la ligne var ou utilisez une lettre déclarée.</translation>
+    </message>
+    <message>
+        <source>A declared letter is used nowhere in the program. Remove it from the var line, or use it.</source>
+        <translation>Une lettre déclarée n&apos;est utilisée nulle part dans le programme. Retirez-la de la ligne var, ou utilisez-la.</translation>
+    </message>
+    <message>
+        <source>The sum is too large: the size of a value has at most twenty base-4 digits, all 3 at the largest. The variable keeps only the lowest twenty digits of the sum.</source>
+        <translation>La somme est trop grande : la grandeur d&apos;une valeur a au plus vingt chiffres en base 4, tous à 3 au maximum. La variable ne garde que les vingt chiffres les plus bas de la somme.</translation>
+    </message>
+    <message>
+        <source>The difference is too large: the size of a value has at most twenty base-4 digits, all 3 at the largest. The variable keeps only the lowest twenty digits of the result.</source>
+        <translation>La différence est trop grande : la grandeur d&apos;une valeur a au plus vingt chiffres en base 4, tous à 3 au maximum. La variable ne garde que les vingt chiffres les plus bas du résultat.</translation>
+    </message>
+    <message>
+        <source>The answer typed for readln( is not a base-4 number: the digits 0 to 3 only, at most twenty of them (or twenty-four beginning 0000 or 3333). The variable keeps its value.</source>
+        <translation>La réponse tapée pour readln( n&apos;est pas un nombre en base 4 : uniquement les chiffres 0 à 3, vingt au plus (ou vingt-quatre commençant par 0000 ou 3333). La variable garde sa valeur.</translation>
+    </message>
+    <message>
+        <source>Optimize found the same expression on two lines, but no letter was left free to hold it, so the lines stay as they are. Declare fewer letters to let Optimize merge them.</source>
+        <translation>Optimiser a trouvé la même expression sur deux lignes, mais aucune lettre n&apos;était libre pour la contenir : les lignes restent telles quelles. Déclarez moins de lettres pour qu&apos;Optimiser puisse les fusionner.</translation>
+    </message>
+    <message>
         <source>next past the last line</source>
         <translation>suivante après la dernière ligne</translation>
     </message>
@@ -375,8 +502,44 @@
         <translation>En cours : ligne %1 exécutée, %2</translation>
     </message>
     <message>
-        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
-        <translation>En attente de la valeur de &lt;%1&gt; (ligne %2)</translation>
+        <source>%1; changed: %2</source>
+        <translation>%1 ; modifié : %2</translation>
+    </message>
+    <message>
+        <source>Step Back: there is no Execute press to undo</source>
+        <translation>Pas en arrière : aucune pression d&apos;Exécuter à annuler</translation>
+    </message>
+    <message>
+        <source>Step Back: the presses before the latest other command cannot be undone</source>
+        <translation>Pas en arrière : les pressions précédant la dernière autre commande ne peuvent pas être annulées</translation>
+    </message>
+    <message>
+        <source>Step Back: the text has changed since the latest press, which cannot be undone</source>
+        <translation>Pas en arrière : le texte a changé depuis la dernière pression, qui ne peut pas être annulée</translation>
+    </message>
+    <message>
+        <source>The program is running: press Stop to edit</source>
+        <translation>Le programme est en cours : appuyez sur Arrêter pour modifier</translation>
+    </message>
+    <message>
+        <source>This error names no line</source>
+        <translation>Cette erreur n&apos;indique aucune ligne</translation>
+    </message>
+    <message>
+        <source>%1 of %2 prediction right</source>
+        <translation>%1 prédiction juste sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 predictions right</source>
+        <translation>%1 prédictions justes sur %2</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>  Value (in 4-based system)</source>
+        <translation>  Valeur (en base 4)</translation>
     </message>
 </context>
 <context>
@@ -534,6 +697,17 @@
     <message>
         <source>The value you expect in %1 after the next press, in base 4</source>
         <translation>La valeur que vous attendez dans %1 après la prochaine pression, en base 4</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::WatchGrid</name>
+    <message>
+        <source>Decimal: %1</source>
+        <translation>Décimal : %1</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Décimal</translation>
     </message>
 </context>
 </TS>
