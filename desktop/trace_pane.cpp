@@ -19,7 +19,6 @@
 
 #include "desktop/core_words.h"
 #include "desktop/latin1.h"
-#include "interpreter/narration.h"
 #include "interpreter/predict.h"
 #include "interpreter/trace.h"
 #include "language/letters.h"
@@ -99,7 +98,6 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
   const int column = index.column();
   if (const char letter = LetterOf(column)) {
     const bool written = (row.written & BitOf(letter)) != 0;
-    const bool declared = (row.declared & BitOf(letter)) != 0;
     const Prediction* predicted = nullptr;
     for (const Prediction& prediction : row.predictions) {
       if (prediction.letter == letter) predicted = &prediction;
@@ -115,15 +113,15 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
       }
       case Qt::ToolTipRole:
       case Qt::AccessibleTextRole: {
+        // The core's label, worded in the window's language.
+        const TraceCellFacts facts = TraceCellFactsOf(row, letter);
         const QString name(QLatin1Char{letter});
-        if (!declared) return tr("%1 undeclared").arg(name);
-        QString text =
-            tr("%1 = %2").arg(name, FromBytes(ValueWords(row.values[LetterIndex(letter)])));
-        if (written) text += tr(", written by this press");
-        if (predicted != nullptr) {
-          text +=
-              tr(", predicted %1: %2")
-                  .arg(FromBytes(predicted->text), predicted->right ? tr("right") : tr("wrong"));
+        if (!facts.declared) return tr("%1 undeclared").arg(name);
+        QString text = tr("%1 = %2").arg(name, FromBytes(facts.value));
+        if (facts.written) text += tr(", written by this press");
+        if (facts.predicted) {
+          text += tr(", predicted %1: %2")
+                      .arg(FromBytes(*facts.predicted), facts.right ? tr("right") : tr("wrong"));
         }
         return text;
       }
