@@ -2,6 +2,7 @@
 #include "desktop/core_words.h"
 
 #include <iterator>
+#include <span>
 
 #include "desktop/latin1.h"
 #include "language/text_helpers.h"
@@ -165,6 +166,87 @@ const char* CoreWords::ExplanationSource(int code) {
   };
   if (code < 1 || code > static_cast<int>(std::size(kSources))) return nullptr;
   return kSources[code - 1];
+}
+
+std::span<const char* const> CoreWords::PhraseSources() {
+  // The words of the Trace Table's narration, then of Check My Work's lines and the problems
+  // they name; the same English as the core's patterns, in their order.
+  static const char* const kSources[] = {
+      QT_TR_NOOP("line %1"),
+      QT_TR_NOOP("%1 and %2"),
+      QT_TR_NOOP("%1, %2"),
+      QT_TR_NOOP("%1 stays undeclared"),
+      QT_TR_NOOP("%1 keeps %2"),
+      QT_TR_NOOP("no letter is declared"),
+      QT_TR_NOOP("%1 is declared and holds 0"),
+      QT_TR_NOOP("%1 are declared and hold 0"),
+      QT_TR_NOOP("nothing is done"),
+      QT_TR_NOOP("%1 is %2, so %3"),
+      QT_TR_NOOP("%1 is now %2"),
+      QT_TR_NOOP("%1 does not fit in 40 bits (%2), so %3, cut to 40 bits"),
+      QT_TR_NOOP("%1 = %2, %3"),
+      QT_TR_NOOP("%1 (a shift by 40 or more gives 0)"),
+      QT_TR_NOOP("no answer for %1 (the dialog was closed), a WRONG_INPUT, so %2"),
+      QT_TR_NOOP("the answer for %1 is no base-4 number, a WRONG_INPUT, so %2"),
+      QT_TR_NOOP("%1 = %2"),
+      QT_TR_NOOP("%1 (the dialog was closed, so the answer before counts again)"),
+      QT_TR_NOOP("no letter is read"),
+      QT_TR_NOOP("no condition follows, so nothing is compared"),
+      QT_TR_NOOP(
+          "the next line is no condition, so nothing is compared and the run goes on with it"),
+      QT_TR_NOOP("%1 is true, so the then-line comes next"),
+      QT_TR_NOOP("%1 is false, so the else-line comes next"),
+      QT_TR_NOOP("a condition on its own line; nothing is done"),
+      QT_TR_NOOP("the statements begin; nothing is done"),
+      QT_TR_NOOP("the last line of the program; nothing is done"),
+      QT_TR_NOOP("a then-line on its own; nothing is done"),
+      QT_TR_NOOP("an else-line reached by passing over another; nothing is done"),
+      QT_TR_NOOP("an empty line; nothing is done"),
+      QT_TR_NOOP("no statement the workbench knows; nothing is done"),
+      QT_TR_NOOP("The run does not start: the text has more lines than a run can count"),
+      QT_TR_NOOP("The run starts with every variable undeclared"),
+      QT_TR_NOOP("The run starts with every variable undeclared, and %1 comes next"),
+      QT_TR_NOOP("Nothing to do: the run is past the last line, so only Stop ends it"),
+      QT_TR_NOOP("%1 (after passing over the ELSE branch)"),
+      QT_TR_NOOP("%1: %2"),
+      QT_TR_NOOP("%1, and the run ends"),
+      QT_TR_NOOP("%1, and the run is past the last line, so only Stop ends it"),
+      QT_TR_NOOP("%1 (%2 in decimal)"),
+      QT_TR_NOOP("the program fails Syntax Check"),
+      QT_TR_NOOP("the run gave '%1', expected '%2'"),
+      QT_TR_NOOP("%1 is not declared, expected %2"),
+      QT_TR_NOOP("%1 is %2, expected %3"),
+      QT_TR_NOOP("%1 never took %2, the reference's next value"),
+      QT_TR_NOOP("%1 took %2 at line #%3, where the reference gave it no further value"),
+      QT_TR_NOOP("%1 took %2 at line #%3, expected %4"),
+      QT_TR_NOOP("the program fails Syntax Check at stage %1: %2"),
+      QT_TR_NOOP("case '%1': passed"),
+      QT_TR_NOOP("case '%1': failed"),
+      QT_TR_NOOP("  %1"),
+      QT_TR_NOOP("  first difference: %1"),
+      QT_TR_NOOP("%1 of %2 visible cases passed"),
+      QT_TR_NOOP("%1 more cases will be run when your work is graded"),
+  };
+  return kSources;
+}
+
+QString CoreWords::Words(const Phrase& phrase) {
+  if (phrase.pattern == nullptr) return FromBytes(phrase.text);
+  const QString pattern = tr(phrase.pattern);
+  // Each %N at once, so that a value holding a "%1" of its own stays as it is.
+  QString words;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const QChar c = pattern[i];
+    const int value =
+        c == QLatin1Char('%') && i + 1 < pattern.size() ? pattern[i + 1].digitValue() : -1;
+    if (value >= 1 && static_cast<std::size_t>(value) <= phrase.values.size()) {
+      words += Words(phrase.values[static_cast<std::size_t>(value) - 1]);
+      ++i;
+    } else {
+      words += c;
+    }
+  }
+  return words;
 }
 
 QString CoreWords::Explanation(int code) {

@@ -4,8 +4,10 @@
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <span>
 #include <string_view>
 
+#include "interpreter/narration.h"
 #include "interpreter/predict.h"
 #include "interpreter/step_back.h"
 #include "workbench/outcome.h"
@@ -23,6 +25,14 @@ class CoreWords final : public QObject {
   static QString Explanation(int code);
   // The English source of Explanation(code) in the window's table; null outside the codes.
   static const char* ExplanationSource(int code);
+
+  // A phrase of the core (a narration of the Trace Table and the status line's detail, a line
+  // of Check My Work) in the window's words; the program's text, names and values in it stay
+  // as they are.
+  static QString Words(const Phrase& phrase);
+  // The English sources of the phrases' words in the window's table: the narration's, the
+  // grading's and Check My Work's patterns, in that order.
+  static std::span<const char* const> PhraseSources();
 
   // The status line's words for the run's state ("Running: line 03 handled, next 04").
   static QString RunStatus(const RunStatusParts& parts);

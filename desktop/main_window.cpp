@@ -390,7 +390,8 @@ void CKrv1Dlg::Predicting(bool on) {
 void CKrv1Dlg::ShowNarration() {
   if (trace_->isVisible()) trace_->Refresh();
   // The status line's detail: its tooltip, and its description for a screen reader.
-  const QString narration = FromBytes(LatestNarration(*bench_));
+  const std::optional<Phrase> latest = LatestNarrationOf(*bench_);
+  const QString narration = latest ? CoreWords::Words(*latest) : QString();
   if (status_->accessibleDescription() != narration) {
     status_->setAccessibleDescription(narration);
     status_->setToolTip(narration);

@@ -149,7 +149,7 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
     case kStatementColumn:
       return FromBytes(row.text);
     default:
-      return FromBytes(TraceNarration(rows, static_cast<std::size_t>(index.row())));
+      return CoreWords::Words(TraceNarrationOf(rows, static_cast<std::size_t>(index.row())));
   }
 }
 
@@ -255,7 +255,8 @@ TracePane::TracePane(const Workbench& bench, QWidget* parent)
 void TracePane::Refresh() {
   model_->Refresh();
   const std::span<const TraceRow> rows = RunTraceRows(bench_);
-  const QString narration = FromBytes(LatestNarration(bench_));
+  const std::optional<Phrase> latest = LatestNarrationOf(bench_);
+  const QString narration = latest ? CoreWords::Words(*latest) : QString();
   if (narration_->text() != narration) {
     narration_->setText(narration);
     narration_->setAccessibleName(narration);

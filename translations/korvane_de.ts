@@ -541,6 +541,218 @@
         <source>  Value (in 4-based system)</source>
         <translation>  Wert (im Vierersystem)</translation>
     </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 stays undeclared</source>
+        <translation>%1 bleibt nicht deklariert</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2</source>
+        <translation>%1 behält %2</translation>
+    </message>
+    <message>
+        <source>no letter is declared</source>
+        <translation>kein Buchstabe wird deklariert</translation>
+    </message>
+    <message>
+        <source>%1 is declared and holds 0</source>
+        <translation>%1 wird deklariert und hat den Wert 0</translation>
+    </message>
+    <message>
+        <source>%1 are declared and hold 0</source>
+        <translation>%1 werden deklariert und haben den Wert 0</translation>
+    </message>
+    <message>
+        <source>nothing is done</source>
+        <translation>es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>%1 is %2, so %3</source>
+        <translation>%1 ist %2, also %3</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 ist jetzt %2</translation>
+    </message>
+    <message>
+        <source>%1 does not fit in 40 bits (%2), so %3, cut to 40 bits</source>
+        <translation>%1 passt nicht in 40 Bit (%2), also %3, auf 40 Bit gekürzt</translation>
+    </message>
+    <message>
+        <source>%1 = %2, %3</source>
+        <translation>%1 = %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 (a shift by 40 or more gives 0)</source>
+        <translation>%1 (eine Verschiebung um 40 oder mehr ergibt 0)</translation>
+    </message>
+    <message>
+        <source>no answer for %1 (the dialog was closed), a WRONG_INPUT, so %2</source>
+        <translation>keine Antwort für %1 (der Dialog wurde geschlossen), ein WRONG_INPUT, also %2</translation>
+    </message>
+    <message>
+        <source>the answer for %1 is no base-4 number, a WRONG_INPUT, so %2</source>
+        <translation>die Antwort für %1 ist keine Zahl zur Basis 4, ein WRONG_INPUT, also %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 (the dialog was closed, so the answer before counts again)</source>
+        <translation>%1 (der Dialog wurde geschlossen, also gilt die vorige Antwort wieder)</translation>
+    </message>
+    <message>
+        <source>no letter is read</source>
+        <translation>kein Buchstabe wird gelesen</translation>
+    </message>
+    <message>
+        <source>no condition follows, so nothing is compared</source>
+        <translation>es folgt keine Bedingung, also wird nichts verglichen</translation>
+    </message>
+    <message>
+        <source>the next line is no condition, so nothing is compared and the run goes on with it</source>
+        <translation>die nächste Zeile ist keine Bedingung, also wird nichts verglichen und der Lauf geht mit ihr weiter</translation>
+    </message>
+    <message>
+        <source>%1 is true, so the then-line comes next</source>
+        <translation>%1 ist wahr, also kommt die then-Zeile als Nächstes</translation>
+    </message>
+    <message>
+        <source>%1 is false, so the else-line comes next</source>
+        <translation>%1 ist falsch, also kommt die else-Zeile als Nächstes</translation>
+    </message>
+    <message>
+        <source>a condition on its own line; nothing is done</source>
+        <translation>eine Bedingung allein in ihrer Zeile; es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>the statements begin; nothing is done</source>
+        <translation>die Anweisungen beginnen; es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>the last line of the program; nothing is done</source>
+        <translation>die letzte Zeile des Programms; es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>a then-line on its own; nothing is done</source>
+        <translation>eine then-Zeile für sich; es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>an else-line reached by passing over another; nothing is done</source>
+        <translation>eine else-Zeile, erreicht durch Überspringen einer anderen; es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>an empty line; nothing is done</source>
+        <translation>eine leere Zeile; es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>no statement the workbench knows; nothing is done</source>
+        <translation>keine Anweisung, die die Werkbank kennt; es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>The run does not start: the text has more lines than a run can count</source>
+        <translation>Der Lauf startet nicht: Der Text hat mehr Zeilen, als ein Lauf zählen kann</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared</source>
+        <translation>Der Lauf beginnt mit allen Variablen nicht deklariert</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared, and %1 comes next</source>
+        <translation>Der Lauf beginnt mit allen Variablen nicht deklariert, und %1 kommt als Nächstes</translation>
+    </message>
+    <message>
+        <source>Nothing to do: the run is past the last line, so only Stop ends it</source>
+        <translation>Nichts zu tun: Der Lauf ist hinter der letzten Zeile, also beendet ihn nur Stopp</translation>
+    </message>
+    <message>
+        <source>%1 (after passing over the ELSE branch)</source>
+        <translation>%1 (nach Überspringen des ELSE-Zweigs)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, and the run ends</source>
+        <translation>%1, und der Lauf endet</translation>
+    </message>
+    <message>
+        <source>%1, and the run is past the last line, so only Stop ends it</source>
+        <translation>%1, und der Lauf ist hinter der letzten Zeile, also beendet ihn nur Stopp</translation>
+    </message>
+    <message>
+        <source>%1 (%2 in decimal)</source>
+        <translation>%1 (dezimal %2)</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check</source>
+        <translation>das Programm besteht die Syntaxprüfung nicht</translation>
+    </message>
+    <message>
+        <source>the run gave &apos;%1&apos;, expected &apos;%2&apos;</source>
+        <translation>der Lauf ergab &apos;%1&apos;, erwartet &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not declared, expected %2</source>
+        <translation>%1 ist nicht deklariert, erwartet %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, expected %3</source>
+        <translation>%1 ist %2, erwartet %3</translation>
+    </message>
+    <message>
+        <source>%1 never took %2, the reference&apos;s next value</source>
+        <translation>%1 nahm nie %2 an, den nächsten Wert der Referenz</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, where the reference gave it no further value</source>
+        <translation>%1 nahm in Zeile #%3 %2 an, wo die Referenz ihr keinen weiteren Wert gab</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, expected %4</source>
+        <translation>%1 nahm in Zeile #%3 %2 an, erwartet %4</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check at stage %1: %2</source>
+        <translation>das Programm besteht die Syntaxprüfung in Stufe %1 nicht: %2</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: passed</source>
+        <translation>Fall &apos;%1&apos;: bestanden</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: failed</source>
+        <translation>Fall &apos;%1&apos;: nicht bestanden</translation>
+    </message>
+    <message>
+        <source>  %1</source>
+        <translation>  %1</translation>
+    </message>
+    <message>
+        <source>  first difference: %1</source>
+        <translation>  erster Unterschied: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 visible cases passed</source>
+        <translation>%1 von %2 sichtbaren Fällen bestanden</translation>
+    </message>
+    <message>
+        <source>%1 more cases will be run when your work is graded</source>
+        <translation>%1 weitere Fälle werden bei der Bewertung Ihrer Arbeit ausgeführt</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

@@ -541,6 +541,218 @@
         <source>  Value (in 4-based system)</source>
         <translation>  Valor (en base 4)</translation>
     </message>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 stays undeclared</source>
+        <translation>%1 sigue sin declarar</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2</source>
+        <translation>%1 conserva %2</translation>
+    </message>
+    <message>
+        <source>no letter is declared</source>
+        <translation>no se declara ninguna letra</translation>
+    </message>
+    <message>
+        <source>%1 is declared and holds 0</source>
+        <translation>%1 se declara y vale 0</translation>
+    </message>
+    <message>
+        <source>%1 are declared and hold 0</source>
+        <translation>%1 se declaran y valen 0</translation>
+    </message>
+    <message>
+        <source>nothing is done</source>
+        <translation>no se hace nada</translation>
+    </message>
+    <message>
+        <source>%1 is %2, so %3</source>
+        <translation>%1 vale %2, así que %3</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 vale ahora %2</translation>
+    </message>
+    <message>
+        <source>%1 does not fit in 40 bits (%2), so %3, cut to 40 bits</source>
+        <translation>%1 no cabe en 40 bits (%2), así que %3, recortado a 40 bits</translation>
+    </message>
+    <message>
+        <source>%1 = %2, %3</source>
+        <translation>%1 = %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 (a shift by 40 or more gives 0)</source>
+        <translation>%1 (un desplazamiento de 40 o más da 0)</translation>
+    </message>
+    <message>
+        <source>no answer for %1 (the dialog was closed), a WRONG_INPUT, so %2</source>
+        <translation>ninguna respuesta para %1 (se cerró el diálogo), un WRONG_INPUT, así que %2</translation>
+    </message>
+    <message>
+        <source>the answer for %1 is no base-4 number, a WRONG_INPUT, so %2</source>
+        <translation>la respuesta para %1 no es un número en base 4, un WRONG_INPUT, así que %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 (the dialog was closed, so the answer before counts again)</source>
+        <translation>%1 (se cerró el diálogo, así que vuelve a contar la respuesta anterior)</translation>
+    </message>
+    <message>
+        <source>no letter is read</source>
+        <translation>no se lee ninguna letra</translation>
+    </message>
+    <message>
+        <source>no condition follows, so nothing is compared</source>
+        <translation>no sigue ninguna condición, así que no se compara nada</translation>
+    </message>
+    <message>
+        <source>the next line is no condition, so nothing is compared and the run goes on with it</source>
+        <translation>la línea siguiente no es una condición, así que no se compara nada y la ejecución sigue con ella</translation>
+    </message>
+    <message>
+        <source>%1 is true, so the then-line comes next</source>
+        <translation>%1 es verdadero, así que sigue la línea then</translation>
+    </message>
+    <message>
+        <source>%1 is false, so the else-line comes next</source>
+        <translation>%1 es falso, así que sigue la línea else</translation>
+    </message>
+    <message>
+        <source>a condition on its own line; nothing is done</source>
+        <translation>una condición sola en su línea; no se hace nada</translation>
+    </message>
+    <message>
+        <source>the statements begin; nothing is done</source>
+        <translation>empiezan las instrucciones; no se hace nada</translation>
+    </message>
+    <message>
+        <source>the last line of the program; nothing is done</source>
+        <translation>la última línea del programa; no se hace nada</translation>
+    </message>
+    <message>
+        <source>a then-line on its own; nothing is done</source>
+        <translation>una línea then suelta; no se hace nada</translation>
+    </message>
+    <message>
+        <source>an else-line reached by passing over another; nothing is done</source>
+        <translation>una línea else alcanzada saltando otra; no se hace nada</translation>
+    </message>
+    <message>
+        <source>an empty line; nothing is done</source>
+        <translation>una línea vacía; no se hace nada</translation>
+    </message>
+    <message>
+        <source>no statement the workbench knows; nothing is done</source>
+        <translation>ninguna instrucción que conozca el banco de trabajo; no se hace nada</translation>
+    </message>
+    <message>
+        <source>The run does not start: the text has more lines than a run can count</source>
+        <translation>La ejecución no empieza: el texto tiene más líneas de las que una ejecución puede contar</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared</source>
+        <translation>La ejecución empieza con todas las variables sin declarar</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared, and %1 comes next</source>
+        <translation>La ejecución empieza con todas las variables sin declarar, y sigue la %1</translation>
+    </message>
+    <message>
+        <source>Nothing to do: the run is past the last line, so only Stop ends it</source>
+        <translation>Nada que hacer: la ejecución ha pasado la última línea, así que solo Detener la termina</translation>
+    </message>
+    <message>
+        <source>%1 (after passing over the ELSE branch)</source>
+        <translation>%1 (tras saltar la rama ELSE)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, and the run ends</source>
+        <translation>%1, y la ejecución termina</translation>
+    </message>
+    <message>
+        <source>%1, and the run is past the last line, so only Stop ends it</source>
+        <translation>%1, y la ejecución ha pasado la última línea, así que solo Detener la termina</translation>
+    </message>
+    <message>
+        <source>%1 (%2 in decimal)</source>
+        <translation>%1 (%2 en decimal)</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check</source>
+        <translation>el programa no supera la comprobación de la sintaxis</translation>
+    </message>
+    <message>
+        <source>the run gave &apos;%1&apos;, expected &apos;%2&apos;</source>
+        <translation>la ejecución dio &apos;%1&apos;, se esperaba &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not declared, expected %2</source>
+        <translation>%1 no está declarada, se esperaba %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, expected %3</source>
+        <translation>%1 vale %2, se esperaba %3</translation>
+    </message>
+    <message>
+        <source>%1 never took %2, the reference&apos;s next value</source>
+        <translation>%1 nunca tomó %2, el siguiente valor de la referencia</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, where the reference gave it no further value</source>
+        <translation>%1 tomó %2 en la línea #%3, donde la referencia no le dio ningún valor más</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, expected %4</source>
+        <translation>%1 tomó %2 en la línea #%3, se esperaba %4</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check at stage %1: %2</source>
+        <translation>el programa no supera la comprobación de la sintaxis en la etapa %1: %2</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: passed</source>
+        <translation>caso &apos;%1&apos;: superado</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: failed</source>
+        <translation>caso &apos;%1&apos;: no superado</translation>
+    </message>
+    <message>
+        <source>  %1</source>
+        <translation>  %1</translation>
+    </message>
+    <message>
+        <source>  first difference: %1</source>
+        <translation>  primera diferencia: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 visible cases passed</source>
+        <translation>%1 de %2 casos visibles superados</translation>
+    </message>
+    <message>
+        <source>%1 more cases will be run when your work is graded</source>
+        <translation>Se ejecutarán %1 casos más cuando se califique su trabajo</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

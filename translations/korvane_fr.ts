@@ -541,6 +541,218 @@
         <source>  Value (in 4-based system)</source>
         <translation>  Valeur (en base 4)</translation>
     </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 stays undeclared</source>
+        <translation>%1 reste non déclarée</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2</source>
+        <translation>%1 garde %2</translation>
+    </message>
+    <message>
+        <source>no letter is declared</source>
+        <translation>aucune lettre n&apos;est déclarée</translation>
+    </message>
+    <message>
+        <source>%1 is declared and holds 0</source>
+        <translation>%1 est déclarée et vaut 0</translation>
+    </message>
+    <message>
+        <source>%1 are declared and hold 0</source>
+        <translation>%1 sont déclarées et valent 0</translation>
+    </message>
+    <message>
+        <source>nothing is done</source>
+        <translation>rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>%1 is %2, so %3</source>
+        <translation>%1 vaut %2, donc %3</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 vaut maintenant %2</translation>
+    </message>
+    <message>
+        <source>%1 does not fit in 40 bits (%2), so %3, cut to 40 bits</source>
+        <translation>%1 ne tient pas sur 40 bits (%2), donc %3, tronqué à 40 bits</translation>
+    </message>
+    <message>
+        <source>%1 = %2, %3</source>
+        <translation>%1 = %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 (a shift by 40 or more gives 0)</source>
+        <translation>%1 (un décalage de 40 ou plus donne 0)</translation>
+    </message>
+    <message>
+        <source>no answer for %1 (the dialog was closed), a WRONG_INPUT, so %2</source>
+        <translation>aucune réponse pour %1 (la boîte de dialogue a été fermée), un WRONG_INPUT, donc %2</translation>
+    </message>
+    <message>
+        <source>the answer for %1 is no base-4 number, a WRONG_INPUT, so %2</source>
+        <translation>la réponse pour %1 n&apos;est pas un nombre en base 4, un WRONG_INPUT, donc %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 (the dialog was closed, so the answer before counts again)</source>
+        <translation>%1 (la boîte de dialogue a été fermée, la réponse précédente compte donc à nouveau)</translation>
+    </message>
+    <message>
+        <source>no letter is read</source>
+        <translation>aucune lettre n&apos;est lue</translation>
+    </message>
+    <message>
+        <source>no condition follows, so nothing is compared</source>
+        <translation>aucune condition ne suit, donc rien n&apos;est comparé</translation>
+    </message>
+    <message>
+        <source>the next line is no condition, so nothing is compared and the run goes on with it</source>
+        <translation>la ligne suivante n&apos;est pas une condition, donc rien n&apos;est comparé et l&apos;exécution continue avec elle</translation>
+    </message>
+    <message>
+        <source>%1 is true, so the then-line comes next</source>
+        <translation>%1 est vrai, donc la ligne then vient ensuite</translation>
+    </message>
+    <message>
+        <source>%1 is false, so the else-line comes next</source>
+        <translation>%1 est faux, donc la ligne else vient ensuite</translation>
+    </message>
+    <message>
+        <source>a condition on its own line; nothing is done</source>
+        <translation>une condition seule sur sa ligne ; rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>the statements begin; nothing is done</source>
+        <translation>les instructions commencent ; rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>the last line of the program; nothing is done</source>
+        <translation>la dernière ligne du programme ; rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>a then-line on its own; nothing is done</source>
+        <translation>une ligne then seule ; rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>an else-line reached by passing over another; nothing is done</source>
+        <translation>une ligne else atteinte en en sautant une autre ; rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>an empty line; nothing is done</source>
+        <translation>une ligne vide ; rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>no statement the workbench knows; nothing is done</source>
+        <translation>aucune instruction que l&apos;atelier connaît ; rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>The run does not start: the text has more lines than a run can count</source>
+        <translation>L&apos;exécution ne démarre pas : le texte a plus de lignes qu&apos;une exécution ne peut en compter</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared</source>
+        <translation>L&apos;exécution démarre avec toutes les variables non déclarées</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared, and %1 comes next</source>
+        <translation>L&apos;exécution démarre avec toutes les variables non déclarées, et la %1 vient ensuite</translation>
+    </message>
+    <message>
+        <source>Nothing to do: the run is past the last line, so only Stop ends it</source>
+        <translation>Rien à faire : l&apos;exécution a dépassé la dernière ligne, seul Arrêter la termine</translation>
+    </message>
+    <message>
+        <source>%1 (after passing over the ELSE branch)</source>
+        <translation>%1 (après avoir sauté la branche ELSE)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, and the run ends</source>
+        <translation>%1, et l&apos;exécution se termine</translation>
+    </message>
+    <message>
+        <source>%1, and the run is past the last line, so only Stop ends it</source>
+        <translation>%1, et l&apos;exécution a dépassé la dernière ligne, seul Arrêter la termine</translation>
+    </message>
+    <message>
+        <source>%1 (%2 in decimal)</source>
+        <translation>%1 (%2 en décimal)</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check</source>
+        <translation>le programme échoue à la vérification de la syntaxe</translation>
+    </message>
+    <message>
+        <source>the run gave &apos;%1&apos;, expected &apos;%2&apos;</source>
+        <translation>l&apos;exécution a donné « %1 », attendu « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 is not declared, expected %2</source>
+        <translation>%1 n&apos;est pas déclarée, attendu %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, expected %3</source>
+        <translation>%1 vaut %2, attendu %3</translation>
+    </message>
+    <message>
+        <source>%1 never took %2, the reference&apos;s next value</source>
+        <translation>%1 n&apos;a jamais pris %2, la valeur suivante de la référence</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, where the reference gave it no further value</source>
+        <translation>%1 a pris %2 à la ligne #%3, là où la référence ne lui donnait plus de valeur</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, expected %4</source>
+        <translation>%1 a pris %2 à la ligne #%3, attendu %4</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check at stage %1: %2</source>
+        <translation>le programme échoue à la vérification de la syntaxe à l&apos;étape %1 : %2</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: passed</source>
+        <translation>cas « %1 » : réussi</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: failed</source>
+        <translation>cas « %1 » : échoué</translation>
+    </message>
+    <message>
+        <source>  %1</source>
+        <translation>  %1</translation>
+    </message>
+    <message>
+        <source>  first difference: %1</source>
+        <translation>  première différence : %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 visible cases passed</source>
+        <translation>%1 cas visibles réussis sur %2</translation>
+    </message>
+    <message>
+        <source>%1 more cases will be run when your work is graded</source>
+        <translation>%1 autres cas seront exécutés lors de l&apos;évaluation de votre travail</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

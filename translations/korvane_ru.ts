@@ -541,6 +541,218 @@
         <source>  Value (in 4-based system)</source>
         <translation>  Значение (в четверичной системе)</translation>
     </message>
+    <message>
+        <source>line %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 stays undeclared</source>
+        <translation>%1 остаётся необъявленной</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2</source>
+        <translation>%1 сохраняет %2</translation>
+    </message>
+    <message>
+        <source>no letter is declared</source>
+        <translation>ни одна буква не объявлена</translation>
+    </message>
+    <message>
+        <source>%1 is declared and holds 0</source>
+        <translation>%1 объявлена и равна 0</translation>
+    </message>
+    <message>
+        <source>%1 are declared and hold 0</source>
+        <translation>%1 объявлены и равны 0</translation>
+    </message>
+    <message>
+        <source>nothing is done</source>
+        <translation>ничего не делается</translation>
+    </message>
+    <message>
+        <source>%1 is %2, so %3</source>
+        <translation>%1 равно %2, поэтому %3</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 теперь равно %2</translation>
+    </message>
+    <message>
+        <source>%1 does not fit in 40 bits (%2), so %3, cut to 40 bits</source>
+        <translation>%1 не помещается в 40 бит (%2), поэтому %3, с обрезкой до 40 бит</translation>
+    </message>
+    <message>
+        <source>%1 = %2, %3</source>
+        <translation>%1 = %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 (a shift by 40 or more gives 0)</source>
+        <translation>%1 (сдвиг на 40 и больше даёт 0)</translation>
+    </message>
+    <message>
+        <source>no answer for %1 (the dialog was closed), a WRONG_INPUT, so %2</source>
+        <translation>нет ответа для %1 (диалог закрыт), WRONG_INPUT, поэтому %2</translation>
+    </message>
+    <message>
+        <source>the answer for %1 is no base-4 number, a WRONG_INPUT, so %2</source>
+        <translation>ответ для %1 — не четверичное число, WRONG_INPUT, поэтому %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 (the dialog was closed, so the answer before counts again)</source>
+        <translation>%1 (диалог закрыт, поэтому снова действует прежний ответ)</translation>
+    </message>
+    <message>
+        <source>no letter is read</source>
+        <translation>ни одна буква не читается</translation>
+    </message>
+    <message>
+        <source>no condition follows, so nothing is compared</source>
+        <translation>условие не следует, поэтому ничего не сравнивается</translation>
+    </message>
+    <message>
+        <source>the next line is no condition, so nothing is compared and the run goes on with it</source>
+        <translation>следующая строка — не условие, поэтому ничего не сравнивается и выполнение продолжается с неё</translation>
+    </message>
+    <message>
+        <source>%1 is true, so the then-line comes next</source>
+        <translation>%1 истинно, поэтому дальше идёт строка then</translation>
+    </message>
+    <message>
+        <source>%1 is false, so the else-line comes next</source>
+        <translation>%1 ложно, поэтому дальше идёт строка else</translation>
+    </message>
+    <message>
+        <source>a condition on its own line; nothing is done</source>
+        <translation>условие в отдельной строке; ничего не делается</translation>
+    </message>
+    <message>
+        <source>the statements begin; nothing is done</source>
+        <translation>начинаются операторы; ничего не делается</translation>
+    </message>
+    <message>
+        <source>the last line of the program; nothing is done</source>
+        <translation>последняя строка программы; ничего не делается</translation>
+    </message>
+    <message>
+        <source>a then-line on its own; nothing is done</source>
+        <translation>отдельная строка then; ничего не делается</translation>
+    </message>
+    <message>
+        <source>an else-line reached by passing over another; nothing is done</source>
+        <translation>строка else, достигнутая пропуском другой; ничего не делается</translation>
+    </message>
+    <message>
+        <source>an empty line; nothing is done</source>
+        <translation>пустая строка; ничего не делается</translation>
+    </message>
+    <message>
+        <source>no statement the workbench knows; nothing is done</source>
+        <translation>оператор, неизвестный среде; ничего не делается</translation>
+    </message>
+    <message>
+        <source>The run does not start: the text has more lines than a run can count</source>
+        <translation>Выполнение не начинается: в тексте больше строк, чем может сосчитать выполнение</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared</source>
+        <translation>Выполнение начинается, все переменные не объявлены</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared, and %1 comes next</source>
+        <translation>Выполнение начинается, все переменные не объявлены, дальше идёт %1</translation>
+    </message>
+    <message>
+        <source>Nothing to do: the run is past the last line, so only Stop ends it</source>
+        <translation>Делать нечего: выполнение прошло последнюю строку, завершить его может только «Стоп»</translation>
+    </message>
+    <message>
+        <source>%1 (after passing over the ELSE branch)</source>
+        <translation>%1 (после пропуска ветви ELSE)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, and the run ends</source>
+        <translation>%1, и выполнение заканчивается</translation>
+    </message>
+    <message>
+        <source>%1, and the run is past the last line, so only Stop ends it</source>
+        <translation>%1, и выполнение прошло последнюю строку, завершить его может только «Стоп»</translation>
+    </message>
+    <message>
+        <source>%1 (%2 in decimal)</source>
+        <translation>%1 (%2 в десятичной)</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check</source>
+        <translation>программа не проходит проверку синтаксиса</translation>
+    </message>
+    <message>
+        <source>the run gave &apos;%1&apos;, expected &apos;%2&apos;</source>
+        <translation>выполнение дало «%1», ожидалось «%2»</translation>
+    </message>
+    <message>
+        <source>%1 is not declared, expected %2</source>
+        <translation>%1 не объявлена, ожидалось %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, expected %3</source>
+        <translation>%1 равно %2, ожидалось %3</translation>
+    </message>
+    <message>
+        <source>%1 never took %2, the reference&apos;s next value</source>
+        <translation>%1 ни разу не приняла %2, следующее значение эталона</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, where the reference gave it no further value</source>
+        <translation>%1 приняла %2 в строке #%3, где эталон больше не давал ей значений</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, expected %4</source>
+        <translation>%1 приняла %2 в строке #%3, ожидалось %4</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check at stage %1: %2</source>
+        <translation>программа не проходит проверку синтаксиса на этапе %1: %2</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: passed</source>
+        <translation>случай «%1»: пройден</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: failed</source>
+        <translation>случай «%1»: не пройден</translation>
+    </message>
+    <message>
+        <source>  %1</source>
+        <translation>  %1</translation>
+    </message>
+    <message>
+        <source>  first difference: %1</source>
+        <translation>  первое различие: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 visible cases passed</source>
+        <translation>Пройдено %1 из %2 видимых случаев</translation>
+    </message>
+    <message>
+        <source>%1 more cases will be run when your work is graded</source>
+        <translation>Ещё случаев будет выполнено при оценке работы: %1</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

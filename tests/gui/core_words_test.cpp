@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <sstream>
 #include <string>
 
 #include "desktop/core_words.h"
+#include "grading/task_file.h"
+#include "grading/task_grading.h"
+#include "interpreter/narration.h"
 #include "interpreter/step_back.h"
+#include "interpreter/trace.h"
 #include "language/diagnostics.h"
 #include "language/error_explanations.h"
 #include "tests/test_support.h"
 #include "window/headless_window.h"
+#include "window/run_state.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
@@ -53,6 +59,66 @@ TEST(CoreWords, TheStatusTextsAreTheCoresEnglish) {
   for (const PredictionScore& score : scores) {
     EXPECT_EQ(CoreWords::Score(score), Bytes(ScoreText(score))) << score.right << "/" << score.made;
   }
+}
+
+TEST(CoreWords, ThePhrasesWordsAreTheCoresPatterns) {
+  std::vector<const char*> core;
+  for (const std::span<const char* const> patterns :
+       {NarrationPatterns(), GradingPatterns(), WorkLinePatterns()}) {
+    core.insert(core.end(), patterns.begin(), patterns.end());
+  }
+  const std::span<const char* const> shown = CoreWords::PhraseSources();
+  ASSERT_EQ(shown.size(), core.size());
+  for (std::size_t i = 0; i < core.size(); ++i) {
+    EXPECT_EQ(std::string_view(shown[i]), std::string_view(core[i])) << i;
+  }
+}
+
+// Each row of a run that meets most of what a narration says: in English the window's words
+// are the core's, and a value or program text holding a "%1" stays as it is.
+TEST(CoreWords, EachNarrationIsWordedAsTheCoreWordsIt) {
+  HeadlessWindow window;
+  MemoryFiles files;
+  Workbench bench(window, files);
+  SetUpWatch(bench);
+  window.SetProgramText(
+      "var a,b,c;\nbegin\nreadln(a,b);\nreadln(c);\nc:=a+b;\nb:=a;\nc:=a shl 3333;\n"
+      "c:=33333333333333333333+1;\nif\na>b\nthen\na:=1\nelse\na:=2;\nif\na<b\nthen\n"
+      "a:=3\nelse\nb:=12;\n%1;\n\nend.");
+  for (int press = 0; press < 30 && (press == 0 || IsRunning(bench.run)); ++press) {
+    RunCommand(bench, CommandId::kExecute, press == 2 ? "3\n9\n" : "");
+  }
+  const std::span<const TraceRow> rows = RunTraceRows(bench);
+  ASSERT_GT(rows.size(), 15u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(CoreWords::Words(TraceNarrationOf(rows, i)), Bytes(TraceNarration(rows, i))) << i;
+  }
+}
+
+// Check My Work's lines on programs that fail the check, miss values and end otherwise than
+// expected: in English the window's words are the core's.
+TEST(CoreWords, EachCheckMyWorkLineIsWordedAsTheCoreWordsIt) {
+  const std::string taskPath = std::string(KORVANE_SOURCE_DIR) + "/examples/tasks/task.kvt";
+  std::istringstream none;
+  const TaskFileRead read = ReadTaskFile(taskPath, none);
+  ASSERT_TRUE(read.ok) << read.error;
+  const TaskPrepared prepared = PrepareTaskCases(read.task, taskPath, TaskCases::kVisible);
+  ASSERT_TRUE(prepared.ok) << prepared.error;
+  const char* const programs[] = {
+      "var a,b;\nbegin\nreadln(a,b);\nB:=a;\nend.",    // fails Syntax Check
+      "var a,b,c;\nbegin\nreadln(a,b);\nc:=a;\nend.",  // values missed
+      "var a,b,c;\nbegin\nreadln(a);\nc:=a+b;\nend.",  // answers left over, values missed
+  };
+  int problems = 0;
+  for (const char* program : programs) {
+    const WorkChecked checked = CheckMyWork(program, prepared.cases, 2, 0);
+    ASSERT_FALSE(checked.lines.empty());
+    for (const WorkLine& line : checked.lines) {
+      EXPECT_EQ(CoreWords::Words(line.words), Bytes(line.text));
+      if (line.text.starts_with("  ")) ++problems;
+    }
+  }
+  EXPECT_GT(problems, 0);
 }
 
 // Every command of a run that changes values, raises errors, asks, is refused and checks:
