@@ -12,9 +12,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <span>
 
 #include "desktop/core_words.h"
@@ -189,10 +191,18 @@ TracePane::TracePane(const Workbench& bench, QWidget* parent)
   // Sizes from the font, not from the rows' texts: a long run has tens of thousands of rows.
   const int digit = table_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
   table_->horizontalHeader()->setDefaultSectionSize(8 * digit);
+  // Room for the digits, and for the heading's whole text in the window's language.
   const auto sizeColumns = [this, digit] {
-    table_->setColumnWidth(kPressColumn, 6 * digit);
-    table_->setColumnWidth(kLineColumn, 5 * digit);
-    table_->setColumnWidth(kStatementColumn, 16 * digit);
+    const QHeaderView& header = *table_->horizontalHeader();
+    const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const auto room = [&](int column, int digits) {
+      const QString heading =
+          model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+      return std::max(digits * digit, header.fontMetrics().horizontalAdvance(heading) + margins);
+    };
+    table_->setColumnWidth(kPressColumn, room(kPressColumn, 6));
+    table_->setColumnWidth(kLineColumn, room(kLineColumn, 5));
+    table_->setColumnWidth(kStatementColumn, room(kStatementColumn, 16));
   };
   sizeColumns();
   connect(model_, &QAbstractItemModel::modelReset, this, sizeColumns);

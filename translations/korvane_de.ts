@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation>&amp;Hoher Kontrast</translation>
+        <translation>Hoher &amp;Kontrast</translation>
     </message>
     <message>
         <source>&amp;Light</source>
@@ -328,11 +328,11 @@
     </message>
     <message>
         <source>Check &amp;My Work</source>
-        <translation>Meine Arbeit &amp;prüfen</translation>
+        <translation>&amp;Meine Arbeit prüfen</translation>
     </message>
     <message>
         <source>Task &amp;Pane</source>
-        <translation>Aufgaben&amp;bereich</translation>
+        <translation>Aufgabenbe&amp;reich</translation>
     </message>
     <message>
         <source>Open a task first: File &gt; Open Task...</source>

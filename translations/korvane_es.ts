@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>New &amp;Log</source>
-        <translation>Nuevo re&amp;gistro</translation>
+        <translation>Nuevo reg&amp;istro</translation>
     </message>
     <message>
         <source>Sa&amp;ve Log...</source>
-        <translation>Guardar regis&amp;tro...</translation>
+        <translation>Guar&amp;dar registro...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Zoom O&amp;ut</source>
-        <translation>Re&amp;ducir</translation>
+        <translation>&amp;Reducir</translation>
     </message>
     <message>
         <source>&amp;Normal Size</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>&amp;Theme</source>
-        <translation>&amp;Tema</translation>
+        <translation>Te&amp;ma</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation>Alto &amp;contraste</translation>
+        <translation>Alto contra&amp;ste</translation>
     </message>
     <message>
         <source>&amp;Light</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Stop at &amp;Errors</source>
-        <translation>Detenerse en los &amp;errores</translation>
+        <translation>De&amp;tenerse en los errores</translation>
     </message>
     <message>
         <source>&amp;Predict</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>Check &amp;My Work</source>
-        <translation>&amp;Comprobar mi trabajo</translation>
+        <translation>Comprobar mi tra&amp;bajo</translation>
     </message>
     <message>
         <source>Task &amp;Pane</source>

@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Syntax &amp;Check</source>
-        <translation>&amp;Vérifier la syntaxe</translation>
+        <translation>Vérifier la &amp;syntaxe</translation>
     </message>
     <message>
         <source>&amp;Optimize</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Toggle &amp;Breakpoint</source>
-        <translation>Basculer le point d&apos;a&amp;rrêt</translation>
+        <translation>&amp;Basculer le point d&apos;arrêt</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Zoom O&amp;ut</source>
-        <translation>Zoom a&amp;rrière</translation>
+        <translation>&amp;Zoom arrière</translation>
     </message>
     <message>
         <source>&amp;Normal Size</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>&amp;Theme</source>
-        <translation>&amp;Thème</translation>
+        <translation>T&amp;hème</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>&amp;Error Codes...</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Stop at &amp;Errors</source>
-        <translation>S&apos;arrêter aux &amp;erreurs</translation>
+        <translation>S&apos;arrê&amp;ter aux erreurs</translation>
     </message>
     <message>
         <source>&amp;Predict</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>Check &amp;My Work</source>
-        <translation>&amp;Vérifier mon travail</translation>
+        <translation>Vérifier &amp;mon travail</translation>
     </message>
     <message>
         <source>Task &amp;Pane</source>

@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>&amp;Recent Files</source>
-        <translation>&amp;Недавние файлы</translation>
+        <translation>Н&amp;едавние файлы</translation>
     </message>
     <message>
         <source>E&amp;xamples</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Syntax &amp;Check</source>
-        <translation>Проверка &amp;синтаксиса</translation>
+        <translation>Проверка синтакс&amp;иса</translation>
     </message>
     <message>
         <source>&amp;Optimize</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Run to C&amp;ursor</source>
-        <translation>Выполнить до &amp;курсора</translation>
+        <translation>Выполнить до ку&amp;рсора</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>&amp;Normal Size</source>
-        <translation>&amp;Обычный размер</translation>
+        <translation>Обычный ра&amp;змер</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>&amp;Theme</source>
-        <translation>&amp;Тема</translation>
+        <translation>Т&amp;ема</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
+        <translation>Спр&amp;авка</translation>
     </message>
     <message>
         <source>&amp;Error Codes...</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Stop at &amp;Errors</source>
-        <translation>Останавливаться на &amp;ошибках</translation>
+        <translation>Останавливаться на о&amp;шибках</translation>
     </message>
     <message>
         <source>&amp;Predict</source>
@@ -328,11 +328,11 @@
     </message>
     <message>
         <source>Check &amp;My Work</source>
-        <translation>Проверить &amp;мою работу</translation>
+        <translation>Проверить мою ра&amp;боту</translation>
     </message>
     <message>
         <source>Task &amp;Pane</source>
-        <translation>&amp;Панель задания</translation>
+        <translation>Панель за&amp;дания</translation>
     </message>
     <message>
         <source>Open a task first: File &gt; Open Task...</source>
@@ -535,11 +535,11 @@
     </message>
     <message>
         <source>Variable</source>
-        <translation>Переменная</translation>
+        <translation>Буква</translation>
     </message>
     <message>
         <source>  Value (in 4-based system)</source>
-        <translation>  Значение (в четверичной системе)</translation>
+        <translation>  Значение (четверичное)</translation>
     </message>
     <message>
         <source>line %1</source>

@@ -14,7 +14,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTimer>
 #include <QTranslator>
@@ -64,6 +66,12 @@ class PseudoLanguageTest : public MainWindowTest {
   }
   void TearDown() override { QCoreApplication::removeTranslator(&pseudo); }
 
+  // `text` as a control draws it: each mnemonic mark "&" left out, "&&" shown as "&".
+  static QString Drawn(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  }
+
   static bool Marked(const QString& text) {
     return text.startsWith(kOpen) && text.endsWith(kClose);
   }
@@ -86,10 +94,33 @@ class PseudoLanguageTest : public MainWindowTest {
       check("tooltip", widget->toolTip());
       if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && label->isVisible()) {
         check("label", label->text());
+        // a label of one line shows its whole text
+        if (!label->wordWrap() && label->textFormat() != Qt::RichText &&
+            !label->text().contains(QLatin1Char('\n'))) {
+          EXPECT_LE(label->fontMetrics().horizontalAdvance(Drawn(label->text())),
+                    label->contentsRect().width())
+              << "label " << label->text().toStdString();
+        }
       } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         check("frame", frame->title());
+        if (frame->isVisible()) {
+          QStyleOptionGroupBox option;
+          option.initFrom(frame);
+          option.text = frame->title();
+          option.subControls = QStyle::SC_GroupBoxLabel;
+          const QRect room = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                            QStyle::SC_GroupBoxLabel, frame);
+          EXPECT_LE(room.right(), frame->width()) << "frame " << frame->title().toStdString();
+        }
       } else if (auto* dock = qobject_cast<QDockWidget*>(widget)) {
         check("pane", dock->windowTitle());
+      } else if (auto* choice = qobject_cast<QAbstractButton*>(widget);
+                 choice != nullptr && choice->isVisible() &&
+                 (qobject_cast<QCheckBox*>(choice) != nullptr ||
+                  qobject_cast<QRadioButton*>(choice) != nullptr)) {
+        check("choice", choice->text());
+        // its box or circle and its whole text
+        EXPECT_LE(choice->sizeHint().width(), choice->width()) << choice->text().toStdString();
       } else if (auto* button = qobject_cast<QAbstractButton*>(widget);
                  button != nullptr && button->isVisible()) {
         check("button", button->text());
@@ -99,17 +130,24 @@ class PseudoLanguageTest : public MainWindowTest {
           option.initFrom(push);
           const QRect room =
               push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
-          QString drawn = push->text();
-          drawn.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
-          drawn.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+          const QString drawn = Drawn(push->text());
           EXPECT_LE(push->fontMetrics().horizontalAdvance(drawn), room.width())
               << drawn.toStdString();
         }
       } else if (auto* table = qobject_cast<QTableView*>(widget);
                  table != nullptr && table->horizontalHeader()->isVisible()) {
         const QAbstractItemModel* model = table->model();
+        const QHeaderView* header = table->horizontalHeader();
         for (int column = 0; model != nullptr && column < model->columnCount(); ++column) {
-          check("heading", model->headerData(column, Qt::Horizontal).toString());
+          const QString heading = model->headerData(column, Qt::Horizontal).toString();
+          check("heading", heading);
+          // the heading's whole text in its column (the last one stretches)
+          if (column + 1 < model->columnCount()) {
+            const int needs =
+                header->fontMetrics().horizontalAdvance(heading) +
+                2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            EXPECT_LE(needs, header->sectionSize(column)) << "heading " << heading.toStdString();
+          }
         }
       }
     }
