@@ -4,10 +4,12 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QStyle>
+#include <algorithm>
 #include <map>
 #include <optional>
 
 #include "desktop/core_words.h"
+#include "desktop/speech.h"
 
 #include "desktop/translations.h"
 #include "gui_fixture.h"
@@ -157,6 +159,17 @@ TEST_P(LanguageTest, MnemonicsAreOnePerMenuAndTheCoresTextsFit) {
   EXPECT_NE(explanation.toStdString(), std::string(ExplainError(16)->explanation));
   EXPECT_TRUE(window->InMemo().ErrorMark(2).endsWith(explanation))
       << window->InMemo().ErrorMark(2).toStdString();
+  // and what a screen reader announces: the status and the explanation in the language, the
+  // error line as the log has it
+  const QString spoken = window->Announcements().Text();
+  EXPECT_TRUE(spoken.startsWith(CoreWords::RunStatus({}))) << spoken.toStdString();
+  EXPECT_TRUE(spoken.contains(explanation)) << spoken.toStdString();
+  const std::vector<std::string> lines = Log();
+  const auto error = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("ERROR#16");
+  });
+  ASSERT_NE(error, lines.end());
+  EXPECT_TRUE(spoken.contains(QString::fromStdString(*error))) << spoken.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
