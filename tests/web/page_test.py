@@ -492,6 +492,108 @@ class FileCommands(unittest.TestCase):
         self.assertIn("MESSAGE: First stage of checking...", log_lines())
 
 
+CTRL, SHIFT = 2, 8
+
+
+def ctrl_key(letter, modifiers=CTRL):
+    """Ctrl (and Shift, in `modifiers`) with a letter key, as a keyboard gives it."""
+    browser.key(letter.upper() if modifiers & SHIFT else letter, code=f"Key{letter.upper()}",
+                vk=ord(letter.upper()), modifiers=modifiers)
+
+
+class Editor(unittest.TestCase):
+    def test_keys_undo_and_the_clipboard_as_plain_text(self):
+        open_page()
+        browser.call("Browser.grantPermissions", origin=server_url(),
+                     permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        type_program(["var a;", "begin"])
+        # Each row: what the learner does, and the editor's text after it.
+        rows = [
+            ("Enter, typing", lambda: (browser.enter(), browser.page("Input.insertText",
+                                                                     text="  a:=1;")),
+             "var a;\nbegin\n  a:=1;"),
+            # Enter breaks the line bare, without the indentation of the line before.
+            ("Enter at an indented line", lambda: (browser.enter(),
+                                                   browser.page("Input.insertText", text="end.")),
+             "var a;\nbegin\n  a:=1;\nend."),
+            ("undo", lambda: ctrl_key("z"), "var a;\nbegin\n  a:=1;"),
+            ("redo", lambda: ctrl_key("y"), "var a;\nbegin\n  a:=1;\nend."),
+            ("undo, redo by Ctrl+Shift+Z", lambda: (ctrl_key("z"), ctrl_key("z", CTRL | SHIFT)),
+             "var a;\nbegin\n  a:=1;\nend."),
+            # Backspace takes one character, even of leading spaces; at a line's start it joins
+            # the line to the one before.
+            ("Backspace in leading spaces", lambda: (
+                browser.key("ArrowUp", vk=38), browser.key("Home", vk=36),
+                browser.key("ArrowRight", vk=39), browser.key("Backspace", vk=8)),
+             "var a;\nbegin\n a:=1;\nend."),
+            ("Backspace at a line's start", lambda: (
+                browser.key("ArrowDown", vk=40), browser.key("Home", vk=36),
+                browser.key("Backspace", vk=8)),
+             "var a;\nbegin\n a:=1;end."),
+            # The selection by Shift and the arrows, copied and pasted at the text's end.
+            ("copy and paste", lambda: (
+                browser.key("Home", vk=36, modifiers=CTRL),
+                *[browser.key("ArrowRight", vk=39, modifiers=SHIFT) for _ in range(3)],
+                ctrl_key("c"), browser.key("End", vk=35, modifiers=CTRL), ctrl_key("v")),
+             "var a;\nbegin\n a:=1;end.var"),
+            ("cut", lambda: (browser.key("Home", vk=36, modifiers=CTRL),
+                             browser.key("End", vk=35, modifiers=SHIFT), ctrl_key("x")),
+             "\nbegin\n a:=1;end.var"),
+            ("paste what was cut", lambda: ctrl_key("v"), "var a;\nbegin\n a:=1;end.var"),
+            # Pasted text is plain: its CR LF and CR end lines, a character that is no byte is
+            # '?', a byte above 127 stays.
+            ("paste of other text", lambda: (
+                browser.eval("navigator.clipboard.writeText('\\r\\nx\\ry\\u20ac\\u00e9')"),
+                browser.key("End", vk=35, modifiers=CTRL), ctrl_key("v")),
+             "var a;\nbegin\n a:=1;end.var\nx\ny?\u00e9"),
+            ("select all, copy", lambda: (ctrl_key("a"), ctrl_key("c")),
+             "var a;\nbegin\n a:=1;end.var\nx\ny?\u00e9"),
+        ]
+        for name, act, text in rows:
+            with self.subTest(name):
+                act()
+                self.assertEqual(editor_text(), text)
+        self.assertEqual(browser.eval("navigator.clipboard.readText()"), rows[-1][2])
+        # The engine has the edited text: Save Text writes what korvane-cli writes for it.
+        folder = work / "editor"
+        folder.mkdir(exist_ok=True)
+        _, saved = save_as(SAVE_TEXT, "edited.kvn")
+        self.assertEqual(saved, cli_saved(folder, "edited.kvn", rows[-1][2].split("\n")))
+        # During a run the editor takes no key, no paste and no cut; its text stays.
+        type_program(["var a;", "begin", "a:=1;", "end."])
+        command(EXECUTE)
+        self.assertTrue(editor_blocked())
+        browser.click("#program")
+        browser.page("Input.insertText", text="x")
+        browser.key("Backspace", vk=8)
+        ctrl_key("a")
+        ctrl_key("x")
+        ctrl_key("v")
+        self.assertEqual(editor_text(), "var a;\nbegin\na:=1;\nend.")
+        command(STOP)
+        self.assertFalse(editor_blocked())
+
+    def test_a_program_of_32767_lines_lays_out_only_the_lines_in_view(self):
+        open_page()
+        command(NEW_LOG)
+        lines = [f"a:={i % 100};" for i in range(32767)]
+        path = work / "longest.kvn"
+        path.write_bytes("\r\n".join(lines).encode())
+        open_file(path)
+        self.assertEqual(editor_text(), "\n".join(lines))
+        # A few screens of lines, not all of them; their labels are the lines in view.
+        laid_out = browser.eval("document.querySelectorAll('#program .cm-line').length")
+        self.assertLess(laid_out, 200)
+        labels = "[...document.querySelectorAll('#program .line-labels .cm-gutterElement')]" \
+                 ".filter(e => e.style.visibility !== 'hidden').map(e => e.textContent.trim())"
+        self.assertEqual(browser.eval(labels)[:2], ["00", "01"])
+        browser.click("#program")
+        browser.key("End", vk=35, modifiers=CTRL)
+        browser.wait_for(f"{labels}.includes('32766')")
+        self.assertEqual(cursor_line(), 32766)
+        self.assertLess(browser.eval("document.querySelectorAll('#program .cm-line').length"), 200)
+
+
 class ShareLink(unittest.TestCase):
     # Every byte a program line can hold (all but the line ends CR and LF), over two lines
     # (a line of 254 characters, the most a read keeps whole, gains an empty line after it

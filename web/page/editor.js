@@ -5,7 +5,7 @@
 // The engine has the text only when the page hands it over.
 
 import {bytesOfText, keepProgramCharacters} from './bytes.js';
-import {Compartment, Decoration, deleteCharBackwardStrict, EditorState, EditorView, gutter, GutterMarker, highlightSpecialChars, history, historyKeymap, insertNewline, keymap, standardKeymap, StateEffect, Transaction, ViewPlugin,} from './codemirror.js';
+import {Compartment, cursorLineEnd, cursorLineStart, Decoration, deleteCharBackwardStrict, EditorState, EditorView, gutter, GutterMarker, highlightSpecialChars, history, historyKeymap, insertNewline, keymap, selectLineEnd, selectLineStart, standardKeymap, StateEffect, Transaction, ViewPlugin} from './codemirror.js';
 import {engine, result, transfer} from './engine.js';
 
 // The gutter's mark of the line the next press will handle.
@@ -26,8 +26,6 @@ const state = {
 
 // Tells the gutter and the run line that the marks changed.
 const marksChanged = StateEffect.define();
-// Marks a change of the text that the engine or the page made, not the user.
-const fromPage = Transaction.userEvent.of('page');
 const blocking = new Compartment();
 
 // The labels of the lines `first` to `last` (inclusive) from the engine, in one call, kept.
@@ -156,11 +154,17 @@ const keepBytes = EditorState.transactionFilter.of((transaction) => {
 // shows as its own symbol).
 const pastedLineEnds = EditorView.clipboardInputFilter.of((text) => text.replace(/\r\n?/g, '\n'));
 
-// The keys of a plain text box: Enter a bare line break, Backspace one character.
-const keys = keymap.of([
+// The keys of a plain text box: Enter a bare line break, Backspace one character, Home and
+// End to the line's very start and end.
+const PLAIN_KEYS = [
   {key: 'Enter', run: insertNewline, shift: insertNewline},
   {key: 'Backspace', run: deleteCharBackwardStrict, shift: deleteCharBackwardStrict},
-  ...standardKeymap.filter((binding) => binding.key !== 'Enter' && binding.key !== 'Backspace'),
+  {key: 'Home', run: cursorLineStart, shift: selectLineStart, preventDefault: true},
+  {key: 'End', run: cursorLineEnd, shift: selectLineEnd, preventDefault: true},
+];
+const keys = keymap.of([
+  ...PLAIN_KEYS,
+  ...standardKeymap.filter((binding) => !PLAIN_KEYS.some((plain) => plain.key === binding.key)),
   ...historyKeymap,
 ]);
 
@@ -191,8 +195,9 @@ function extensions(blocked) {
 }
 
 function onUpdate(update) {
-  const byUser = update.docChanged && !update.transactions.some((t) => t.isUserEvent('page'));
-  if (byUser) {
+  // The page replaces the text by a new state, which reaches no listener: a change here is
+  // the user's.
+  if (update.docChanged) {
     state.changed = true;
     state.onChange();
   }
