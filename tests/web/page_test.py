@@ -340,6 +340,51 @@ class RunByHand(unittest.TestCase):
         self.assertEqual(editor_text(), "\n".join(WORKED_PROGRAM[:4]))
         self.assertIsNone(next_line_mark())
 
+    def test_run_to_end_marks_the_error_lines_a_run_by_presses_marks(self):
+        # Run to End takes the error lines from its presses' outcomes, a press from the log:
+        # both mark the same lines with the same explanations, those of korvane-cli's log;
+        # the second Run to End asks a question first, whose press the page shows on its own.
+        folder = work / "run-errors"
+        folder.mkdir(exist_ok=True)
+        rows = [["var a,b;", "begin", "a:=33333333333333333333;", "b:=a+1;", "b:=a+1;",
+                 "end."],
+                ["var a,b;", "begin", "readln(b);", "a:=33333333333333333333;", "b:=a+1;",
+                 "end."]]
+        error_lines = ("Object.fromEntries([...document.querySelectorAll('#log .line.error')]"
+                       ".map(l => [Number(l.id.slice(4)), l.title]))")
+        for program in rows:
+            with self.subTest(program=program[2]):
+                open_page()
+                type_program(program)
+                marked = []
+                for by_presses in (False, True):
+                    command(NEW_LOG)
+                    if by_presses:
+                        while True:
+                            command(EXECUTE)
+                            if dialog_open("ask"):
+                                answer_question("1")
+                                browser.wait_for("!document.body.classList.contains('busy')")
+                            if not editor_blocked():
+                                break
+                    else:
+                        f_key(9, wait=False)
+                        if program[2].startswith("readln("):
+                            answer_question("1")
+                        browser.wait_for("!document.body.classList.contains('busy')")
+                    marked.append(browser.eval(error_lines))
+                    (folder / "errors.kvn").write_bytes("\r\n".join(program).encode())
+                    steps = ["execute"] * (len(program) + 1)
+                    if program[2].startswith("readln("):
+                        steps[3:3] = ["answer:1"]
+                    self.assertEqual(log_lines(), cli_session(folder, "errors.kvn", *steps))
+                self.assertTrue(marked[0])
+                self.assertTrue(all(marked[0].values()))
+                self.assertEqual(marked[0], marked[1])
+                self.assertEqual(sorted(int(k) for k in marked[0]),
+                                 [i for i, line in enumerate(log_lines())
+                                  if line.startswith("ERROR#")])
+
     def test_a_log_longer_than_the_memory_it_is_kept_in(self):
         # Three runs of the longest program write a log of about 5 MB, more than a window
         # keeps in memory elsewhere: in the page, which has no disk, it is kept and read
@@ -1579,7 +1624,7 @@ requested = []
 
 class SiteHandler(QuietHandler):
     """The site, and at /bare.html the same page without the engine: no preload of the
-    module and no loader, but the page's own script and style, ready once its body is read
+    module or its loader and no loader, but the page's own script and style, ready once its body is read
     (its script, without the engine, makes the editor and says the engine cannot start)."""
 
     def do_GET(self):
@@ -1587,7 +1632,8 @@ class SiteHandler(QuietHandler):
         if self.path.split("?")[0] != "/bare.html":
             return super().do_GET()
         html = (SITE / "index.html").read_text()
-        for tag in ('<link rel="preload"', '<script src="korvane.js">'):
+        for tag in ('<link rel="preload" href="korvane.wasm"',
+                    '<link rel="preload" href="korvane.js"', '<script src="korvane.js">'):
             start = html.index(tag)
             end = html.index(">", start) + 1
             if tag.startswith("<script"):
