@@ -20,6 +20,7 @@ const state = {
   nextLine: -1,
   errorMarks: new Map(),  // program line -> the text of the error marked on it
   labels: new Map(),      // program line -> its label, as the engine wrote it
+  repaintQueued: false,
   onChange: () => {},
   onCursor: () => {},
 };
@@ -211,8 +212,16 @@ function replaceText(text) {
   view.setState(EditorState.create({doc: text, extensions: extensions(isBlocked())}));
 }
 
-// Tells the gutter and the run line to show the marks anew.
-function repaint() { state.view?.dispatch({effects: marksChanged.of(null)}); }
+// Tells the gutter and the run line to show the marks anew, once for the marks a command's
+// outcome sets together.
+function repaint() {
+  if (state.repaintQueued) return;
+  state.repaintQueued = true;
+  queueMicrotask(() => {
+    state.repaintQueued = false;
+    state.view.dispatch({effects: marksChanged.of(null)});
+  });
+}
 
 // The editor's text.
 export function text() { return state.view.state.doc.toString(); }
