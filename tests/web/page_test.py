@@ -552,6 +552,12 @@ class Editor(unittest.TestCase):
         browser.call("Browser.grantPermissions", origin=server_url(),
                      permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
         type_program(["var a;", "begin"])
+        # What a screen reader hears of the focused editor: a text box of many lines named
+        # InMemo, described by the note under it.
+        self.assertEqual(browser.eval(
+            "['role', 'aria-multiline', 'aria-label', 'aria-describedby', 'aria-readonly']"
+            ".map(a => document.activeElement.getAttribute(a))"),
+            ["textbox", "true", "InMemo", "typing-note", None])
         # Each row: what the learner does, and the editor's text after it.
         rows = [
             ("Enter, typing", lambda: (browser.enter(), browser.page("Input.insertText",
