@@ -22,16 +22,17 @@ qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-liberation2"
 # headers, through which the speech tests switch the platform's accessibility on; Neovim, whose
 # language client the language server's test drives.
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
-libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn npm chromium \
+libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium \
 chromium-sandbox python3 clang-format clang-tidy xvfb xauth bash-completion libxml2-utils perl \
 poppler-utils qt6-gtk-platformtheme qt6-base-private-dev neovim"
 # What building the Debian package needs besides the programs' packages.
 KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev qt6-base-private-dev bash-completion \
 dpkg-dev debhelper lintian"
-# What building and serving the page needs: em++ with the parser its optimizer step uses, npm
-# for the editor's packages (web/editor/package-lock.json, fetched by the build), and Python's
-# HTTP server.
-KORVANE_WEB_PACKAGES="cmake ninja-build emscripten node-acorn npm python3"
+# What building and serving the page needs: em++ with the parser its optimizer step uses, and
+# Python's HTTP server. npm, for the editor's packages (web/editor/package-lock.json, fetched by
+# the build), comes from korvane_install_npm: a Node.js from elsewhere carries its own npm and
+# conflicts with Debian's package of it.
+KORVANE_WEB_PACKAGES="cmake ninja-build emscripten node-acorn python3"
 
 korvane_missing_packages() {
   missing=""
