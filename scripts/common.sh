@@ -30,7 +30,9 @@ poppler-utils qt6-gtk-platformtheme qt6-base-private-dev neovim locales-all"
 KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev qt6-base-private-dev bash-completion \
 dpkg-dev debhelper lintian"
 # What building and serving the page needs: em++ with the parser its optimizer step uses, and
-# Python's HTTP server.
+# Python's HTTP server. npm, for the editor's packages (web/editor/package-lock.json, fetched by
+# the build), comes from korvane_install_npm: a Node.js from elsewhere carries its own npm and
+# conflicts with Debian's package of it.
 KORVANE_WEB_PACKAGES="cmake ninja-build emscripten node-acorn python3"
 
 korvane_missing_packages() {
