@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "interpreter/executor.h"
-#include "interpreter/narration.h"
 #include "interpreter/predict.h"
 #include "interpreter/step_back.h"
 #include "interpreter/trace.h"
@@ -599,15 +598,13 @@ EMSCRIPTEN_KEEPALIVE const char* TraceRowPredictions(int index) {
   return Give(JoinCells(predictions));
 }
 
-// The value of letter `letter` after the press of row `index` in words ("10 (4 in decimal)");
-// "" while it is undeclared, or for no row.
-EMSCRIPTEN_KEEPALIVE const char* TraceValueWords(int index, int letter) {
+// The label of the value cell of letter `letter` in row `index`, as TraceCellLabel says it
+// ("a = 10 (4 in decimal), written by this press"); "" for no row or no letter.
+EMSCRIPTEN_KEEPALIVE const char* TraceValueLabel(int index, int letter) {
   const korvane::TraceRow* row = TraceRowAt(index);
   const char name = static_cast<char>(letter);
   if (row == nullptr || !korvane::IsLetter(name)) return Give({});
-  const std::size_t k = korvane::LetterIndex(name);
-  if ((row->declared >> k & 1U) == 0) return Give({});
-  return Give(korvane::ValueWords(row->values[k]));
+  return Give(korvane::TraceCellLabel(korvane::TraceCellFactsOf(*row, name)));
 }
 
 // The latest press in one sentence; "" before any.
