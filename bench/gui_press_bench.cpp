@@ -29,6 +29,7 @@
 #include "bench/program_generator.h"
 #include "desktop/main_window.h"
 #include "desktop/program_editor.h"
+#include "desktop/translations.h"
 #include "interpreter/run_state.h"
 #include "workbench/commands.h"
 
@@ -109,8 +110,9 @@ Session& PressBench::SessionFor(int lines, bool trace) {
   if (!session.window) return session;
   session.window->ActionFor(CommandId::kOpenText)->trigger();
   session.window->ShowTraceTable(trace);
-  session.execute = ButtonOf(*session.window, QStringLiteral("Execute"));
-  session.stop = ButtonOf(*session.window, QStringLiteral("Stop"));
+  // The buttons by their texts in the window's language.
+  session.execute = ButtonOf(*session.window, desktop::CKrv1Dlg::tr("Execute"));
+  session.stop = ButtonOf(*session.window, desktop::CKrv1Dlg::tr("Stop"));
   session.lines = lines;
   return session;
 }
@@ -206,6 +208,18 @@ int main(int argc, char** argv) {
   // The copies a window keeps of its unsaved text go there too, not where the application
   // would find them and offer them back at its next start.
   setenv("XDG_STATE_HOME", results.filePath(QStringLiteral("state")).toLocal8Bit().constData(), 1);
+  // KORVANE_BENCH_THEME (a theme's settings name, "dark") and KORVANE_BENCH_LANGUAGE ("de"):
+  // the windows in that theme, their texts and Qt's in that language.
+  if (const char* theme = std::getenv("KORVANE_BENCH_THEME")) {
+    QSettings(QStringLiteral("Korvane"), QCoreApplication::applicationName())
+        .setValue(QStringLiteral("theme"), QString::fromLatin1(theme));
+  }
+  if (const char* language = std::getenv("KORVANE_BENCH_LANGUAGE")) {
+    if (!korvane::desktop::LoadLanguage(QString::fromLatin1(language))) {
+      std::printf("press: no catalogue for %s\n", language);
+      return 1;
+    }
+  }
   const QString csv = results.filePath(QStringLiteral("press.csv"));
   std::vector<QString> arguments;
   arguments.reserve(static_cast<std::size_t>(argc));

@@ -6,7 +6,10 @@ code native (korvane_page_engine_bench); one Execute press on that program (the 
 module and the time to the shown panes, the median of nine); opening the program against the desktop window's
 opening of it; and the start of a page with the program kept in storage against one without.
 
-Usage: page_bench.py SITE_DIR BUILD_DIR [ROUNDS]
+Usage: page_bench.py SITE_DIR BUILD_DIR [ROUNDS [BEFORE_SITE_DIR]]
+
+With BEFORE_SITE_DIR (the site of another build, for instance main's), both pages are measured
+in turns in every round, beside the same yardsticks.
 """
 
 import functools
@@ -112,21 +115,27 @@ def program_lines(lines):
 
 
 class Bench:
-    def __init__(self, site, build, rounds):
-        self.site, self.build, self.rounds = site, build, rounds
+    def __init__(self, sites, build, rounds):
+        self.build, self.rounds = build, rounds
         self.work = Path(tempfile.mkdtemp(prefix="korvane-page-bench-"))
         self.program = self.work / "program.kvn"
         self.program.write_bytes(("\r\n".join(program_lines(LINES)) + "\r\n").encode())
-        handler = functools.partial(Quiet, directory=str(site))
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        # One server per site (so one origin, one storage each).
+        self.servers = []
+        for site in sites:
+            handler = functools.partial(Quiet, directory=str(site))
+            server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+            threading.Thread(target=server.serve_forever, daemon=True).start()
+            self.servers.append(server)
+        self.server = self.servers[0]
         self.browser = Browser(shutil.which("chromium"), self.work / "profile")
         self.browser.page("Page.enable")
         self.browser.page("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
 
     def close(self):
         self.browser.close()
-        self.server.shutdown()
+        for server in self.servers:
+            server.shutdown()
         shutil.rmtree(self.work, ignore_errors=True)
 
     def url(self):
@@ -162,11 +171,11 @@ class Bench:
         self.browser.click(selector)
         return self.until_done()
 
-    def cold_open(self, round):
+    def cold_open(self, name):
         """Open Text in a browser of its own, the first the browser lays the text out (its
         caches of shaped text are empty)."""
         main = self.browser
-        self.browser = Browser(shutil.which("chromium"), self.work / f"cold-{round}")
+        self.browser = Browser(shutil.which("chromium"), self.work / f"cold-{name}")
         try:
             self.browser.page("Page.enable")
             self.browser.page("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
@@ -195,83 +204,90 @@ class Bench:
             return time.perf_counter() - begin
         return once(str(self.program)) * 1000, once() * 1000
 
-    def run(self):
+    def page_round(self, name):
+        """The page's figures of one round, on the page the current server serves."""
         b = self.browser
-        figures = {k: [] for k in ("native first", "native warm", "page first", "page warm",
-                                   "engine first", "engine warm",
-                                   "press ms", "press shown ms", "press calls", "page open",
-                                   "page open cold", "window open",
-                                   "start stored", "start empty")}
+        got = {}
+        self.fresh_page()
+        got["page open"] = self.open_program()
+        b.eval("window.korvaneBench.engine = 0")
+        got["page first"] = self.click_and_time("#run-to-end")
+        got["engine first"] = b.eval("window.korvaneBench.engine")
+        warms, engine_warms = [], []
+        for _ in range(3):
+            b.click(NEW_LOG)
+            b.eval("window.korvaneBench.engine = 0")
+            warms.append(self.click_and_time("#run-to-end"))
+            engine_warms.append(b.eval("window.korvaneBench.engine"))
+        got["page warm"] = statistics.median(warms)
+        got["engine warm"] = statistics.median(engine_warms)
+        # One press in the middle of a run: the start press and a few lines first.
+        b.click(NEW_LOG)
+        for _ in range(40):
+            self.click_and_time("#execute")
+        presses, settled = [], []
+        for _ in range(9):
+            b.eval("window.korvaneBench.calls = 0")
+            presses.append(self.click_and_time("#execute"))
+            settled.append(b.eval("window.korvaneBench.settled - window.korvaneBench.began"))
+        got["press calls"] = b.eval("window.korvaneBench.calls")
+        got["press ms"] = statistics.median(presses)
+        got["press shown ms"] = statistics.median(settled)
+        got["page open cold"] = self.cold_open(name)
         text = "\n".join(program_lines(LINES))
+        for label, stored in (("start empty", None), ("start stored", text)):
+            self.fresh_page(stored)
+            b.page("Page.reload")
+            b.wait_for("window.korvaneBench.painted > 0")
+            got[label] = b.eval("window.korvaneBench.painted")
+        return got
+
+    def run(self):
+        native = {k: [] for k in ("native first", "native warm", "window open")}
+        pages = [{} for _ in self.servers]
         for round in range(self.rounds + 1):
             keep = round > 0  # the first round warms the browser and the disk
             first, warm = self.native_runs(15)
-            self.fresh_page()
-            opened = self.open_program()
-            b.eval("window.korvaneBench.engine = 0")
-            page_first = self.click_and_time("#run-to-end")
-            engine_first = b.eval("window.korvaneBench.engine")
-            warms, engine_warms = [], []
-            for _ in range(3):
-                b.click(NEW_LOG)
-                b.eval("window.korvaneBench.engine = 0")
-                warms.append(self.click_and_time("#run-to-end"))
-                engine_warms.append(b.eval("window.korvaneBench.engine"))
-            # One press in the middle of a run: the start press and a few lines first.
-            b.click(NEW_LOG)
-            for _ in range(40):
-                self.click_and_time("#execute")
-            presses, settled = [], []
-            for _ in range(9):
-                b.eval("window.korvaneBench.calls = 0")
-                presses.append(self.click_and_time("#execute"))
-                settled.append(b.eval("window.korvaneBench.settled - window.korvaneBench.began"))
-            calls = b.eval("window.korvaneBench.calls")
-            press = statistics.median(presses)
             with_file, without = self.desktop_open()
-            cold = self.cold_open(round)
-            starts = {}
-            for label, stored in (("start empty", None), ("start stored", text)):
-                self.fresh_page(stored)
-                b.page("Page.reload")
-                b.wait_for("window.korvaneBench.painted > 0")
-                starts[label] = b.eval("window.korvaneBench.painted")
-            if not keep:
-                continue
-            figures["native first"].append(first)
-            figures["native warm"].append(warm)
-            figures["page first"].append(page_first)
-            figures["page warm"].append(statistics.median(warms))
-            figures["engine first"].append(engine_first)
-            figures["engine warm"].append(statistics.median(engine_warms))
-            figures["press ms"].append(press)
-            figures["press shown ms"].append(statistics.median(settled))
-            figures["press calls"].append(calls)
-            figures["page open"].append(opened)
-            figures["page open cold"].append(cold)
-            figures["window open"].append(with_file - without)
-            figures["start stored"].append(starts["start stored"])
-            figures["start empty"].append(starts["start empty"])
-        m = {k: statistics.median(v) for k, v in figures.items()}
+            # The sites in turn, the first of them first in every other round.
+            order = list(range(len(self.servers)))
+            if round % 2:
+                order.reverse()
+            for index in order:
+                self.server = self.servers[index]
+                got = self.page_round(f"{round}-{index}")
+                if keep:
+                    for key, value in got.items():
+                        pages[index].setdefault(key, []).append(value)
+            if keep:
+                native["native first"].append(first)
+                native["native warm"].append(warm)
+                native["window open"].append(with_file - without)
+        n = {k: statistics.median(v) for k, v in native.items()}
         print(f"{LINES}-line program, medians of {self.rounds} rounds (ms):")
-        rows = [
-            ("warm Run to End, engine", m["engine warm"], m["native warm"], 2.5),
-            ("first Run to End, engine", m["engine first"], m["native warm"], 5.0),
-            ("warm Run to End, to the paint", m["page warm"], m["native warm"], 2.5),
-            ("first Run to End, to the paint", m["page first"], m["native warm"], 5.0),
-            ("Open Text, a new browser", m["page open cold"], m["window open"], 2.0),
-            ("Open Text, again", m["page open"], m["window open"], 2.0),
-        ]
-        for label, page, yardstick, goal in rows:
-            print(f"  {label:32} page {page:8.1f}  yardstick {yardstick:8.1f}  "
-                  f"{page / yardstick:5.2f}x (goal {goal}x)")
-        print(f"  {'start with the program kept':32} {m['start stored']:8.1f} against "
-              f"{m['start empty']:8.1f} without: +{m['start stored'] - m['start empty']:.1f} ms "
-              "(goal +100 ms)")
-        print(f"  {'one Execute press':32} {m['press ms']:8.2f} ms to the paint, "
-              f"{m['press shown ms']:.2f} ms to the panes written, "
-              f"{m['press calls']:.0f} calls into the module")
-        print(f"  (native first run {m['native first']:.1f} ms)")
+        if len(pages) > 1:
+            print("  (each row: this site, then the site before)")
+        for index, figures in enumerate(pages):
+            m = {k: statistics.median(v) for k, v in figures.items()}
+            print("this site:" if index == 0 else "the site before:")
+            rows = [
+                ("warm Run to End, engine", m["engine warm"], n["native warm"], 2.5),
+                ("first Run to End, engine", m["engine first"], n["native warm"], 5.0),
+                ("warm Run to End, to the paint", m["page warm"], n["native warm"], 2.5),
+                ("first Run to End, to the paint", m["page first"], n["native warm"], 5.0),
+                ("Open Text, a new browser", m["page open cold"], n["window open"], 2.0),
+                ("Open Text, again", m["page open"], n["window open"], 2.0),
+            ]
+            for label, page, yardstick, goal in rows:
+                print(f"  {label:32} page {page:8.1f}  yardstick {yardstick:8.1f}  "
+                      f"{page / yardstick:5.2f}x (goal {goal}x)")
+            print(f"  {'start with the program kept':32} {m['start stored']:8.1f} against "
+                  f"{m['start empty']:8.1f} without: +{m['start stored'] - m['start empty']:.1f}"
+                  " ms (goal +100 ms)")
+            print(f"  {'one Execute press':32} {m['press ms']:8.2f} ms to the paint, "
+                  f"{m['press shown ms']:.2f} ms to the panes written, "
+                  f"{m['press calls']:.0f} calls into the module")
+        print(f"  (native first run {n['native first']:.1f} ms)")
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -280,11 +296,14 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
+    if len(sys.argv) not in (3, 4, 5):
         print(__doc__, file=sys.stderr)
         return 2
-    bench = Bench(Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve(),
-                  int(sys.argv[3]) if len(sys.argv) == 4 else 5)
+    sites = [Path(sys.argv[1]).resolve()]
+    if len(sys.argv) == 5:
+        sites.append(Path(sys.argv[4]).resolve())
+    bench = Bench(sites, Path(sys.argv[2]).resolve(),
+                  int(sys.argv[3]) if len(sys.argv) >= 4 else 5)
     try:
         bench.run()
     finally:

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/about_dialog.h"
 
+#include <algorithm>
+
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -27,6 +30,22 @@ QString CAboutDlg::NoticeHeading() {
 QStringList CAboutDlg::NoticeLines() {
   return {tr("This is a reduced edition."), tr("A fuller version is"),
           tr("available from its makers.")};
+}
+
+void FitTextToWidth(QLabel& line) {
+  // The smallest size still read; a line that does not fit even then is cut.
+  constexpr double kSmallestPoints = 6.0;
+  QFont font = line.font();
+  const double width = line.contentsRect().width();
+  const double needs = QFontMetricsF(font).horizontalAdvance(line.text());
+  if (needs <= width || font.pointSizeF() <= kSmallestPoints) return;
+  font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() * width / needs));
+  // Hinting can round a size up: a step smaller until the text fits.
+  while (QFontMetricsF(font).horizontalAdvance(line.text()) > width &&
+         font.pointSizeF() > kSmallestPoints) {
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  }
+  line.setFont(font);
 }
 
 QPixmap AboutLogo(int width, int height, const QFont& font) {
@@ -73,6 +92,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, int zoomPercent) : QDialog(parent) {
       line->setTextFormat(Qt::PlainText);
       line->setTextInteractionFlags(Qt::TextSelectableByMouse);
       PlaceInFrame(line, information, base, {95, top + 10 * i, 145, 8});
+      FitTextToWidth(*line);
     }
   };
   addLines(InformationLines(), 15);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QStringList>
 
 namespace korvane::desktop {
@@ -27,5 +28,9 @@ class CAboutDlg final : public QDialog {
 // The logo of the About box: the application icon above the program's name, `width` x
 // `height` pixels.
 QPixmap AboutLogo(int width, int height, const QFont& font);
+
+// Gives the one-line `line` a smaller font when its text is wider than its place (a longer
+// translation), down to 6 points; a text that fits keeps its font.
+void FitTextToWidth(QLabel& line);
 
 }  // namespace korvane::desktop

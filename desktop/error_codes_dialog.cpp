@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "desktop/core_words.h"
 #include "desktop/fonts.h"
 #include "desktop/latin1.h"
 #include "language/diagnostics.h"
@@ -35,7 +36,7 @@ QString CErrorCodesDlg::CodesPage() {
     const int code = static_cast<int>(entry.code);
     page.append(QStringLiteral("<h3>%1 %2</h3><p>%3</p>")
                     .arg(CodeLabel(code), FromBytes(ErrorName(code)).toHtmlEscaped(),
-                         FromBytes(entry.explanation).toHtmlEscaped()));
+                         CoreWords::Explanation(code).toHtmlEscaped()));
     page.append(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"8\"><tr>"
                                "<td valign=\"top\"><b>%1</b>%2</td>"
                                "<td valign=\"top\"><b>%3</b>%4</td></tr></table>")

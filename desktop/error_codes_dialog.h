@@ -9,7 +9,8 @@ namespace korvane::desktop {
 
 // Help > Error Codes: every error code with its name, what it means in plain words, a wrong
 // excerpt of a program and the same excerpt corrected, from the core's table of
-// explanations. Closed with its button or the close box.
+// explanations (the words in the window's language, the excerpts as they are). Closed with its
+// button or the close box.
 class CErrorCodesDlg final : public QDialog {
   Q_OBJECT
 

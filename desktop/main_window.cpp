@@ -29,6 +29,7 @@
 #include <utility>
 
 #include "desktop/about_dialog.h"
+#include "desktop/core_words.h"
 #include "desktop/error_codes_dialog.h"
 #include "desktop/file_chooser.h"
 #include "desktop/fonts.h"
@@ -148,26 +149,6 @@ int ZoomIndexOf(int percent) {
   const auto normal = std::find(std::begin(kZoomLevels), std::end(kZoomLevels), kNormalZoom);
   return static_cast<int>(
       std::distance(std::begin(kZoomLevels), found == std::end(kZoomLevels) ? normal : found));
-}
-
-// The status line's words for the run's state, in the window's language; in English the
-// core's own text.
-QString ShownRunStatus(const RunStatusParts& parts) {
-  const auto label = [](int line) { return QString::fromStdString(LineNumberText(line)); };
-  const QString next = parts.nextLine == kNoLine
-                           ? CKrv1Dlg::tr("next past the last line")
-                           : CKrv1Dlg::tr("next %1").arg(label(parts.nextLine));
-  switch (parts.kind) {
-    case RunStatusKind::kIdle:
-      return CKrv1Dlg::tr("Idle");
-    case RunStatusKind::kPastTheLastLine:
-      return CKrv1Dlg::tr("Past the last line: press Stop");
-    case RunStatusKind::kStarted:
-      return CKrv1Dlg::tr("Running: started, %1").arg(next);
-    case RunStatusKind::kHandled:
-      break;
-  }
-  return CKrv1Dlg::tr("Running: line %1 handled, %2").arg(label(parts.handledLine), next);
 }
 
 // The real question "Save changes to NAME?" over `parent`, its font at `font`.
@@ -306,7 +287,7 @@ CKrv1Dlg::CKrv1Dlg(ModalBoxes boxes)
   } else {
     ApplyZoom();
   }
-  status_->setText(ShownRunStatus(RunStatusOf(*bench_)));
+  status_->setText(CoreWords::RunStatus(RunStatusOf(*bench_)));
   execute_->setFocus(Qt::OtherFocusReason);
 
   recovery_ = std::make_unique<RecoveryCopy>(RecoveryFolder());
@@ -410,7 +391,8 @@ void CKrv1Dlg::Predicting(bool on) {
 void CKrv1Dlg::ShowNarration() {
   if (trace_->isVisible()) trace_->Refresh();
   // The status line's detail: its tooltip, and its description for a screen reader.
-  const QString narration = FromBytes(LatestNarration(*bench_));
+  const std::optional<Phrase> latest = LatestNarrationOf(*bench_);
+  const QString narration = latest ? CoreWords::Words(*latest) : QString();
   if (status_->accessibleDescription() != narration) {
     status_->setAccessibleDescription(narration);
     status_->setToolTip(narration);
@@ -462,7 +444,7 @@ void CKrv1Dlg::BuildPanes() {
                               QFontMetricsF(client_->font()).horizontalAdvance(QLatin1Char(' ')));
   place(editor_, inFrame, {5, 10, 200, 175});
   connect(editor_, &ProgramEditor::editRefused, this,
-          [this] { ShowStatusMessage(FromBytes(kEditRefusedStatus)); });
+          [this] { ShowStatusMessage(CoreWords::EditRefused()); });
   connect(editor_->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
     if (filePath_.empty()) {
       UpdateCaption();
@@ -707,7 +689,7 @@ void CKrv1Dlg::StepBack() {
 void CKrv1Dlg::GoBackToPress(std::size_t presses) {
   if (runningToEnd_ || presses == RunTraceRows(*bench_).size()) return;
   if (!CanGoBackTo(*bench_, presses)) {
-    ShowStatusMessage(FromBytes(StepBackStatusText(StepBackOutcome::kForgotten)));
+    ShowStatusMessage(CoreWords::StepBackRefusal(StepBackOutcome::kForgotten));
     return;
   }
   // The last Step Back's outcome shows the state they leave: its log, marks and Watch marks.
@@ -725,8 +707,8 @@ Outcome CKrv1Dlg::Show(Outcome outcome) {
   }
   if (!outcome.reason.empty()) {
     // The command did nothing: only the status line says why, and so does the screen reader.
-    ShowStatusMessage(FromBytes(outcome.reason));
-    if (!heldSpeech_) announcer_->Announce(FromBytes(SpokenOutcome(outcome, *window_)));
+    ShowStatusMessage(CoreWords::Reason(outcome));
+    if (!heldSpeech_) announcer_->Announce(CoreWords::Spoken(outcome, *window_));
     return outcome;
   }
   const bool done = outcome.file && outcome.file->kind == FileOutcome::Kind::kDone;
@@ -745,7 +727,8 @@ Outcome CKrv1Dlg::Show(Outcome outcome) {
   }
   ShowErrorMarks(outcome);
   for (const ErrorLineWritten& error : outcome.errors) {
-    log_->MarkErrorLine(error.logLine, FromBytes(error.explanation));
+    log_->MarkErrorLine(error.logLine,
+                        error.explanation.empty() ? QString() : CoreWords::Explanation(error.code));
   }
   for (const WatchRowShown& row : outcome.watchRows) watch_->SetDecimalTip(row.row, row.decimal);
   if (outcome.watchMarks) {
@@ -760,17 +743,19 @@ Outcome CKrv1Dlg::Show(Outcome outcome) {
     editor_->ShowNextLine(std::nullopt);
   }
   if (outcome.logLineEnd > outcome.firstLogLine) log_->scrollToBottom();
-  status_->setText(outcome.runStatus ? ShownRunStatus(*outcome.runStatus)
+  status_->setText(outcome.runStatus ? CoreWords::RunStatus(*outcome.runStatus)
                                      : FromBytes(outcome.status));
   // A screen reader announces the press: its line and the values it changed. Without changes
   // the label's own text is its accessible name.
-  SetSpokenStatus(FromBytes(outcome.spokenStatus));
+  SetSpokenStatus(outcome.runStatus && !outcome.changedValues.empty()
+                      ? CoreWords::SpokenRunStatus(*outcome.runStatus, outcome.changedValues)
+                      : QString());
   if (heldSpeech_) {
     // Run to End speaks once, at its end; the errors of the presses before it are kept.
-    heldSpeech_->errors.append(FromBytes(SpokenErrors(outcome)));
-    heldSpeech_->last = FromBytes(SpokenOutcome(outcome, *window_));
+    heldSpeech_->errors.append(CoreWords::SpokenErrors(outcome));
+    heldSpeech_->last = CoreWords::Spoken(outcome, *window_);
   } else {
-    announcer_->Announce(FromBytes(SpokenOutcome(outcome, *window_)));
+    announcer_->Announce(CoreWords::Spoken(outcome, *window_));
   }
   ShowNarration();
   if (predictAction_->isChecked() && (outcome.press || outcome.stepBack)) Predicting(true);
@@ -785,7 +770,7 @@ void CKrv1Dlg::ShowErrorMarks(const Outcome& outcome) {
     if (error.programLine == kNoLine || error.likely) continue;
     QString text = FromBytes(error.text);
     if (!error.explanation.empty()) {
-      text.append(QLatin1Char('\n')).append(FromBytes(error.explanation));
+      text.append(QLatin1Char('\n')).append(CoreWords::Explanation(error.code));
     }
     marks.emplace_back(error.programLine, std::move(text));
     logLines.push_back(error.logLine);
@@ -972,7 +957,7 @@ void CKrv1Dlg::JumpToLineOfLog(int logIndex) {
   if (error->programLine != kNoLine) {
     editor_->GoToLine(error->programLine);
   } else {
-    ShowStatusMessage(FromBytes(kNoTargetStatus));
+    ShowStatusMessage(CoreWords::NoTarget());
   }
 }
 

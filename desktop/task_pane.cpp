@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "desktop/core_words.h"
 #include "desktop/latin1.h"
 
 namespace korvane::desktop {
@@ -101,7 +102,7 @@ void TaskPane::ShowTask(const TaskFile& task) {
 void TaskPane::ShowResults(const WorkChecked& checked) {
   results_->clear();
   for (const WorkLine& line : checked.lines) {
-    auto* item = new QListWidgetItem(FromBytes(line.text), results_);
+    auto* item = new QListWidgetItem(CoreWords::Words(line.words), results_);
     item->setData(kLineRole, line.programLine);
     // A screen reader reads the row's text; a row about a line also says where it goes.
     if (line.programLine >= 0) {

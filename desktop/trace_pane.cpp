@@ -12,13 +12,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <span>
 
+#include "desktop/core_words.h"
 #include "desktop/latin1.h"
-#include "interpreter/narration.h"
 #include "interpreter/predict.h"
 #include "interpreter/trace.h"
 #include "language/letters.h"
@@ -98,7 +100,6 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
   const int column = index.column();
   if (const char letter = LetterOf(column)) {
     const bool written = (row.written & BitOf(letter)) != 0;
-    const bool declared = (row.declared & BitOf(letter)) != 0;
     const Prediction* predicted = nullptr;
     for (const Prediction& prediction : row.predictions) {
       if (prediction.letter == letter) predicted = &prediction;
@@ -114,15 +115,15 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
       }
       case Qt::ToolTipRole:
       case Qt::AccessibleTextRole: {
+        // The core's label, worded in the window's language.
+        const TraceCellFacts facts = TraceCellFactsOf(row, letter);
         const QString name(QLatin1Char{letter});
-        if (!declared) return tr("%1 undeclared").arg(name);
-        QString text =
-            tr("%1 = %2").arg(name, FromBytes(ValueWords(row.values[LetterIndex(letter)])));
-        if (written) text += tr(", written by this press");
-        if (predicted != nullptr) {
-          text +=
-              tr(", predicted %1: %2")
-                  .arg(FromBytes(predicted->text), predicted->right ? tr("right") : tr("wrong"));
+        if (!facts.declared) return tr("%1 undeclared").arg(name);
+        QString text = tr("%1 = %2").arg(name, FromBytes(facts.value));
+        if (facts.written) text += tr(", written by this press");
+        if (facts.predicted) {
+          text += tr(", predicted %1: %2")
+                      .arg(FromBytes(*facts.predicted), facts.right ? tr("right") : tr("wrong"));
         }
         return text;
       }
@@ -150,7 +151,7 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
     case kStatementColumn:
       return FromBytes(row.text);
     default:
-      return FromBytes(TraceNarration(rows, static_cast<std::size_t>(index.row())));
+      return CoreWords::Words(TraceNarrationOf(rows, static_cast<std::size_t>(index.row())));
   }
 }
 
@@ -190,10 +191,18 @@ TracePane::TracePane(const Workbench& bench, QWidget* parent)
   // Sizes from the font, not from the rows' texts: a long run has tens of thousands of rows.
   const int digit = table_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
   table_->horizontalHeader()->setDefaultSectionSize(8 * digit);
+  // Room for the digits, and for the heading's whole text in the window's language.
   const auto sizeColumns = [this, digit] {
-    table_->setColumnWidth(kPressColumn, 6 * digit);
-    table_->setColumnWidth(kLineColumn, 5 * digit);
-    table_->setColumnWidth(kStatementColumn, 16 * digit);
+    const QHeaderView& header = *table_->horizontalHeader();
+    const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const auto room = [&](int column, int digits) {
+      const QString heading =
+          model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+      return std::max(digits * digit, header.fontMetrics().horizontalAdvance(heading) + margins);
+    };
+    table_->setColumnWidth(kPressColumn, room(kPressColumn, 6));
+    table_->setColumnWidth(kLineColumn, room(kLineColumn, 5));
+    table_->setColumnWidth(kStatementColumn, room(kStatementColumn, 16));
   };
   sizeColumns();
   connect(model_, &QAbstractItemModel::modelReset, this, sizeColumns);
@@ -256,7 +265,8 @@ TracePane::TracePane(const Workbench& bench, QWidget* parent)
 void TracePane::Refresh() {
   model_->Refresh();
   const std::span<const TraceRow> rows = RunTraceRows(bench_);
-  const QString narration = FromBytes(LatestNarration(bench_));
+  const std::optional<Phrase> latest = LatestNarrationOf(bench_);
+  const QString narration = latest ? CoreWords::Words(*latest) : QString();
   if (narration_->text() != narration) {
     narration_->setText(narration);
     narration_->setAccessibleName(narration);
@@ -269,7 +279,7 @@ void TracePane::Refresh() {
 
 void TracePane::ShowPredictionFields(bool on, std::uint32_t letters) {
   predictions_->setVisible(on);
-  const QString score = FromBytes(ScoreText(ScoreOfRun(bench_)));
+  const QString score = CoreWords::Score(ScoreOfRun(bench_));
   if (score_->text() != score) score_->setText(score);
   if (!on || letters == fieldLetters_) {
     // The same letters again: the fields are emptied for the next press.

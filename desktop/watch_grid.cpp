@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "desktop/core_words.h"
 #include "desktop/dialog_units.h"
 #include "desktop/fonts.h"
 #include "desktop/latin1.h"
@@ -22,6 +23,8 @@ constexpr int kNameCharacters = 4;
 // The decimal column: its index, and the characters of its widest value ("-1099511627775").
 constexpr int kDecimalColumn = WatchGrid::kColumns;
 constexpr int kDecimalCharacters = 14;
+// The bytes the core wrote into a header cell, which shows them in the window's language.
+constexpr int kHeaderBytesRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -58,6 +61,12 @@ QTableWidgetItem* WatchGrid::ItemAt(int row, int column) const {
 void WatchGrid::SetCell(std::int32_t row, std::int32_t column, std::string_view bytes) {
   QTableWidgetItem* cell = ItemAt(row, column);
   if (cell == nullptr) return;
+  if (row == 0) {
+    // The header shows its caption in the window's language and keeps the core's bytes.
+    cell->setData(kHeaderBytesRole, FromBytes(bytes));
+    cell->setText(CoreWords::WatchHeader(bytes).value_or(FromBytes(bytes)));
+    return;
+  }
   cell->setText(FromBytes(bytes));
 }
 
@@ -66,8 +75,7 @@ void WatchGrid::SetDecimalTip(int row, std::string_view decimal) {
   QTableWidgetItem* cell = ItemAt(row, 1);
   if (cell == nullptr) return;
   decimals_[static_cast<std::size_t>(row)] = FromBytes(decimal);
-  cell->setToolTip(decimal.empty() ? QString()
-                                   : QStringLiteral("Decimal: %1").arg(FromBytes(decimal)));
+  cell->setToolTip(decimal.empty() ? QString() : tr("Decimal: %1").arg(FromBytes(decimal)));
   if (ShowsDecimalColumn()) FillDecimalCell(row);
 }
 
@@ -83,7 +91,7 @@ void WatchGrid::ShowDecimalColumn(bool show) {
     return;
   }
   setColumnCount(kColumns + 1);
-  setHorizontalHeaderItem(kDecimalColumn, new QTableWidgetItem(QStringLiteral("Decimal")));
+  setHorizontalHeaderItem(kDecimalColumn, new QTableWidgetItem(tr("Decimal")));
   for (int row = 1; row < kRows; ++row) {
     auto* item = new QTableWidgetItem();
     item->setFlags(Qt::ItemIsEnabled);
@@ -96,7 +104,8 @@ void WatchGrid::ShowDecimalColumn(bool show) {
 
 std::string WatchGrid::Cell(int row, int column) const {
   QTableWidgetItem* cell = ItemAt(row, column);
-  return cell == nullptr ? std::string() : ToBytes(cell->text());
+  if (cell == nullptr) return {};
+  return ToBytes(row == 0 ? cell->data(kHeaderBytesRole).toString() : cell->text());
 }
 
 void WatchGrid::SetColumnWidthTwips(std::int32_t column, std::int32_t twips) {

@@ -26,14 +26,16 @@ class WatchGrid final : public QTableWidget {
 
   explicit WatchGrid(QWidget* parent = nullptr);
 
-  // Replaces the text of cell (`row`, `column`); row 0 is the header. Outside the grid: ignored.
+  // Replaces the text of cell (`row`, `column`); row 0 is the header, which shows the core's
+  // captions in the window's language. Outside the grid: ignored.
   void SetCell(std::int32_t row, std::int32_t column, std::string_view bytes);
 
   // Gives the value cell of `row` the tooltip "Decimal: VALUE" for `decimal`, or none for "".
   // Outside rows 1..26: ignored.
   void SetDecimalTip(int row, std::string_view decimal);
 
-  // The bytes of cell (`row`, `column`); empty outside the grid.
+  // The bytes of cell (`row`, `column`), as the core wrote them (a header's too); empty outside
+  // the grid.
   std::string Cell(int row, int column) const;
 
   // Sets the width of `column` in twips at 100% zoom (a zoom scales it). Outside the grid:

@@ -2,6 +2,7 @@
 #include "grading/grading.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 
@@ -15,14 +16,36 @@
 namespace korvane {
 namespace {
 
+// The words of the reports' sentences on a case: English with %1 to %4 for the values they
+// name.
+enum Pattern : std::size_t {
+  kFailsCheck,
+  kRunGave,
+  kNotDeclared,
+  kIsExpected,
+  kNeverTook,
+  kTookNoFurther,
+  kTookExpected,
+  kPatternCount
+};
+
+constexpr std::array<const char*, kPatternCount> kPatterns = {
+    "the program fails Syntax Check",
+    "the run gave '%1', expected '%2'",
+    "%1 is not declared, expected %2",
+    "%1 is %2, expected %3",
+    "%1 never took %2, the reference's next value",
+    "%1 took %2 at line #%3, where the reference gave it no further value",
+    "%1 took %2 at line #%3, expected %4",
+};
+
+Phrase Say(Pattern pattern, std::vector<Phrase> values = {}) {
+  return {kPatterns[pattern], {}, std::move(values)};
+}
+
 // The text of one letter.
 std::string Letter(char letter) {
   return std::string(1, letter);
-}
-
-// The verdict's name in single quotes, as a sentence of the report names it.
-std::string Quoted(RunVerdict verdict) {
-  return "'" + std::string(RunVerdictName(verdict)) + "'";
 }
 
 // The first error line of the log, or its last line when it has none (a refused text).
@@ -52,10 +75,6 @@ CaseResult GradeOneCase(HeadlessWindow& window, const PreparedCase& prepared,
   const ProgramRun run = RunProgram(window, answers, maxPresses);
   result.gotVerdict = run.outcome.verdict;
   result.presses = run.outcome.presses;
-  if (result.gotVerdict != result.expectedVerdict) {
-    result.problems.push_back("the run gave " + Quoted(result.gotVerdict) + ", expected " +
-                              Quoted(result.expectedVerdict));
-  }
   for (const ExpectedValue& expected : prepared.values) {
     CheckedValue checked;
     checked.expected = expected;
@@ -65,15 +84,9 @@ CaseResult GradeOneCase(HeadlessWindow& window, const PreparedCase& prepared,
       if (made.letter == expected.letter) checked.lastLine = made.line;
     }
     checked.agrees = checked.got && Agrees(expected, *checked.got);
-    if (!checked.got) {
-      result.problems.push_back(Letter(expected.letter) + " is not declared, expected " +
-                                DescribeValue(expected.bytes));
-    } else if (!checked.agrees) {
-      result.problems.push_back(Letter(expected.letter) + " is " + DescribeValue(*checked.got) +
-                                ", expected " + DescribeValue(expected.bytes));
-    }
     result.values.push_back(checked);
   }
+  for (const Phrase& problem : ProblemPhrases(result)) result.problems.push_back(Spelled(problem));
   result.passed = result.problems.empty();
   if (!result.passed && prepared.reference) {
     result.firstDifference = FindFirstDifference(run, *prepared.reference);
@@ -226,7 +239,9 @@ SubmissionResult GradeSubmission(HeadlessWindow& window, const std::string& path
       for (const ExpectedValue& expected : prepared.values) {
         failed.values.push_back({expected, std::nullopt, false});
       }
-      failed.problems.push_back("the program fails Syntax Check");
+      for (const Phrase& problem : ProblemPhrases(failed)) {
+        failed.problems.push_back(Spelled(problem));
+      }
       result.cases.push_back(std::move(failed));
     }
     result.seconds = secondsSince(start);
@@ -282,16 +297,48 @@ std::string DescribeValue(const NumberBytes& bytes) {
 }
 
 std::string DescribeDifference(const FirstDifference& difference) {
-  const std::string letter = Letter(difference.letter);
-  if (!difference.got) {
-    return letter + " never took " + DescribeValue(*difference.expected) +
-           ", the reference's next value";
+  return Spelled(DifferencePhrase(difference));
+}
+
+Phrase DifferencePhrase(const FirstDifference& difference) {
+  const auto value = [](const NumberBytes& bytes) {
+    return Phrase{nullptr, DescribeValue(bytes), {}};
+  };
+  Phrase letter{nullptr, Letter(difference.letter), {}};
+  if (!difference.got) return Say(kNeverTook, {std::move(letter), value(*difference.expected)});
+  Phrase line{nullptr, LineNumberText(difference.line), {}};
+  if (!difference.expected) {
+    return Say(kTookNoFurther, {std::move(letter), value(*difference.got), std::move(line)});
   }
-  std::string text = letter + " took " + DescribeValue(*difference.got) +
-                     WithLineNumber(" at line #", difference.line);
-  text += difference.expected ? ", expected " + DescribeValue(*difference.expected)
-                              : ", where the reference gave it no further value";
-  return text;
+  return Say(kTookExpected, {std::move(letter), value(*difference.got), std::move(line),
+                             value(*difference.expected)});
+}
+
+std::vector<Phrase> ProblemPhrases(const CaseResult& result) {
+  std::vector<Phrase> problems;
+  if (!result.ran) {
+    problems.push_back(Say(kFailsCheck));
+    return problems;
+  }
+  const auto text = [](std::string words) { return Phrase{nullptr, std::move(words), {}}; };
+  if (result.gotVerdict != result.expectedVerdict) {
+    problems.push_back(Say(kRunGave, {text(std::string(RunVerdictName(result.gotVerdict))),
+                                      text(std::string(RunVerdictName(result.expectedVerdict)))}));
+  }
+  for (const CheckedValue& checked : result.values) {
+    const Phrase letter = text(Letter(checked.expected.letter));
+    const Phrase expected = text(DescribeValue(checked.expected.bytes));
+    if (!checked.got) {
+      problems.push_back(Say(kNotDeclared, {letter, expected}));
+    } else if (!checked.agrees) {
+      problems.push_back(Say(kIsExpected, {letter, text(DescribeValue(*checked.got)), expected}));
+    }
+  }
+  return problems;
+}
+
+std::span<const char* const> GradingPatterns() {
+  return kPatterns;
 }
 
 }  // namespace korvane

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "grading/answers.h"
 #include "grading/cases_file.h"
 #include "grading/run_presses.h"
+#include "language/phrase.h"
 #include "language/quaternary_number.h"
 #include "window/headless_window.h"
 
@@ -172,5 +174,15 @@ std::string DescribeValue(const NumberBytes& bytes);
 
 // "m took 3 (...) at line #07, expected 12 (...)": a first difference in one sentence.
 std::string DescribeDifference(const FirstDifference& difference);
+// The same sentence as a phrase, for a front end that words it in its own language.
+Phrase DifferencePhrase(const FirstDifference& difference);
+
+// Why `result` failed, one phrase per sentence of its `problems`: the verdict the run gave
+// instead of the expected one, then each expected value missed; for a case that did not run,
+// that the program fails Syntax Check. None for a case that passed.
+std::vector<Phrase> ProblemPhrases(const CaseResult& result);
+
+// Every pattern of the phrases above.
+std::span<const char* const> GradingPatterns();
 
 }  // namespace korvane

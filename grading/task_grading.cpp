@@ -1,12 +1,44 @@
 // SPDX-License-Identifier: MIT
 #include "grading/task_grading.h"
 
+#include <array>
+
 #include "language/diagnostics.h"
 #include "language/limits.h"
 #include "workbench/program_file.h"
 
 namespace korvane {
 namespace {
+
+// The words of Check My Work's lines: English with %1 and %2 for the values they name.
+enum Pattern : std::size_t {
+  kCheckFailsAt,
+  kCasePassed,
+  kCaseFailed,
+  kProblem,
+  kFirstDifference,
+  kCasesPassed,
+  kMoreCases,
+  kPatternCount
+};
+
+constexpr std::array<const char*, kPatternCount> kPatterns = {
+    "the program fails Syntax Check at stage %1: %2",
+    "case '%1': passed",
+    "case '%1': failed",
+    "  %1",
+    "  first difference: %1",
+    "%1 of %2 visible cases passed",
+    "%1 more cases will be run when your work is graded",
+};
+
+Phrase Say(Pattern pattern, std::vector<Phrase> values = {}) {
+  return {kPatterns[pattern], {}, std::move(values)};
+}
+
+Phrase Plain(std::string text) {
+  return {nullptr, std::move(text), {}};
+}
 
 // "TASK:LINE: what".
 std::string At(const std::string& taskPath, int line, const std::string& what) {
@@ -121,34 +153,36 @@ WorkChecked CheckMyWork(std::string_view programText, const std::vector<Prepared
   checked.visible = static_cast<int>(visible.size());
   checked.hidden = hidden;
   const SubmissionResult& graded = checked.graded;
+  const auto add = [&checked](Phrase words, int line = -1) {
+    std::string text = Spelled(words);
+    checked.lines.push_back({std::move(text), line, std::move(words)});
+  };
   if (graded.stage == GradeStage::kCheck) {
-    checked.lines.push_back({"the program fails Syntax Check at stage " +
-                                 std::to_string(graded.failedStage) + ": " + graded.firstError,
-                             ErrorProgramLine(graded.firstError)});
+    add(Say(kCheckFailsAt, {Plain(std::to_string(graded.failedStage)), Plain(graded.firstError)}),
+        ErrorProgramLine(graded.firstError));
   }
   for (const CaseResult& one : graded.cases) {
-    const std::string named = "case '" + ShownPath(one.name) + "': ";
     if (one.passed) {
       ++checked.passed;
-      checked.lines.push_back({named + "passed"});
+      add(Say(kCasePassed, {Plain(ShownPath(one.name))}));
       continue;
     }
     const int line = CaseProgramLine(one);
-    checked.lines.push_back({named + "failed", line});
+    add(Say(kCaseFailed, {Plain(ShownPath(one.name))}), line);
     if (!one.ran) continue;
-    for (const std::string& problem : one.problems) checked.lines.push_back({"  " + problem, line});
+    for (Phrase& problem : ProblemPhrases(one)) add(Say(kProblem, {std::move(problem)}), line);
     if (one.firstDifference) {
-      checked.lines.push_back(
-          {"  first difference: " + DescribeDifference(*one.firstDifference), line});
+      add(Say(kFirstDifference, {DifferencePhrase(*one.firstDifference)}), line);
     }
   }
-  checked.lines.push_back({std::to_string(checked.passed) + " of " +
-                           std::to_string(checked.visible) + " visible cases passed"});
-  if (hidden > 0) {
-    checked.lines.push_back(
-        {std::to_string(hidden) + " more cases will be run when your work is graded"});
-  }
+  add(Say(kCasesPassed,
+          {Plain(std::to_string(checked.passed)), Plain(std::to_string(checked.visible))}));
+  if (hidden > 0) add(Say(kMoreCases, {Plain(std::to_string(hidden))}));
   return checked;
+}
+
+std::span<const char* const> WorkLinePatterns() {
+  return kPatterns;
 }
 
 }  // namespace korvane

@@ -33,11 +33,17 @@ TaskPrepared PrepareTaskCases(const TaskFile& task, const std::string& taskPath,
 // Empty for a sound task; a task without a reference is sound once read.
 std::vector<std::string> TaskProblems(const TaskFile& task, const std::string& taskPath);
 
-// One line of what Check My Work shows, and the program line it is about (-1: none).
+// One line of what Check My Work shows, and the program line it is about (-1: none); `words`
+// is the same line as a phrase, for a front end that words it in its own language.
 struct WorkLine {
   std::string text;
   int programLine = -1;
+  Phrase words;
 };
+
+// Every pattern of the work lines' own words (their problems and differences are
+// GradingPatterns').
+std::span<const char* const> WorkLinePatterns();
 
 // What Check My Work found: the visible cases graded, how many passed, how many more the
 // teacher runs, and the lines a learner reads, in order.

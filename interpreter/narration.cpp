@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "interpreter/narration.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interpreter/statements.h"
@@ -21,12 +23,110 @@ constexpr int kBase4Digits = 20;
 // How a shift count reaches the magnitude: below this, and with no higher byte set.
 constexpr std::uint8_t kShiftWidth = 40;
 
+// The words of a narration: English with %1, %2 and %3 for the values they name.
+enum Pattern : std::size_t {
+  kLineWords,
+  kTwoItems,
+  kMoreItems,
+  kStaysUndeclared,
+  kKeeps,
+  kNoLetterDeclared,
+  kOneDeclared,
+  kManyDeclared,
+  kNothingDone,
+  kIsSo,
+  kIsNow,
+  kDoesNotFit,
+  kSumIs,
+  kShiftGivesZero,
+  kNoAnswer,
+  kNoNumber,
+  kLetterIs,
+  kDialogClosed,
+  kNoLetterRead,
+  kNoCondition,
+  kNextNoCondition,
+  kIsTrue,
+  kIsFalse,
+  kConditionAlone,
+  kBeginLine,
+  kEndLine,
+  kThenAlone,
+  kElsePassed,
+  kEmptyLine,
+  kUnknownLine,
+  kNotStarted,
+  kStarts,
+  kStartsNext,
+  kPastTheEnd,
+  kAfterElse,
+  kLabelled,
+  kRunEnds,
+  kRunPastTheEnd,
+  kInDecimal,
+  kPatternCount
+};
+
+constexpr std::array<const char*, kPatternCount> kPatterns = {
+    "line %1",
+    "%1 and %2",
+    "%1, %2",
+    "%1 stays undeclared",
+    "%1 keeps %2",
+    "no letter is declared",
+    "%1 is declared and holds 0",
+    "%1 are declared and hold 0",
+    "nothing is done",
+    "%1 is %2, so %3",
+    "%1 is now %2",
+    "%1 does not fit in 40 bits (%2), so %3, cut to 40 bits",
+    "%1 = %2, %3",
+    "%1 (a shift by 40 or more gives 0)",
+    "no answer for %1 (the dialog was closed), a WRONG_INPUT, so %2",
+    "the answer for %1 is no base-4 number, a WRONG_INPUT, so %2",
+    "%1 = %2",
+    "%1 (the dialog was closed, so the answer before counts again)",
+    "no letter is read",
+    "no condition follows, so nothing is compared",
+    "the next line is no condition, so nothing is compared and the run goes on with it",
+    "%1 is true, so the then-line comes next",
+    "%1 is false, so the else-line comes next",
+    "a condition on its own line; nothing is done",
+    "the statements begin; nothing is done",
+    "the last line of the program; nothing is done",
+    "a then-line on its own; nothing is done",
+    "an else-line reached by passing over another; nothing is done",
+    "an empty line; nothing is done",
+    "no statement the workbench knows; nothing is done",
+    "The run does not start: the text has more lines than a run can count",
+    "The run starts with every variable undeclared",
+    "The run starts with every variable undeclared, and %1 comes next",
+    "Nothing to do: the run is past the last line, so only Stop ends it",
+    "%1 (after passing over the ELSE branch)",
+    "%1: %2",
+    "%1, and the run ends",
+    "%1, and the run is past the last line, so only Stop ends it",
+    "%1 (%2 in decimal)",
+};
+
+Phrase Say(Pattern pattern, std::vector<Phrase> values = {}) {
+  return {kPatterns[pattern], {}, std::move(values)};
+}
+
+Phrase Plain(std::string text) {
+  return {nullptr, std::move(text), {}};
+}
+
+Phrase Letter(char letter) {
+  return Plain(std::string(1, letter));
+}
+
 std::uint32_t BitOf(char letter) {
   return std::uint32_t{1} << LetterIndex(letter);
 }
 
-std::string LineWords(int line) {
-  return "line " + LineNumberText(line);
+Phrase LineWords(int line) {
+  return Say(kLineWords, {Plain(LineNumberText(line))});
 }
 
 // The letters of `rest` in their order, each once.
@@ -38,14 +138,14 @@ std::string LettersOf(std::string_view rest) {
   return letters;
 }
 
-// "a", "a and b", "a, b and c".
-std::string ListWords(const std::vector<std::string>& items) {
-  std::string out;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) out += i + 1 == items.size() ? " and " : ", ";
-    out += items[i];
+// "a", "a and b", "a, b and c" (`last` false: "a, b, c"), of `items` from `first` on.
+Phrase ListWords(std::vector<Phrase>& items, std::size_t first = 0, bool last = true) {
+  if (first + 1 == items.size()) return std::move(items[first]);
+  if (last && first + 2 == items.size()) {
+    return Say(kTwoItems, {std::move(items[first]), std::move(items[first + 1])});
   }
-  return out;
+  Phrase head = std::move(items[first]);
+  return Say(kMoreItems, {std::move(head), ListWords(items, first + 1, last)});
 }
 
 // What a narration reads of one press: its row, and the variables as the press found them.
@@ -54,14 +154,21 @@ struct PressFacts {
   VariableTable before;
 };
 
-// How a letter stands after the press, said after an answer was refused.
-std::string StaysWords(const TraceRow& row, char letter) {
-  const std::size_t k = LetterIndex(letter);
-  if ((row.declared >> k & 1U) == 0) return std::string(1, letter) + " stays undeclared";
-  return std::string(1, letter) + " keeps " + ValueWords(row.values[k]);
+Phrase ValuePhrase(const NumberBytes& bytes) {
+  std::string base4 = Base4Text(bytes);
+  std::string decimal = DecimalText(bytes);
+  if (base4 == decimal) return Plain(std::move(base4));
+  return Say(kInDecimal, {Plain(std::move(base4)), Plain(std::move(decimal))});
 }
 
-// The word of an operator kind in a narration.
+// How a letter stands after the press, said after an answer was refused.
+Phrase StaysWords(const TraceRow& row, char letter) {
+  const std::size_t k = LetterIndex(letter);
+  if ((row.declared >> k & 1U) == 0) return Say(kStaysUndeclared, {Letter(letter)});
+  return Say(kKeeps, {Letter(letter), ValuePhrase(row.values[k])});
+}
+
+// The word of an operator kind in a narration, as the program writes it.
 std::string_view OperatorWord(StatementKind kind) {
   switch (kind) {
     case StatementKind::APP_PLUS:
@@ -90,36 +197,36 @@ std::string_view ComparisonWord(StatementKind kind) {
   }
 }
 
-std::string DeclarationWords(std::string_view text) {
-  std::vector<std::string> letters;
+Phrase DeclarationWords(std::string_view text) {
+  std::vector<Phrase> letters;
   for (const char c : LettersOf(text.substr(std::min<std::size_t>(3, text.size())))) {
-    letters.emplace_back(1, c);
+    letters.push_back(Letter(c));
   }
-  if (letters.empty()) return "no letter is declared";
-  if (letters.size() == 1) return letters.front() + " is declared and holds 0";
-  return ListWords(letters) + " are declared and hold 0";
+  if (letters.empty()) return Say(kNoLetterDeclared);
+  if (letters.size() == 1) return Say(kOneDeclared, {std::move(letters.front())});
+  return Say(kManyDeclared, {ListWords(letters)});
 }
 
-std::string ConstWords(const PressFacts& facts) {
+Phrase ConstWords(const PressFacts& facts) {
   const std::string_view text = facts.row.text;
-  if (text.empty()) return "nothing is done";
+  if (text.empty()) return Say(kNothingDone);
   std::string storage;
   const std::string_view right =
       WithoutSemicolons(text.substr(std::min<std::size_t>(3, text.size())), storage);
   const char target = text.front();
   const NumberBytes& value = facts.row.values[LetterIndex(target)];
-  std::string words;
+  Phrase now = Say(kIsNow, {Letter(target), ValuePhrase(value)});
   if (!right.empty() && IsLetter(right.front())) {
-    words = std::string(1, right.front()) + " is " +
-            ValueWords(ReadOperand(facts.before, right).bytes) + ", so ";
+    return Say(kIsSo, {Letter(right.front()), ValuePhrase(ReadOperand(facts.before, right).bytes),
+                       std::move(now)});
   }
-  return words + std::string(1, target) + " is now " + ValueWords(value);
+  return now;
 }
 
-std::string OperatorWords(const PressFacts& facts) {
+Phrase OperatorWords(const PressFacts& facts) {
   const StatementKind kind = facts.row.kind;
   const std::string_view text = facts.row.text;
-  if (text.empty()) return "nothing is done";
+  if (text.empty()) return Say(kNothingDone);
   std::string storage;
   std::string_view left;
   std::string_view right;
@@ -128,73 +235,63 @@ std::string OperatorWords(const PressFacts& facts) {
   const QuaternaryNumber b = ReadOperand(facts.before, right);
   const char target = text.front();
   const NumberBytes& c = facts.row.values[LetterIndex(target)];
-  const std::string sum =
-      Base4Text(a.bytes) + " " + std::string(OperatorWord(kind)) + " " + Base4Text(b.bytes);
-  const std::string now = std::string(1, target) + " is now " + ValueWords(c);
+  Phrase sum =
+      Plain(Base4Text(a.bytes) + " " + std::string(OperatorWord(kind)) + " " + Base4Text(b.bytes));
+  Phrase now = Say(kIsNow, {Letter(target), ValuePhrase(c)});
   // An overflow is the only error an operator line reports.
   if (facts.row.errorLines > 0) {
     const char* error = kind == StatementKind::APP_PLUS ? "PLUS_OVERFLOW" : "MINUS_OVERFLOW";
-    return sum + " does not fit in 40 bits (" + error + "), so " + now + ", cut to 40 bits";
+    return Say(kDoesNotFit, {std::move(sum), Plain(error), std::move(now)});
   }
-  std::string words = sum + " = " + ValueWords(c) + ", " + now;
+  Phrase words = Say(kSumIs, {std::move(sum), ValuePhrase(c), std::move(now)});
   const bool shifts = kind == StatementKind::APP_SHL || kind == StatementKind::APP_SHR;
   if (shifts &&
       ((b.bytes[1] | b.bytes[2] | b.bytes[3] | b.bytes[4]) != 0 || b.bytes[5] >= kShiftWidth)) {
-    words += " (a shift by 40 or more gives 0)";
+    return Say(kShiftGivesZero, {std::move(words)});
   }
   return words;
 }
 
-std::string ReadlnWords(const PressFacts& facts) {
+Phrase ReadlnWords(const PressFacts& facts) {
   const TraceRow& row = facts.row;
   const std::string_view text = row.text;
-  std::vector<std::string> parts;
+  std::vector<Phrase> parts;
   for (const char letter : LettersOf(text.substr(std::min<std::size_t>(6, text.size())))) {
     const std::uint32_t bit = BitOf(letter);
     const bool dismissed = (row.dismissed & bit) != 0;
-    const std::string name(1, letter);
     if ((row.refused & bit) != 0) {
       parts.push_back(
-          dismissed ? "no answer for " + name + " (the dialog was closed), a WRONG_INPUT, so " +
-                          StaysWords(row, letter)
-                    : "the answer for " + name + " is no base-4 number, a WRONG_INPUT, so " +
-                          StaysWords(row, letter));
+          Say(dismissed ? kNoAnswer : kNoNumber, {Letter(letter), StaysWords(row, letter)}));
       continue;
     }
-    std::string part = name + " = " + ValueWords(row.values[LetterIndex(letter)]);
-    if (dismissed) part += " (the dialog was closed, so the answer before counts again)";
-    parts.push_back(std::move(part));
+    Phrase part = Say(kLetterIs, {Letter(letter), ValuePhrase(row.values[LetterIndex(letter)])});
+    parts.push_back(dismissed ? Say(kDialogClosed, {std::move(part)}) : std::move(part));
   }
-  if (parts.empty()) return "no letter is read";
-  std::string words;
-  for (std::size_t i = 0; i < parts.size(); ++i) words += (i > 0 ? ", " : "") + parts[i];
-  return words;
+  if (parts.empty()) return Say(kNoLetterRead);
+  return ListWords(parts, 0, false);
 }
 
-std::string IfWords(const PressFacts& facts) {
-  if (!facts.row.hasCondition) return "no condition follows, so nothing is compared";
+Phrase IfWords(const PressFacts& facts) {
+  if (!facts.row.hasCondition) return Say(kNoCondition);
   const std::string_view condition = facts.row.condition;
   const StatementKind kind = ClassifyLine(condition);
   const ConditionOutcome outcome = EvaluateCondition(facts.before, condition);
-  if (outcome == ConditionOutcome::kNone) {
-    return "the next line is no condition, so nothing is compared and the run goes on with it";
-  }
+  if (outcome == ConditionOutcome::kNone) return Say(kNextNoCondition);
   const char separator = ComparisonWord(kind).front();
   std::string_view left = condition;
   std::string_view right = condition;
   SplitAt(left, right, std::string_view(&separator, 1));
-  const std::string compared = Base4Text(ReadOperand(facts.before, left).bytes) + " " +
-                               std::string(ComparisonWord(kind)) + " " +
-                               Base4Text(ReadOperand(facts.before, right).bytes);
-  return outcome == ConditionOutcome::kThen ? compared + " is true, so the then-line comes next"
-                                            : compared + " is false, so the else-line comes next";
+  Phrase compared = Plain(Base4Text(ReadOperand(facts.before, left).bytes) + " " +
+                          std::string(ComparisonWord(kind)) + " " +
+                          Base4Text(ReadOperand(facts.before, right).bytes));
+  return Say(outcome == ConditionOutcome::kThen ? kIsTrue : kIsFalse, {std::move(compared)});
 }
 
 // What the handled line did, by its kind.
-std::string WhatTheLineDid(const PressFacts& facts) {
+Phrase WhatTheLineDid(const PressFacts& facts) {
   const StatementKind kind = facts.row.kind;
   if (IsOperatorKind(kind)) return OperatorWords(facts);
-  if (IsConditionKind(kind)) return "a condition on its own line; nothing is done";
+  if (IsConditionKind(kind)) return Say(kConditionAlone);
   switch (kind) {
     case StatementKind::MST_VAR:
       return DeclarationWords(facts.row.text);
@@ -205,21 +302,20 @@ std::string WhatTheLineDid(const PressFacts& facts) {
     case StatementKind::OST_IF:
       return IfWords(facts);
     case StatementKind::MST_BEGIN:
-      return "the statements begin; nothing is done";
+      return Say(kBeginLine);
     case StatementKind::MST_END:
-      return "the last line of the program; nothing is done";
+      return Say(kEndLine);
     case StatementKind::OST_THEN:
-      return "a then-line on its own; nothing is done";
+      return Say(kThenAlone);
     case StatementKind::OST_ELSE:
-      return "an else-line reached by passing over another; nothing is done";
+      return Say(kElsePassed);
     default:
-      return facts.row.text.empty() ? "an empty line; nothing is done"
-                                    : "no statement the workbench knows; nothing is done";
+      return Say(facts.row.text.empty() ? kEmptyLine : kUnknownLine);
   }
 }
 
 // The label of the handled line: its text, an "if" with its condition.
-std::string LineLabel(const TraceRow& row) {
+Phrase LineLabel(const TraceRow& row) {
   std::string label(row.text);
   // A statement's final ";" ends the line, not the words about it.
   if (!label.empty() && label.back() == ';') label.pop_back();
@@ -227,17 +323,20 @@ std::string LineLabel(const TraceRow& row) {
     label += " ";
     label += row.condition;
   }
-  return label.empty() ? LineWords(row.line) : label;
+  return label.empty() ? LineWords(row.line) : Plain(std::move(label));
 }
 
-std::string StartWords(const TraceRow& row) {
-  if (!row.running) return "The run does not start: the text has more lines than a run can count";
-  std::string words = "The run starts with every variable undeclared";
-  if (row.next >= 0) words += ", and " + LineWords(row.next) + " comes next";
-  return words;
+Phrase StartWords(const TraceRow& row) {
+  if (!row.running) return Say(kNotStarted);
+  if (row.next >= 0) return Say(kStartsNext, {LineWords(row.next)});
+  return Say(kStarts);
 }
 
 }  // namespace
+
+std::span<const char* const> NarrationPatterns() {
+  return kPatterns;
+}
 
 std::string Base4Text(const NumberBytes& bytes) {
   std::uint64_t magnitude = MagnitudeOf(bytes);
@@ -253,14 +352,12 @@ std::string Base4Text(const NumberBytes& bytes) {
 }
 
 std::string ValueWords(const NumberBytes& bytes) {
-  const std::string base4 = Base4Text(bytes);
-  const std::string decimal = DecimalText(bytes);
-  return base4 == decimal ? base4 : base4 + " (" + decimal + " in decimal)";
+  return Spelled(ValuePhrase(bytes));
 }
 
-std::string NarratePress(const TraceRow& row, const TraceRow* previous) {
+Phrase NarrationOf(const TraceRow& row, const TraceRow* previous) {
   if (row.start) return StartWords(row);
-  if (row.line < 0) return "Nothing to do: the run is past the last line, so only Stop ends it";
+  if (row.line < 0) return Say(kPastTheEnd);
   PressFacts facts{row, {}};
   if (previous != nullptr) {
     for (std::size_t k = 1; k <= kLetterCount; ++k) {
@@ -268,16 +365,16 @@ std::string NarratePress(const TraceRow& row, const TraceRow* previous) {
       facts.before.declared[k] = static_cast<std::uint8_t>(previous->declared >> k & 1U);
     }
   }
-  std::string words = LineLabel(row);
-  if (row.skipped) words += " (after passing over the ELSE branch)";
-  words += ": ";
-  words += WhatTheLineDid(facts);
-  if (!row.running) {
-    words += ", and the run ends";
-  } else if (row.next < 0) {
-    words += ", and the run is past the last line, so only Stop ends it";
-  }
+  Phrase label = LineLabel(row);
+  if (row.skipped) label = Say(kAfterElse, {std::move(label)});
+  Phrase words = Say(kLabelled, {std::move(label), WhatTheLineDid(facts)});
+  if (!row.running) return Say(kRunEnds, {std::move(words)});
+  if (row.next < 0) return Say(kRunPastTheEnd, {std::move(words)});
   return words;
+}
+
+std::string NarratePress(const TraceRow& row, const TraceRow* previous) {
+  return Spelled(NarrationOf(row, previous));
 }
 
 }  // namespace korvane

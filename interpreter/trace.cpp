@@ -92,13 +92,23 @@ void AddTraceRow(Workbench& bench, const PressRecord& record, const RunState& ru
 }
 
 std::string TraceNarration(std::span<const TraceRow> rows, std::size_t index) {
+  return Spelled(TraceNarrationOf(rows, index));
+}
+
+Phrase TraceNarrationOf(std::span<const TraceRow> rows, std::size_t index) {
   const TraceRow& row = rows[index];
-  return NarratePress(row, row.start || index == 0 ? nullptr : &rows[index - 1]);
+  return NarrationOf(row, row.start || index == 0 ? nullptr : &rows[index - 1]);
 }
 
 std::string LatestNarration(const Workbench& bench) {
+  const std::optional<Phrase> latest = LatestNarrationOf(bench);
+  return latest ? Spelled(*latest) : std::string();
+}
+
+std::optional<Phrase> LatestNarrationOf(const Workbench& bench) {
   const std::span<const TraceRow> rows = RunTraceRows(bench);
-  return rows.empty() ? std::string() : TraceNarration(rows, rows.size() - 1);
+  if (rows.empty()) return std::nullopt;
+  return TraceNarrationOf(rows, rows.size() - 1);
 }
 
 void DropLatestTraceRow(Workbench& bench) {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "interpreter/executor.h"
+#include "interpreter/narration.h"
 #include "window/run_state.h"
 #include "window/trace_table.h"
 
@@ -27,9 +29,13 @@ void AddTraceRow(Workbench& bench, const PressRecord& record, const RunState& ru
 // The narration of row `index` of the rows of one run, `rows` (the row before it gives the
 // variables its press found). Made when asked, so that a long run keeps no sentence per press.
 std::string TraceNarration(std::span<const TraceRow> rows, std::size_t index);
+// The same narration as a phrase, for a front end that words it in its own language.
+Phrase TraceNarrationOf(std::span<const TraceRow> rows, std::size_t index);
 
 // The narration of the latest row of the latest run; empty when there is none.
 std::string LatestNarration(const Workbench& bench);
+// The same narration as a phrase; nullopt when there is none.
+std::optional<Phrase> LatestNarrationOf(const Workbench& bench);
 
 // Drops the row of the latest press, as Step Back undoes it; the rows of the run before come
 // back when it was a start press. Nothing when there is no row.

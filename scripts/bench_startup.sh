@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Time from start to the first show of the workbench window against two yardsticks built the
 # same way: a bare Qt Widgets window, and a bare dialog with the workbench's kinds of widgets
-# and fonts. The three are started in turn N times (each quits right after its first paint), on
+# and fonts. The three are started in turn N times (each quits right after its first paint), the
+# workbench twice: as it first starts, and in the Dark theme and German; on
 # Qt's offscreen platform and, where xvfb-run is installed, on an X server. Prints the median
 # of each and the workbench's ratio to each; the goal of 1.3x is set against the bare dialog.
 #
@@ -21,6 +22,11 @@ goal="1.3"
 state="$(mktemp -d)"
 trap 'rm -rf "$state"' EXIT
 export XDG_CONFIG_HOME="$state/config" XDG_STATE_HOME="$state/state"
+# The settings of a window in the Dark theme and German (its catalogue and Qt's loaded), which
+# is started too, in turn with the others.
+looks="$state/looks"
+mkdir -p "$looks/Korvane"
+printf '[General]\ntheme=dark\nlanguage=de\n' >"$looks/Korvane/Korvane.conf"
 
 for program in "$korvane" "$bare" "$dialog"; do
   if [ ! -x "$program" ]; then
@@ -47,23 +53,31 @@ median() {
 
 # Runs the three programs in turn on the platform already set, then prints one line of figures.
 measure() {
-  local label="$1" k=() b=() d=() i
+  local label="$1" k=() l=() b=() d=() i
+  local dressed=(env KORVANE_EXIT_AFTER_SHOW=1 XDG_CONFIG_HOME="$looks" "$korvane")
   # One start of each first, so that none pays for a cold disk cache.
   start_time env KORVANE_EXIT_AFTER_SHOW=1 "$korvane" >/dev/null
+  start_time "${dressed[@]}" >/dev/null
   start_time "$bare" >/dev/null
   start_time "$dialog" >/dev/null
   for ((i = 0; i < runs; i++)); do
     k+=("$(start_time env KORVANE_EXIT_AFTER_SHOW=1 "$korvane")")
+    l+=("$(start_time "${dressed[@]}")")
     b+=("$(start_time "$bare")")
     d+=("$(start_time "$dialog")")
   done
-  local km bm dm
+  local km lm bm dm
   km=$(printf '%s\n' "${k[@]}" | median)
+  lm=$(printf '%s\n' "${l[@]}" | median)
   bm=$(printf '%s\n' "${b[@]}" | median)
   dm=$(printf '%s\n' "${d[@]}" | median)
   awk -v label="$label" -v km="$km" -v bm="$bm" -v dm="$dm" -v goal="$goal" -v n="$runs" 'BEGIN {
     printf "%-10s %4d %11.1f %9.1f %9.1f %9.2fx %9.2fx %5.2fx %7s\n", label, n, km / 1000,
            bm / 1000, dm / 1000, km / bm, km / dm, goal, km / dm <= goal ? "met" : "MISSED"
+  }'
+  awk -v label="$label" -v km="$lm" -v bm="$bm" -v dm="$dm" -v goal="$goal" -v n="$runs" 'BEGIN {
+    printf "%-10s %4d %11.1f %9.1f %9.1f %9.2fx %9.2fx %5.2fx %7s  (Dark, German)\n", label, n,
+           km / 1000, bm / 1000, dm / 1000, km / bm, km / dm, goal, km / dm <= goal ? "met" : "MISSED"
   }'
 }
 

@@ -11,7 +11,7 @@ fi
 cd "$root" || exit 1
 files="$(find language window checker interpreter optimizer workbench cli desktop web tests bench \
   fuzz \( -name '*.cpp' -o -name '*.h' \) 2> /dev/null | sort)"
-files="$files $(find web/page -name '*.js' 2> /dev/null | sort)"
+files="$files $(find web/page web/editor -name '*.js' 2> /dev/null | sort)"
 # The service worker's template is JavaScript with the build's names in it.
 worker=web/page/sw.js.in
 worker_differs=""

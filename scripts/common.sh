@@ -20,16 +20,19 @@ qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-liberation2"
 # checked with; poppler-utils (pdftotext) to read back the PDF of the trace table; GTK's platform
 # theme, under which the boxes' keys are tested as a GNOME desktop runs them; Qt's private
 # headers, through which the speech tests switch the platform's accessibility on; Neovim, whose
-# language client the language server's test drives.
+# language client the language server's test drives; the German, French, Spanish and Russian
+# locales, under which korvane-cli must write what it writes under C.
 KORVANE_TEST_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev libbenchmark-dev clang \
 libclang-rt-14-dev desktop-file-utils appstream mandoc emscripten node-acorn chromium \
 chromium-sandbox python3 clang-format clang-tidy xvfb xauth bash-completion libxml2-utils perl \
-poppler-utils qt6-gtk-platformtheme qt6-base-private-dev neovim"
+poppler-utils qt6-gtk-platformtheme qt6-base-private-dev neovim locales-all"
 # What building the Debian package needs besides the programs' packages.
 KORVANE_DEB_PACKAGES="$KORVANE_PROGRAM_PACKAGES libgtest-dev qt6-base-private-dev bash-completion \
 dpkg-dev debhelper lintian"
 # What building and serving the page needs: em++ with the parser its optimizer step uses, and
-# Python's HTTP server.
+# Python's HTTP server. npm, for the editor's packages (web/editor/package-lock.json, fetched by
+# the build), comes from korvane_install_npm: a Node.js from elsewhere carries its own npm and
+# conflicts with Debian's package of it.
 KORVANE_WEB_PACKAGES="cmake ninja-build emscripten node-acorn python3"
 
 korvane_missing_packages() {

@@ -4,7 +4,7 @@
 # build-web/site/ and serves that folder on 127.0.0.1 with Python's own HTTP server.
 # Usage: scripts/web.sh [PORT]   (8000 when none is given; 0 takes a free one)
 . "$(dirname "$0")/common.sh"
-korvane_packages_ready || korvane_install_packages $KORVANE_WEB_PACKAGES
+korvane_packages_ready || { korvane_install_packages $KORVANE_WEB_PACKAGES; korvane_install_npm; }
 korvane_continue_as_builder "$@"
 
 korvane_build_web build-web

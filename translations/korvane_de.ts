@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation>&amp;Hoher Kontrast</translation>
+        <translation>Hoher &amp;Kontrast</translation>
     </message>
     <message>
         <source>&amp;Light</source>
@@ -328,11 +328,11 @@
     </message>
     <message>
         <source>Check &amp;My Work</source>
-        <translation>Meine Arbeit &amp;prüfen</translation>
+        <translation>&amp;Meine Arbeit prüfen</translation>
     </message>
     <message>
         <source>Task &amp;Pane</source>
-        <translation>Aufgaben&amp;bereich</translation>
+        <translation>Aufgabenbe&amp;reich</translation>
     </message>
     <message>
         <source>Open a task first: File &gt; Open Task...</source>
@@ -349,6 +349,133 @@
     <message>
         <source>%1 of %2 visible cases passed</source>
         <translation>%1 von %2 sichtbaren Fällen bestanden</translation>
+    </message>
+    <message>
+        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
+        <translation>Warte auf den Wert von &lt;%1&gt; (Zeile %2)</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::CoreWords</name>
+    <message>
+        <source>The variables are declared on more than one line. Declare them all once, in the one var line at the top.</source>
+        <translation>Die Variablen werden in mehr als einer Zeile deklariert. Deklarieren Sie sie alle einmal, in der einen var-Zeile oben.</translation>
+    </message>
+    <message>
+        <source>The program has a second begin line. Keep only the one on line 01.</source>
+        <translation>Das Programm hat eine zweite begin-Zeile. Behalten Sie nur die in Zeile 01.</translation>
+    </message>
+    <message>
+        <source>The program has a second end. line. Only the last line is end.; remove the other one.</source>
+        <translation>Das Programm hat eine zweite end.-Zeile. Nur die letzte Zeile ist end.; entfernen Sie die andere.</translation>
+    </message>
+    <message>
+        <source>No line declares the variables. The first line must be var and a blank, the letters separated by commas, and a semicolon.</source>
+        <translation>Keine Zeile deklariert die Variablen. Die erste Zeile muss var und ein Leerzeichen sein, dann die Buchstaben durch Kommas getrennt und ein Semikolon.</translation>
+    </message>
+    <message>
+        <source>The program has no begin line. The second line must be begin, in lower case and alone on its line.</source>
+        <translation>Das Programm hat keine begin-Zeile. Die zweite Zeile muss begin sein, kleingeschrieben und allein in ihrer Zeile.</translation>
+    </message>
+    <message>
+        <source>The program has no end. line. The last line must be end., full stop included.</source>
+        <translation>Das Programm hat keine end.-Zeile. Die letzte Zeile muss end. sein, mit dem Punkt.</translation>
+    </message>
+    <message>
+        <source>The var line is not the first line of the program. Move it to the top, before begin.</source>
+        <translation>Die var-Zeile ist nicht die erste Zeile des Programms. Verschieben Sie sie nach oben, vor begin.</translation>
+    </message>
+    <message>
+        <source>The begin line is not the second line. Put it straight after the var line.</source>
+        <translation>Die begin-Zeile ist nicht die zweite Zeile. Setzen Sie sie direkt hinter die var-Zeile.</translation>
+    </message>
+    <message>
+        <source>The end. line is not the last line of the text. Remove what follows it, empty lines included.</source>
+        <translation>Die end.-Zeile ist nicht die letzte Zeile des Textes. Entfernen Sie, was danach folgt, auch leere Zeilen.</translation>
+    </message>
+    <message>
+        <source>An if starts inside an if-block that is not finished. Blocks cannot be nested: close the first one with its else line and assignment before the next if.</source>
+        <translation>Ein if beginnt in einem if-Block, der noch nicht beendet ist. Blöcke können nicht verschachtelt werden: Schließen Sie den ersten mit seiner else-Zeile und Zuweisung vor dem nächsten if.</translation>
+    </message>
+    <message>
+        <source>An if-block has a second then line before its else. Each block has one then, two lines below its if.</source>
+        <translation>Ein if-Block hat vor seinem else eine zweite then-Zeile. Jeder Block hat ein then, zwei Zeilen unter seinem if.</translation>
+    </message>
+    <message>
+        <source>A then line is not two lines below an if. Between if and then stands the condition alone.</source>
+        <translation>Eine then-Zeile steht nicht zwei Zeilen unter einem if. Zwischen if und then steht allein die Bedingung.</translation>
+    </message>
+    <message>
+        <source>An else line is not two lines below a then. Between then and else stands exactly one assignment.</source>
+        <translation>Eine else-Zeile steht nicht zwei Zeilen unter einem then. Zwischen then und else steht genau eine Zuweisung.</translation>
+    </message>
+    <message>
+        <source>An if-block has no then line before the program ends. A block is if, the condition, then, an assignment, else and an assignment.</source>
+        <translation>Ein if-Block hat vor dem Programmende keine then-Zeile. Ein Block ist if, die Bedingung, then, eine Zuweisung, else und eine Zuweisung.</translation>
+    </message>
+    <message>
+        <source>An if-block is not closed by an else line before the program ends. Every block ends with else and one assignment.</source>
+        <translation>Ein if-Block wird vor dem Programmende nicht durch eine else-Zeile geschlossen. Jeder Block endet mit else und einer Zuweisung.</translation>
+    </message>
+    <message>
+        <source>The line has none of the forms the language knows. Check the spelling and the lower case, the blanks (none around :=, + and -) and that there is at most one operator.</source>
+        <translation>Die Zeile hat keine der Formen, die die Sprache kennt. Prüfen Sie die Schreibweise und die Kleinschreibung, die Leerzeichen (keine um :=, + und -) und dass höchstens ein Operator vorkommt.</translation>
+    </message>
+    <message>
+        <source>The line after then must be an assignment, such as a:=b, written without a semicolon. A readln( line cannot stand there.</source>
+        <translation>Die Zeile nach then muss eine Zuweisung sein, etwa a:=b, ohne Semikolon geschrieben. Eine readln(-Zeile kann dort nicht stehen.</translation>
+    </message>
+    <message>
+        <source>The line after else must be an assignment, such as a:=b; with its semicolon. A readln( line, a keyword or a new if cannot stand there.</source>
+        <translation>Die Zeile nach else muss eine Zuweisung sein, etwa a:=b; mit Semikolon. Eine readln(-Zeile, ein Schlüsselwort oder ein neues if kann dort nicht stehen.</translation>
+    </message>
+    <message>
+        <source>The line after if must be a condition: two values compared with &gt;, &lt; or =, with no blanks and no semicolon.</source>
+        <translation>Die Zeile nach if muss eine Bedingung sein: zwei Werte, verglichen mit &gt;, &lt; oder =, ohne Leerzeichen und ohne Semikolon.</translation>
+    </message>
+    <message>
+        <source>The last else is followed straight by end., so its assignment is missing. Put one assignment between them.</source>
+        <translation>Auf das letzte else folgt direkt end., also fehlt seine Zuweisung. Setzen Sie eine Zuweisung dazwischen.</translation>
+    </message>
+    <message>
+        <source>The condition and the assignment after then are followed by a keyword line and end without a semicolon. Remove it.</source>
+        <translation>Auf die Bedingung und die Zuweisung nach then folgt eine Schlüsselwortzeile; sie enden ohne Semikolon. Entfernen Sie es.</translation>
+    </message>
+    <message>
+        <source>This line must end with a semicolon: the var line does, and so does every statement but the condition and the assignment after then.</source>
+        <translation>Diese Zeile muss mit einem Semikolon enden: So endet die var-Zeile, und so endet jede Anweisung außer der Bedingung und der Zuweisung nach then.</translation>
+    </message>
+    <message>
+        <source>A keyword line (begin, end., if, then, else) never ends with a semicolon. Remove it.</source>
+        <translation>Eine Schlüsselwortzeile (begin, end., if, then, else) endet nie mit einem Semikolon. Entfernen Sie es.</translation>
+    </message>
+    <message>
+        <source>The letter is written twice in the var line. Declare each letter once.</source>
+        <translation>Der Buchstabe steht zweimal in der var-Zeile. Deklarieren Sie jeden Buchstaben einmal.</translation>
+    </message>
+    <message>
+        <source>The line uses a letter that the var line does not declare. Add the letter to the var line or use a declared one.</source>
+        <translation>Die Zeile verwendet einen Buchstaben, den die var-Zeile nicht deklariert. Fügen Sie den Buchstaben der var-Zeile hinzu oder verwenden Sie einen deklarierten.</translation>
+    </message>
+    <message>
+        <source>A declared letter is used nowhere in the program. Remove it from the var line, or use it.</source>
+        <translation>Ein deklarierter Buchstabe wird nirgends im Programm verwendet. Entfernen Sie ihn aus der var-Zeile oder verwenden Sie ihn.</translation>
+    </message>
+    <message>
+        <source>The sum is too large: the size of a value has at most twenty base-4 digits, all 3 at the largest. The variable keeps only the lowest twenty digits of the sum.</source>
+        <translation>Die Summe ist zu groß: Der Betrag eines Wertes hat höchstens zwanzig Ziffern zur Basis 4, im größten Fall alle 3. Die Variable behält nur die niedrigsten zwanzig Ziffern der Summe.</translation>
+    </message>
+    <message>
+        <source>The difference is too large: the size of a value has at most twenty base-4 digits, all 3 at the largest. The variable keeps only the lowest twenty digits of the result.</source>
+        <translation>Die Differenz ist zu groß: Der Betrag eines Wertes hat höchstens zwanzig Ziffern zur Basis 4, im größten Fall alle 3. Die Variable behält nur die niedrigsten zwanzig Ziffern des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>The answer typed for readln( is not a base-4 number: the digits 0 to 3 only, at most twenty of them (or twenty-four beginning 0000 or 3333). The variable keeps its value.</source>
+        <translation>Die für readln( eingegebene Antwort ist keine Zahl zur Basis 4: nur die Ziffern 0 bis 3, höchstens zwanzig davon (oder vierundzwanzig, die mit 0000 oder 3333 beginnen). Die Variable behält ihren Wert.</translation>
+    </message>
+    <message>
+        <source>Optimize found the same expression on two lines, but no letter was left free to hold it, so the lines stay as they are. Declare fewer letters to let Optimize merge them.</source>
+        <translation>Optimieren hat denselben Ausdruck in zwei Zeilen gefunden, aber kein Buchstabe war frei, um ihn aufzunehmen, also bleiben die Zeilen, wie sie sind. Deklarieren Sie weniger Buchstaben, damit Optimieren sie zusammenführen kann.</translation>
     </message>
     <message>
         <source>next past the last line</source>
@@ -375,8 +502,256 @@
         <translation>Läuft: Zeile %1 ausgeführt, %2</translation>
     </message>
     <message>
-        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
-        <translation>Warte auf den Wert von &lt;%1&gt; (Zeile %2)</translation>
+        <source>%1; changed: %2</source>
+        <translation>%1; geändert: %2</translation>
+    </message>
+    <message>
+        <source>Step Back: there is no Execute press to undo</source>
+        <translation>Schritt zurück: Es gibt keinen Ausführen-Schritt zum Rückgängigmachen</translation>
+    </message>
+    <message>
+        <source>Step Back: the presses before the latest other command cannot be undone</source>
+        <translation>Schritt zurück: Die Schritte vor dem letzten anderen Befehl können nicht rückgängig gemacht werden</translation>
+    </message>
+    <message>
+        <source>Step Back: the text has changed since the latest press, which cannot be undone</source>
+        <translation>Schritt zurück: Der Text hat sich seit dem letzten Schritt geändert, der sich nicht rückgängig machen lässt</translation>
+    </message>
+    <message>
+        <source>The program is running: press Stop to edit</source>
+        <translation>Das Programm läuft: Drücken Sie Stopp, um zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>This error names no line</source>
+        <translation>Dieser Fehler nennt keine Zeile</translation>
+    </message>
+    <message>
+        <source>%1 of %2 prediction right</source>
+        <translation>%1 von %2 Vorhersage richtig</translation>
+    </message>
+    <message>
+        <source>%1 of %2 predictions right</source>
+        <translation>%1 von %2 Vorhersagen richtig</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>  Value (in 4-based system)</source>
+        <translation>  Wert (im Vierersystem)</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 stays undeclared</source>
+        <translation>%1 bleibt nicht deklariert</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2</source>
+        <translation>%1 behält %2</translation>
+    </message>
+    <message>
+        <source>no letter is declared</source>
+        <translation>kein Buchstabe wird deklariert</translation>
+    </message>
+    <message>
+        <source>%1 is declared and holds 0</source>
+        <translation>%1 wird deklariert und hat den Wert 0</translation>
+    </message>
+    <message>
+        <source>%1 are declared and hold 0</source>
+        <translation>%1 werden deklariert und haben den Wert 0</translation>
+    </message>
+    <message>
+        <source>nothing is done</source>
+        <translation>es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>%1 is %2, so %3</source>
+        <translation>%1 ist %2, also %3</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 ist jetzt %2</translation>
+    </message>
+    <message>
+        <source>%1 does not fit in 40 bits (%2), so %3, cut to 40 bits</source>
+        <translation>%1 passt nicht in 40 Bit (%2), also %3, auf 40 Bit gekürzt</translation>
+    </message>
+    <message>
+        <source>%1 = %2, %3</source>
+        <translation>%1 = %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 (a shift by 40 or more gives 0)</source>
+        <translation>%1 (eine Verschiebung um 40 oder mehr ergibt 0)</translation>
+    </message>
+    <message>
+        <source>no answer for %1 (the dialog was closed), a WRONG_INPUT, so %2</source>
+        <translation>keine Antwort für %1 (der Dialog wurde geschlossen), ein WRONG_INPUT, also %2</translation>
+    </message>
+    <message>
+        <source>the answer for %1 is no base-4 number, a WRONG_INPUT, so %2</source>
+        <translation>die Antwort für %1 ist keine Zahl zur Basis 4, ein WRONG_INPUT, also %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 (the dialog was closed, so the answer before counts again)</source>
+        <translation>%1 (der Dialog wurde geschlossen, also gilt die vorige Antwort wieder)</translation>
+    </message>
+    <message>
+        <source>no letter is read</source>
+        <translation>kein Buchstabe wird gelesen</translation>
+    </message>
+    <message>
+        <source>no condition follows, so nothing is compared</source>
+        <translation>es folgt keine Bedingung, also wird nichts verglichen</translation>
+    </message>
+    <message>
+        <source>the next line is no condition, so nothing is compared and the run goes on with it</source>
+        <translation>die nächste Zeile ist keine Bedingung, also wird nichts verglichen und der Lauf geht mit ihr weiter</translation>
+    </message>
+    <message>
+        <source>%1 is true, so the then-line comes next</source>
+        <translation>%1 ist wahr, also kommt die then-Zeile als Nächstes</translation>
+    </message>
+    <message>
+        <source>%1 is false, so the else-line comes next</source>
+        <translation>%1 ist falsch, also kommt die else-Zeile als Nächstes</translation>
+    </message>
+    <message>
+        <source>a condition on its own line; nothing is done</source>
+        <translation>eine Bedingung allein in ihrer Zeile; es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>the statements begin; nothing is done</source>
+        <translation>die Anweisungen beginnen; es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>the last line of the program; nothing is done</source>
+        <translation>die letzte Zeile des Programms; es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>a then-line on its own; nothing is done</source>
+        <translation>eine then-Zeile für sich; es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>an else-line reached by passing over another; nothing is done</source>
+        <translation>eine else-Zeile, erreicht durch Überspringen einer anderen; es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>an empty line; nothing is done</source>
+        <translation>eine leere Zeile; es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>no statement the workbench knows; nothing is done</source>
+        <translation>keine Anweisung, die die Werkbank kennt; es geschieht nichts</translation>
+    </message>
+    <message>
+        <source>The run does not start: the text has more lines than a run can count</source>
+        <translation>Der Lauf startet nicht: Der Text hat mehr Zeilen, als ein Lauf zählen kann</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared</source>
+        <translation>Der Lauf beginnt mit allen Variablen nicht deklariert</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared, and %1 comes next</source>
+        <translation>Der Lauf beginnt mit allen Variablen nicht deklariert, und %1 kommt als Nächstes</translation>
+    </message>
+    <message>
+        <source>Nothing to do: the run is past the last line, so only Stop ends it</source>
+        <translation>Nichts zu tun: Der Lauf ist hinter der letzten Zeile, also beendet ihn nur Stopp</translation>
+    </message>
+    <message>
+        <source>%1 (after passing over the ELSE branch)</source>
+        <translation>%1 (nach Überspringen des ELSE-Zweigs)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, and the run ends</source>
+        <translation>%1, und der Lauf endet</translation>
+    </message>
+    <message>
+        <source>%1, and the run is past the last line, so only Stop ends it</source>
+        <translation>%1, und der Lauf ist hinter der letzten Zeile, also beendet ihn nur Stopp</translation>
+    </message>
+    <message>
+        <source>%1 (%2 in decimal)</source>
+        <translation>%1 (dezimal %2)</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check</source>
+        <translation>das Programm besteht die Syntaxprüfung nicht</translation>
+    </message>
+    <message>
+        <source>the run gave &apos;%1&apos;, expected &apos;%2&apos;</source>
+        <translation>der Lauf ergab &apos;%1&apos;, erwartet &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not declared, expected %2</source>
+        <translation>%1 ist nicht deklariert, erwartet %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, expected %3</source>
+        <translation>%1 ist %2, erwartet %3</translation>
+    </message>
+    <message>
+        <source>%1 never took %2, the reference&apos;s next value</source>
+        <translation>%1 nahm nie %2 an, den nächsten Wert der Referenz</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, where the reference gave it no further value</source>
+        <translation>%1 nahm in Zeile #%3 %2 an, wo die Referenz ihr keinen weiteren Wert gab</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, expected %4</source>
+        <translation>%1 nahm in Zeile #%3 %2 an, erwartet %4</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check at stage %1: %2</source>
+        <translation>das Programm besteht die Syntaxprüfung in Stufe %1 nicht: %2</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: passed</source>
+        <translation>Fall &apos;%1&apos;: bestanden</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: failed</source>
+        <translation>Fall &apos;%1&apos;: nicht bestanden</translation>
+    </message>
+    <message>
+        <source>  %1</source>
+        <translation>  %1</translation>
+    </message>
+    <message>
+        <source>  first difference: %1</source>
+        <translation>  erster Unterschied: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 visible cases passed</source>
+        <translation>%1 von %2 sichtbaren Fällen bestanden</translation>
+    </message>
+    <message>
+        <source>%1 more cases will be run when your work is graded</source>
+        <translation>%1 weitere Fälle werden bei der Bewertung Ihrer Arbeit ausgeführt</translation>
     </message>
 </context>
 <context>
@@ -534,6 +909,17 @@
     <message>
         <source>The value you expect in %1 after the next press, in base 4</source>
         <translation>Der nach dem nächsten Schritt in %1 erwartete Wert, im Vierersystem</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::WatchGrid</name>
+    <message>
+        <source>Decimal: %1</source>
+        <translation>Dezimal: %1</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Dezimal</translation>
     </message>
 </context>
 </TS>

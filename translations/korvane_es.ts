@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>New &amp;Log</source>
-        <translation>Nuevo re&amp;gistro</translation>
+        <translation>Nuevo reg&amp;istro</translation>
     </message>
     <message>
         <source>Sa&amp;ve Log...</source>
-        <translation>Guardar regis&amp;tro...</translation>
+        <translation>Guar&amp;dar registro...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Zoom O&amp;ut</source>
-        <translation>Re&amp;ducir</translation>
+        <translation>&amp;Reducir</translation>
     </message>
     <message>
         <source>&amp;Normal Size</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>&amp;Theme</source>
-        <translation>&amp;Tema</translation>
+        <translation>Te&amp;ma</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation>Alto &amp;contraste</translation>
+        <translation>Alto contra&amp;ste</translation>
     </message>
     <message>
         <source>&amp;Light</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Stop at &amp;Errors</source>
-        <translation>Detenerse en los &amp;errores</translation>
+        <translation>De&amp;tenerse en los errores</translation>
     </message>
     <message>
         <source>&amp;Predict</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>Check &amp;My Work</source>
-        <translation>&amp;Comprobar mi trabajo</translation>
+        <translation>Comprobar mi tra&amp;bajo</translation>
     </message>
     <message>
         <source>Task &amp;Pane</source>
@@ -349,6 +349,133 @@
     <message>
         <source>%1 of %2 visible cases passed</source>
         <translation>%1 de %2 casos visibles superados</translation>
+    </message>
+    <message>
+        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
+        <translation>Esperando el valor de &lt;%1&gt; (línea %2)</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::CoreWords</name>
+    <message>
+        <source>The variables are declared on more than one line. Declare them all once, in the one var line at the top.</source>
+        <translation>Las variables se declaran en más de una línea. Declárelas todas una sola vez, en la única línea var del principio.</translation>
+    </message>
+    <message>
+        <source>The program has a second begin line. Keep only the one on line 01.</source>
+        <translation>El programa tiene una segunda línea begin. Conserve solo la de la línea 01.</translation>
+    </message>
+    <message>
+        <source>The program has a second end. line. Only the last line is end.; remove the other one.</source>
+        <translation>El programa tiene una segunda línea end. Solo la última línea es end.; elimine la otra.</translation>
+    </message>
+    <message>
+        <source>No line declares the variables. The first line must be var and a blank, the letters separated by commas, and a semicolon.</source>
+        <translation>Ninguna línea declara las variables. La primera línea debe ser var y un espacio, las letras separadas por comas y un punto y coma.</translation>
+    </message>
+    <message>
+        <source>The program has no begin line. The second line must be begin, in lower case and alone on its line.</source>
+        <translation>El programa no tiene línea begin. La segunda línea debe ser begin, en minúsculas y sola en su línea.</translation>
+    </message>
+    <message>
+        <source>The program has no end. line. The last line must be end., full stop included.</source>
+        <translation>El programa no tiene línea end. La última línea debe ser end., con el punto incluido.</translation>
+    </message>
+    <message>
+        <source>The var line is not the first line of the program. Move it to the top, before begin.</source>
+        <translation>La línea var no es la primera línea del programa. Muévala al principio, antes de begin.</translation>
+    </message>
+    <message>
+        <source>The begin line is not the second line. Put it straight after the var line.</source>
+        <translation>La línea begin no es la segunda línea. Póngala justo después de la línea var.</translation>
+    </message>
+    <message>
+        <source>The end. line is not the last line of the text. Remove what follows it, empty lines included.</source>
+        <translation>La línea end. no es la última línea del texto. Elimine lo que la sigue, incluidas las líneas vacías.</translation>
+    </message>
+    <message>
+        <source>An if starts inside an if-block that is not finished. Blocks cannot be nested: close the first one with its else line and assignment before the next if.</source>
+        <translation>Un if empieza dentro de un bloque if sin terminar. Los bloques no se pueden anidar: cierre el primero con su línea else y su asignación antes del siguiente if.</translation>
+    </message>
+    <message>
+        <source>An if-block has a second then line before its else. Each block has one then, two lines below its if.</source>
+        <translation>Un bloque if tiene una segunda línea then antes de su else. Cada bloque tiene un then, dos líneas debajo de su if.</translation>
+    </message>
+    <message>
+        <source>A then line is not two lines below an if. Between if and then stands the condition alone.</source>
+        <translation>Una línea then no está dos líneas debajo de un if. Entre if y then solo va la condición.</translation>
+    </message>
+    <message>
+        <source>An else line is not two lines below a then. Between then and else stands exactly one assignment.</source>
+        <translation>Una línea else no está dos líneas debajo de un then. Entre then y else va exactamente una asignación.</translation>
+    </message>
+    <message>
+        <source>An if-block has no then line before the program ends. A block is if, the condition, then, an assignment, else and an assignment.</source>
+        <translation>Un bloque if no tiene línea then antes de que acabe el programa. Un bloque es if, la condición, then, una asignación, else y una asignación.</translation>
+    </message>
+    <message>
+        <source>An if-block is not closed by an else line before the program ends. Every block ends with else and one assignment.</source>
+        <translation>Un bloque if no se cierra con una línea else antes de que acabe el programa. Cada bloque termina con else y una asignación.</translation>
+    </message>
+    <message>
+        <source>The line has none of the forms the language knows. Check the spelling and the lower case, the blanks (none around :=, + and -) and that there is at most one operator.</source>
+        <translation>La línea no tiene ninguna de las formas que conoce el lenguaje. Compruebe la ortografía y las minúsculas, los espacios (ninguno alrededor de :=, + y -) y que haya como mucho un operador.</translation>
+    </message>
+    <message>
+        <source>The line after then must be an assignment, such as a:=b, written without a semicolon. A readln( line cannot stand there.</source>
+        <translation>La línea después de then debe ser una asignación, como a:=b, escrita sin punto y coma. Una línea readln( no puede ir ahí.</translation>
+    </message>
+    <message>
+        <source>The line after else must be an assignment, such as a:=b; with its semicolon. A readln( line, a keyword or a new if cannot stand there.</source>
+        <translation>La línea después de else debe ser una asignación, como a:=b; con su punto y coma. Una línea readln(, una palabra clave o un nuevo if no pueden ir ahí.</translation>
+    </message>
+    <message>
+        <source>The line after if must be a condition: two values compared with &gt;, &lt; or =, with no blanks and no semicolon.</source>
+        <translation>La línea después de if debe ser una condición: dos valores comparados con &gt;, &lt; o =, sin espacios y sin punto y coma.</translation>
+    </message>
+    <message>
+        <source>The last else is followed straight by end., so its assignment is missing. Put one assignment between them.</source>
+        <translation>Al último else le sigue directamente end., así que falta su asignación. Ponga una asignación entre ambos.</translation>
+    </message>
+    <message>
+        <source>The condition and the assignment after then are followed by a keyword line and end without a semicolon. Remove it.</source>
+        <translation>A la condición y a la asignación después de then les sigue una línea de palabra clave y terminan sin punto y coma. Elimínelo.</translation>
+    </message>
+    <message>
+        <source>This line must end with a semicolon: the var line does, and so does every statement but the condition and the assignment after then.</source>
+        <translation>Esta línea debe terminar con punto y coma: así termina la línea var y toda instrucción salvo la condición y la asignación después de then.</translation>
+    </message>
+    <message>
+        <source>A keyword line (begin, end., if, then, else) never ends with a semicolon. Remove it.</source>
+        <translation>Una línea de palabra clave (begin, end., if, then, else) nunca termina con punto y coma. Elimínelo.</translation>
+    </message>
+    <message>
+        <source>The letter is written twice in the var line. Declare each letter once.</source>
+        <translation>La letra está escrita dos veces en la línea var. Declare cada letra una sola vez.</translation>
+    </message>
+    <message>
+        <source>The line uses a letter that the var line does not declare. Add the letter to the var line or use a declared one.</source>
+        <translation>La línea usa una letra que la línea var no declara. Añada la letra a la línea var o use una declarada.</translation>
+    </message>
+    <message>
+        <source>A declared letter is used nowhere in the program. Remove it from the var line, or use it.</source>
+        <translation>Una letra declarada no se usa en ninguna parte del programa. Quítela de la línea var o úsela.</translation>
+    </message>
+    <message>
+        <source>The sum is too large: the size of a value has at most twenty base-4 digits, all 3 at the largest. The variable keeps only the lowest twenty digits of the sum.</source>
+        <translation>La suma es demasiado grande: la magnitud de un valor tiene como mucho veinte cifras en base 4, todas 3 como máximo. La variable conserva solo las veinte cifras más bajas de la suma.</translation>
+    </message>
+    <message>
+        <source>The difference is too large: the size of a value has at most twenty base-4 digits, all 3 at the largest. The variable keeps only the lowest twenty digits of the result.</source>
+        <translation>La diferencia es demasiado grande: la magnitud de un valor tiene como mucho veinte cifras en base 4, todas 3 como máximo. La variable conserva solo las veinte cifras más bajas del resultado.</translation>
+    </message>
+    <message>
+        <source>The answer typed for readln( is not a base-4 number: the digits 0 to 3 only, at most twenty of them (or twenty-four beginning 0000 or 3333). The variable keeps its value.</source>
+        <translation>La respuesta escrita para readln( no es un número en base 4: solo las cifras 0 a 3, como mucho veinte (o veinticuatro que empiecen por 0000 o 3333). La variable conserva su valor.</translation>
+    </message>
+    <message>
+        <source>Optimize found the same expression on two lines, but no letter was left free to hold it, so the lines stay as they are. Declare fewer letters to let Optimize merge them.</source>
+        <translation>Optimizar encontró la misma expresión en dos líneas, pero no quedaba ninguna letra libre para guardarla, así que las líneas quedan como están. Declare menos letras para que Optimizar pueda unirlas.</translation>
     </message>
     <message>
         <source>next past the last line</source>
@@ -375,8 +502,256 @@
         <translation>En ejecución: línea %1 ejecutada, %2</translation>
     </message>
     <message>
-        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
-        <translation>Esperando el valor de &lt;%1&gt; (línea %2)</translation>
+        <source>%1; changed: %2</source>
+        <translation>%1; cambiado: %2</translation>
+    </message>
+    <message>
+        <source>Step Back: there is no Execute press to undo</source>
+        <translation>Paso atrás: no hay ninguna pulsación de Ejecutar que deshacer</translation>
+    </message>
+    <message>
+        <source>Step Back: the presses before the latest other command cannot be undone</source>
+        <translation>Paso atrás: las pulsaciones anteriores a la última otra orden no se pueden deshacer</translation>
+    </message>
+    <message>
+        <source>Step Back: the text has changed since the latest press, which cannot be undone</source>
+        <translation>Paso atrás: el texto ha cambiado desde la última pulsación, que no se puede deshacer</translation>
+    </message>
+    <message>
+        <source>The program is running: press Stop to edit</source>
+        <translation>El programa está en ejecución: pulse Detener para editar</translation>
+    </message>
+    <message>
+        <source>This error names no line</source>
+        <translation>Este error no indica ninguna línea</translation>
+    </message>
+    <message>
+        <source>%1 of %2 prediction right</source>
+        <translation>%1 de %2 predicción acertada</translation>
+    </message>
+    <message>
+        <source>%1 of %2 predictions right</source>
+        <translation>%1 de %2 predicciones acertadas</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>  Value (in 4-based system)</source>
+        <translation>  Valor (en base 4)</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 stays undeclared</source>
+        <translation>%1 sigue sin declarar</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2</source>
+        <translation>%1 conserva %2</translation>
+    </message>
+    <message>
+        <source>no letter is declared</source>
+        <translation>no se declara ninguna letra</translation>
+    </message>
+    <message>
+        <source>%1 is declared and holds 0</source>
+        <translation>%1 se declara y vale 0</translation>
+    </message>
+    <message>
+        <source>%1 are declared and hold 0</source>
+        <translation>%1 se declaran y valen 0</translation>
+    </message>
+    <message>
+        <source>nothing is done</source>
+        <translation>no se hace nada</translation>
+    </message>
+    <message>
+        <source>%1 is %2, so %3</source>
+        <translation>%1 vale %2, así que %3</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 vale ahora %2</translation>
+    </message>
+    <message>
+        <source>%1 does not fit in 40 bits (%2), so %3, cut to 40 bits</source>
+        <translation>%1 no cabe en 40 bits (%2), así que %3, recortado a 40 bits</translation>
+    </message>
+    <message>
+        <source>%1 = %2, %3</source>
+        <translation>%1 = %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 (a shift by 40 or more gives 0)</source>
+        <translation>%1 (un desplazamiento de 40 o más da 0)</translation>
+    </message>
+    <message>
+        <source>no answer for %1 (the dialog was closed), a WRONG_INPUT, so %2</source>
+        <translation>ninguna respuesta para %1 (se cerró el diálogo), un WRONG_INPUT, así que %2</translation>
+    </message>
+    <message>
+        <source>the answer for %1 is no base-4 number, a WRONG_INPUT, so %2</source>
+        <translation>la respuesta para %1 no es un número en base 4, un WRONG_INPUT, así que %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 (the dialog was closed, so the answer before counts again)</source>
+        <translation>%1 (se cerró el diálogo, así que vuelve a contar la respuesta anterior)</translation>
+    </message>
+    <message>
+        <source>no letter is read</source>
+        <translation>no se lee ninguna letra</translation>
+    </message>
+    <message>
+        <source>no condition follows, so nothing is compared</source>
+        <translation>no sigue ninguna condición, así que no se compara nada</translation>
+    </message>
+    <message>
+        <source>the next line is no condition, so nothing is compared and the run goes on with it</source>
+        <translation>la línea siguiente no es una condición, así que no se compara nada y la ejecución sigue con ella</translation>
+    </message>
+    <message>
+        <source>%1 is true, so the then-line comes next</source>
+        <translation>%1 es verdadero, así que sigue la línea then</translation>
+    </message>
+    <message>
+        <source>%1 is false, so the else-line comes next</source>
+        <translation>%1 es falso, así que sigue la línea else</translation>
+    </message>
+    <message>
+        <source>a condition on its own line; nothing is done</source>
+        <translation>una condición sola en su línea; no se hace nada</translation>
+    </message>
+    <message>
+        <source>the statements begin; nothing is done</source>
+        <translation>empiezan las instrucciones; no se hace nada</translation>
+    </message>
+    <message>
+        <source>the last line of the program; nothing is done</source>
+        <translation>la última línea del programa; no se hace nada</translation>
+    </message>
+    <message>
+        <source>a then-line on its own; nothing is done</source>
+        <translation>una línea then suelta; no se hace nada</translation>
+    </message>
+    <message>
+        <source>an else-line reached by passing over another; nothing is done</source>
+        <translation>una línea else alcanzada saltando otra; no se hace nada</translation>
+    </message>
+    <message>
+        <source>an empty line; nothing is done</source>
+        <translation>una línea vacía; no se hace nada</translation>
+    </message>
+    <message>
+        <source>no statement the workbench knows; nothing is done</source>
+        <translation>ninguna instrucción que conozca el banco de trabajo; no se hace nada</translation>
+    </message>
+    <message>
+        <source>The run does not start: the text has more lines than a run can count</source>
+        <translation>La ejecución no empieza: el texto tiene más líneas de las que una ejecución puede contar</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared</source>
+        <translation>La ejecución empieza con todas las variables sin declarar</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared, and %1 comes next</source>
+        <translation>La ejecución empieza con todas las variables sin declarar, y sigue la %1</translation>
+    </message>
+    <message>
+        <source>Nothing to do: the run is past the last line, so only Stop ends it</source>
+        <translation>Nada que hacer: la ejecución ha pasado la última línea, así que solo Detener la termina</translation>
+    </message>
+    <message>
+        <source>%1 (after passing over the ELSE branch)</source>
+        <translation>%1 (tras saltar la rama ELSE)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, and the run ends</source>
+        <translation>%1, y la ejecución termina</translation>
+    </message>
+    <message>
+        <source>%1, and the run is past the last line, so only Stop ends it</source>
+        <translation>%1, y la ejecución ha pasado la última línea, así que solo Detener la termina</translation>
+    </message>
+    <message>
+        <source>%1 (%2 in decimal)</source>
+        <translation>%1 (%2 en decimal)</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check</source>
+        <translation>el programa no supera la comprobación de la sintaxis</translation>
+    </message>
+    <message>
+        <source>the run gave &apos;%1&apos;, expected &apos;%2&apos;</source>
+        <translation>la ejecución dio &apos;%1&apos;, se esperaba &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not declared, expected %2</source>
+        <translation>%1 no está declarada, se esperaba %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, expected %3</source>
+        <translation>%1 vale %2, se esperaba %3</translation>
+    </message>
+    <message>
+        <source>%1 never took %2, the reference&apos;s next value</source>
+        <translation>%1 nunca tomó %2, el siguiente valor de la referencia</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, where the reference gave it no further value</source>
+        <translation>%1 tomó %2 en la línea #%3, donde la referencia no le dio ningún valor más</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, expected %4</source>
+        <translation>%1 tomó %2 en la línea #%3, se esperaba %4</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check at stage %1: %2</source>
+        <translation>el programa no supera la comprobación de la sintaxis en la etapa %1: %2</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: passed</source>
+        <translation>caso &apos;%1&apos;: superado</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: failed</source>
+        <translation>caso &apos;%1&apos;: no superado</translation>
+    </message>
+    <message>
+        <source>  %1</source>
+        <translation>  %1</translation>
+    </message>
+    <message>
+        <source>  first difference: %1</source>
+        <translation>  primera diferencia: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 visible cases passed</source>
+        <translation>%1 de %2 casos visibles superados</translation>
+    </message>
+    <message>
+        <source>%1 more cases will be run when your work is graded</source>
+        <translation>Se ejecutarán %1 casos más cuando se califique su trabajo</translation>
     </message>
 </context>
 <context>
@@ -534,6 +909,17 @@
     <message>
         <source>The value you expect in %1 after the next press, in base 4</source>
         <translation>El valor que espera en %1 tras la próxima pulsación, en base 4</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::WatchGrid</name>
+    <message>
+        <source>Decimal: %1</source>
+        <translation>Decimal: %1</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
     </message>
 </context>
 </TS>

@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Syntax &amp;Check</source>
-        <translation>&amp;Vérifier la syntaxe</translation>
+        <translation>Vérifier la &amp;syntaxe</translation>
     </message>
     <message>
         <source>&amp;Optimize</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Toggle &amp;Breakpoint</source>
-        <translation>Basculer le point d&apos;a&amp;rrêt</translation>
+        <translation>&amp;Basculer le point d&apos;arrêt</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Zoom O&amp;ut</source>
-        <translation>Zoom a&amp;rrière</translation>
+        <translation>&amp;Zoom arrière</translation>
     </message>
     <message>
         <source>&amp;Normal Size</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>&amp;Theme</source>
-        <translation>&amp;Thème</translation>
+        <translation>T&amp;hème</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>&amp;Error Codes...</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Stop at &amp;Errors</source>
-        <translation>S&apos;arrêter aux &amp;erreurs</translation>
+        <translation>S&apos;arrê&amp;ter aux erreurs</translation>
     </message>
     <message>
         <source>&amp;Predict</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>Check &amp;My Work</source>
-        <translation>&amp;Vérifier mon travail</translation>
+        <translation>Vérifier &amp;mon travail</translation>
     </message>
     <message>
         <source>Task &amp;Pane</source>
@@ -349,6 +349,133 @@
     <message>
         <source>%1 of %2 visible cases passed</source>
         <translation>%1 cas visibles réussis sur %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
+        <translation>En attente de la valeur de &lt;%1&gt; (ligne %2)</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::CoreWords</name>
+    <message>
+        <source>The variables are declared on more than one line. Declare them all once, in the one var line at the top.</source>
+        <translation>Les variables sont déclarées sur plus d&apos;une ligne. Déclarez-les toutes une seule fois, dans l&apos;unique ligne var en haut.</translation>
+    </message>
+    <message>
+        <source>The program has a second begin line. Keep only the one on line 01.</source>
+        <translation>Le programme a une deuxième ligne begin. Ne gardez que celle de la ligne 01.</translation>
+    </message>
+    <message>
+        <source>The program has a second end. line. Only the last line is end.; remove the other one.</source>
+        <translation>Le programme a une deuxième ligne end. Seule la dernière ligne est end. ; supprimez l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>No line declares the variables. The first line must be var and a blank, the letters separated by commas, and a semicolon.</source>
+        <translation>Aucune ligne ne déclare les variables. La première ligne doit être var et une espace, les lettres séparées par des virgules, et un point-virgule.</translation>
+    </message>
+    <message>
+        <source>The program has no begin line. The second line must be begin, in lower case and alone on its line.</source>
+        <translation>Le programme n&apos;a pas de ligne begin. La deuxième ligne doit être begin, en minuscules et seul sur sa ligne.</translation>
+    </message>
+    <message>
+        <source>The program has no end. line. The last line must be end., full stop included.</source>
+        <translation>Le programme n&apos;a pas de ligne end. La dernière ligne doit être end., point compris.</translation>
+    </message>
+    <message>
+        <source>The var line is not the first line of the program. Move it to the top, before begin.</source>
+        <translation>La ligne var n&apos;est pas la première ligne du programme. Placez-la en haut, avant begin.</translation>
+    </message>
+    <message>
+        <source>The begin line is not the second line. Put it straight after the var line.</source>
+        <translation>La ligne begin n&apos;est pas la deuxième ligne. Placez-la juste après la ligne var.</translation>
+    </message>
+    <message>
+        <source>The end. line is not the last line of the text. Remove what follows it, empty lines included.</source>
+        <translation>La ligne end. n&apos;est pas la dernière ligne du texte. Supprimez ce qui la suit, lignes vides comprises.</translation>
+    </message>
+    <message>
+        <source>An if starts inside an if-block that is not finished. Blocks cannot be nested: close the first one with its else line and assignment before the next if.</source>
+        <translation>Un if commence à l&apos;intérieur d&apos;un bloc if non terminé. Les blocs ne peuvent pas être imbriqués : fermez le premier avec sa ligne else et son affectation avant le if suivant.</translation>
+    </message>
+    <message>
+        <source>An if-block has a second then line before its else. Each block has one then, two lines below its if.</source>
+        <translation>Un bloc if a une deuxième ligne then avant son else. Chaque bloc a un seul then, deux lignes sous son if.</translation>
+    </message>
+    <message>
+        <source>A then line is not two lines below an if. Between if and then stands the condition alone.</source>
+        <translation>Une ligne then n&apos;est pas deux lignes sous un if. Entre if et then se trouve la condition seule.</translation>
+    </message>
+    <message>
+        <source>An else line is not two lines below a then. Between then and else stands exactly one assignment.</source>
+        <translation>Une ligne else n&apos;est pas deux lignes sous un then. Entre then et else se trouve exactement une affectation.</translation>
+    </message>
+    <message>
+        <source>An if-block has no then line before the program ends. A block is if, the condition, then, an assignment, else and an assignment.</source>
+        <translation>Un bloc if n&apos;a pas de ligne then avant la fin du programme. Un bloc est if, la condition, then, une affectation, else et une affectation.</translation>
+    </message>
+    <message>
+        <source>An if-block is not closed by an else line before the program ends. Every block ends with else and one assignment.</source>
+        <translation>Un bloc if n&apos;est pas fermé par une ligne else avant la fin du programme. Chaque bloc se termine par else et une affectation.</translation>
+    </message>
+    <message>
+        <source>The line has none of the forms the language knows. Check the spelling and the lower case, the blanks (none around :=, + and -) and that there is at most one operator.</source>
+        <translation>La ligne n&apos;a aucune des formes que connaît le langage. Vérifiez l&apos;orthographe et les minuscules, les espaces (aucune autour de :=, + et -) et qu&apos;il y a au plus un opérateur.</translation>
+    </message>
+    <message>
+        <source>The line after then must be an assignment, such as a:=b, written without a semicolon. A readln( line cannot stand there.</source>
+        <translation>La ligne après then doit être une affectation, comme a:=b, écrite sans point-virgule. Une ligne readln( ne peut pas s&apos;y trouver.</translation>
+    </message>
+    <message>
+        <source>The line after else must be an assignment, such as a:=b; with its semicolon. A readln( line, a keyword or a new if cannot stand there.</source>
+        <translation>La ligne après else doit être une affectation, comme a:=b; avec son point-virgule. Une ligne readln(, un mot-clé ou un nouveau if ne peut pas s&apos;y trouver.</translation>
+    </message>
+    <message>
+        <source>The line after if must be a condition: two values compared with &gt;, &lt; or =, with no blanks and no semicolon.</source>
+        <translation>La ligne après if doit être une condition : deux valeurs comparées avec &gt;, &lt; ou =, sans espace ni point-virgule.</translation>
+    </message>
+    <message>
+        <source>The last else is followed straight by end., so its assignment is missing. Put one assignment between them.</source>
+        <translation>Le dernier else est suivi directement de end., son affectation manque donc. Placez une affectation entre les deux.</translation>
+    </message>
+    <message>
+        <source>The condition and the assignment after then are followed by a keyword line and end without a semicolon. Remove it.</source>
+        <translation>La condition et l&apos;affectation après then sont suivies d&apos;une ligne de mot-clé et se terminent sans point-virgule. Supprimez-le.</translation>
+    </message>
+    <message>
+        <source>This line must end with a semicolon: the var line does, and so does every statement but the condition and the assignment after then.</source>
+        <translation>Cette ligne doit se terminer par un point-virgule : c&apos;est le cas de la ligne var et de toute instruction sauf la condition et l&apos;affectation après then.</translation>
+    </message>
+    <message>
+        <source>A keyword line (begin, end., if, then, else) never ends with a semicolon. Remove it.</source>
+        <translation>Une ligne de mot-clé (begin, end., if, then, else) ne se termine jamais par un point-virgule. Supprimez-le.</translation>
+    </message>
+    <message>
+        <source>The letter is written twice in the var line. Declare each letter once.</source>
+        <translation>La lettre est écrite deux fois dans la ligne var. Déclarez chaque lettre une seule fois.</translation>
+    </message>
+    <message>
+        <source>The line uses a letter that the var line does not declare. Add the letter to the var line or use a declared one.</source>
+        <translation>La ligne utilise une lettre que la ligne var ne déclare pas. Ajoutez la lettre à la ligne var ou utilisez une lettre déclarée.</translation>
+    </message>
+    <message>
+        <source>A declared letter is used nowhere in the program. Remove it from the var line, or use it.</source>
+        <translation>Une lettre déclarée n&apos;est utilisée nulle part dans le programme. Retirez-la de la ligne var, ou utilisez-la.</translation>
+    </message>
+    <message>
+        <source>The sum is too large: the size of a value has at most twenty base-4 digits, all 3 at the largest. The variable keeps only the lowest twenty digits of the sum.</source>
+        <translation>La somme est trop grande : la grandeur d&apos;une valeur a au plus vingt chiffres en base 4, tous à 3 au maximum. La variable ne garde que les vingt chiffres les plus bas de la somme.</translation>
+    </message>
+    <message>
+        <source>The difference is too large: the size of a value has at most twenty base-4 digits, all 3 at the largest. The variable keeps only the lowest twenty digits of the result.</source>
+        <translation>La différence est trop grande : la grandeur d&apos;une valeur a au plus vingt chiffres en base 4, tous à 3 au maximum. La variable ne garde que les vingt chiffres les plus bas du résultat.</translation>
+    </message>
+    <message>
+        <source>The answer typed for readln( is not a base-4 number: the digits 0 to 3 only, at most twenty of them (or twenty-four beginning 0000 or 3333). The variable keeps its value.</source>
+        <translation>La réponse tapée pour readln( n&apos;est pas un nombre en base 4 : uniquement les chiffres 0 à 3, vingt au plus (ou vingt-quatre commençant par 0000 ou 3333). La variable garde sa valeur.</translation>
+    </message>
+    <message>
+        <source>Optimize found the same expression on two lines, but no letter was left free to hold it, so the lines stay as they are. Declare fewer letters to let Optimize merge them.</source>
+        <translation>Optimiser a trouvé la même expression sur deux lignes, mais aucune lettre n&apos;était libre pour la contenir : les lignes restent telles quelles. Déclarez moins de lettres pour qu&apos;Optimiser puisse les fusionner.</translation>
     </message>
     <message>
         <source>next past the last line</source>
@@ -375,8 +502,256 @@
         <translation>En cours : ligne %1 exécutée, %2</translation>
     </message>
     <message>
-        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
-        <translation>En attente de la valeur de &lt;%1&gt; (ligne %2)</translation>
+        <source>%1; changed: %2</source>
+        <translation>%1 ; modifié : %2</translation>
+    </message>
+    <message>
+        <source>Step Back: there is no Execute press to undo</source>
+        <translation>Pas en arrière : aucune pression d&apos;Exécuter à annuler</translation>
+    </message>
+    <message>
+        <source>Step Back: the presses before the latest other command cannot be undone</source>
+        <translation>Pas en arrière : les pressions précédant la dernière autre commande ne peuvent pas être annulées</translation>
+    </message>
+    <message>
+        <source>Step Back: the text has changed since the latest press, which cannot be undone</source>
+        <translation>Pas en arrière : le texte a changé depuis la dernière pression, qui ne peut pas être annulée</translation>
+    </message>
+    <message>
+        <source>The program is running: press Stop to edit</source>
+        <translation>Le programme est en cours : appuyez sur Arrêter pour modifier</translation>
+    </message>
+    <message>
+        <source>This error names no line</source>
+        <translation>Cette erreur n&apos;indique aucune ligne</translation>
+    </message>
+    <message>
+        <source>%1 of %2 prediction right</source>
+        <translation>%1 prédiction juste sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 predictions right</source>
+        <translation>%1 prédictions justes sur %2</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>  Value (in 4-based system)</source>
+        <translation>  Valeur (en base 4)</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 stays undeclared</source>
+        <translation>%1 reste non déclarée</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2</source>
+        <translation>%1 garde %2</translation>
+    </message>
+    <message>
+        <source>no letter is declared</source>
+        <translation>aucune lettre n&apos;est déclarée</translation>
+    </message>
+    <message>
+        <source>%1 is declared and holds 0</source>
+        <translation>%1 est déclarée et vaut 0</translation>
+    </message>
+    <message>
+        <source>%1 are declared and hold 0</source>
+        <translation>%1 sont déclarées et valent 0</translation>
+    </message>
+    <message>
+        <source>nothing is done</source>
+        <translation>rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>%1 is %2, so %3</source>
+        <translation>%1 vaut %2, donc %3</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 vaut maintenant %2</translation>
+    </message>
+    <message>
+        <source>%1 does not fit in 40 bits (%2), so %3, cut to 40 bits</source>
+        <translation>%1 ne tient pas sur 40 bits (%2), donc %3, tronqué à 40 bits</translation>
+    </message>
+    <message>
+        <source>%1 = %2, %3</source>
+        <translation>%1 = %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 (a shift by 40 or more gives 0)</source>
+        <translation>%1 (un décalage de 40 ou plus donne 0)</translation>
+    </message>
+    <message>
+        <source>no answer for %1 (the dialog was closed), a WRONG_INPUT, so %2</source>
+        <translation>aucune réponse pour %1 (la boîte de dialogue a été fermée), un WRONG_INPUT, donc %2</translation>
+    </message>
+    <message>
+        <source>the answer for %1 is no base-4 number, a WRONG_INPUT, so %2</source>
+        <translation>la réponse pour %1 n&apos;est pas un nombre en base 4, un WRONG_INPUT, donc %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 (the dialog was closed, so the answer before counts again)</source>
+        <translation>%1 (la boîte de dialogue a été fermée, la réponse précédente compte donc à nouveau)</translation>
+    </message>
+    <message>
+        <source>no letter is read</source>
+        <translation>aucune lettre n&apos;est lue</translation>
+    </message>
+    <message>
+        <source>no condition follows, so nothing is compared</source>
+        <translation>aucune condition ne suit, donc rien n&apos;est comparé</translation>
+    </message>
+    <message>
+        <source>the next line is no condition, so nothing is compared and the run goes on with it</source>
+        <translation>la ligne suivante n&apos;est pas une condition, donc rien n&apos;est comparé et l&apos;exécution continue avec elle</translation>
+    </message>
+    <message>
+        <source>%1 is true, so the then-line comes next</source>
+        <translation>%1 est vrai, donc la ligne then vient ensuite</translation>
+    </message>
+    <message>
+        <source>%1 is false, so the else-line comes next</source>
+        <translation>%1 est faux, donc la ligne else vient ensuite</translation>
+    </message>
+    <message>
+        <source>a condition on its own line; nothing is done</source>
+        <translation>une condition seule sur sa ligne ; rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>the statements begin; nothing is done</source>
+        <translation>les instructions commencent ; rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>the last line of the program; nothing is done</source>
+        <translation>la dernière ligne du programme ; rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>a then-line on its own; nothing is done</source>
+        <translation>une ligne then seule ; rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>an else-line reached by passing over another; nothing is done</source>
+        <translation>une ligne else atteinte en en sautant une autre ; rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>an empty line; nothing is done</source>
+        <translation>une ligne vide ; rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>no statement the workbench knows; nothing is done</source>
+        <translation>aucune instruction que l&apos;atelier connaît ; rien n&apos;est fait</translation>
+    </message>
+    <message>
+        <source>The run does not start: the text has more lines than a run can count</source>
+        <translation>L&apos;exécution ne démarre pas : le texte a plus de lignes qu&apos;une exécution ne peut en compter</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared</source>
+        <translation>L&apos;exécution démarre avec toutes les variables non déclarées</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared, and %1 comes next</source>
+        <translation>L&apos;exécution démarre avec toutes les variables non déclarées, et la %1 vient ensuite</translation>
+    </message>
+    <message>
+        <source>Nothing to do: the run is past the last line, so only Stop ends it</source>
+        <translation>Rien à faire : l&apos;exécution a dépassé la dernière ligne, seul Arrêter la termine</translation>
+    </message>
+    <message>
+        <source>%1 (after passing over the ELSE branch)</source>
+        <translation>%1 (après avoir sauté la branche ELSE)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, and the run ends</source>
+        <translation>%1, et l&apos;exécution se termine</translation>
+    </message>
+    <message>
+        <source>%1, and the run is past the last line, so only Stop ends it</source>
+        <translation>%1, et l&apos;exécution a dépassé la dernière ligne, seul Arrêter la termine</translation>
+    </message>
+    <message>
+        <source>%1 (%2 in decimal)</source>
+        <translation>%1 (%2 en décimal)</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check</source>
+        <translation>le programme échoue à la vérification de la syntaxe</translation>
+    </message>
+    <message>
+        <source>the run gave &apos;%1&apos;, expected &apos;%2&apos;</source>
+        <translation>l&apos;exécution a donné « %1 », attendu « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 is not declared, expected %2</source>
+        <translation>%1 n&apos;est pas déclarée, attendu %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, expected %3</source>
+        <translation>%1 vaut %2, attendu %3</translation>
+    </message>
+    <message>
+        <source>%1 never took %2, the reference&apos;s next value</source>
+        <translation>%1 n&apos;a jamais pris %2, la valeur suivante de la référence</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, where the reference gave it no further value</source>
+        <translation>%1 a pris %2 à la ligne #%3, là où la référence ne lui donnait plus de valeur</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, expected %4</source>
+        <translation>%1 a pris %2 à la ligne #%3, attendu %4</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check at stage %1: %2</source>
+        <translation>le programme échoue à la vérification de la syntaxe à l&apos;étape %1 : %2</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: passed</source>
+        <translation>cas « %1 » : réussi</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: failed</source>
+        <translation>cas « %1 » : échoué</translation>
+    </message>
+    <message>
+        <source>  %1</source>
+        <translation>  %1</translation>
+    </message>
+    <message>
+        <source>  first difference: %1</source>
+        <translation>  première différence : %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 visible cases passed</source>
+        <translation>%1 cas visibles réussis sur %2</translation>
+    </message>
+    <message>
+        <source>%1 more cases will be run when your work is graded</source>
+        <translation>%1 autres cas seront exécutés lors de l&apos;évaluation de votre travail</translation>
     </message>
 </context>
 <context>
@@ -534,6 +909,17 @@
     <message>
         <source>The value you expect in %1 after the next press, in base 4</source>
         <translation>La valeur que vous attendez dans %1 après la prochaine pression, en base 4</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::WatchGrid</name>
+    <message>
+        <source>Decimal: %1</source>
+        <translation>Décimal : %1</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Décimal</translation>
     </message>
 </context>
 </TS>

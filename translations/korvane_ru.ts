@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>&amp;Recent Files</source>
-        <translation>&amp;Недавние файлы</translation>
+        <translation>Н&amp;едавние файлы</translation>
     </message>
     <message>
         <source>E&amp;xamples</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Syntax &amp;Check</source>
-        <translation>Проверка &amp;синтаксиса</translation>
+        <translation>Проверка синтакс&amp;иса</translation>
     </message>
     <message>
         <source>&amp;Optimize</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Run to C&amp;ursor</source>
-        <translation>Выполнить до &amp;курсора</translation>
+        <translation>Выполнить до ку&amp;рсора</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>&amp;Normal Size</source>
-        <translation>&amp;Обычный размер</translation>
+        <translation>Обычный ра&amp;змер</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>&amp;Theme</source>
-        <translation>&amp;Тема</translation>
+        <translation>Т&amp;ема</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
+        <translation>Спр&amp;авка</translation>
     </message>
     <message>
         <source>&amp;Error Codes...</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Stop at &amp;Errors</source>
-        <translation>Останавливаться на &amp;ошибках</translation>
+        <translation>Останавливаться на о&amp;шибках</translation>
     </message>
     <message>
         <source>&amp;Predict</source>
@@ -328,11 +328,11 @@
     </message>
     <message>
         <source>Check &amp;My Work</source>
-        <translation>Проверить &amp;мою работу</translation>
+        <translation>Проверить мою ра&amp;боту</translation>
     </message>
     <message>
         <source>Task &amp;Pane</source>
-        <translation>&amp;Панель задания</translation>
+        <translation>Панель за&amp;дания</translation>
     </message>
     <message>
         <source>Open a task first: File &gt; Open Task...</source>
@@ -349,6 +349,133 @@
     <message>
         <source>%1 of %2 visible cases passed</source>
         <translation>Пройдено %1 из %2 видимых случаев</translation>
+    </message>
+    <message>
+        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
+        <translation>Ожидается значение &lt;%1&gt; (строка %2)</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::CoreWords</name>
+    <message>
+        <source>The variables are declared on more than one line. Declare them all once, in the one var line at the top.</source>
+        <translation>Переменные объявлены более чем в одной строке. Объявите их все один раз, в единственной строке var в начале.</translation>
+    </message>
+    <message>
+        <source>The program has a second begin line. Keep only the one on line 01.</source>
+        <translation>В программе вторая строка begin. Оставьте только ту, что в строке 01.</translation>
+    </message>
+    <message>
+        <source>The program has a second end. line. Only the last line is end.; remove the other one.</source>
+        <translation>В программе вторая строка end. Только последняя строка — end.; удалите другую.</translation>
+    </message>
+    <message>
+        <source>No line declares the variables. The first line must be var and a blank, the letters separated by commas, and a semicolon.</source>
+        <translation>Ни одна строка не объявляет переменные. Первая строка должна быть var и пробел, буквы через запятую и точка с запятой.</translation>
+    </message>
+    <message>
+        <source>The program has no begin line. The second line must be begin, in lower case and alone on its line.</source>
+        <translation>В программе нет строки begin. Второй строкой должно быть begin, строчными буквами и одно в строке.</translation>
+    </message>
+    <message>
+        <source>The program has no end. line. The last line must be end., full stop included.</source>
+        <translation>В программе нет строки end. Последней строкой должно быть end., вместе с точкой.</translation>
+    </message>
+    <message>
+        <source>The var line is not the first line of the program. Move it to the top, before begin.</source>
+        <translation>Строка var — не первая строка программы. Перенесите её в начало, перед begin.</translation>
+    </message>
+    <message>
+        <source>The begin line is not the second line. Put it straight after the var line.</source>
+        <translation>Строка begin — не вторая строка. Поставьте её сразу после строки var.</translation>
+    </message>
+    <message>
+        <source>The end. line is not the last line of the text. Remove what follows it, empty lines included.</source>
+        <translation>Строка end. — не последняя строка текста. Удалите всё, что идёт после неё, включая пустые строки.</translation>
+    </message>
+    <message>
+        <source>An if starts inside an if-block that is not finished. Blocks cannot be nested: close the first one with its else line and assignment before the next if.</source>
+        <translation>if начинается внутри незаконченного блока if. Блоки нельзя вкладывать: закройте первый строкой else и присваиванием перед следующим if.</translation>
+    </message>
+    <message>
+        <source>An if-block has a second then line before its else. Each block has one then, two lines below its if.</source>
+        <translation>В блоке if вторая строка then перед else. В каждом блоке один then, на две строки ниже его if.</translation>
+    </message>
+    <message>
+        <source>A then line is not two lines below an if. Between if and then stands the condition alone.</source>
+        <translation>Строка then стоит не на две строки ниже if. Между if и then стоит только условие.</translation>
+    </message>
+    <message>
+        <source>An else line is not two lines below a then. Between then and else stands exactly one assignment.</source>
+        <translation>Строка else стоит не на две строки ниже then. Между then и else стоит ровно одно присваивание.</translation>
+    </message>
+    <message>
+        <source>An if-block has no then line before the program ends. A block is if, the condition, then, an assignment, else and an assignment.</source>
+        <translation>У блока if нет строки then до конца программы. Блок — это if, условие, then, присваивание, else и присваивание.</translation>
+    </message>
+    <message>
+        <source>An if-block is not closed by an else line before the program ends. Every block ends with else and one assignment.</source>
+        <translation>Блок if не закрыт строкой else до конца программы. Каждый блок заканчивается else и одним присваиванием.</translation>
+    </message>
+    <message>
+        <source>The line has none of the forms the language knows. Check the spelling and the lower case, the blanks (none around :=, + and -) and that there is at most one operator.</source>
+        <translation>Строка не имеет ни одной из форм, известных языку. Проверьте написание и строчные буквы, пробелы (их нет вокруг :=, + и -) и то, что оператор не больше одного.</translation>
+    </message>
+    <message>
+        <source>The line after then must be an assignment, such as a:=b, written without a semicolon. A readln( line cannot stand there.</source>
+        <translation>Строка после then должна быть присваиванием, например a:=b, без точки с запятой. Строка readln( там стоять не может.</translation>
+    </message>
+    <message>
+        <source>The line after else must be an assignment, such as a:=b; with its semicolon. A readln( line, a keyword or a new if cannot stand there.</source>
+        <translation>Строка после else должна быть присваиванием, например a:=b; с точкой с запятой. Строка readln(, ключевое слово или новый if там стоять не могут.</translation>
+    </message>
+    <message>
+        <source>The line after if must be a condition: two values compared with &gt;, &lt; or =, with no blanks and no semicolon.</source>
+        <translation>Строка после if должна быть условием: два значения, сравниваемые через &gt;, &lt; или =, без пробелов и без точки с запятой.</translation>
+    </message>
+    <message>
+        <source>The last else is followed straight by end., so its assignment is missing. Put one assignment between them.</source>
+        <translation>За последним else сразу идёт end., поэтому его присваивание отсутствует. Поставьте между ними одно присваивание.</translation>
+    </message>
+    <message>
+        <source>The condition and the assignment after then are followed by a keyword line and end without a semicolon. Remove it.</source>
+        <translation>За условием и присваиванием после then идёт строка с ключевым словом, и они пишутся без точки с запятой. Удалите её.</translation>
+    </message>
+    <message>
+        <source>This line must end with a semicolon: the var line does, and so does every statement but the condition and the assignment after then.</source>
+        <translation>Эта строка должна кончаться точкой с запятой: так кончается строка var и каждый оператор, кроме условия и присваивания после then.</translation>
+    </message>
+    <message>
+        <source>A keyword line (begin, end., if, then, else) never ends with a semicolon. Remove it.</source>
+        <translation>Строка с ключевым словом (begin, end., if, then, else) никогда не кончается точкой с запятой. Удалите её.</translation>
+    </message>
+    <message>
+        <source>The letter is written twice in the var line. Declare each letter once.</source>
+        <translation>Буква написана в строке var дважды. Объявляйте каждую букву один раз.</translation>
+    </message>
+    <message>
+        <source>The line uses a letter that the var line does not declare. Add the letter to the var line or use a declared one.</source>
+        <translation>В строке используется буква, которую строка var не объявляет. Добавьте букву в строку var или используйте объявленную.</translation>
+    </message>
+    <message>
+        <source>A declared letter is used nowhere in the program. Remove it from the var line, or use it.</source>
+        <translation>Объявленная буква нигде в программе не используется. Уберите её из строки var или используйте.</translation>
+    </message>
+    <message>
+        <source>The sum is too large: the size of a value has at most twenty base-4 digits, all 3 at the largest. The variable keeps only the lowest twenty digits of the sum.</source>
+        <translation>Сумма слишком велика: модуль значения имеет не больше двадцати четверичных цифр, в наибольшем случае все равны 3. Переменная сохраняет только двадцать младших цифр суммы.</translation>
+    </message>
+    <message>
+        <source>The difference is too large: the size of a value has at most twenty base-4 digits, all 3 at the largest. The variable keeps only the lowest twenty digits of the result.</source>
+        <translation>Разность слишком велика: модуль значения имеет не больше двадцати четверичных цифр, в наибольшем случае все равны 3. Переменная сохраняет только двадцать младших цифр результата.</translation>
+    </message>
+    <message>
+        <source>The answer typed for readln( is not a base-4 number: the digits 0 to 3 only, at most twenty of them (or twenty-four beginning 0000 or 3333). The variable keeps its value.</source>
+        <translation>Ответ, введённый для readln(, — не четверичное число: только цифры от 0 до 3, не больше двадцати (или двадцать четыре, начиная с 0000 или 3333). Переменная сохраняет своё значение.</translation>
+    </message>
+    <message>
+        <source>Optimize found the same expression on two lines, but no letter was left free to hold it, so the lines stay as they are. Declare fewer letters to let Optimize merge them.</source>
+        <translation>Оптимизация нашла одно и то же выражение в двух строках, но свободной буквы для него не осталось, поэтому строки остаются как есть. Объявите меньше букв, чтобы оптимизация могла их объединить.</translation>
     </message>
     <message>
         <source>next past the last line</source>
@@ -375,8 +502,256 @@
         <translation>Выполняется: строка %1 выполнена, %2</translation>
     </message>
     <message>
-        <source>Waiting for the value of &lt;%1&gt; (line %2)</source>
-        <translation>Ожидается значение &lt;%1&gt; (строка %2)</translation>
+        <source>%1; changed: %2</source>
+        <translation>%1; изменено: %2</translation>
+    </message>
+    <message>
+        <source>Step Back: there is no Execute press to undo</source>
+        <translation>Шаг назад: нет шага «Выполнить», который можно отменить</translation>
+    </message>
+    <message>
+        <source>Step Back: the presses before the latest other command cannot be undone</source>
+        <translation>Шаг назад: шаги до последней другой команды отменить нельзя</translation>
+    </message>
+    <message>
+        <source>Step Back: the text has changed since the latest press, which cannot be undone</source>
+        <translation>Шаг назад: текст изменился после последнего шага, его отменить нельзя</translation>
+    </message>
+    <message>
+        <source>The program is running: press Stop to edit</source>
+        <translation>Программа выполняется: нажмите «Стоп», чтобы редактировать</translation>
+    </message>
+    <message>
+        <source>This error names no line</source>
+        <translation>Эта ошибка не указывает строку</translation>
+    </message>
+    <message>
+        <source>%1 of %2 prediction right</source>
+        <translation>Верно: %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 predictions right</source>
+        <translation>Верно: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Буква</translation>
+    </message>
+    <message>
+        <source>  Value (in 4-based system)</source>
+        <translation>  Значение (четверичное)</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 stays undeclared</source>
+        <translation>%1 остаётся необъявленной</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2</source>
+        <translation>%1 сохраняет %2</translation>
+    </message>
+    <message>
+        <source>no letter is declared</source>
+        <translation>ни одна буква не объявлена</translation>
+    </message>
+    <message>
+        <source>%1 is declared and holds 0</source>
+        <translation>%1 объявлена и равна 0</translation>
+    </message>
+    <message>
+        <source>%1 are declared and hold 0</source>
+        <translation>%1 объявлены и равны 0</translation>
+    </message>
+    <message>
+        <source>nothing is done</source>
+        <translation>ничего не делается</translation>
+    </message>
+    <message>
+        <source>%1 is %2, so %3</source>
+        <translation>%1 равно %2, поэтому %3</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 теперь равно %2</translation>
+    </message>
+    <message>
+        <source>%1 does not fit in 40 bits (%2), so %3, cut to 40 bits</source>
+        <translation>%1 не помещается в 40 бит (%2), поэтому %3, с обрезкой до 40 бит</translation>
+    </message>
+    <message>
+        <source>%1 = %2, %3</source>
+        <translation>%1 = %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 (a shift by 40 or more gives 0)</source>
+        <translation>%1 (сдвиг на 40 и больше даёт 0)</translation>
+    </message>
+    <message>
+        <source>no answer for %1 (the dialog was closed), a WRONG_INPUT, so %2</source>
+        <translation>нет ответа для %1 (диалог закрыт), WRONG_INPUT, поэтому %2</translation>
+    </message>
+    <message>
+        <source>the answer for %1 is no base-4 number, a WRONG_INPUT, so %2</source>
+        <translation>ответ для %1 — не четверичное число, WRONG_INPUT, поэтому %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 (the dialog was closed, so the answer before counts again)</source>
+        <translation>%1 (диалог закрыт, поэтому снова действует прежний ответ)</translation>
+    </message>
+    <message>
+        <source>no letter is read</source>
+        <translation>ни одна буква не читается</translation>
+    </message>
+    <message>
+        <source>no condition follows, so nothing is compared</source>
+        <translation>условие не следует, поэтому ничего не сравнивается</translation>
+    </message>
+    <message>
+        <source>the next line is no condition, so nothing is compared and the run goes on with it</source>
+        <translation>следующая строка — не условие, поэтому ничего не сравнивается и выполнение продолжается с неё</translation>
+    </message>
+    <message>
+        <source>%1 is true, so the then-line comes next</source>
+        <translation>%1 истинно, поэтому дальше идёт строка then</translation>
+    </message>
+    <message>
+        <source>%1 is false, so the else-line comes next</source>
+        <translation>%1 ложно, поэтому дальше идёт строка else</translation>
+    </message>
+    <message>
+        <source>a condition on its own line; nothing is done</source>
+        <translation>условие в отдельной строке; ничего не делается</translation>
+    </message>
+    <message>
+        <source>the statements begin; nothing is done</source>
+        <translation>начинаются операторы; ничего не делается</translation>
+    </message>
+    <message>
+        <source>the last line of the program; nothing is done</source>
+        <translation>последняя строка программы; ничего не делается</translation>
+    </message>
+    <message>
+        <source>a then-line on its own; nothing is done</source>
+        <translation>отдельная строка then; ничего не делается</translation>
+    </message>
+    <message>
+        <source>an else-line reached by passing over another; nothing is done</source>
+        <translation>строка else, достигнутая пропуском другой; ничего не делается</translation>
+    </message>
+    <message>
+        <source>an empty line; nothing is done</source>
+        <translation>пустая строка; ничего не делается</translation>
+    </message>
+    <message>
+        <source>no statement the workbench knows; nothing is done</source>
+        <translation>оператор, неизвестный среде; ничего не делается</translation>
+    </message>
+    <message>
+        <source>The run does not start: the text has more lines than a run can count</source>
+        <translation>Выполнение не начинается: в тексте больше строк, чем может сосчитать выполнение</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared</source>
+        <translation>Выполнение начинается, все переменные не объявлены</translation>
+    </message>
+    <message>
+        <source>The run starts with every variable undeclared, and %1 comes next</source>
+        <translation>Выполнение начинается, все переменные не объявлены, дальше идёт %1</translation>
+    </message>
+    <message>
+        <source>Nothing to do: the run is past the last line, so only Stop ends it</source>
+        <translation>Делать нечего: выполнение прошло последнюю строку, завершить его может только «Стоп»</translation>
+    </message>
+    <message>
+        <source>%1 (after passing over the ELSE branch)</source>
+        <translation>%1 (после пропуска ветви ELSE)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, and the run ends</source>
+        <translation>%1, и выполнение заканчивается</translation>
+    </message>
+    <message>
+        <source>%1, and the run is past the last line, so only Stop ends it</source>
+        <translation>%1, и выполнение прошло последнюю строку, завершить его может только «Стоп»</translation>
+    </message>
+    <message>
+        <source>%1 (%2 in decimal)</source>
+        <translation>%1 (%2 в десятичной)</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check</source>
+        <translation>программа не проходит проверку синтаксиса</translation>
+    </message>
+    <message>
+        <source>the run gave &apos;%1&apos;, expected &apos;%2&apos;</source>
+        <translation>выполнение дало «%1», ожидалось «%2»</translation>
+    </message>
+    <message>
+        <source>%1 is not declared, expected %2</source>
+        <translation>%1 не объявлена, ожидалось %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, expected %3</source>
+        <translation>%1 равно %2, ожидалось %3</translation>
+    </message>
+    <message>
+        <source>%1 never took %2, the reference&apos;s next value</source>
+        <translation>%1 ни разу не приняла %2, следующее значение эталона</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, where the reference gave it no further value</source>
+        <translation>%1 приняла %2 в строке #%3, где эталон больше не давал ей значений</translation>
+    </message>
+    <message>
+        <source>%1 took %2 at line #%3, expected %4</source>
+        <translation>%1 приняла %2 в строке #%3, ожидалось %4</translation>
+    </message>
+    <message>
+        <source>the program fails Syntax Check at stage %1: %2</source>
+        <translation>программа не проходит проверку синтаксиса на этапе %1: %2</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: passed</source>
+        <translation>случай «%1»: пройден</translation>
+    </message>
+    <message>
+        <source>case &apos;%1&apos;: failed</source>
+        <translation>случай «%1»: не пройден</translation>
+    </message>
+    <message>
+        <source>  %1</source>
+        <translation>  %1</translation>
+    </message>
+    <message>
+        <source>  first difference: %1</source>
+        <translation>  первое различие: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 visible cases passed</source>
+        <translation>Пройдено %1 из %2 видимых случаев</translation>
+    </message>
+    <message>
+        <source>%1 more cases will be run when your work is graded</source>
+        <translation>Ещё случаев будет выполнено при оценке работы: %1</translation>
     </message>
 </context>
 <context>
@@ -534,6 +909,17 @@
     <message>
         <source>The value you expect in %1 after the next press, in base 4</source>
         <translation>Значение, которое вы ожидаете в %1 после следующего шага, в четверичной системе</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::desktop::WatchGrid</name>
+    <message>
+        <source>Decimal: %1</source>
+        <translation>Десятичное: %1</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Десятичное</translation>
     </message>
 </context>
 </TS>

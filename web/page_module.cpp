@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "interpreter/executor.h"
-#include "interpreter/narration.h"
 #include "interpreter/predict.h"
 #include "interpreter/step_back.h"
 #include "interpreter/trace.h"
@@ -154,6 +153,10 @@ struct Shown {
   int nextLine = korvane::kNoLine;
   std::string status;
   std::optional<std::vector<int>> markedRows;  // after Execute and Step Back
+  // The error lines among the log lines from `errorsFrom` on, when the command's outcomes
+  // gave them all; each other new line is asked whether it is one.
+  std::optional<std::vector<korvane::ErrorLineWritten>> errors;
+  int errorsFrom = 0;
 };
 
 Shown ShownOf(const korvane::Outcome& outcome) {
@@ -198,15 +201,24 @@ std::string PageOutcome(Page& page, const Shown& shown) {
   AppendKey(out, "log");
   out.push_back('[');
   std::string errors;
+  const auto appendError = [&errors](int index, const korvane::ErrorLineWritten& error) {
+    errors.append(errors.empty() ? "[[" : ",[");
+    errors.append(std::to_string(index) + "," + std::to_string(error.code) + ",");
+    AppendJsonString(errors, error.explanation);
+    errors.push_back(']');
+  };
   for (int i = keep; i < count; ++i) {
     if (i > keep) out.push_back(',');
     AppendJsonString(out, window.LogLineView(i));
-    if (const std::optional<korvane::ErrorLineWritten> error =
-            korvane::ErrorLineAt(page.bench, i)) {
-      errors.append(errors.empty() ? "[[" : ",[");
-      errors.append(std::to_string(i) + "," + std::to_string(error->code) + ",");
-      AppendJsonString(errors, error->explanation);
-      errors.push_back(']');
+    if (shown.errors && i >= shown.errorsFrom) continue;
+    if (const std::optional<korvane::ErrorLineWritten> error = korvane::ErrorLineAt(page.bench, i))
+      appendError(i, *error);
+  }
+  if (shown.errors) {
+    for (const korvane::ErrorLineWritten& error : *shown.errors) {
+      if (error.logLine >= std::max(keep, shown.errorsFrom) && error.logLine < count) {
+        appendError(error.logLine, error);
+      }
     }
   }
   out.push_back(']');
@@ -323,11 +335,24 @@ EMSCRIPTEN_KEEPALIVE const char* RunCommand(int command, int editorGiven) {
 EMSCRIPTEN_KEEPALIVE const char* RunToEnd(int editorGiven) {
   Page& page = ThePage();
   TakeEditorText(page, editorGiven != 0);
+  // The presses' outcomes name the error lines they write: the outcome of the run takes them
+  // from there rather than asking of every new log line, as long as no press cut the log (a
+  // warm full run of 32,767 lines: about 1 ms less).
+  const int logBefore = page.window.GetLogLineCount();
+  std::vector<korvane::ErrorLineWritten> errors;
+  bool cut = false;
   korvane::Outcome outcome;
   do {
     outcome = korvane::RunCommand(page.bench, korvane::CommandId::kExecute);
+    cut = cut || outcome.logCut;
+    if (!cut) std::move(outcome.errors.begin(), outcome.errors.end(), std::back_inserter(errors));
   } while (outcome.running && !outcome.pastTheLastLine);
-  return Give(PageOutcome(page, ShownOf(outcome)));
+  Shown shown = ShownOf(outcome);
+  if (!cut) {
+    shown.errors = std::move(errors);
+    shown.errorsFrom = logBefore;
+  }
+  return Give(PageOutcome(page, shown));
 }
 
 // The next chooser opening gives the transfer buffer's text as the chosen path.
@@ -573,15 +598,13 @@ EMSCRIPTEN_KEEPALIVE const char* TraceRowPredictions(int index) {
   return Give(JoinCells(predictions));
 }
 
-// The value of letter `letter` after the press of row `index` in words ("10 (4 in decimal)");
-// "" while it is undeclared, or for no row.
-EMSCRIPTEN_KEEPALIVE const char* TraceValueWords(int index, int letter) {
+// The label of the value cell of letter `letter` in row `index`, as TraceCellLabel says it
+// ("a = 10 (4 in decimal), written by this press"); "" for no row or no letter.
+EMSCRIPTEN_KEEPALIVE const char* TraceValueLabel(int index, int letter) {
   const korvane::TraceRow* row = TraceRowAt(index);
   const char name = static_cast<char>(letter);
   if (row == nullptr || !korvane::IsLetter(name)) return Give({});
-  const std::size_t k = korvane::LetterIndex(name);
-  if ((row->declared >> k & 1U) == 0) return Give({});
-  return Give(korvane::ValueWords(row->values[k]));
+  return Give(korvane::TraceCellLabel(korvane::TraceCellFactsOf(*row, name)));
 }
 
 // The latest press in one sentence; "" before any.

@@ -23,8 +23,8 @@ void SetUpWatch(Workbench& bench) {
   WindowOperations& window = bench.window;
   window.SetWatchColumnWidth(0, kNameColumnTwips);
   window.SetWatchColumnWidth(1, kValueColumnTwips);
-  window.SetWatchCell(0, 0, "Variable");
-  window.SetWatchCell(0, 1, "  Value (in 4-based system)");
+  window.SetWatchCell(0, 0, kWatchNameHeader);
+  window.SetWatchCell(0, 1, kWatchValueHeader);
 }
 
 namespace {

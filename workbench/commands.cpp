@@ -323,7 +323,8 @@ void FinishOutcome(Workbench& bench, Outcome& outcome) {
   }
   if (outcome.press || outcome.stepBack) {
     outcome.watchMarks = LatestWatchMarks(bench);
-    const std::string changes = MarkRows(bench, outcome);
+    outcome.changedValues = MarkRows(bench, outcome);
+    const std::string& changes = outcome.changedValues;
     if (!changes.empty()) {
       outcome.spokenStatus.reserve(outcome.status.size() + changes.size() + kStatusRoom);
       outcome.spokenStatus.append(outcome.status).append("; changed: ").append(changes);

@@ -113,6 +113,9 @@ struct Outcome {
   // reader to announce, or "" when the text says it all.
   std::string status;
   std::string spokenStatus;
+  // The values the press or Step Back changed, as spokenStatus names them ("a = 5, b = -1");
+  // "" for none.
+  std::string changedValues;
   // What `status` says when it names the run's state; nullopt when it says `reason`.
   std::optional<RunStatusParts> runStatus;
   // Why the command did nothing, as the status line says it; "" when it did something.

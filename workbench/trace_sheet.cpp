@@ -71,6 +71,32 @@ std::string TraceValueCell(const TraceRow& row, char letter, bool decimal) {
   return text;
 }
 
+TraceCellFacts TraceCellFactsOf(const TraceRow& row, char letter) {
+  TraceCellFacts facts;
+  facts.letter = letter;
+  const std::size_t k = LetterIndex(letter);
+  facts.declared = (row.declared >> k & 1U) != 0;
+  if (facts.declared) facts.value = ValueWords(row.values[k]);
+  facts.written = (row.written >> k & 1U) != 0;
+  for (const Prediction& prediction : row.predictions) {
+    if (prediction.letter != letter) continue;
+    facts.predicted = prediction.text;
+    facts.right = prediction.right;
+  }
+  return facts;
+}
+
+std::string TraceCellLabel(const TraceCellFacts& facts) {
+  const std::string name(1, facts.letter);
+  if (!facts.declared) return name + " undeclared";
+  std::string label = name + " = " + facts.value;
+  if (facts.written) label += ", written by this press";
+  if (facts.predicted) {
+    label += ", predicted " + *facts.predicted + ": " + (facts.right ? "right" : "wrong");
+  }
+  return label;
+}
+
 TraceSheet MakeTraceSheet(std::span<const TraceRow> rows, bool emptyValues) {
   TraceSheet sheet;
   sheet.letters = TraceLetters(rows);

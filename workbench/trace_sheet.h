@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +28,25 @@ std::vector<char> TraceLetters(std::span<const TraceRow> rows);
 // The text of the cell of `row` for `letter`: its value in base 4 as a learner writes it, with
 // the decimal value after it when `decimal` ("10 (4)"); empty while it is undeclared.
 std::string TraceValueCell(const TraceRow& row, char letter, bool decimal);
+
+// What the label of a value cell (its tooltip, what a screen reader reads) says, for a front end
+// that words it in its own language: the letter, its value in words (ValueWords) while it is
+// declared, whether the press wrote it, and the prediction made for it with its verdict.
+struct TraceCellFacts {
+  char letter = 0;
+  bool declared = false;
+  std::string value;
+  bool written = false;
+  std::optional<std::string> predicted;  // the text typed; nullopt for no prediction
+  bool right = false;
+};
+
+// The facts of the value cell of `row` for `letter`. Never fails.
+TraceCellFacts TraceCellFactsOf(const TraceRow& row, char letter);
+
+// The label of a value cell in English: "a undeclared", or "a = 10 (4 in decimal)" followed
+// by ", written by this press" and ", predicted 3: wrong" where they apply.
+std::string TraceCellLabel(const TraceCellFacts& facts);
 
 // The header of a sheet with a value column for each of `letters`: press, line, statement,
 // the letters, narration.

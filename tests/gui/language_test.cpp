@@ -1,10 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The window in another language: its own texts and Qt's standard buttons translated, the log
 // the same bytes as in English.
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QStyle>
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "desktop/core_words.h"
+#include "desktop/speech.h"
 
 #include "desktop/translations.h"
 #include "gui_fixture.h"
+#include "language/error_explanations.h"
+#include "window/watch_table.h"
 
 namespace korvane::desktop {
 namespace {
@@ -78,6 +88,88 @@ TEST_P(LanguageTest, TheWindowsTextsChangeAndTheLogDoesNot) {
   }
   EXPECT_EQ(statuses, c.statuses);
   Click(QString::fromUtf8(c.stop));
+}
+
+// In each language: no two items of a menu (nor two menu titles) share a mnemonic, the
+// Watch's headings and the status line's longest texts fit, and the explanations are the
+// language's.
+TEST_P(LanguageTest, MnemonicsAreOnePerMenuAndTheCoresTextsFit) {
+  const LanguageCase& c = GetParam();
+  ASSERT_TRUE(LoadLanguage(QString::fromLatin1(c.language)));
+  MakeWindow();
+  const auto mnemonic = [](const QString& text) -> std::optional<QChar> {
+    for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < text.size();
+         i = text.indexOf(QLatin1Char('&'), i + 2)) {
+      if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
+    }
+    return std::nullopt;
+  };
+  // with a task open, so that File has its Task Pane item too
+  ASSERT_TRUE(window->OpenTask(std::string(KORVANE_SOURCE_DIR) + "/examples/tasks/task.kvt"));
+  std::vector<std::string> clashes;
+  const auto checkGroup = [&](const QString& group, const QList<QAction*>& actions) {
+    std::map<QChar, QString> taken;
+    for (QAction* action : actions) {
+      const std::optional<QChar> key = mnemonic(action->text());
+      if (!key || action->isSeparator()) continue;
+      const auto [at, fresh] = taken.emplace(*key, action->text());
+      if (!fresh) {
+        clashes.push_back((group + ": " + at->second + " / " + action->text()).toStdString());
+      }
+    }
+  };
+  checkGroup(QStringLiteral("menu bar"), window->menuBar()->actions());
+  std::vector<QMenu*> menus;
+  for (QAction* title : window->menuBar()->actions()) {
+    if (title->menu() != nullptr) menus.push_back(title->menu());
+  }
+  for (std::size_t i = 0; i < menus.size(); ++i) {
+    emit menus[i]->aboutToShow();
+    for (QAction* item : menus[i]->actions()) {
+      if (item->menu() != nullptr) menus.push_back(item->menu());
+    }
+    checkGroup(menus[i]->title(), menus[i]->actions());
+  }
+  for (const std::string& clash : clashes) ADD_FAILURE() << "mnemonic clash in " << clash;
+
+  // the Watch's headings in their columns, whose widths are fixed
+  const QHeaderView& header = *window->Watch().horizontalHeader();
+  const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+  for (int column = 0; column < WatchGrid::kColumns; ++column) {
+    const QString heading = window->Watch().horizontalHeaderItem(column)->text();
+    EXPECT_LE(header.fontMetrics().horizontalAdvance(heading) + margins, header.sectionSize(column))
+        << heading.toStdString();
+  }
+  EXPECT_NE(window->Watch().horizontalHeaderItem(1)->text().toStdString(),
+            std::string(kWatchValueHeader));
+  // the status line's longest texts of the core, whole
+  const QLabel& status = window->StatusLine();
+  for (const QString& text :
+       {CoreWords::StepBackRefusal(StepBackOutcome::kNoPress),
+        CoreWords::StepBackRefusal(StepBackOutcome::kForgotten),
+        CoreWords::StepBackRefusal(StepBackOutcome::kTextChanged), CoreWords::EditRefused(),
+        CoreWords::RunStatus({RunStatusKind::kHandled, 10, kNoLine})}) {
+    EXPECT_LE(status.fontMetrics().horizontalAdvance(text), status.contentsRect().width())
+        << text.toStdString();
+  }
+  // an explanation, the error mark's and the log line's, in the language
+  window->Operations().SetProgramText("var a;\nbegin\nB:=a;\nend.");
+  window->RunCommand(CommandId::kSyntaxCheck);
+  const QString explanation = CoreWords::Explanation(16);
+  EXPECT_NE(explanation.toStdString(), std::string(ExplainError(16)->explanation));
+  EXPECT_TRUE(window->InMemo().ErrorMark(2).endsWith(explanation))
+      << window->InMemo().ErrorMark(2).toStdString();
+  // and what a screen reader announces: the status and the explanation in the language, the
+  // error line as the log has it
+  const QString spoken = window->Announcements().Text();
+  EXPECT_TRUE(spoken.startsWith(CoreWords::RunStatus({}))) << spoken.toStdString();
+  EXPECT_TRUE(spoken.contains(explanation)) << spoken.toStdString();
+  const std::vector<std::string> lines = Log();
+  const auto error = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("ERROR#16");
+  });
+  ASSERT_NE(error, lines.end());
+  EXPECT_TRUE(spoken.contains(QString::fromStdString(*error))) << spoken.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

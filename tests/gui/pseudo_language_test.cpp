@@ -14,7 +14,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTimer>
 #include <QTranslator>
@@ -22,10 +24,12 @@
 #include <set>
 
 #include "desktop/recovery.h"
+#include "desktop/speech.h"
 #include "desktop/task_pane.h"
 #include "desktop/trace_pane.h"
 #include "desktop/translations.h"
 #include "gui_fixture.h"
+#include "language/error_explanations.h"
 
 namespace korvane::desktop {
 namespace {
@@ -62,6 +66,12 @@ class PseudoLanguageTest : public MainWindowTest {
   }
   void TearDown() override { QCoreApplication::removeTranslator(&pseudo); }
 
+  // `text` as a control draws it: each mnemonic mark "&" left out, "&&" shown as "&".
+  static QString Drawn(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  }
+
   static bool Marked(const QString& text) {
     return text.startsWith(kOpen) && text.endsWith(kClose);
   }
@@ -84,10 +94,33 @@ class PseudoLanguageTest : public MainWindowTest {
       check("tooltip", widget->toolTip());
       if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && label->isVisible()) {
         check("label", label->text());
+        // a label of one line shows its whole text
+        if (!label->wordWrap() && label->textFormat() != Qt::RichText &&
+            !label->text().contains(QLatin1Char('\n'))) {
+          EXPECT_LE(label->fontMetrics().horizontalAdvance(Drawn(label->text())),
+                    label->contentsRect().width())
+              << "label " << label->text().toStdString();
+        }
       } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         check("frame", frame->title());
+        if (frame->isVisible()) {
+          QStyleOptionGroupBox option;
+          option.initFrom(frame);
+          option.text = frame->title();
+          option.subControls = QStyle::SC_GroupBoxLabel;
+          const QRect room = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                            QStyle::SC_GroupBoxLabel, frame);
+          EXPECT_LE(room.right(), frame->width()) << "frame " << frame->title().toStdString();
+        }
       } else if (auto* dock = qobject_cast<QDockWidget*>(widget)) {
         check("pane", dock->windowTitle());
+      } else if (auto* choice = qobject_cast<QAbstractButton*>(widget);
+                 choice != nullptr && choice->isVisible() &&
+                 (qobject_cast<QCheckBox*>(choice) != nullptr ||
+                  qobject_cast<QRadioButton*>(choice) != nullptr)) {
+        check("choice", choice->text());
+        // its box or circle and its whole text
+        EXPECT_LE(choice->sizeHint().width(), choice->width()) << choice->text().toStdString();
       } else if (auto* button = qobject_cast<QAbstractButton*>(widget);
                  button != nullptr && button->isVisible()) {
         check("button", button->text());
@@ -97,17 +130,24 @@ class PseudoLanguageTest : public MainWindowTest {
           option.initFrom(push);
           const QRect room =
               push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
-          QString drawn = push->text();
-          drawn.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
-          drawn.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+          const QString drawn = Drawn(push->text());
           EXPECT_LE(push->fontMetrics().horizontalAdvance(drawn), room.width())
               << drawn.toStdString();
         }
       } else if (auto* table = qobject_cast<QTableView*>(widget);
                  table != nullptr && table->horizontalHeader()->isVisible()) {
         const QAbstractItemModel* model = table->model();
+        const QHeaderView* header = table->horizontalHeader();
         for (int column = 0; model != nullptr && column < model->columnCount(); ++column) {
-          check("heading", model->headerData(column, Qt::Horizontal).toString());
+          const QString heading = model->headerData(column, Qt::Horizontal).toString();
+          check("heading", heading);
+          // the heading's whole text in its column (the last one stretches)
+          if (column + 1 < model->columnCount()) {
+            const int needs =
+                header->fontMetrics().horizontalAdvance(heading) +
+                2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            EXPECT_LE(needs, header->sectionSize(column)) << "heading " << heading.toStdString();
+          }
         }
       }
     }
@@ -278,6 +318,96 @@ TEST_F(PseudoLanguageTest, EveryTextOfTheBoxesAndPanesIsTranslatedAndFits) {
     SCOPED_TRACE(name);
     EXPECT_EQ(bypassing(), std::vector<std::string>{});
   }
+}
+
+// A run as a learner makes it, each text it shows or speaks looked at: a Step Back refused,
+// a check with errors, a question answered wrongly, an error of the run, the Trace Table's rows
+// and predictions, Check My Work. The error lines and messages of the log, which are the
+// program's output, and the program's own text stay as they are.
+TEST_F(PseudoLanguageTest, EveryTextOfARunIsTranslated) {
+  std::vector<std::string> bypassing;
+  const auto check = [&](const std::string& what, const QString& text) {
+    if (!text.isEmpty() && !Marked(text)) bypassing.push_back(what + ": " + text.toStdString());
+  };
+  // the announcement starts with the window's words and says nothing in the core's English
+  const auto checkSpoken = [&](const std::string& what) {
+    const QString spoken = window->Announcements().Text();
+    if (!spoken.startsWith(kOpen)) bypassing.push_back(what + " spoken: " + spoken.toStdString());
+    for (int code = 1; code <= kLastErrorCode; ++code) {
+      const std::string_view english = ExplainError(code)->explanation;
+      if (spoken.contains(
+              QString::fromLatin1(english.data(), static_cast<qsizetype>(english.size())))) {
+        bypassing.push_back(what + " spoken: " + std::string(english));
+      }
+    }
+  };
+  const auto checkStatus = [&](const std::string& what) {
+    check(what + " status", window->StatusLine().text());
+    check(what + " status's spoken name", window->StatusLine().accessibleName());
+    check(what + " status's detail", window->StatusLine().toolTip());
+    checkSpoken(what);
+  };
+  window->ShowTraceTable(true);
+  window->Predicting(true);
+  window->Operations().SetProgramText("var a,b;\nbegin\nreadln(a);\nb:=a;\nB:=a;\nend.");
+
+  window->StepBack();
+  checkStatus("Step Back");
+  window->RunCommand(CommandId::kSyntaxCheck);
+  checkStatus("Syntax Check");
+  whileAsking = [&] { check("asking status", window->StatusLine().text()); };
+  typing = {"9"};
+  for (int press = 0; press < 5; ++press) {
+    if (QLineEdit* field = window->TraceTable().PredictionField('b')) {
+      QTest::keyClicks(field, QStringLiteral("1"));
+    }
+    window->RunCommand(CommandId::kExecute);
+    checkStatus("press " + std::to_string(press + 1));
+  }
+  // the error lines' explanations, on the log's lines and on the marks of the program
+  LogView& log = window->OutputMemo();
+  for (int row = 0; row < log.count(); ++row) {
+    check("log line's explanation", log.item(row)->data(Qt::AccessibleDescriptionRole).toString());
+  }
+  for (int line = 0; line < window->InMemo().blockCount(); ++line) {
+    const QString mark = window->InMemo().ErrorMark(line);
+    // the error line itself, then what it means
+    for (const QString& explanation : mark.split(QLatin1Char('\n')).mid(1)) {
+      check("error mark's explanation", explanation);
+    }
+  }
+  // the Watch's headers
+  for (int column = 0; column < window->Watch().columnCount(); ++column) {
+    check("Watch heading", window->Watch().horizontalHeaderItem(column)->text());
+  }
+  // the Trace Table's rows: the value cells' labels, the narration; its score
+  TracePane& trace = window->TraceTable();
+  const QAbstractItemModel& rows = *trace.Table().model();
+  ASSERT_GT(rows.rowCount(), 3);
+  for (int row = 0; row < rows.rowCount(); ++row) {
+    for (int column = 3; column < rows.columnCount() - 1; ++column) {
+      check("trace cell label", rows.index(row, column).data(Qt::ToolTipRole).toString());
+    }
+    check("trace narration", rows.index(row, rows.columnCount() - 1).data().toString());
+  }
+  check("narration", trace.Narration().text());
+  check("score", trace.Score().text());
+  EXPECT_FALSE(trace.Score().text().isEmpty());
+
+  // going back to a press of a run another command ended
+  window->RunCommand(CommandId::kOptimize);
+  window->GoBackToPress(1);
+  checkStatus("going back after Optimize");
+
+  // Check My Work's result lines
+  ASSERT_TRUE(window->OpenTask(std::string(KORVANE_SOURCE_DIR) + "/examples/tasks/task.kvt"));
+  window->CheckMyWork();
+  const QListWidget& results = window->TaskPaneShown()->Results();
+  ASSERT_GT(results.count(), 1);
+  for (int row = 0; row < results.count(); ++row) check("Check My Work", results.item(row)->text());
+  checkStatus("Check My Work");
+
+  EXPECT_EQ(bypassing, std::vector<std::string>{});
 }
 
 }  // namespace

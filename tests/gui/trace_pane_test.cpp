@@ -24,6 +24,7 @@
 #include "tests/test_support.h"
 #include "window/watch_table.h"
 #include "workbench/commands.h"
+#include "workbench/trace_sheet.h"
 
 namespace korvane::desktop {
 namespace {
@@ -229,6 +230,16 @@ TEST_F(MainWindowTest, PredictModeAsksJudgesAndScores) {
   EXPECT_EQ(Text(table, 4, 3), "12 \u2717 6");
   EXPECT_EQ(Text(table, 4, 3, Qt::AccessibleTextRole),
             "a = 12 (6 in decimal), written by this press, predicted 6: wrong");
+  // Every value cell's label is the core's English one, which the page shows too.
+  const std::span<const TraceRow> rows = RunTraceRows(window->bench());
+  for (int row = 0; row < table.model()->rowCount(); ++row) {
+    for (int column = 3; column < 6; ++column) {
+      const char letter = Headers(table)[static_cast<std::size_t>(column)].front();
+      EXPECT_EQ(Text(table, row, column, Qt::ToolTipRole),
+                TraceCellLabel(TraceCellFactsOf(rows[static_cast<std::size_t>(row)], letter)))
+          << row << " " << letter;
+    }
+  }
   EXPECT_EQ(Text(table, 5, 5), "21");
   EXPECT_NE(table.model()->index(3, 4).data(Qt::BackgroundRole),
             table.model()->index(4, 3).data(Qt::BackgroundRole));

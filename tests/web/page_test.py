@@ -78,20 +78,30 @@ def watch_rows():
 
 
 def editor_text():
-    return browser.eval("document.getElementById('program').value")
+    """The editor's text, as the page holds it (the editor lays out only the lines in view)."""
+    return browser.eval("window.korvanePage.editorText()")
+
+
+# Whether the editor is read-only, as a screen reader is told.
+EDITOR_BLOCKED = ("document.querySelector('#program .cm-content')"
+                  ".getAttribute('aria-readonly') === 'true'")
+# Whether a line of the editor is highlighted as the run's.
+RUN_LINE_SHOWN = "document.querySelector('#program .cm-line.run-line') !== null"
+
+
+def editor_blocked():
+    return browser.eval(EDITOR_BLOCKED)
 
 
 def next_line_mark():
     """The label of the line the gutter marks as the next press's, or None."""
-    return browser.eval("(() => { const line = document.getElementById('gutter').textContent"
-                        ".split('\\n').find(l => l.startsWith('\u25B8'));"
-                        " return line ? line.slice(1) : null; })()")
+    return browser.eval("(() => { const mark = document.querySelector('#program .next-line');"
+                        " return mark ? mark.textContent.slice(1) : null; })()")
 
 
 def cursor_line():
     """The editor line the text cursor stands on."""
-    return browser.eval("(() => { const p = document.getElementById('program');"
-                        " return p.value.slice(0, p.selectionStart).split('\\n').length - 1; })()")
+    return browser.eval("window.korvanePage.cursorLine()")
 
 
 def dialog_open(ident):
@@ -210,19 +220,19 @@ class RunByHand(unittest.TestCase):
             browser.wait_for("!document.body.classList.contains('busy')")
             if presses == 5:
                 # The press of the if-line: its line is the run's line, the editor is read-only.
-                self.assertFalse(browser.eval("document.getElementById('run-line').hidden"))
-                self.assertTrue(browser.eval("document.getElementById('program').readOnly"))
+                self.assertTrue(browser.eval(RUN_LINE_SHOWN))
+                self.assertTrue(editor_blocked())
             if presses == 4:
                 # The readln( press declared a with a new value: its row is marked, its
                 # tooltip gives the value in decimal.
                 self.assertEqual(browser.eval(
                     "[...document.querySelectorAll('#watch-rows tr.changed')]"
                     ".map(r => r.cells[0].textContent + '=' + r.title)"), ["   a=2"])
-            if not browser.eval("document.getElementById('program').readOnly"):
+            if not editor_blocked():
                 break
             self.assertLess(presses, 20)
         self.assertEqual(presses, 7)
-        self.assertTrue(browser.eval("document.getElementById('run-line').hidden"))
+        self.assertFalse(browser.eval(RUN_LINE_SHOWN))
         (work / "worked.kvn").write_bytes("\r\n".join(WORKED_PROGRAM).encode())
         log, watch = split_watch(cli_session(work, "--watch", "worked.kvn",
                                              *["execute"] * 3, "answer:2",
@@ -248,7 +258,7 @@ class RunByHand(unittest.TestCase):
         command(STEP_BACK)
         browser.wait_for("!document.body.classList.contains('busy')")
         # Back before the presses of lines 06 and 09: the run is on at the if-line again.
-        self.assertTrue(browser.eval("document.getElementById('program').readOnly"))
+        self.assertTrue(editor_blocked())
         self.assertEqual(next_line_mark(), "06")
         self.assertEqual(browser.eval("document.getElementById('status').textContent"),
                          "Running: line 03 handled, next 06")
@@ -326,9 +336,54 @@ class RunByHand(unittest.TestCase):
                          "Step Back: the text has changed since the latest press, which cannot "
                          "be undone")
         self.assertEqual(log_lines(), ended)
-        self.assertFalse(browser.eval("document.getElementById('program').readOnly"))
+        self.assertFalse(editor_blocked())
         self.assertEqual(editor_text(), "\n".join(WORKED_PROGRAM[:4]))
         self.assertIsNone(next_line_mark())
+
+    def test_run_to_end_marks_the_error_lines_a_run_by_presses_marks(self):
+        # Run to End takes the error lines from its presses' outcomes, a press from the log:
+        # both mark the same lines with the same explanations, those of korvane-cli's log;
+        # the second Run to End asks a question first, whose press the page shows on its own.
+        folder = work / "run-errors"
+        folder.mkdir(exist_ok=True)
+        rows = [["var a,b;", "begin", "a:=33333333333333333333;", "b:=a+1;", "b:=a+1;",
+                 "end."],
+                ["var a,b;", "begin", "readln(b);", "a:=33333333333333333333;", "b:=a+1;",
+                 "end."]]
+        error_lines = ("Object.fromEntries([...document.querySelectorAll('#log .line.error')]"
+                       ".map(l => [Number(l.id.slice(4)), l.title]))")
+        for program in rows:
+            with self.subTest(program=program[2]):
+                open_page()
+                type_program(program)
+                marked = []
+                for by_presses in (False, True):
+                    command(NEW_LOG)
+                    if by_presses:
+                        while True:
+                            command(EXECUTE)
+                            if dialog_open("ask"):
+                                answer_question("1")
+                                browser.wait_for("!document.body.classList.contains('busy')")
+                            if not editor_blocked():
+                                break
+                    else:
+                        f_key(9, wait=False)
+                        if program[2].startswith("readln("):
+                            answer_question("1")
+                        browser.wait_for("!document.body.classList.contains('busy')")
+                    marked.append(browser.eval(error_lines))
+                    (folder / "errors.kvn").write_bytes("\r\n".join(program).encode())
+                    steps = ["execute"] * (len(program) + 1)
+                    if program[2].startswith("readln("):
+                        steps[3:3] = ["answer:1"]
+                    self.assertEqual(log_lines(), cli_session(folder, "errors.kvn", *steps))
+                self.assertTrue(marked[0])
+                self.assertTrue(all(marked[0].values()))
+                self.assertEqual(marked[0], marked[1])
+                self.assertEqual(sorted(int(k) for k in marked[0]),
+                                 [i for i, line in enumerate(log_lines())
+                                  if line.startswith("ERROR#")])
 
     def test_a_log_longer_than_the_memory_it_is_kept_in(self):
         # Three runs of the longest program write a log of about 5 MB, more than a window
@@ -482,6 +537,114 @@ class FileCommands(unittest.TestCase):
         self.assertIn("MESSAGE: First stage of checking...", log_lines())
 
 
+CTRL, SHIFT = 2, 8
+
+
+def ctrl_key(letter, modifiers=CTRL):
+    """Ctrl (and Shift, in `modifiers`) with a letter key, as a keyboard gives it."""
+    browser.key(letter.upper() if modifiers & SHIFT else letter, code=f"Key{letter.upper()}",
+                vk=ord(letter.upper()), modifiers=modifiers)
+
+
+class Editor(unittest.TestCase):
+    def test_keys_undo_and_the_clipboard_as_plain_text(self):
+        open_page()
+        browser.call("Browser.grantPermissions", origin=server_url(),
+                     permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        type_program(["var a;", "begin"])
+        # What a screen reader hears of the focused editor: a text box of many lines named
+        # InMemo, described by the note under it.
+        self.assertEqual(browser.eval(
+            "['role', 'aria-multiline', 'aria-label', 'aria-describedby', 'aria-readonly']"
+            ".map(a => document.activeElement.getAttribute(a))"),
+            ["textbox", "true", "InMemo", "typing-note", None])
+        # Each row: what the learner does, and the editor's text after it.
+        rows = [
+            ("Enter, typing", lambda: (browser.enter(), browser.page("Input.insertText",
+                                                                     text="  a:=1;")),
+             "var a;\nbegin\n  a:=1;"),
+            # Enter breaks the line bare, without the indentation of the line before.
+            ("Enter at an indented line", lambda: (browser.enter(),
+                                                   browser.page("Input.insertText", text="end.")),
+             "var a;\nbegin\n  a:=1;\nend."),
+            ("undo", lambda: ctrl_key("z"), "var a;\nbegin\n  a:=1;"),
+            ("redo", lambda: ctrl_key("y"), "var a;\nbegin\n  a:=1;\nend."),
+            ("undo, redo by Ctrl+Shift+Z", lambda: (ctrl_key("z"), ctrl_key("z", CTRL | SHIFT)),
+             "var a;\nbegin\n  a:=1;\nend."),
+            # Backspace takes one character, even of leading spaces; at a line's start it joins
+            # the line to the one before.
+            ("Backspace in leading spaces", lambda: (
+                browser.key("ArrowUp", vk=38), browser.key("Home", vk=36),
+                browser.key("ArrowRight", vk=39), browser.key("Backspace", vk=8)),
+             "var a;\nbegin\n a:=1;\nend."),
+            ("Backspace at a line's start", lambda: (
+                browser.key("ArrowDown", vk=40), browser.key("Home", vk=36),
+                browser.key("Backspace", vk=8)),
+             "var a;\nbegin\n a:=1;end."),
+            # The selection by Shift and the arrows, copied and pasted at the text's end.
+            ("copy and paste", lambda: (
+                browser.key("Home", vk=36, modifiers=CTRL),
+                *[browser.key("ArrowRight", vk=39, modifiers=SHIFT) for _ in range(3)],
+                ctrl_key("c"), browser.key("End", vk=35, modifiers=CTRL), ctrl_key("v")),
+             "var a;\nbegin\n a:=1;end.var"),
+            ("cut", lambda: (browser.key("Home", vk=36, modifiers=CTRL),
+                             browser.key("End", vk=35, modifiers=SHIFT), ctrl_key("x")),
+             "\nbegin\n a:=1;end.var"),
+            ("paste what was cut", lambda: ctrl_key("v"), "var a;\nbegin\n a:=1;end.var"),
+            # Pasted text is plain: its CR LF and CR end lines, a character that is no byte is
+            # '?', a byte above 127 stays.
+            ("paste of other text", lambda: (
+                browser.eval("navigator.clipboard.writeText('\\r\\nx\\ry\\u20ac\\u00e9')"),
+                browser.key("End", vk=35, modifiers=CTRL), ctrl_key("v")),
+             "var a;\nbegin\n a:=1;end.var\nx\ny?\u00e9"),
+            ("select all, copy", lambda: (ctrl_key("a"), ctrl_key("c")),
+             "var a;\nbegin\n a:=1;end.var\nx\ny?\u00e9"),
+        ]
+        for name, act, text in rows:
+            with self.subTest(name):
+                act()
+                self.assertEqual(editor_text(), text)
+        self.assertEqual(browser.eval("navigator.clipboard.readText()"), rows[-1][2])
+        # The engine has the edited text: Save Text writes what korvane-cli writes for it.
+        folder = work / "editor"
+        folder.mkdir(exist_ok=True)
+        _, saved = save_as(SAVE_TEXT, "edited.kvn")
+        self.assertEqual(saved, cli_saved(folder, "edited.kvn", rows[-1][2].split("\n")))
+        # During a run the editor takes no key, no paste and no cut; its text stays.
+        type_program(["var a;", "begin", "a:=1;", "end."])
+        command(EXECUTE)
+        self.assertTrue(editor_blocked())
+        browser.click("#program")
+        browser.page("Input.insertText", text="x")
+        browser.key("Backspace", vk=8)
+        ctrl_key("a")
+        ctrl_key("x")
+        ctrl_key("v")
+        self.assertEqual(editor_text(), "var a;\nbegin\na:=1;\nend.")
+        command(STOP)
+        self.assertFalse(editor_blocked())
+
+    def test_a_program_of_32767_lines_lays_out_only_the_lines_in_view(self):
+        open_page()
+        command(NEW_LOG)
+        lines = [f"a:={i % 100};" for i in range(32767)]
+        path = work / "longest.kvn"
+        path.write_bytes("\r\n".join(lines).encode())
+        open_file(path)
+        self.assertEqual(editor_text(), "\n".join(lines))
+        # A few screens of lines, not all of them; their labels are the lines in view.
+        laid_out = browser.eval("document.querySelectorAll('#program .cm-line').length")
+        self.assertLess(laid_out, 200)
+        labels = "[...document.querySelectorAll('#program .line-labels .cm-gutterElement')]" \
+                 ".filter(e => e.style.visibility !== 'hidden').map(e => e.textContent.trim())"
+        self.assertEqual(browser.eval(labels)[:2], ["00", "01"])
+        browser.click("#program")
+        browser.key("End", vk=35, modifiers=CTRL)
+        browser.wait_for(f"{labels}.includes('32766')")
+        self.assertEqual(cursor_line(), 32766)
+        self.assertLess(browser.eval("document.querySelectorAll('#program .cm-line').length"), 200)
+
+
 class ShareLink(unittest.TestCase):
     # Every byte a program line can hold (all but the line ends CR and LF), over two lines
     # (a line of 254 characters, the most a read keeps whole, gains an empty line after it
@@ -559,8 +722,7 @@ class ShareLink(unittest.TestCase):
                 browser.page("Page.navigate", url=link)
                 if answer is not None:
                     browser.wait_for("document.getElementById('replace')?.open")
-                    self.assertEqual(browser.eval("document.getElementById('program').value"),
-                                     "")
+                    self.assertEqual(editor_text(), "")
                     browser.click(answer)
                 wait_ready()
                 self.assertEqual(editor_text(), after)
@@ -568,14 +730,14 @@ class ShareLink(unittest.TestCase):
         # first, the run stopped, the link's program in the editor.
         type_program(["var y;", "begin", "end."])
         command(EXECUTE)
-        self.assertTrue(browser.eval("document.getElementById('program').readOnly"))
+        self.assertTrue(editor_blocked())
         browser.eval("location.hash = ''")
         browser.page("Page.navigate", url=link)
         browser.wait_for("document.getElementById('replace').open")
         browser.click("#replace-open")
         browser.wait_for("!document.body.classList.contains('busy')")
         self.assertEqual(editor_text(), linked)
-        self.assertFalse(browser.eval("document.getElementById('program').readOnly"))
+        self.assertFalse(editor_blocked())
         self.assertEqual(status_text(), "The program of this link is in the editor.")
         self.assertIn("REASON", log_lines()[-2] + log_lines()[-1])
 
@@ -654,6 +816,10 @@ class Embedding(unittest.TestCase):
             self.browser.page("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
                               clickCount=1)
 
+    def key(self, key, vk, modifiers=0):
+        """A key pressed in the frame that has the focus."""
+        self.browser.key(key, vk=vk, modifiers=modifiers)
+
     def test_compact_page_from_320_to_700_pixels_runs_and_keeps_the_program_in_its_address(self):
         program = WORKED_PROGRAM
         folder = work / "cli-embed"
@@ -666,7 +832,7 @@ class Embedding(unittest.TestCase):
         for width in (320, 700):
             with self.subTest(width=width):
                 self.frame(width, src)
-                self.assertEqual(self.eval("document.getElementById('program').value"),
+                self.assertEqual(self.eval("window.korvanePage.editorText()"),
                                  "\n".join(program))
                 # Three presses: the Watch shows both letters with their long values.
                 for _ in range(3):
@@ -710,9 +876,9 @@ class Embedding(unittest.TestCase):
         self.assertEqual(self.eval("window.korvanePage.logLines()"), log)
         # An edit lives in the frame's address, and the link to the full page carries it.
         self.click("#stop")
-        self.wait("!document.getElementById('program').readOnly")
-        self.eval("(() => { const p = document.getElementById('program');"
-                  " p.setSelectionRange(p.value.length, p.value.length); p.focus(); })()")
+        self.wait(f"!({EDITOR_BLOCKED})")
+        self.click("#program")
+        self.key("End", 35, modifiers=2)  # Ctrl+End
         self.browser.page("Input.insertText", text="\nb:=2;")
         edited = cli_saved(folder, "edited.kvn", [*program, "b:=2;"])
         self.wait("location.hash.length > 30 && location.hash !== "
@@ -810,8 +976,8 @@ def check_my_work():
 def panes():
     """What Check My Work must leave alone: the log, the Watch, the editor and the run."""
     return (log_lines(), watch_rows(), editor_text(), next_line_mark(),
-            browser.eval("document.getElementById('program').readOnly"),
-            browser.eval("document.getElementById('run-line').hidden"))
+            editor_blocked(),
+            browser.eval(RUN_LINE_SHOWN))
 
 
 def task_link(data):
@@ -956,7 +1122,7 @@ class CheckMyWork(unittest.TestCase):
 
 def gutter_marks():
     """The gutter's error marks: line label -> the error's text."""
-    return browser.eval("Object.fromEntries([...document.querySelectorAll('#gutter .error-mark')]"
+    return browser.eval("Object.fromEntries([...document.querySelectorAll('#program .error-mark')]"
                         ".map(m => [m.textContent.trim(), m.title]))")
 
 
@@ -972,7 +1138,7 @@ class CheckWhileTyping(unittest.TestCase):
         time.sleep(1)
         self.assertEqual(gutter_marks(), {})
         browser.click("#check-typing")
-        browser.wait_for("document.querySelectorAll('#gutter .error-mark').length > 0")
+        browser.wait_for("document.querySelectorAll('#program .error-mark').length > 0")
         folder = work / "typing"
         folder.mkdir(exist_ok=True)
         (folder / "broken.kvn").write_bytes("\r\n".join(broken).encode("latin-1"))
@@ -990,15 +1156,16 @@ class CheckWhileTyping(unittest.TestCase):
         self.assertEqual(log_lines(), [])
         # The error of the cursor's line is written under the editor.
         first = min(expected)
-        browser.eval(f"(() => {{ const p = document.getElementById('program');"
-                     f" const at = p.value.split('\\n').slice(0, {first}).join('\\n').length"
-                     f" + ({first} > 0 ? 1 : 0); p.focus(); p.setSelectionRange(at, at);"
-                     f" p.dispatchEvent(new Event('select')); }})()")
+        browser.click("#program")
+        browser.key("Home", vk=36, modifiers=2)  # Ctrl+Home
+        for _ in range(first):
+            browser.key("ArrowDown", vk=40)
+        self.assertEqual(cursor_line(), first)
         self.assertEqual(browser.eval("document.getElementById('typing-note').textContent"),
                          expected[first])
         # Mended, the marks go a moment after typing stops.
         type_program(["var a,b;", "begin", "a:=1;", "b:=2;", "end."])
-        browser.wait_for("document.querySelectorAll('#gutter .error-mark').length === 0")
+        browser.wait_for("document.querySelectorAll('#program .error-mark').length === 0")
         # The option is remembered; turned off, it marks nothing.
         open_page()
         self.assertTrue(browser.eval("document.getElementById('check-typing').checked"))
@@ -1037,10 +1204,10 @@ CONTRAST = r"""
 # Each row: what is measured, the text's element, and the element of its background when
 # the text stands on another element's colour.
 PAIRS = [
-    ["editor text", "#program", None],
-    ["editor text on the run line", "#program", "#run-line"],
-    ["line numbers", "#gutter", None],
-    ["next line mark", "#gutter .next-line", None],
+    ["editor text", "#program .cm-line:not(.run-line)", None],
+    ["editor text on the run line", "#program .cm-line.run-line", None],
+    ["line numbers", "#program .line-labels .cm-gutterElement", None],
+    ["next line mark", "#program .next-line", None],
     ["log line", "#log .line:not(.error)", None],
     ["error line", "#log .line.error:not(.selected)", None],
     ["selected error line", "#log .line.error.selected", None],
@@ -1067,7 +1234,7 @@ TASK_PAIRS = [
     ["task notice", "#task-notice", None],
     ["result", "#task-results li", None],
     ["result that goes to a line", "#task-results .to-line", None],
-    ["error mark", "#gutter .error-mark", None],
+    ["error mark", "#program .error-mark", None],
     ["error under the editor", "#typing-note", None],
 ]
 
@@ -1115,10 +1282,9 @@ class Contrast(unittest.TestCase):
                     check_my_work()
                     browser.click("#check-typing")
                     type_program(["var a;", "begin", "a:=1", "end."])
-                    browser.wait_for("document.querySelector('#gutter .error-mark') !== null")
-                    browser.eval("(() => { const p = document.getElementById('program');"
-                                 " p.focus(); p.setSelectionRange(0, 0);"
-                                 " p.dispatchEvent(new Event('select')); })()")
+                    browser.wait_for("document.querySelector('#program .error-mark') !== null")
+                    browser.click("#program")
+                    browser.key("Home", vk=36, modifiers=2)  # Ctrl+Home
                     measured.update(
                         browser.eval(CONTRAST.replace("PAIRS", json.dumps(TASK_PAIRS))))
                     browser.click("#check-typing")
@@ -1464,22 +1630,22 @@ requested = []
 
 class SiteHandler(QuietHandler):
     """The site, and at /bare.html the same page without the engine: no preload of the
-    module and no loader, but the page's own script and style; its editor is made editable
-    once the page's script has run (which, without the engine, only says it cannot start)."""
+    module or its loader and no loader, but the page's own script and style, ready once its body is read
+    (its script, without the engine, makes the editor and says the engine cannot start)."""
 
     def do_GET(self):
         requested.append(self.path)
         if self.path.split("?")[0] != "/bare.html":
             return super().do_GET()
         html = (SITE / "index.html").read_text()
-        for tag in ('<link rel="preload"', '<script src="korvane.js">'):
+        for tag in ('<link rel="preload" href="korvane.wasm"',
+                    '<link rel="preload" href="korvane.js"', '<script src="korvane.js">'):
             start = html.index(tag)
             end = html.index(">", start) + 1
             if tag.startswith("<script"):
                 end = html.index("</script>", start) + len("</script>")
             html = html[:start] + html[end:]
-        ready = ("<script>document.getElementById('program').disabled = false;"
-                 "window.korvaneReadyAt = performance.now();"
+        ready = ("<script>window.korvaneReadyAt = performance.now();"
                  "document.body.dataset.ready = 'true';</script>")
         bare = html.replace("</body>", ready + "</body>").encode()
         self.send_response(200)

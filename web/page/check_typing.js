@@ -35,7 +35,7 @@ function remember(on) {
 }
 
 // Writes the marked error of the cursor's line under the editor, or nothing.
-function showCursorError() { note.textContent = editor.errorAtCursor() ?? ''; }
+export function showCursorError() { note.textContent = editor.errorAtCursor() ?? ''; }
 
 // The check itself; while a command is under way (a readln( question may be waiting in the
 // engine) it waits for the next change.
@@ -73,9 +73,6 @@ function optionChanged() {
 export function wireCheckTyping() {
   option.checked = remembered();
   option.addEventListener('change', optionChanged);
-  for (const event of ['keyup', 'click', 'focus', 'select']) {
-    editor.program.addEventListener(event, showCursorError);
-  }
 }
 
 export function startChecking() {

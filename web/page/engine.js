@@ -26,9 +26,12 @@ export function transfer(bytes) {
   core.HEAPU8.set(bytes, pointer);
 }
 
-// Starts the engine; `askVariable` answers its input questions.
+// Starts the engine, or takes the one the page began to start; `askVariable` answers its
+// input questions.
 export async function startEngine(askVariable) {
-  engine.core = await createKorvane({askVariable});  // eslint-disable-line no-undef
+  const core = await (window.korvaneEngine ?? createKorvane());  // eslint-disable-line no-undef
+  core.askVariable = askVariable;
+  engine.core = core;
   engine.Command = resultObject(engine.core._CommandIds());
 }
 

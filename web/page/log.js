@@ -81,6 +81,9 @@ function lineElement(index) {
 function paint() {
   const height = state.lineHeight;
   const count = state.lines.length;
+  // An empty log has nothing to place: no reading of the layout (which would lay the page
+  // out before its start is done).
+  if (count === 0 && state.painted.size === 0 && space.childElementCount === 0) return;
   space.style.height = `${count * height}px`;
   const first = Math.max(0, Math.floor(log.scrollTop / height) - 1);
   const last = Math.min(count, Math.ceil((log.scrollTop + log.clientHeight) / height) + 1);

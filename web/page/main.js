@@ -180,7 +180,7 @@ function wireUp() {
   editor.wireEditor(() => {
     share.storeSoon(false);
     checkTyping.textChanged();
-  });
+  }, checkTyping.showCursorError);
   wireLog(jumpFromLogLine);
   wireDialogs();
   share.wireShare();
@@ -232,11 +232,10 @@ function openLinkedProgram() {
       return;
     }
     const text = editorTextOf(read.text);
-    const current = editor.program.value;
+    const current = editor.text();
     if (text === current || (current !== '' && !(await askReplaceKept()))) return;
-    if (editor.program.readOnly) await run(engine.Command.Stop);
+    if (editor.isBlocked()) await run(engine.Command.Stop);
     editor.setUserText(text);
-    editor.renderGutter();
     share.storeSoon(true);
     status.textContent = 'The program of this link is in the editor.';
   });
@@ -252,13 +251,13 @@ async function start() {
   if (share.embedded) document.body.classList.add('embed');
   buildWatch();
   wireUp();
+  window.korvanePage =
+      {logLines, logLineCount, editorText: editor.text, cursorLine: editor.cursorLine};
   await startEngine(askVariable);
   applyFontSize();
-  editor.program.disabled = false;
+  editor.setBlocked(false);
   const {text, note, linked} = await startingProgram();
-  // A long text is laid out once: with the gutter at its width, by the panes' first showing.
   if (text !== null) editor.setUserText(text);
-  editor.sizeGutter();
   const outcome = resultObject(engine.core._Start(editor.handOver()));
   setWatchWidths(outcome.widths, watchScale);
   show(outcome);
@@ -271,9 +270,8 @@ async function start() {
     goBack: goBackToPress,
   });
   if (linked) share.storeSoon(true);
-  editor.program.focus();
+  editor.focus();
   if (note !== '') status.textContent = note;
-  window.korvanePage = {logLines, logLineCount};
   window.korvaneReadyAt = performance.now();
   document.body.dataset.ready = 'true';
   task.openLinkedTask();

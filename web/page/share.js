@@ -7,7 +7,7 @@
 // site, a private window), the program lives in the address instead.
 
 import {base64UrlOf, bytesOfBase64Url} from './bytes.js';
-import {handOver, program} from './editor.js';
+import {handOver, text} from './editor.js';
 import {engine} from './engine.js';
 
 const $ = (id) => document.getElementById(id);
@@ -84,7 +84,7 @@ function store() {
   state.timer = 0;
   if (state.storageWorks) {
     try {
-      localStorage.setItem(STORAGE_KEY, program.value);
+      localStorage.setItem(STORAGE_KEY, text());
       return;
     } catch (error) {
       state.storageWorks = false;

@@ -89,16 +89,11 @@ export function startTrace(page) {
   // A value cell: its value, marked when the press wrote it, and a prediction's verdict; its
   // label says it all in words, the decimal value too.
   function describeValue(td, index, letter, text, written, predicted) {
-    const words = result(core._TraceValueWords(index, letter.charCodeAt(0)));
-    let label = words === '' ? `${letter} undeclared` : `${letter} = ${words}`;
-    if (written) {
-      td.classList.add('written');
-      label += ', written by this press';
-    }
+    const label = result(core._TraceValueLabel(index, letter.charCodeAt(0)));
+    if (written) td.classList.add('written');
     if (predicted) {
       td.classList.add(predicted.right ? 'right' : 'wrong');
       text += predicted.right ? ` ${RIGHT_MARK}` : ` ${WRONG_MARK} ${predicted.text}`;
-      label += `, predicted ${predicted.text}: ${predicted.right ? 'right' : 'wrong'}`;
     }
     td.textContent = text;
     td.title = label;
