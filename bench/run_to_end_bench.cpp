@@ -10,6 +10,8 @@
 // `korvane_run_to_end_bench once [asking|nothing]` makes one window Run to End only (with the
 // questions, or of the program asking nothing), to be watched by a profiler; it paints only at
 // the end, as a run shorter than one paint interval does, however slow the profiler makes it.
+// `once asking|nothing shown` does it with the Trace Table shown; `once asking|nothing headless
+// [remembered]` makes the headless run only, for comparison.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -192,9 +194,17 @@ int main(int argc, char** argv) {
   const std::string program = GenerateProgram(kLines);
   if (argc > 1 && std::string_view(argv[1]) == "once") {
     const bool asking = argc < 3 || std::string_view(argv[2]) != "nothing";
+    if (argc > 3 && std::string_view(argv[3]) == "headless") {
+      long long presses = 0;
+      const double elapsed = HeadlessRun(asking ? program : WithoutQuestions(program), presses,
+                                         argc > 4 && std::string_view(argv[4]) == "remembered");
+      std::printf("one headless run: %.2f ms, %lld presses\n", elapsed, presses);
+      return 0;
+    }
     std::size_t rows = 0;
+    const bool shown = argc > 3 && std::string_view(argv[3]) == "shown";
     const double elapsed =
-        WindowRun(asking ? program : WithoutQuestions(program), false, rows, true);
+        WindowRun(asking ? program : WithoutQuestions(program), shown, rows, true);
     std::printf("one Run to End %s: %.2f ms, %zu trace rows\n",
                 asking ? "asking" : "asking nothing", elapsed, rows);
     return elapsed < 0 ? 1 : 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/desktop_window.h"
 
+#include <QMetaObject>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
@@ -94,36 +95,35 @@ void DesktopWindow::SetInMemoBlocked(bool blocked) {
 
 void DesktopWindow::AppendLog(std::string_view text) {
   if (held_) {
-    heldLog_.emplace_back(text);
+    heldLog_.Append(text);
   } else {
     log_.AppendLine(text);
   }
 }
 
 void DesktopWindow::ClearLog() {
-  heldLog_.clear();
-  log_.clear();
+  heldLog_.Clear();
+  log_.Clear();
 }
 
 void DesktopWindow::TruncateLog(int lineCount) {
   const int shown = log_.LineCount();
   if (lineCount >= shown) {
-    heldLog_.resize(std::min(heldLog_.size(), static_cast<std::size_t>(lineCount - shown)));
+    heldLog_.Truncate(static_cast<std::size_t>(lineCount - shown));
     return;
   }
-  heldLog_.clear();
+  heldLog_.Clear();
   log_.RemoveLinesFrom(lineCount);
 }
 
 int DesktopWindow::GetLogLineCount() const {
-  return log_.LineCount() + static_cast<int>(heldLog_.size());
+  return log_.LineCount() + static_cast<int>(heldLog_.Count());
 }
 
 std::string DesktopWindow::GetLogLine(int index) const {
   const int shown = log_.LineCount();
   if (index < shown) return log_.Line(index);
-  const auto held = static_cast<std::size_t>(index - shown);
-  return held < heldLog_.size() ? heldLog_[held] : std::string();
+  return std::string(heldLog_.Line(static_cast<std::size_t>(index - shown)));
 }
 
 void DesktopWindow::Hold(bool held) {
@@ -133,7 +133,7 @@ void DesktopWindow::Hold(bool held) {
 
 void DesktopWindow::ShowHeld() {
   log_.AppendLines(heldLog_);
-  heldLog_.clear();
+  heldLog_.Clear();
   for (std::size_t row = 0; row < heldCells_.size(); ++row) {
     for (std::size_t column = 0; column < heldCells_[row].size(); ++column) {
       std::optional<std::string>& cell = heldCells_[row][column];
@@ -142,6 +142,20 @@ void DesktopWindow::ShowHeld() {
       cell.reset();
     }
   }
+}
+
+void DesktopWindow::ShowHeldSoon() {
+  // Lines not held are shown already.
+  if (!held_ || handOverQueued_) return;
+  handOverQueued_ = true;
+  // The log is the context: the call goes with it.
+  QMetaObject::invokeMethod(
+      &log_,
+      [this] {
+        handOverQueued_ = false;
+        ShowHeld();
+      },
+      Qt::QueuedConnection);
 }
 
 void DesktopWindow::SetWatchColumnWidth(std::int32_t column, std::int32_t twips) {
@@ -167,8 +181,8 @@ std::optional<std::string> DesktopWindow::ChooseFile(std::string_view title,
 
 bool DesktopWindow::ShowVarInputDialog(std::string_view prompt, std::string& answer) {
   if (!asker_) return false;
-  // The panes show everything written before the question.
-  ShowHeld();
+  // The panes show everything written before the question once the dialog handles its events.
+  ShowHeldSoon();
   return asker_(prompt, answer);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/log_model.h"
 #include "language/letters.h"
 #include "window/window_operations.h"
 
@@ -58,6 +59,11 @@ class DesktopWindow final : public WindowOperations {
   void Hold(bool held);
   void ShowHeld();
 
+  // ShowHeld when the events are next handled, which an input dialog's event loop does before
+  // its first paint: a Run to End asking thousands of questions of a stand-in hands the lines
+  // over at its next paint instead of at each question. Every read sees the lines meanwhile.
+  void ShowHeldSoon();
+
  private:
   ProgramEditor& editor_;
   LogView& log_;
@@ -75,7 +81,8 @@ class DesktopWindow final : public WindowOperations {
   mutable std::vector<std::size_t> lineStarts_;
   mutable std::optional<std::uint32_t> textRevision_;
   bool held_ = false;
-  std::vector<std::string> heldLog_;
+  bool handOverQueued_ = false;
+  LogLines heldLog_;
   // The Watch cells written while held, the latest text of each: [row][column] of a header
   // row and a row per letter, two columns.
   std::array<std::array<std::optional<std::string>, 2>, 1 + kLetterCount> heldCells_;

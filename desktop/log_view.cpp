@@ -7,35 +7,38 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
-
-#include "desktop/latin1.h"
-#include "desktop/program_editor.h"
-#include "desktop/themes.h"
-#include "window/display_text.h"
+#include <cstdint>
+#include <cstring>
 
 namespace korvane::desktop {
 namespace {
 
-// Where a line with a tab keeps its bytes; the shown text has its tabs expanded. A line
-// without one is its shown text, byte for character, and keeps nothing more (a long run
-// appends tens of thousands of lines, and a second copy of each was a third of the time).
-constexpr int kBytesRole = Qt::UserRole;
-// The explanation of an error line's code, as the core gave it; none for another line.
-constexpr int kExplanationRole = Qt::UserRole + 1;
-
-// True when `bytes` holds a tab, which the log shows expanded.
-bool HasTab(std::string_view bytes) {
-  return bytes.find('\t') != std::string_view::npos;
-}
-
-// The text the log shows for `bytes`: its tabs expanded to the tab stops.
-QString ShownText(std::string_view bytes) {
-  return HasTab(bytes) ? FromBytes(ExpandTabs(bytes, kLogTabWidth)) : FromBytes(bytes);
+// True when every byte of `bytes` is a printable ASCII character, each as wide as the others
+// in a fixed-pitch font. Eight bytes at a time: a long run measures tens of thousands of lines.
+bool PrintableAscii(std::string_view bytes) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101U;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+  std::uint64_t other = 0;
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + at, sizeof(word));
+    // The high bit of a byte at 0x80 or above, of one below 0x20 (it borrows), or of one at
+    // 0x7f (adding one carries into it). A borrow or carry comes only from such a byte.
+    other |= word | ((word - 0x20 * kOnes) & ~word) | (word + kOnes);
+  }
+  other &= kHighBits;
+  for (; at < bytes.size(); ++at) {
+    const auto c = static_cast<unsigned char>(bytes[at]);
+    other |= c < 0x20 || c > 0x7e ? 1U : 0U;
+  }
+  return other == 0;
 }
 
 }  // namespace
 
-LogView::LogView(QWidget* parent) : QListWidget(parent) {
+LogView::LogView(QWidget* parent) : QListView(parent), model_(new LogModel(this)) {
+  setModel(model_);
   setSelectionMode(QAbstractItemView::NoSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Tab goes on to the next pane instead of from cell to cell.
@@ -46,74 +49,39 @@ LogView::LogView(QWidget* parent) : QListWidget(parent) {
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   setUniformItemSizes(true);
   setTextElideMode(Qt::ElideNone);
-  connect(this, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { emit lineActivated(row(item)); });
-}
-
-void LogView::Describe(QListWidgetItem& item, std::string_view bytes) const {
-  if (HasTab(bytes)) {
-    item.setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  }
-  item.setFlags(Qt::ItemIsEnabled);
+  connect(this, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex& index) { emit lineActivated(index.row()); });
 }
 
 void LogView::AppendLine(std::string_view bytes) {
-  auto* item = new QListWidgetItem(ShownText(bytes));
-  Describe(*item, bytes);
-  addItem(item);
+  model_->Append(bytes);
 }
 
 void LogView::ShowExplanations(bool shown) {
-  explanationsShown_ = shown;
-  for (int row = 0; row < count(); ++row) ShowExplanation(*item(row));
+  model_->ShowExplanations(shown);
 }
 
-void LogView::ShowExplanation(QListWidgetItem& line) const {
-  const QString explanation = line.data(kExplanationRole).toString();
-  // While a task turns the explanations off, neither the tooltip nor a screen reader gives
-  // them.
-  const bool shown = !explanation.isEmpty() && explanationsShown_;
-  // As rich text, which a tooltip wraps to a width that fits the screen.
-  line.setToolTip(shown ? AsToolTip(explanation) : QString());
-  // A screen reader reads the meaning after the line.
-  line.setData(Qt::AccessibleDescriptionRole, shown ? explanation : QString());
+void LogView::AppendLines(const LogLines& lines) {
+  model_->AppendAll(lines);
 }
 
-void LogView::AppendLines(const std::vector<std::string>& lines) {
-  if (lines.empty()) return;
-  const int first = count();
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) texts.append(ShownText(line));
-  // One insertion for them all; their data is filled in before anything is shown.
-  addItems(texts);
-  {
-    const QSignalBlocker quiet(model());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      Describe(*item(first + static_cast<int>(i)), lines[i]);
-    }
-  }
-  viewport()->update();
+void LogView::Clear() {
+  model_->Clear();
 }
 
 void LogView::MarkErrorLine(int index, const QString& explanation) {
-  QListWidgetItem* line = item(index);
-  if (line == nullptr) return;
-  // The error lines stand out among the messages.
-  line->setForeground(ActiveTheme().errorLogLine);
-  line->setData(kExplanationRole, explanation);
-  ShowExplanation(*line);
+  model_->MarkError(index, explanation);
 }
 
 void LogView::RemoveLinesFrom(int lineCount) {
   const int kept = std::max(lineCount, 0);
-  if (kept >= count()) return;
+  if (kept >= LineCount()) return;
   // The widest line is measured again only when it may have been among those removed.
   bool widestRemoved = false;
-  for (int row = kept; row < count() && !widestRemoved; ++row) {
+  for (int row = kept; row < LineCount() && !widestRemoved; ++row) {
     widestRemoved = LineWidth(row) >= widestLine_;
   }
-  model()->removeRows(kept, count() - kept);
+  model_->RemoveFrom(kept);
   if (widestRemoved) {
     MeasureAllLines();
   } else {
@@ -123,16 +91,11 @@ void LogView::RemoveLinesFrom(int lineCount) {
 }
 
 std::string LogView::Line(int index) const {
-  const QListWidgetItem* line = item(index);
-  if (index < 0 || line == nullptr) return {};
-  const QVariant kept = line->data(kBytesRole);
-  if (!kept.isValid()) return ToBytes(line->text());
-  const QByteArray bytes = kept.toByteArray();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return std::string(model_->Line(index));
 }
 
 int LogView::LineHeight() const {
-  if (lineHeight_ <= 0 && count() > 0) {
+  if (lineHeight_ <= 0 && LineCount() > 0) {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     lineHeight_ = itemDelegate()->sizeHint(option, model()->index(0, 0)).height();
@@ -144,17 +107,15 @@ int LogView::LineWidth(int row) const {
   // In a fixed-pitch font every printable ASCII character advances as far as the others, so
   // such a line needs its length in characters and the margins, which one line measured gives:
   // a long run appends tens of thousands of lines, and measuring each would shape its text.
-  const QListWidgetItem* line = item(row);
-  const QString text = line == nullptr ? QString() : line->text();
-  const bool plain = std::all_of(text.begin(), text.end(),
-                                 [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
-  if (plain && margins_ >= 0) return margins_ + static_cast<int>(text.size()) * advance_;
+  const std::string_view bytes = model_->Line(row);
+  const bool plain = PrintableAscii(bytes);
+  if (plain && margins_ >= 0) return margins_ + static_cast<int>(bytes.size()) * advance_;
   QStyleOptionViewItem option;
   initViewItemOption(&option);
   const int width = itemDelegate()->sizeHint(option, model()->index(row, 0)).width();
   if (plain && margins_ < 0 && QFontInfo(font()).fixedPitch()) {
     advance_ = fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    margins_ = width - static_cast<int>(text.size()) * advance_;
+    margins_ = width - static_cast<int>(bytes.size()) * advance_;
   }
   return width;
 }
@@ -163,7 +124,7 @@ void LogView::MeasureAllLines() {
   margins_ = -1;
   lineHeight_ = 0;
   widestLine_ = 0;
-  for (int row = 0; row < count(); ++row) widestLine_ = std::max(widestLine_, LineWidth(row));
+  MeasureLines(0, LineCount() - 1);
   updateGeometries();
   viewport()->update();
 }
@@ -181,7 +142,7 @@ QModelIndex LogView::indexAt(const QPoint& point) const {
     return {};
   }
   const int row = y / LineHeight();
-  return row < count() ? model()->index(row, 0) : QModelIndex();
+  return row < LineCount() ? model()->index(row, 0) : QModelIndex();
 }
 
 void LogView::scrollTo(const QModelIndex& index, ScrollHint hint) {
@@ -205,10 +166,14 @@ void LogView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   bar->setValue(value);
 }
 
+void LogView::MeasureLines(int first, int last) {
+  for (int row = first; row <= last; ++row) widestLine_ = std::max(widestLine_, LineWidth(row));
+}
+
 void LogView::rowsInserted(const QModelIndex& parent, int start, int end) {
   // Only the new lines are measured and placed; the lines above them stay where they are.
   QAbstractItemView::rowsInserted(parent, start, end);
-  for (int row = start; row <= end; ++row) widestLine_ = std::max(widestLine_, LineWidth(row));
+  MeasureLines(start, end);
   updateGeometries();
   viewport()->update();
 }
@@ -217,7 +182,7 @@ void LogView::reset() {
   margins_ = -1;
   lineHeight_ = 0;
   widestLine_ = 0;
-  QListWidget::reset();
+  QListView::reset();
 }
 
 void LogView::doItemsLayout() {
@@ -230,7 +195,7 @@ void LogView::updateGeometries() {
   QScrollBar* vertical = verticalScrollBar();
   vertical->setSingleStep(height);
   vertical->setPageStep(viewport()->height());
-  vertical->setRange(0, std::max(0, count() * height - viewport()->height()));
+  vertical->setRange(0, std::max(0, LineCount() * height - viewport()->height()));
   QScrollBar* horizontal = horizontalScrollBar();
   horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
   horizontal->setPageStep(viewport()->width());
@@ -251,7 +216,7 @@ int LogView::verticalOffset() const {
 }
 
 QModelIndex LogView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
-  if (count() == 0) return {};
+  if (LineCount() == 0) return {};
   const QModelIndex current = currentIndex();
   const int perPage = std::max(1, viewport()->height() / LineHeight());
   int row = current.isValid() ? current.row() : 0;
@@ -274,13 +239,13 @@ QModelIndex LogView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
       row = 0;
       break;
     case MoveEnd:
-      row = count() - 1;
+      row = LineCount() - 1;
       break;
     case MoveLeft:
     case MoveRight:
       break;
   }
-  return model()->index(std::clamp(row, 0, count() - 1), 0);
+  return model()->index(std::clamp(row, 0, LineCount() - 1), 0);
 }
 
 void LogView::setSelection(const QRect&, QItemSelectionModel::SelectionFlags) {
@@ -288,12 +253,12 @@ void LogView::setSelection(const QRect&, QItemSelectionModel::SelectionFlags) {
 }
 
 void LogView::paintEvent(QPaintEvent* event) {
-  if (count() == 0) return;
+  if (LineCount() == 0) return;
   QPainter painter(viewport());
   const int height = LineHeight();
   const QRect area = event->rect();
   const int first = std::max(0, (area.top() + verticalOffset()) / height);
-  const int last = std::min(count() - 1, (area.bottom() + verticalOffset()) / height);
+  const int last = std::min(LineCount() - 1, (area.bottom() + verticalOffset()) / height);
   QStyleOptionViewItem option;
   initViewItemOption(&option);
   const QModelIndex current = currentIndex();
@@ -311,29 +276,34 @@ void LogView::paintEvent(QPaintEvent* event) {
 }
 
 void LogView::changeEvent(QEvent* event) {
-  QListWidget::changeEvent(event);
+  QListView::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
     MeasureAllLines();
   }
-  if (event->type() == QEvent::PaletteChange) {
-    // Another theme: the error lines take its colour.
-    for (int row = 0; row < count(); ++row) {
-      QListWidgetItem* line = item(row);
-      if (line->foreground().style() != Qt::NoBrush) {
-        line->setForeground(ActiveTheme().errorLogLine);
-      }
-    }
-  }
+  // Another theme: the error lines take its colour, which they ask for when painted.
+  if (event->type() == QEvent::PaletteChange) viewport()->update();
+}
+
+void LogView::ScrollToBottomSoon() {
+  if (scrollQueued_) return;
+  scrollQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        scrollQueued_ = false;
+        scrollToBottom();
+      },
+      Qt::QueuedConnection);
 }
 
 bool LogView::LastLineInView() const {
-  if (count() == 0) return true;
-  const QRect last = visualRect(model()->index(count() - 1, 0));
+  if (LineCount() == 0) return true;
+  const QRect last = visualRect(model()->index(LineCount() - 1, 0));
   return last.top() >= 0 && last.bottom() < viewport()->height();
 }
 
 void LogView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  QListWidget::currentChanged(current, previous);
+  QListView::currentChanged(current, previous);
   // A screen reader reads the line the focus moves to. The list's own notice names the line by
   // its place in the list's layout, which this view does not keep.
   if (QAccessible::isActive() && current.isValid() && hasFocus()) {
@@ -346,12 +316,12 @@ void LogView::currentChanged(const QModelIndex& current, const QModelIndex& prev
 void LogView::focusInEvent(QFocusEvent* event) {
   const bool byKeyboard =
       event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-  if (count() > 0 && (byKeyboard || !currentIndex().isValid())) {
-    const QModelIndex newest = model()->index(count() - 1, 0);
+  if (LineCount() > 0 && (byKeyboard || !currentIndex().isValid())) {
+    const QModelIndex newest = model()->index(LineCount() - 1, 0);
     setCurrentIndex(newest);
     scrollTo(newest);
   }
-  QListWidget::focusInEvent(event);
+  QListView::focusInEvent(event);
   viewport()->update();
 }
 
@@ -362,7 +332,7 @@ void LogView::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  QListWidget::keyPressEvent(event);
+  QListView::keyPressEvent(event);
 }
 
 }  // namespace korvane::desktop

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "desktop/log_model.h"
 
 namespace korvane::desktop {
 
@@ -13,10 +14,11 @@ namespace korvane::desktop {
 // Double-click or Enter on a line reports it with lineActivated. With the focus, the current
 // line is marked; Tab or Backtab into the log makes the newest line the current one.
 //
-// Every line has the same height, so the log places its lines itself: line i lies at i times
-// that height. A list view would lay out every line again on each append, and a run appends
-// a line per press, so a press late in a long run would cost in proportion to the log.
-class LogView final : public QListWidget {
+// The lines are a LogModel's rows, which the log owns. Every line has the same height, so the
+// log places its lines itself: line i lies at i times that height. A list view would lay out
+// every line again on each append, and a run appends a line per press, so a press late in a
+// long run would cost in proportion to the log.
+class LogView final : public QListView {
   Q_OBJECT
 
  public:
@@ -34,13 +36,19 @@ class LogView final : public QListWidget {
   void ShowExplanations(bool shown);
 
   // Adds each of `lines` as a new last line, in order, placing and measuring them at once.
-  void AppendLines(const std::vector<std::string>& lines);
+  void AppendLines(const LogLines& lines);
+
+  // Removes every line.
+  void Clear();
 
   // The bytes of line `index`; empty outside the log.
   std::string Line(int index) const;
 
   // Number of lines.
-  int LineCount() const { return count(); }
+  int LineCount() const { return model_->rowCount(); }
+
+  // The lines, for reading a row's text, colour and tooltip as the view shows them.
+  const LogModel& Lines() const { return *model_; }
 
   // Removes the lines from line `lineCount` on; nothing when there are no more than that.
   void RemoveLinesFrom(int lineCount);
@@ -53,6 +61,10 @@ class LogView final : public QListWidget {
 
   // Scrolls just enough (or as `hint` asks) to show the line of `index` whole.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+  // scrollToBottom when the events are next handled (before the next paint); once however
+  // often asked meanwhile.
+  void ScrollToBottomSoon();
 
   // True when the last line is shown whole (or there is none).
   bool LastLineInView() const;
@@ -84,19 +96,17 @@ class LogView final : public QListWidget {
   int LineWidth(int row) const;
   // Measures every line again, after a font or style change.
   void MeasureAllLines();
-  // Gives `item` the bytes of its line where they differ from its text (a tab), and the colour
-  // and (while they are shown) the explanation of an error line.
-  void Describe(QListWidgetItem& item, std::string_view bytes) const;
+  // Measures the lines from `first` to `last` into widestLine_.
+  void MeasureLines(int first, int last);
 
+  LogModel* model_ = nullptr;
+  bool scrollQueued_ = false;
   mutable int lineHeight_ = 0;
   int widestLine_ = 0;
   // In a fixed-pitch font: the advance of a character and the margins of a line beside its
   // characters, from the first plain line measured; -1 until then.
   mutable int advance_ = 0;
   mutable int margins_ = -1;
-  bool explanationsShown_ = true;
-  // Gives `line` its explanation's tooltip and description, or none while they are off.
-  void ShowExplanation(QListWidgetItem& line) const;
 };
 
 }  // namespace korvane::desktop

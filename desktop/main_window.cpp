@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 #include "desktop/about_dialog.h"
 #include "desktop/core_words.h"
@@ -817,40 +818,6 @@ void CKrv1Dlg::RunToCursor() {
   RunUntil(editor_->textCursor().blockNumber());
 }
 
-namespace {
-
-// The presses Run to End made since it last painted, shown as one: the latest press's outcome
-// with the log lines, error lines and Watch rows of them all, and the marks of a new run when
-// the first of them started one.
-void Fold(std::optional<Outcome>& shown, Outcome press) {
-  if (!shown) {
-    shown = std::move(press);
-    return;
-  }
-  std::vector<ErrorLineWritten> errors = std::move(shown->errors);
-  errors.insert(errors.end(), press.errors.begin(), press.errors.end());
-  // The rows any of them wrote, each as the latest one left it.
-  std::vector<WatchRowShown> rows = std::move(shown->watchRows);
-  for (WatchRowShown& row : press.watchRows) {
-    const auto same = std::find_if(rows.begin(), rows.end(),
-                                   [&row](const WatchRowShown& r) { return r.row == row.row; });
-    if (same == rows.end()) {
-      rows.push_back(std::move(row));
-    } else {
-      *same = std::move(row);
-    }
-  }
-  const int firstLogLine = shown->firstLogLine;
-  const ErrorMarks marks = shown->marks == ErrorMarks::kReplaceRun ? shown->marks : press.marks;
-  shown = std::move(press);
-  shown->errors = std::move(errors);
-  shown->watchRows = std::move(rows);
-  shown->firstLogLine = firstLogLine;
-  shown->marks = marks;
-}
-
-}  // namespace
-
 void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
   if (runningToEnd_) return;
   const auto stopsBefore = [this, oneOff](int next) {
@@ -862,30 +829,35 @@ void CKrv1Dlg::RunUntil(std::optional<int> oneOff) {
   heldSpeech_.emplace();
   // The panes take what the presses write at each paint.
   window_->Hold(true);
-  std::optional<Outcome> unshown;
+  // The presses made since the last paint, shown as one at the next.
+  Outcome unshown;
   QString stoppedAt;
   QElapsedTimer sincePaint;
   sincePaint.start();
   for (;;) {
-    Outcome press = korvane::RunCommand(*bench_, CommandId::kExecute);
-    const bool goesOn = press.running && !press.pastTheLastLine && !stopsBefore(press.nextLine);
-    if (goesOn && !press.errors.empty() && stopAtErrorsAction_->isChecked()) {
-      stoppedAt =
-          tr("Run to End stopped at an error: %1").arg(FromBytes(press.errors.front().text));
+    const std::size_t errorsBefore = unshown.press ? unshown.errors.size() : 0;
+    const PressOutcome& press = AddPress(*bench_, unshown);
+    const bool goesOn =
+        IsRunning(bench_->run) && !IsPastTheLastLine(bench_->run) && !stopsBefore(press.nextLine);
+    if (goesOn && unshown.errors.size() > errorsBefore && stopAtErrorsAction_->isChecked()) {
+      stoppedAt = tr("Run to End stopped at an error: %1")
+                      .arg(FromBytes(unshown.errors[errorsBefore].text));
     }
-    Fold(unshown, std::move(press));
     if (!goesOn || !stoppedAt.isEmpty()) break;
     if (sincePaint.elapsed() >= runPaintMilliseconds_) {
       window_->ShowHeld();
-      Show(std::move(*unshown));
-      unshown.reset();
+      FinishPresses(*bench_, unshown);
+      Show(std::exchange(unshown, Outcome{}));
       QCoreApplication::processEvents();
       sincePaint.restart();
       if (stopRequested_ || closeAfterRun_) break;
     }
   }
   window_->Hold(false);
-  if (unshown) Show(std::move(*unshown));
+  if (unshown.press) {
+    FinishPresses(*bench_, unshown);
+    Show(std::move(unshown));
+  }
   runningToEnd_ = false;
   if (stopRequested_) RunCommand(CommandId::kStop);
   stopRequested_ = false;
@@ -1001,7 +973,7 @@ void CKrv1Dlg::ShowStatusMessage(const QString& text) {
 void CKrv1Dlg::BeforeAsking(std::string_view prompt) {
   // The dialog's first paint shows the line.
   editor_->ShowRunLineSoon(bench_->run.currentLine);
-  log_->scrollToBottom();
+  log_->ScrollToBottomSoon();
   ShowStatusMessage(tr("Waiting for the value of <%1> (line %2)")
                         .arg(FromBytes(AskedLetter(prompt)),
                              QString::fromStdString(LineNumberText(bench_->run.currentLine))));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "interpreter/trace.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "interpreter/narration.h"
@@ -11,9 +13,14 @@
 
 namespace korvane {
 
-TraceRow MakeTraceRow(const Workbench& bench, long long press, const PressRecord& record,
-                      const RunState& runBefore) {
-  TraceRow row;
+namespace {
+
+// Fills `row` as MakeTraceRow makes it. With `previous`, the row of the press just before in
+// the same run, the letters are taken from it and only those the press wrote are looked at
+// again: a press changes no other letter (Step Back relies on that too), and a long run makes
+// a row per press.
+void FillTraceRow(const Workbench& bench, long long press, const PressRecord& record,
+                  const RunState& runBefore, const TraceRow* previous, TraceRow& row) {
   row.press = press;
   row.line = record.handledLine;
   row.kind = record.kind;
@@ -28,9 +35,22 @@ TraceRow MakeTraceRow(const Workbench& bench, long long press, const PressRecord
   row.skipped = record.handledLine != kNoLine && record.handledLine != runBefore.currentLine + 1;
   row.running = IsRunning(bench.run);
   const VariableTable& after = bench.variables;
-  for (std::size_t k = 1; k <= kLetterCount; ++k) {
-    if (after.declared[k] == 0) continue;
-    row.declared |= std::uint32_t{1} << k;
+  std::uint32_t letters = ~std::uint32_t{0};
+  if (previous != nullptr) {
+    row.declared = previous->declared;
+    row.values = previous->values;
+    letters = record.assigned;
+  }
+  for (letters &= ~std::uint32_t{1}; letters != 0; letters &= letters - 1) {
+    const auto k = static_cast<std::size_t>(std::countr_zero(letters));
+    if (k > kLetterCount) break;
+    const std::uint32_t bit = std::uint32_t{1} << k;
+    if (after.declared[k] == 0) {
+      row.declared &= ~bit;
+      row.values[k] = {};
+      continue;
+    }
+    row.declared |= bit;
     row.values[k] = after.values[k].bytes;
   }
   if (record.handledLine != kNoLine) {
@@ -41,14 +61,26 @@ TraceRow MakeTraceRow(const Workbench& bench, long long press, const PressRecord
         record.kind == StatementKind::OST_IF && record.handledLine + 1 < bench.run.lineCount;
     if (row.hasCondition) row.condition = reader.Read(bench.window, record.handledLine + 1, count);
   }
+}
+
+}  // namespace
+
+TraceRow MakeTraceRow(const Workbench& bench, long long press, const PressRecord& record,
+                      const RunState& runBefore) {
+  TraceRow row;
+  FillTraceRow(bench, press, record, runBefore, nullptr, row);
   return row;
 }
 
 void AddTraceRow(Workbench& bench, const PressRecord& record, const RunState& runBefore) {
   TraceTable& trace = bench.trace;
   if (!IsRunning(runBefore)) trace.runStart = trace.rows.size();
-  const auto press = static_cast<long long>(trace.rows.size() - trace.runStart) + 1;
-  TraceRow row = MakeTraceRow(bench, press, record, runBefore);
+  const std::size_t index = trace.rows.size();
+  const auto press = static_cast<long long>(index - trace.runStart) + 1;
+  TraceRow& row = trace.rows.emplace_back();
+  // A start press finds the letters reset; a later one those the row before left.
+  const TraceRow* previous = index > trace.runStart ? &trace.rows[index - 1] : nullptr;
+  FillTraceRow(bench, press, record, runBefore, previous, row);
   // The predictions made for this press are judged by the values it left.
   row.predictions = std::move(trace.pending);
   trace.pending.clear();
@@ -57,7 +89,6 @@ void AddTraceRow(Workbench& bench, const PressRecord& record, const RunState& ru
     const std::optional<NumberBytes> value = PredictedValue(prediction.text);
     prediction.right = value && (row.declared >> k & 1U) != 0 && *value == row.values[k];
   }
-  trace.rows.push_back(std::move(row));
 }
 
 std::string TraceNarration(std::span<const TraceRow> rows, std::size_t index) {

@@ -108,15 +108,17 @@ std::string MarkRows(const Workbench& bench, Outcome& outcome) {
 
 // What the Execute press just remembered did, from its record and the old entries of the
 // letters it changed, which the history keeps for Step Back; a letter written with the value
-// it had has none there.
-PressOutcome PressOf(const PressRecord& record, const PressHistory& history, bool started) {
-  PressOutcome press;
+// it had has none there. Into `press`, whose list of letters keeps its room (a Run to End
+// notes every press into the same one).
+void NotePress(const PressRecord& record, const PressHistory& history, bool started,
+               PressOutcome& press) {
   press.handledLine = record.handledLine;
   press.kind = record.kind;
   press.nextLine = record.nextLine;
   press.started = started;
   press.firstLogLine = record.firstLogLine;
   press.logLineEnd = record.logLineEnd;
+  press.letters.clear();
   const std::size_t firstSaved = history.presses.back().firstLetter;
   for (std::uint32_t letters = record.assigned; letters != 0; letters &= letters - 1) {
     const auto k = static_cast<std::size_t>(std::countr_zero(letters));
@@ -129,7 +131,6 @@ PressOutcome PressOf(const PressRecord& record, const PressHistory& history, boo
     }
     press.letters.push_back(write);
   }
-  return press;
 }
 
 // Notes the error lines the command writes while it lives.
@@ -158,7 +159,8 @@ bool CarryOut(Workbench& bench, CommandId command, std::string_view argument, Ou
       bench.givenAnswers = argument;
       const PressRecord record = ExecuteRemembered(bench);
       bench.givenAnswers = {};
-      outcome.press = PressOf(record, bench.history, started);
+      if (!outcome.press) outcome.press.emplace();
+      NotePress(record, bench.history, started, *outcome.press);
       return true;
     }
     case CommandId::kStepBack:
@@ -270,26 +272,27 @@ std::optional<ErrorLineWritten> ErrorLineAt(Workbench& bench, int logIndex) {
   return Written(bench, {logIndex, fields->code, fields->line, std::move(text)});
 }
 
-Outcome RunCommand(Workbench& bench, CommandId command, std::string_view argument) {
-  Outcome outcome;
-  outcome.command = command;
+namespace {
+
+// Carries out `command` and notes in `outcome` what it did: the press or Step Back, the log
+// lines it wrote (after those `outcome` holds already), the error lines it wrote added to
+// those of `outcome`, and what becomes of the error marks. The state it leaves is FinishOutcome's.
+void CarryOutNoting(Workbench& bench, CommandId command, std::string_view argument,
+                    Outcome& outcome) {
   WindowOperations& window = bench.window;
   const int logBefore = window.GetLogLineCount();
-  bench.watchShown.rowsWritten = 0;
-  {
-    NotingErrors noting(bench);
-    const bool ours = command != CommandId::kExit && command != CommandId::kAbout;
-    if (ours && command != CommandId::kExecute && command != CommandId::kStepBack) {
-      ForgetPresses(bench);
-    }
-    outcome.carriedOut = CarryOut(bench, command, argument, outcome);
-    const int logAfter = window.GetLogLineCount();
-    outcome.logCut = logAfter < logBefore || (command == CommandId::kNewLog && logBefore > 0);
-    outcome.firstLogLine = outcome.logCut ? logAfter : logBefore;
-    outcome.logLineEnd = logAfter;
-
-    for (const ErrorLineNote& note : noting.Notes()) outcome.errors.push_back(Written(bench, note));
+  NotingErrors noting(bench);
+  const bool ours = command != CommandId::kExit && command != CommandId::kAbout;
+  if (ours && command != CommandId::kExecute && command != CommandId::kStepBack) {
+    ForgetPresses(bench);
   }
+  outcome.carriedOut = CarryOut(bench, command, argument, outcome);
+  const int logAfter = window.GetLogLineCount();
+  outcome.logCut = logAfter < logBefore || (command == CommandId::kNewLog && logBefore > 0);
+  outcome.firstLogLine = outcome.logCut ? logAfter : logBefore;
+  outcome.logLineEnd = logAfter;
+  for (const ErrorLineNote& note : noting.Notes()) outcome.errors.push_back(Written(bench, note));
+
   if (outcome.press) {
     outcome.marks = outcome.press->started ? ErrorMarks::kReplaceRun : ErrorMarks::kAddToRun;
   } else if (outcome.stepBack == StepBackOutcome::kSteppedBack) {
@@ -298,7 +301,11 @@ Outcome RunCommand(Workbench& bench, CommandId command, std::string_view argumen
     // The check's marks: those of this check only.
     outcome.marks = ErrorMarks::kReplaceCheck;
   }
+}
 
+// Notes in `outcome` the state the command carried out left: the run, its lines, the Watch
+// rows written since the rows written were last cleared and their marks, the status line.
+void FinishOutcome(Workbench& bench, Outcome& outcome) {
   outcome.run = bench.run;
   outcome.running = IsRunning(bench.run);
   outcome.pastTheLastLine = IsPastTheLastLine(bench.run);
@@ -312,7 +319,7 @@ Outcome RunCommand(Workbench& bench, CommandId command, std::string_view argumen
     outcome.reason = std::string(StepBackStatusText(*outcome.stepBack));
     outcome.status = outcome.reason;
     outcome.runStatus.reset();
-    return outcome;
+    return;
   }
   if (outcome.press || outcome.stepBack) {
     outcome.watchMarks = LatestWatchMarks(bench);
@@ -323,7 +330,39 @@ Outcome RunCommand(Workbench& bench, CommandId command, std::string_view argumen
       outcome.spokenStatus.append(outcome.status).append("; changed: ").append(changes);
     }
   }
+}
+
+}  // namespace
+
+Outcome RunCommand(Workbench& bench, CommandId command, std::string_view argument) {
+  Outcome outcome;
+  outcome.command = command;
+  bench.watchShown.rowsWritten = 0;
+  CarryOutNoting(bench, command, argument, outcome);
+  FinishOutcome(bench, outcome);
   return outcome;
+}
+
+const PressOutcome& AddPress(Workbench& bench, Outcome& presses) {
+  const bool first = !presses.press;
+  if (first) {
+    presses = Outcome{};
+    // The Watch rows of every press of the fold, each as the latest press left it.
+    bench.watchShown.rowsWritten = 0;
+  }
+  const int firstLogLine = presses.firstLogLine;
+  const ErrorMarks marks = presses.marks;
+  CarryOutNoting(bench, CommandId::kExecute, {}, presses);
+  if (!first) {
+    presses.firstLogLine = firstLogLine;
+    // A fold whose first press started a run replaces the marks of the run before.
+    if (marks == ErrorMarks::kReplaceRun) presses.marks = marks;
+  }
+  return *presses.press;
+}
+
+void FinishPresses(Workbench& bench, Outcome& presses) {
+  FinishOutcome(bench, presses);
 }
 
 }  // namespace korvane

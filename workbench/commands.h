@@ -25,6 +25,17 @@ struct Workbench;
 // only shows the state. Never fails: a fault of the program is a log line.
 Outcome RunCommand(Workbench& bench, CommandId command, std::string_view argument = {});
 
+// Execute pressed as RunCommand presses it, folded into `presses` (Run to End between two
+// paints): an outcome without a press starts a new fold. The presses of a fold show as one
+// command: the log lines and error lines of them all (the first press's first log line on),
+// the Watch rows any of them wrote and, once FinishPresses has made it, the state after the
+// latest press with its status line and marks, exactly as RunCommand gives for it. Only the
+// latest press's status is made. Gives what this press did; never fails.
+const PressOutcome& AddPress(Workbench& bench, Outcome& presses);
+
+// Notes in `presses`, a fold of AddPress, the state and status after its latest press; once.
+void FinishPresses(Workbench& bench, Outcome& presses);
+
 // New Log: empties the log and writes nothing into the fresh one.
 void NewLog(Workbench& bench);
 

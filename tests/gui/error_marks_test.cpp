@@ -9,6 +9,7 @@
 
 #include "gui_fixture.h"
 #include "language/error_explanations.h"
+#include "tests/gui/log_rows.h"
 
 namespace korvane::desktop {
 namespace {
@@ -128,17 +129,17 @@ TEST_F(MainWindowTest, ErrorLinesOfTheLogStandOutInTheirOwnColour) {
   Choose("Tools", "Syntax Check");
   const LogView& log = window->OutputMemo();
   ASSERT_EQ(log.Line(1), "ERROR#06: LINE#__ VARIABLE:_ DESCRIPTION:END_EXPECTED");
-  const QBrush plain = log.item(0)->foreground();
-  const QBrush error = log.item(1)->foreground();
+  const QBrush plain = LogRowColour(log, 0);
+  const QBrush error = LogRowColour(log, 1);
   EXPECT_NE(error, plain);
-  for (const int i : {0, 2, 3}) EXPECT_EQ(log.item(i)->foreground(), plain) << i;
+  for (const int i : {0, 2, 3}) EXPECT_EQ(LogRowColour(log, i), plain) << i;
   // The shown text is the line itself.
-  EXPECT_EQ(log.item(1)->text().toStdString(), log.Line(1));
+  EXPECT_EQ(LogRowText(log, 1).toStdString(), log.Line(1));
 }
 
 // A double-click on a log line, as the platform delivers it.
 void DoubleClick(LogView& log, int row) {
-  const QPoint at = log.visualItemRect(log.item(row)).center();
+  const QPoint at = LogRowRect(log, row).center();
   QTest::mouseClick(log.viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(log.viewport(), Qt::LeftButton, {}, at);
   QTest::mouseRelease(log.viewport(), Qt::LeftButton, {}, at);
@@ -156,9 +157,9 @@ TEST_F(MainWindowTest, AnErrorThatNamesNoLineLeadsToItsLikelyLine) {
   EXPECT_EQ(window->StatusLine().text(), status);
   // The error line's tooltip explains it; a message has none.
   // (as rich text, which a tooltip wraps)
-  EXPECT_EQ(QTextDocumentFragment::fromHtml(log.item(1)->toolTip()).toPlainText().toStdString(),
+  EXPECT_EQ(QTextDocumentFragment::fromHtml(LogRowToolTip(log, 1)).toPlainText().toStdString(),
             ExplainError(6)->explanation);
-  EXPECT_TRUE(log.item(0)->toolTip().isEmpty());
+  EXPECT_TRUE(LogRowToolTip(log, 0).isEmpty());
 
   // An Optimize error points at no line: the cursor stays, the status line says so.
   window->InMemo().moveCursor(QTextCursor::Start);

@@ -14,6 +14,7 @@
 
 #include "desktop/file_chooser.h"
 #include "gui_fixture.h"
+#include "tests/gui/log_rows.h"
 #include "workbench/file_commands.h"
 #include "workbench/program_file.h"
 
@@ -84,12 +85,12 @@ TEST_F(FirstHourTest, TheLogTooltipWrapsWithinTheWindow) {
   window->RunCommand(CommandId::kSyntaxCheck);
   LogView& log = window->OutputMemo();
   int errorRow = -1;
-  for (int row = 0; row < log.count(); ++row) {
+  for (int row = 0; row < log.LineCount(); ++row) {
     if (log.Line(row).rfind("ERROR#", 0) == 0) errorRow = row;
   }
   ASSERT_GE(errorRow, 0);
-  const QRect line = log.visualItemRect(log.item(errorRow));
-  QToolTip::showText(log.viewport()->mapToGlobal(line.center()), log.item(errorRow)->toolTip(),
+  const QRect line = LogRowRect(log, errorRow);
+  QToolTip::showText(log.viewport()->mapToGlobal(line.center()), LogRowToolTip(log, errorRow),
                      log.viewport());
   QWidget* tip = nullptr;
   for (QWidget* widget : QApplication::topLevelWidgets()) {

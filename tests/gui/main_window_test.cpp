@@ -10,6 +10,7 @@
 #include "desktop/fonts.h"
 #include "desktop/layout.h"
 #include "gui_fixture.h"
+#include "tests/gui/log_rows.h"
 #include "window/headless_window.h"
 #include "workbench/system_files.h"
 
@@ -169,7 +170,7 @@ TEST_F(MainWindowTest, ErrorLinesLeadToTheirProgramLine) {
   LogView& log = window->OutputMemo();
   // A double-click as the platform delivers it: press, release, double-click, release.
   const auto doubleClick = [&log](int row) {
-    const QPoint at = log.visualItemRect(log.item(row)).center();
+    const QPoint at = LogRowRect(log, row).center();
     QTest::mouseClick(log.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(log.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(log.viewport(), Qt::LeftButton, {}, at);
@@ -181,13 +182,13 @@ TEST_F(MainWindowTest, ErrorLinesLeadToTheirProgramLine) {
   // Enter on the current line does the same; other lines and lines past the text do nothing.
   window->InMemo().moveCursor(QTextCursor::Start);
   log.setFocus();
-  log.setCurrentRow(0);
+  log.setCurrentIndex(log.model()->index(0, 0));
   QTest::keyClick(&log, Qt::Key_Return);
   EXPECT_EQ(window->InMemo().textCursor().blockNumber(), 0);
   doubleClick(2);
   EXPECT_EQ(window->InMemo().textCursor().blockNumber(), 0);
   log.setFocus();
-  log.setCurrentRow(1);
+  log.setCurrentIndex(log.model()->index(1, 0));
   QTest::keyClick(&log, Qt::Key_Enter);
   EXPECT_EQ(window->InMemo().textCursor().blockNumber(), 2);
   EXPECT_EQ(Log().size(), 3u);  // the log itself is unchanged

@@ -18,6 +18,7 @@
 #include "desktop/program_editor.h"
 #include "desktop/program_highlighter.h"
 #include "desktop/watch_grid.h"
+#include "tests/gui/log_rows.h"
 #include "tests/test_support.h"
 
 namespace korvane::desktop {
@@ -85,12 +86,21 @@ TEST_F(PanesTest, CharactersOutsideLatin1BecomeAQuestionMark) {
 
 TEST_F(PanesTest, LogShowsTabsExpandedAndCannotBeSelected) {
   window_.AppendLog("a\tb");
-  ASSERT_EQ(log_.count(), 1);
-  EXPECT_EQ(log_.item(0)->text(), QStringLiteral("a       b"));
+  ASSERT_EQ(log_.LineCount(), 1);
+  EXPECT_EQ(LogRowText(log_, 0), QStringLiteral("a       b"));
   EXPECT_EQ(window_.GetLogLine(0), "a\tb");
-  QTest::mouseClick(log_.viewport(), Qt::LeftButton, {},
-                    log_.visualItemRect(log_.item(0)).center());
-  EXPECT_TRUE(log_.selectedItems().isEmpty());
+  QTest::mouseClick(log_.viewport(), Qt::LeftButton, {}, LogRowRect(log_, 0).center());
+  EXPECT_TRUE(log_.selectionModel()->selectedIndexes().isEmpty());
+}
+
+TEST_F(PanesTest, CopyTakesTheCurrentLogLineAsShown) {
+  window_.AppendLog("first");
+  window_.AppendLog("se\tcond \xe9");
+  window_.AppendLog("third");
+  log_.setCurrentIndex(log_.model()->index(1, 0));
+  QApplication::clipboard()->clear();
+  QTest::keySequence(&log_, QKeySequence::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("se      cond \u00e9"));
 }
 
 TEST_F(PanesTest, WatchColumnWidthsAndHeader) {

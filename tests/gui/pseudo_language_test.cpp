@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLayout>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include "desktop/translations.h"
 #include "gui_fixture.h"
 #include "language/error_explanations.h"
+#include "tests/gui/log_rows.h"
 
 namespace korvane::desktop {
 namespace {
@@ -366,8 +368,8 @@ TEST_F(PseudoLanguageTest, EveryTextOfARunIsTranslated) {
   }
   // the error lines' explanations, on the log's lines and on the marks of the program
   LogView& log = window->OutputMemo();
-  for (int row = 0; row < log.count(); ++row) {
-    check("log line's explanation", log.item(row)->data(Qt::AccessibleDescriptionRole).toString());
+  for (int row = 0; row < log.LineCount(); ++row) {
+    check("log line's explanation", LogRow(log, row, Qt::AccessibleDescriptionRole).toString());
   }
   for (int line = 0; line < window->InMemo().blockCount(); ++line) {
     const QString mark = window->InMemo().ErrorMark(line);

@@ -67,7 +67,8 @@ TEST_F(MainWindowTest, TheStatusLineSaysWhatTheRunIsDoing) {
 }
 
 // Once the input dialog's events are handled, before it paints, the editor highlights the
-// line that asks and shows it, however far Run to End has come since it last painted.
+// line that asks and shows it, and the log shows the lines up to the question, however far
+// Run to End has come since it last painted.
 TEST_F(MainWindowTest, TheDialogOpensOverTheLineThatAsks) {
   std::string text = "var a;\nbegin\n";
   for (int line = 2; line < 300; ++line)
@@ -77,6 +78,8 @@ TEST_F(MainWindowTest, TheDialogOpensOverTheLineThatAsks) {
   struct Asked {
     int highlighted;
     bool inView;
+    std::string newestLogLine;  // the newest line the log shows
+    bool logLineInView;
   };
   std::vector<Asked> asked;
   whileAsking = [&] {
@@ -84,8 +87,10 @@ TEST_F(MainWindowTest, TheDialogOpensOverTheLineThatAsks) {
     ProgramEditor& editor = window->InMemo();
     const QList<QTextEdit::ExtraSelection> marks = editor.extraSelections();
     const QTextCursor start(editor.document()->findBlockByNumber(window->bench().run.currentLine));
+    const LogView& log = window->OutputMemo();
     asked.push_back({marks.size() == 1 ? marks[0].cursor.blockNumber() : -1,
-                     editor.viewport()->rect().contains(editor.cursorRect(start))});
+                     editor.viewport()->rect().contains(editor.cursorRect(start)),
+                     log.Line(log.LineCount() - 1), log.LastLineInView()});
   };
   Choose("Tools", "Run to End");
   ASSERT_EQ(asked.size(), 2U);
@@ -93,6 +98,11 @@ TEST_F(MainWindowTest, TheDialogOpensOverTheLineThatAsks) {
   EXPECT_EQ(asked[1].highlighted, 290);
   EXPECT_TRUE(asked[0].inView);
   EXPECT_TRUE(asked[1].inView);
+  // The log shows every line up to the question, the newest in view.
+  EXPECT_EQ(asked[0].newestLogLine, "MESSAGE: The line #150 has been recognized: OST_RDLN");
+  EXPECT_EQ(asked[1].newestLogLine, "MESSAGE: The line #290 has been recognized: OST_RDLN");
+  EXPECT_TRUE(asked[0].logLineInView);
+  EXPECT_TRUE(asked[1].logLineInView);
 }
 
 TEST_F(MainWindowTest, AScreenReaderHearsEachPressWithTheValuesItChanged) {

@@ -2,8 +2,11 @@
 // Runs through the window: Execute clicked press by press with the input dialog answered by
 // typing, Stop, Run to End, and the extras that follow a run.
 #include <QTextBlock>
+#include <limits>
 
 #include "gui_fixture.h"
+#include "interpreter/trace.h"
+#include "tests/gui/log_rows.h"
 
 namespace korvane::desktop {
 namespace {
@@ -196,6 +199,65 @@ TEST_F(MainWindowTest, RunToEndLogsWhatPressingByHandDoes) {
             }));
   EXPECT_EQ(window->Watch().Cell(1, 1), kZero);
   EXPECT_EQ(window->Watch().Cell(2, 1), "0000.0000.0000.0000.0000.0001.");
+}
+
+// What the window shows of a run: the status line and what it gives a screen reader, the
+// Watch with its decimal tooltips and marked rows, the log with each line's colour and
+// tooltip, the program's error marks and run lines, and the trace rows.
+std::vector<std::string> ShownRun(const CKrv1Dlg& window) {
+  std::vector<std::string> shown = {window.StatusLine().text().toStdString(),
+                                    window.StatusLine().accessibleName().toStdString()};
+  const WatchGrid& watch = window.Watch();
+  for (int row = 0; row < WatchGrid::kRows; ++row) {
+    // Row 0 is the header; the grid's own rows are the letters' rows.
+    const QTableWidgetItem* value = row == 0 ? nullptr : watch.item(row - 1, 1);
+    shown.push_back(watch.Cell(row, 0) + "|" + watch.Cell(row, 1) + "|" +
+                    (value == nullptr ? std::string() : value->toolTip().toStdString()) +
+                    (watch.IsHighlighted(row) ? "|marked" : ""));
+  }
+  const LogView& log = window.OutputMemo();
+  for (int row = 0; row < log.LineCount(); ++row) {
+    shown.push_back(log.Line(row) + "|" + LogRowColour(log, row).color().name().toStdString() +
+                    "|" + LogRowToolTip(log, row).toStdString());
+  }
+  const ProgramEditor& editor = window.InMemo();
+  for (const int line : editor.ErrorMarkLines()) {
+    shown.push_back(std::to_string(line) + ": " + editor.ErrorMark(line).toStdString());
+  }
+  shown.push_back("run " + std::to_string(editor.RunLine().value_or(-1)) + ", next " +
+                  std::to_string(editor.NextLine().value_or(-1)) + ", rows " +
+                  std::to_string(RunTraceRows(window.bench()).size()));
+  return shown;
+}
+
+// Run to End shows the presses it made between two paints as one: what it shows when it stops
+// is what pressing Execute as often shows, whether it painted after every press or only at the
+// end. The run writes several letters, one twice, raises a run-time error that does not stop
+// it, and stops before a breakpoint, still running.
+TEST_F(MainWindowTest, RunToEndShowsWhatPressingAsOftenShows) {
+  const std::string program =
+      "var a,b,c;\nbegin\na:=1;\nb:=33333333333333333333+1;\nc:=a+a;\na:=c+c;\nb:=2;\nend.";
+  constexpr int kBreakpoint = 6;  // b:=2
+  window->Operations().SetProgramText(program);
+  do {
+    Click("Execute");
+  } while (window->InMemo().NextLine() != kBreakpoint);
+  const std::vector<std::string> pressed = ShownRun(*window);
+  ASSERT_NE(pressed[0].find("next 06"), std::string::npos) << pressed[0];
+
+  // Every paint interval: a paint after each press, and one at the end only.
+  for (const qint64 interval : {qint64{0}, std::numeric_limits<qint64>::max()}) {
+    MakeWindow();
+    window->Operations().SetProgramText(program);
+    window->InMemo().ToggleBreakpoint(kBreakpoint);
+    // Off: the error does not end the run (the choice is remembered from the window before).
+    for (QAction* item : Menu("Tools")->actions()) {
+      if (Plain(item->text()) == "Stop at Errors" && item->isChecked()) item->trigger();
+    }
+    window->SetRunPaintInterval(interval);
+    Choose("Tools", "Run to End");
+    EXPECT_EQ(ShownRun(*window), pressed) << "paint interval " << interval;
+  }
 }
 
 TEST_F(MainWindowTest, RunToEndStopsWhenAJumpLeavesTheText) {

@@ -177,13 +177,13 @@ TEST_F(SpeechTest, TheLogLineTheFocusMovesToIsReadWithItsMeaning) {
   memo.setFocus(Qt::TabFocusReason);  // tabbed into
   ASSERT_TRUE(memo.hasFocus());
   int errorRow = -1;
-  for (int row = 0; row < memo.count(); ++row) {
+  for (int row = 0; row < memo.LineCount(); ++row) {
     if (memo.Line(row).rfind("ERROR#16", 0) == 0) errorRow = row;
   }
   ASSERT_GE(errorRow, 0);
-  memo.setCurrentIndex(memo.model()->index(memo.count() - 1, 0));
+  memo.setCurrentIndex(memo.model()->index(memo.LineCount() - 1, 0));
   log.events.clear();
-  for (int row = memo.count() - 1; row > errorRow; --row) QTest::keyClick(&memo, Qt::Key_Up);
+  for (int row = memo.LineCount() - 1; row > errorRow; --row) QTest::keyClick(&memo, Qt::Key_Up);
   // each step is a focus event on the line, which the interface reads as the log holds it
   ASSERT_FALSE(log.events.empty());
   const EventLog::Event& last = log.events.back();

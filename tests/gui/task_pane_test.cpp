@@ -13,6 +13,7 @@
 #include "language/diagnostics.h"
 #include "language/error_explanations.h"
 #include "language/limits.h"
+#include "tests/gui/log_rows.h"
 #include "tests/test_support.h"
 #include "window/run_state.h"
 #include "workbench/program_file.h"
@@ -232,7 +233,7 @@ TEST_F(TaskPaneTest, EachAllowLineTurnsItsHelpOff) {
          EXPECT_EQ(mark.find('\n'), std::string::npos) << mark;
          EXPECT_FALSE(mark.empty());
          LogView& log = window->OutputMemo();
-         for (int i = 0; i < log.count(); ++i) EXPECT_TRUE(log.item(i)->toolTip().isEmpty());
+         for (int i = 0; i < log.LineCount(); ++i) EXPECT_TRUE(LogRowToolTip(log, i).isEmpty());
          // Nor does the screen reader's announcement of the check.
          std::optional<ErrorLineFields> error;
          for (const std::string& line : Log()) {

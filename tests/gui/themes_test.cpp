@@ -12,6 +12,7 @@
 
 #include "desktop/themes.h"
 #include "gui_fixture.h"
+#include "tests/gui/log_rows.h"
 
 namespace korvane::desktop {
 namespace {
@@ -106,8 +107,8 @@ class ThemeContrastTest : public MainWindowTest, public ::testing::WithParamInte
       }
     }
     const LogView& log = window->OutputMemo();
-    for (int row = 0; row < log.count(); ++row) {
-      const QRect area = log.visualItemRect(log.item(row));
+    for (int row = 0; row < log.LineCount(); ++row) {
+      const QRect area = LogRowRect(log, row);
       if (area.bottom() < 0 || area.top() >= log.viewport()->height()) continue;
       check("log line " + std::to_string(row),
             area.intersected(log.viewport()->rect())

@@ -14,6 +14,7 @@
 #include "desktop/log_view.h"
 #include "desktop/program_editor.h"
 #include "desktop/watch_grid.h"
+#include "tests/gui/log_rows.h"
 #include "tests/window_contract.h"
 
 namespace korvane::desktop {
@@ -107,11 +108,11 @@ TEST(DesktopLog, HeldLinesAreShownAsLinesAppendedOneByOne) {
   for (int i = 0; i < held.LineCount(); ++i) {
     EXPECT_EQ(held.Line(i), lines[static_cast<std::size_t>(i)]) << i;
     EXPECT_EQ(one.Line(i), lines[static_cast<std::size_t>(i)]) << i;
-    EXPECT_EQ(held.item(i)->text(), one.item(i)->text()) << i;
-    EXPECT_EQ(held.item(i)->foreground(), one.item(i)->foreground()) << i;
-    EXPECT_EQ(held.item(i)->toolTip(), one.item(i)->toolTip()) << i;
+    EXPECT_EQ(LogRowText(held, i), LogRowText(one, i)) << i;
+    EXPECT_EQ(LogRowColour(held, i), LogRowColour(one, i)) << i;
+    EXPECT_EQ(LogRowToolTip(held, i), LogRowToolTip(one, i)) << i;
   }
-  EXPECT_EQ(held.item(1)->text(), QStringLiteral("tab     here    "));
+  EXPECT_EQ(LogRowText(held, 1), QStringLiteral("tab     here    "));
 }
 
 }  // namespace
