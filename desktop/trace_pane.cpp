@@ -54,7 +54,8 @@ class TraceRowsView final : public QTableView {
   void doItemsLayout() override {
     const int first = appendedFrom_;
     appendedFrom_ = kNoneAppended;
-    if (first < 0 || model() == nullptr) {
+    // Out of sight, nothing is painted: the first paint when shown is of the whole table.
+    if (first < 0 || model() == nullptr || !isVisible()) {
       QTableView::doItemsLayout();
       return;
     }
