@@ -72,6 +72,7 @@ class PressBench final : public QObject {
   Session& SessionFor(int lines, bool trace);
   std::optional<int> NextMeasuredLine(const Session& session, int from) const;
   bool BringRunBefore(Session& session);
+  static void MeasuredPress(Session& session);
 
   QTemporaryDir folder_;
   std::map<std::pair<int, bool>, Session> sessions_;
@@ -156,6 +157,13 @@ bool PressBench::BringRunBefore(Session& session) {
   return false;
 }
 
+// The measured press and its repaint, a function of its own for a profiler's
+// --toggle-collect=*MeasuredPress*.
+[[gnu::noinline]] void PressBench::MeasuredPress(Session& session) {
+  session.execute->click();
+  QCoreApplication::processEvents();
+}
+
 void PressBench::press() {
   QFETCH(int, lines);
   QFETCH(bool, trace);
@@ -164,8 +172,7 @@ void PressBench::press() {
   QVERIFY(BringRunBefore(session));
   const int target = session.window->bench().run.currentLine + 1;
   QBENCHMARK {
-    session.execute->click();
-    QCoreApplication::processEvents();
+    MeasuredPress(session);
   }
   // The press measured is the one meant: it handled the line and highlights it.
   QCOMPARE(session.window->bench().run.currentLine, target);

@@ -16,6 +16,7 @@
 
 #include "web/page_files.h"
 #include "web/web_window.h"
+#include "window/run_state.h"
 #include "window/watch_table.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
@@ -31,10 +32,11 @@ constexpr const char* kAnswer = "12";
 // One Run to End as the page presses it, from idle; its milliseconds.
 double FullRun(korvane::Workbench& bench) {
   const Clock::time_point start = Clock::now();
-  korvane::Outcome outcome;
+  korvane::Outcome presses;
   do {
-    outcome = korvane::RunCommand(bench, korvane::CommandId::kExecute);
-  } while (outcome.running && !outcome.pastTheLastLine);
+    korvane::AddPress(bench, presses);
+  } while (korvane::IsRunning(bench.run) && !korvane::IsPastTheLastLine(bench.run));
+  korvane::FinishPresses(bench, presses);
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 

@@ -44,6 +44,61 @@ std::uint32_t BitOf(char letter) {
   return std::uint32_t{1} << LetterIndex(letter);
 }
 
+// The table of the trace rows. A row added at the end leaves the rows above it as they were,
+// so the layout that follows paints the new rows only, not the whole table (whose paint would
+// grow with the rows in sight); anything else lays out and paints the whole table.
+class TraceRowsView final : public QTableView {
+ public:
+  using QTableView::QTableView;
+
+  void doItemsLayout() override {
+    const int first = appendedFrom_;
+    appendedFrom_ = kNoneAppended;
+    // Out of sight, nothing is painted: the first paint when shown is of the whole table.
+    if (first < 0 || model() == nullptr || !isVisible()) {
+      QTableView::doItemsLayout();
+      return;
+    }
+    // The new scroll range can move the rows in sight (the last row no longer at the bottom):
+    // what is painted moves with them, and only what that uncovers is painted again.
+    const int offset = verticalHeader()->offset();
+    updateGeometries();
+    if (const int moved = offset - verticalHeader()->offset(); moved != 0) {
+      viewport()->scroll(0, moved);
+    }
+    const int last = model()->rowCount() - 1;
+    const int top = rowViewportPosition(first);
+    const int bottom = rowViewportPosition(last) + rowHeight(last);
+    viewport()->update(QRect(0, top, viewport()->width(), bottom - top));
+  }
+
+ protected:
+  void rowsInserted(const QModelIndex& parent, int start, int end) override {
+    QTableView::rowsInserted(parent, start, end);
+    if (appendedFrom_ == kInFull) return;
+    const bool atEnd = !parent.isValid() && end == model()->rowCount() - 1;
+    // Rows placed among the others move those below them: the whole table again.
+    if (!atEnd)
+      appendedFrom_ = kInFull;
+    else if (appendedFrom_ == kNoneAppended)
+      appendedFrom_ = start;
+  }
+
+  void reset() override {
+    // The layout of a reset is the whole table, also when rows are added before it is done.
+    appendedFrom_ = kInFull;
+    QTableView::reset();
+  }
+
+ private:
+  // No row added since the last layout: a layout asked for otherwise is of the whole table.
+  static constexpr int kNoneAppended = -1;
+  // Rows added, but the next layout is of the whole table all the same.
+  static constexpr int kInFull = -2;
+  // The first row added at the end since the last layout, or one of the two above.
+  int appendedFrom_ = kNoneAppended;
+};
+
 }  // namespace
 
 TraceModel::TraceModel(const Workbench& bench, QObject* parent)
@@ -176,7 +231,7 @@ TracePane::TracePane(const Workbench& bench, QWidget* parent)
   setWindowTitle(tr("Trace Table"));
   setAccessibleName(tr("Trace Table"));
   model_ = new TraceModel(bench, this);
-  table_ = new QTableView(this);
+  table_ = new TraceRowsView(this);
   table_->setObjectName(QStringLiteral("TraceRows"));
   table_->setAccessibleName(tr("Trace table, a row per press"));
   table_->setAccessibleDescription(

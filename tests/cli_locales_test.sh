@@ -85,10 +85,12 @@ run_row() {
   (cd "$out/folder" && env "$@" "$cli" $arguments <"$stdin" >"../stdout" 2>"../stderr") ||
     status=$?
   echo "$status" >"$out/status"
-  # The one text that differs from run to run: the time a Gradescope report says grading took
-  # (a decimal comma would still show).
+  # The texts that differ from run to run: the time a Gradescope report says grading took, and
+  # a JUnit report's start (to the second) and times (a decimal comma would still show).
   find "$out/folder" -type f ! -path '*/ex/*' -exec sed -i -E \
-    's/("execution_time": )[0-9]+(\.[0-9]+)?(e-?[0-9]+)?/\1TIME/' {} +
+    -e 's/("execution_time": )[0-9]+(\.[0-9]+)?(e-?[0-9]+)?/\1TIME/' \
+    -e 's/ timestamp="[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}"/ timestamp="TIME"/' \
+    -e 's/ time="[0-9]+\.[0-9]+"/ time="TIME"/g' {} +
 }
 
 failed=0

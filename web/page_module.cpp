@@ -331,26 +331,24 @@ EMSCRIPTEN_KEEPALIVE const char* RunCommand(int command, int editorGiven) {
 }
 
 // Run to End: presses Execute until the run ends or its line lies past the text, as the
-// window's Run to End does; gives the outcome of all the presses, with the marks of the last.
+// window's Run to End does; gives the outcome of all the presses, folded as the window folds
+// the presses between two paints, with the marks of the last.
 EMSCRIPTEN_KEEPALIVE const char* RunToEnd(int editorGiven) {
   Page& page = ThePage();
   TakeEditorText(page, editorGiven != 0);
-  // The presses' outcomes name the error lines they write: the outcome of the run takes them
-  // from there rather than asking of every new log line, as long as no press cut the log (a
-  // warm full run of 32,767 lines: about 1 ms less).
-  const int logBefore = page.window.GetLogLineCount();
-  std::vector<korvane::ErrorLineWritten> errors;
+  korvane::Outcome presses;
+  // The fold names the error lines its presses write: the outcome of the run takes them from
+  // there rather than asking of every new log line, as long as no press cut the log.
   bool cut = false;
-  korvane::Outcome outcome;
   do {
-    outcome = korvane::RunCommand(page.bench, korvane::CommandId::kExecute);
-    cut = cut || outcome.logCut;
-    if (!cut) std::move(outcome.errors.begin(), outcome.errors.end(), std::back_inserter(errors));
-  } while (outcome.running && !outcome.pastTheLastLine);
-  Shown shown = ShownOf(outcome);
+    korvane::AddPress(page.bench, presses);
+    cut = cut || presses.logCut;
+  } while (korvane::IsRunning(page.bench.run) && !korvane::IsPastTheLastLine(page.bench.run));
+  korvane::FinishPresses(page.bench, presses);
+  Shown shown = ShownOf(presses);
   if (!cut) {
-    shown.errors = std::move(errors);
-    shown.errorsFrom = logBefore;
+    shown.errors = std::move(presses.errors);
+    shown.errorsFrom = presses.firstLogLine;
   }
   return Give(PageOutcome(page, shown));
 }

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -121,6 +123,29 @@ TEST_F(MainWindowTest, TraceRowsAndGoingBackToARow) {
   EXPECT_EQ(Log().size(), logLines);
   EXPECT_EQ(window->StatusLine().text().toStdString(),
             StepBackStatusText(StepBackOutcome::kForgotten));
+}
+
+// What a press paints of the table is what a paint of the whole table shows: the row added at
+// the end, the rows scrolled up to make room for it, and those above them.
+TEST_F(MainWindowTest, TraceTableShowsAfterEachPressWhatAWholePaintShows) {
+  Choose("View", "Trace Table");
+  std::string program = "var a;\nbegin\n";
+  for (int line = 0; line < 40; ++line) program += "a:=a+1;\n";
+  window->Operations().SetProgramText(program + "end.");
+  TracePane& pane = window->TraceTable();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+  // The window as its last paints left it.
+  const auto shown = [&pane] {
+    QCoreApplication::processEvents();
+    return pane.screen()->grabWindow(pane.winId()).toImage();
+  };
+  // Past the rows in sight, so that the table scrolls.
+  for (int press = 1; press <= 30; ++press) {
+    Click("Execute");
+    const QImage painted = shown();
+    pane.Table().viewport()->update();
+    ASSERT_EQ(painted, shown()) << "after press " << press;
+  }
 }
 
 TEST_F(MainWindowTest, DecimalValuesAddAColumnWhenChosen) {
