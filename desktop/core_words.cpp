@@ -172,19 +172,29 @@ std::span<const char* const> CoreWords::PhraseSources() {
   // The words of the Trace Table's narration, then of Check My Work's lines and the problems
   // they name, then of what is wrong with a task file; the same English as the core's
   // patterns, in their order.
+  // The long patterns are literals continued on the next line, not missing commas.
+  // NOLINTBEGIN(bugprone-suspicious-missing-comma)
   static const char* const kSources[] = {
-      QT_TR_NOOP("line %1"), QT_TR_NOOP("%1 and %2"), QT_TR_NOOP("%1, %2"),
-      QT_TR_NOOP("%1 stays undeclared"), QT_TR_NOOP("%1 keeps %2"),
-      QT_TR_NOOP("no letter is declared"), QT_TR_NOOP("%1 is declared and holds 0"),
-      QT_TR_NOOP("%1 are declared and hold 0"), QT_TR_NOOP("nothing is done"),
-      QT_TR_NOOP("%1 is %2, so %3"), QT_TR_NOOP("%1 is now %2"),
+      QT_TR_NOOP("line %1"),
+      QT_TR_NOOP("%1 and %2"),
+      QT_TR_NOOP("%1, %2"),
+      QT_TR_NOOP("%1 stays undeclared"),
+      QT_TR_NOOP("%1 keeps %2"),
+      QT_TR_NOOP("no letter is declared"),
+      QT_TR_NOOP("%1 is declared and holds 0"),
+      QT_TR_NOOP("%1 are declared and hold 0"),
+      QT_TR_NOOP("nothing is done"),
+      QT_TR_NOOP("%1 is %2, so %3"),
+      QT_TR_NOOP("%1 is now %2"),
       QT_TR_NOOP("%1 does not fit in 40 bits (%2), so %3, cut to 40 bits"),
-      QT_TR_NOOP("%1 = %2, %3"), QT_TR_NOOP("%1 (a shift by 40 or more gives 0)"),
+      QT_TR_NOOP("%1 = %2, %3"),
+      QT_TR_NOOP("%1 (a shift by 40 or more gives 0)"),
       QT_TR_NOOP("no answer for %1 (the dialog was closed), a WRONG_INPUT, so %2"),
       QT_TR_NOOP("the answer for %1 is no base-4 number, a WRONG_INPUT, so %2"),
       QT_TR_NOOP("%1 = %2"),
       QT_TR_NOOP("%1 (the dialog was closed, so the answer before counts again)"),
-      QT_TR_NOOP("no letter is read"), QT_TR_NOOP("no condition follows, so nothing is compared"),
+      QT_TR_NOOP("no letter is read"),
+      QT_TR_NOOP("no condition follows, so nothing is compared"),
       QT_TR_NOOP(
           "the next line is no condition, so nothing is compared and the run goes on with it"),
       QT_TR_NOOP("%1 is true, so the then-line comes next"),
@@ -200,22 +210,28 @@ std::span<const char* const> CoreWords::PhraseSources() {
       QT_TR_NOOP("The run starts with every variable undeclared"),
       QT_TR_NOOP("The run starts with every variable undeclared, and %1 comes next"),
       QT_TR_NOOP("Nothing to do: the run is past the last line, so only Stop ends it"),
-      QT_TR_NOOP("%1 (after passing over the ELSE branch)"), QT_TR_NOOP("%1: %2"),
+      QT_TR_NOOP("%1 (after passing over the ELSE branch)"),
+      QT_TR_NOOP("%1: %2"),
       QT_TR_NOOP("%1, and the run ends"),
       QT_TR_NOOP("%1, and the run is past the last line, so only Stop ends it"),
-      QT_TR_NOOP("%1 (%2 in decimal)"), QT_TR_NOOP("the program fails Syntax Check"),
-      QT_TR_NOOP("the run gave '%1', expected '%2'"), QT_TR_NOOP("%1 is not declared, expected %2"),
+      QT_TR_NOOP("%1 (%2 in decimal)"),
+      QT_TR_NOOP("the program fails Syntax Check"),
+      QT_TR_NOOP("the run gave '%1', expected '%2'"),
+      QT_TR_NOOP("%1 is not declared, expected %2"),
       QT_TR_NOOP("%1 is %2, expected %3"),
       QT_TR_NOOP("%1 never took %2, the reference's next value"),
       QT_TR_NOOP("%1 took %2 at line #%3, where the reference gave it no further value"),
       QT_TR_NOOP("%1 took %2 at line #%3, expected %4"),
-      QT_TR_NOOP("the program fails Syntax Check at stage %1: %2"), QT_TR_NOOP("case '%1': passed"),
-      QT_TR_NOOP("case '%1': failed"), QT_TR_NOOP("  %1"), QT_TR_NOOP("  first difference: %1"),
+      QT_TR_NOOP("the program fails Syntax Check at stage %1: %2"),
+      QT_TR_NOOP("case '%1': passed"),
+      QT_TR_NOOP("case '%1': failed"),
+      QT_TR_NOOP("  %1"),
+      QT_TR_NOOP("  first difference: %1"),
       QT_TR_NOOP("%1 of %2 visible cases passed"),
       QT_TR_NOOP("%1 more cases will be run when your work is graded"),
-      // The long patterns below are literals continued on the next line, not missing commas.
-      // NOLINTBEGIN(bugprone-suspicious-missing-comma)
-      QT_TR_NOOP("%1:%2: %3"), QT_TR_NOOP("%1 %2: %3"), QT_TR_NOOP("task file"),
+      QT_TR_NOOP("%1:%2: %3"),
+      QT_TR_NOOP("%1 %2: %3"),
+      QT_TR_NOOP("task file"),
       QT_TR_NOOP("cases file"),
       QT_TR_NOOP("'%1' stands before the first case (a case begins with a line 'case NAME')"),
       QT_TR_NOOP("'%1' is not a line of a cases file (case NAME, answer TEXT, LETTER = VALUE, "
@@ -228,11 +244,13 @@ std::span<const char* const> CoreWords::PhraseSources() {
       QT_TR_NOOP(
           "'%1' is not a verdict: ended, ended-with-errors, stopped-past-end or press-limit"),
       QT_TR_NOOP("'%1' is not a variable: a variable is one letter from a to z"),
-      QT_TR_NOOP("%1 has a value already on line %2"), QT_TR_NOOP("the value of %1: %2"),
+      QT_TR_NOOP("%1 has a value already on line %2"),
+      QT_TR_NOOP("the value of %1: %2"),
       QT_TR_NOOP("'%1' is too large: a value has at most 40 bits (1099511627775)"),
       QT_TR_NOOP("'%1' is not a number: write it in decimal (13, -5) or as the Watch shows it "
                  "(0000.0000.0000.0000.0000.0031.)"),
-      QT_TR_NOOP("the file is longer than 64 MiB"), QT_TR_NOOP("the line is longer than 1 MiB"),
+      QT_TR_NOOP("the file is longer than 64 MiB"),
+      QT_TR_NOOP("the line is longer than 1 MiB"),
       QT_TR_NOOP("'%1' is not a number of presses: write a whole number of at least 1"),
       QT_TR_NOOP("a reference needs its path: 'reference PATH'"),
       QT_TR_NOOP("'%1' is not a count of hidden cases: write a whole number from 0 to %2"),
@@ -257,8 +275,8 @@ std::span<const char* const> CoreWords::PhraseSources() {
       QT_TR_NOOP("the reference %1 cannot be read: %2"),
       QT_TR_NOOP("the reference %1 fails Syntax Check at stage %2: %3"),
       QT_TR_NOOP("the reference does not end its run on case '%1' ('%2')"),
-      // NOLINTEND(bugprone-suspicious-missing-comma)
   };
+  // NOLINTEND(bugprone-suspicious-missing-comma)
   return kSources;
 }
 
