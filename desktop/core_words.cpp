@@ -170,7 +170,10 @@ const char* CoreWords::ExplanationSource(int code) {
 
 std::span<const char* const> CoreWords::PhraseSources() {
   // The words of the Trace Table's narration, then of Check My Work's lines and the problems
-  // they name; the same English as the core's patterns, in their order.
+  // they name, then of what is wrong with a task file; the same English as the core's
+  // patterns, in their order.
+  // The long patterns are literals continued on the next line, not missing commas.
+  // NOLINTBEGIN(bugprone-suspicious-missing-comma)
   static const char* const kSources[] = {
       QT_TR_NOOP("line %1"),
       QT_TR_NOOP("%1 and %2"),
@@ -226,7 +229,54 @@ std::span<const char* const> CoreWords::PhraseSources() {
       QT_TR_NOOP("  first difference: %1"),
       QT_TR_NOOP("%1 of %2 visible cases passed"),
       QT_TR_NOOP("%1 more cases will be run when your work is graded"),
+      QT_TR_NOOP("%1:%2: %3"),
+      QT_TR_NOOP("%1 %2: %3"),
+      QT_TR_NOOP("task file"),
+      QT_TR_NOOP("cases file"),
+      QT_TR_NOOP("'%1' stands before the first case (a case begins with a line 'case NAME')"),
+      QT_TR_NOOP("'%1' is not a line of a cases file (case NAME, answer TEXT, LETTER = VALUE, "
+                 "verdict NAME, or a comment beginning with #)"),
+      QT_TR_NOOP("the file holds no case (a case begins with 'case NAME')"),
+      QT_TR_NOOP("a case needs a name: 'case NAME'"),
+      QT_TR_NOOP("the case name '%1' is used already on line %2"),
+      QT_TR_NOOP("the file holds more than %1 cases"),
+      QT_TR_NOOP("the case has a verdict already on line %1"),
+      QT_TR_NOOP(
+          "'%1' is not a verdict: ended, ended-with-errors, stopped-past-end or press-limit"),
+      QT_TR_NOOP("'%1' is not a variable: a variable is one letter from a to z"),
+      QT_TR_NOOP("%1 has a value already on line %2"),
+      QT_TR_NOOP("the value of %1: %2"),
+      QT_TR_NOOP("'%1' is too large: a value has at most 40 bits (1099511627775)"),
+      QT_TR_NOOP("'%1' is not a number: write it in decimal (13, -5) or as the Watch shows it "
+                 "(0000.0000.0000.0000.0000.0031.)"),
+      QT_TR_NOOP("the file is longer than 64 MiB"),
+      QT_TR_NOOP("the line is longer than 1 MiB"),
+      QT_TR_NOOP("'%1' is not a number of presses: write a whole number of at least 1"),
+      QT_TR_NOOP("a reference needs its path: 'reference PATH'"),
+      QT_TR_NOOP("'%1' is not a count of hidden cases: write a whole number from 0 to %2"),
+      QT_TR_NOOP("'%1' is not a number of points: write a whole number from 1 to %2"),
+      QT_TR_NOOP("'hidden' stands alone on its line: 'hidden'"),
+      QT_TR_NOOP("a learner's copy (its 'hidden-cases' stands on line %1) holds no hidden case"),
+      QT_TR_NOOP("'%1' is not a line of a task file (title TEXT, text TEXT, max-presses N, "
+                 "reference PATH, allow HELP no, hidden-cases N, case NAME, answer TEXT, "
+                 "LETTER = VALUE, verdict NAME, points N, hidden, or a comment beginning with #)"),
+      QT_TR_NOOP("'%1' belongs to the task: it stands before the first case"),
+      QT_TR_NOOP("the task has its title already on line %1"),
+      QT_TR_NOOP("the task has its press limit already on line %1"),
+      QT_TR_NOOP("the task has its reference already on line %1"),
+      QT_TR_NOOP("the task has its count of hidden cases already on line %1"),
+      QT_TR_NOOP("the task has its allow line for %1 already on line %2"),
+      QT_TR_NOOP("the case has its points already on line %1"),
+      QT_TR_NOOP("the case has its hidden already on line %1"),
+      QT_TR_NOOP("a title needs its text: 'title TEXT'"),
+      QT_TR_NOOP("'%1' is not a help a task can turn off: step-back, breakpoints, explanations, "
+                 "optimize or check-my-work"),
+      QT_TR_NOOP("write 'allow %1 no' (or yes), not '%2'"),
+      QT_TR_NOOP("the reference %1 cannot be read: %2"),
+      QT_TR_NOOP("the reference %1 fails Syntax Check at stage %2: %3"),
+      QT_TR_NOOP("the reference does not end its run on case '%1' ('%2')"),
   };
+  // NOLINTEND(bugprone-suspicious-missing-comma)
   return kSources;
 }
 

@@ -27,11 +27,11 @@ class CoreWords final : public QObject {
   static const char* ExplanationSource(int code);
 
   // A phrase of the core (a narration of the Trace Table and the status line's detail, a line
-  // of Check My Work) in the window's words; the program's text, names and values in it stay
-  // as they are.
+  // of Check My Work, what is wrong with a task file) in the window's words; the program's
+  // text, names, values and paths in it stay as they are.
   static QString Words(const Phrase& phrase);
   // The English sources of the phrases' words in the window's table: the narration's, the
-  // grading's and Check My Work's patterns, in that order.
+  // grading's, Check My Work's and the task file errors' patterns, in that order.
   static std::span<const char* const> PhraseSources();
 
   // The status line's words for the run's state ("Running: line 03 handled, next 04").

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 
 class QTextBrowser;
 
@@ -20,10 +21,12 @@ class CErrorCodesDlg final : public QDialog {
   // The pane that shows the codes.
   QTextBrowser* Codes() const { return codes_; }
 
-  // The page the pane shows: one section per code in code order.
-  static QString CodesPage();
-
  private:
+  // The page the pane shows: one section per code in code order, each excerpt beside its
+  // correction where the two fit in `pageWidth` pixels (the excerpts in `excerptFont`), else
+  // the correction below it.
+  QString CodesPage(int pageWidth, const QFont& excerptFont) const;
+
   QTextBrowser* codes_;
 };
 

@@ -882,12 +882,12 @@ bool CKrv1Dlg::OpenTask(const std::string& path) {
   std::istringstream none;
   TaskFileRead read = ReadTaskFile(path, none);
   if (!read.ok) {
-    ShowStatusMessage(FromBytes(read.error));
+    ShowStatusMessage(CoreWords::Words(read.words));
     return false;
   }
   TaskPrepared prepared = PrepareTaskCases(read.task, path, TaskCases::kVisible);
   if (!prepared.ok) {
-    ShowStatusMessage(FromBytes(prepared.error));
+    ShowStatusMessage(CoreWords::Words(prepared.words));
     return false;
   }
   task_ = std::move(read.task);

@@ -71,6 +71,42 @@ std::optional<NumberBytes> ParseDecimal(std::string_view text, bool& tooLarge) {
 }
 
 // Reads the lines of one file into cases, stopping at the first fault.
+// `text` as a value of a phrase: what the file says, quoted by the pattern.
+Phrase Quoted(std::string_view text) {
+  return PlainWords(std::string(text));
+}
+
+// `number` in decimal as a value of a phrase.
+Phrase Number(long long number) {
+  return PlainWords(std::to_string(number));
+}
+
+// A read that failed with `words`.
+CasesFileRead Failed(Phrase words) {
+  CasesFileRead result;
+  result.error = Spelled(words);
+  result.words = std::move(words);
+  return result;
+}
+
+// The value as a case writes it; nullopt, with `whyNot` why, for any other text.
+std::optional<ExpectedValue> ExpectedValueOrWhyNot(std::string_view text, Phrase& whyNot) {
+  ExpectedValue value;
+  if (std::optional<NumberBytes> cell = ParseCell(text)) {
+    value.bytes = *cell;
+    value.exactCell = true;
+    return value;
+  }
+  bool tooLarge = false;
+  if (std::optional<NumberBytes> decimal = ParseDecimal(text, tooLarge)) {
+    value.bytes = *decimal;
+    return value;
+  }
+  whyNot = FileSays(tooLarge ? FileWord::kTooLarge : FileWord::kNotNumber,
+                    {PlainWords(std::string(text))});
+  return std::nullopt;
+}
+
 class CasesParser {
  public:
   CasesParser(const std::string& path, CasesLineExtension* extension)
@@ -88,7 +124,7 @@ class CasesParser {
       return StartCase(Trimmed(*name));
     }
     if (extension_ != nullptr) {
-      std::string error;
+      Phrase error;
       switch (
           extension_->Take(raw, line, number, cases_.empty() ? nullptr : &cases_.back(), error)) {
         case CasesLineExtension::Taken::kTaken:
@@ -100,8 +136,7 @@ class CasesParser {
       }
     }
     if (cases_.empty()) {
-      return Fail("'" + std::string(line) +
-                  "' stands before the first case (a case begins with a line 'case NAME')");
+      return Fail(FileSays(FileWord::kBeforeFirstCase, {Quoted(line)}));
     }
     GradeCase& current = cases_.back();
     // The answer is the text as written after the keyword, trailing blanks included.
@@ -118,32 +153,30 @@ class CasesParser {
       return AddValue(current, Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1)));
     }
     if (extension_ != nullptr) return Fail(extension_->UnknownLine(line));
-    return Fail("'" + std::string(line) +
-                "' is not a line of a cases file (case NAME, answer TEXT, LETTER = VALUE, "
-                "verdict NAME, or a comment beginning with #)");
+    return Fail(FileSays(FileWord::kNotCasesLine, {Quoted(line)}));
   }
 
   // Ends the file of `lineCount` lines; false, with the error set, when it holds no case.
   bool Finish(int lineCount) {
     number_ = lineCount > 0 ? lineCount : 1;
     if (cases_.empty() && (extension_ == nullptr || !extension_->MayHoldNoCase())) {
-      return Fail("the file holds no case (a case begins with 'case NAME')");
+      return Fail(FileSays(FileWord::kNoCase));
     }
     return true;
   }
 
   std::vector<GradeCase>& Cases() { return cases_; }
-  const std::string& Error() const { return error_; }
+  const Phrase& Error() const { return error_; }
 
  private:
   // Sets the error "PATH:LINE: what", with the control bytes of what it quotes escaped.
-  bool Fail(const std::string& what) {
-    error_ = ShownPath(path_) + ":" + std::to_string(number_) + ": " + ShownPath(what);
+  bool Fail(Phrase what) {
+    error_ = AtLine(path_, number_, ShownValues(std::move(what)));
     return false;
   }
 
   bool StartCase(std::string_view name) {
-    if (name.empty()) return Fail("a case needs a name: 'case NAME'");
+    if (name.empty()) return Fail(FileSays(FileWord::kCaseNeedsName));
     GradeCase next;
     next.name = std::string(name);
     next.line = number_;
@@ -152,11 +185,10 @@ class CasesParser {
     if (!isNew) {
       const int line = cases_[*earlier].line;
       cases_.pop_back();
-      return Fail("the case name '" + std::string(name) + "' is used already on line " +
-                  std::to_string(line));
+      return Fail(FileSays(FileWord::kNameUsed, {Quoted(name), Number(line)}));
     }
     if (cases_.size() > kMaxCases) {
-      return Fail("the file holds more than " + std::to_string(kMaxCases) + " cases");
+      return Fail(FileSays(FileWord::kTooManyCases, {Number(kMaxCases)}));
     }
     valueLines_.fill(0);
     verdictLine_ = 0;
@@ -165,13 +197,11 @@ class CasesParser {
 
   bool SetVerdict(GradeCase& current, std::string_view name) {
     if (verdictLine_ != 0) {
-      return Fail("the case has a verdict already on line " + std::to_string(verdictLine_));
+      return Fail(FileSays(FileWord::kVerdictAgain, {Number(verdictLine_)}));
     }
     current.verdict = RunVerdictNamed(name);
     if (!current.verdict) {
-      return Fail("'" + std::string(name) +
-                  "' is not a verdict: ended, ended-with-errors, stopped-past-end or "
-                  "press-limit");
+      return Fail(FileSays(FileWord::kNotVerdict, {Quoted(name)}));
     }
     verdictLine_ = number_;
     return true;
@@ -179,17 +209,17 @@ class CasesParser {
 
   bool AddValue(GradeCase& current, std::string_view variable, std::string_view text) {
     if (variable.size() != 1 || !IsLetter(variable.front())) {
-      return Fail("'" + std::string(variable) +
-                  "' is not a variable: a variable is one letter from a to z");
+      return Fail(FileSays(FileWord::kNotVariable, {Quoted(variable)}));
     }
     const char letter = variable.front();
     int& seen = valueLines_[LetterIndex(letter)];
     if (seen != 0) {
-      return Fail(std::string(1, letter) + " has a value already on line " + std::to_string(seen));
+      return Fail(FileSays(FileWord::kValueAgain, {PlainWords({letter}), Number(seen)}));
     }
-    std::string whyNot;
-    std::optional<ExpectedValue> value = ParseExpectedValue(text, whyNot);
-    if (!value) return Fail("the value of " + std::string(1, letter) + ": " + whyNot);
+    Phrase whyNot;
+    std::optional<ExpectedValue> value = ExpectedValueOrWhyNot(text, whyNot);
+    if (!value)
+      return Fail(FileSays(FileWord::kValueOf, {PlainWords({letter}), std::move(whyNot)}));
     value->letter = letter;
     current.values.push_back(*value);
     seen = number_;
@@ -217,7 +247,7 @@ class CasesParser {
                                                              SameName{&cases_}};
   std::array<int, 27> valueLines_{};  // where each letter got its value in this case, or 0
   int verdictLine_ = 0;
-  std::string error_;
+  Phrase error_;
 };
 
 }  // namespace
@@ -238,23 +268,10 @@ std::string ExpectedValueText(const ExpectedValue& value) {
 }
 
 std::optional<ExpectedValue> ParseExpectedValue(std::string_view text, std::string& whyNot) {
-  ExpectedValue value;
-  if (std::optional<NumberBytes> cell = ParseCell(text)) {
-    value.bytes = *cell;
-    value.exactCell = true;
-    return value;
-  }
-  bool tooLarge = false;
-  if (std::optional<NumberBytes> decimal = ParseDecimal(text, tooLarge)) {
-    value.bytes = *decimal;
-    return value;
-  }
-  whyNot = tooLarge ? "'" + std::string(text) +
-                          "' is too large: a value has at most 40 bits (1099511627775)"
-                    : "'" + std::string(text) +
-                          "' is not a number: write it in decimal (13, -5) or as the Watch "
-                          "shows it (0000.0000.0000.0000.0000.0031.)";
-  return std::nullopt;
+  Phrase words;
+  std::optional<ExpectedValue> value = ExpectedValueOrWhyNot(text, words);
+  if (!value) whyNot = Spelled(words);
+  return value;
 }
 
 CasesFileRead ParseCasesLines(const std::vector<std::string>& lines, const std::string& path,
@@ -263,13 +280,11 @@ CasesFileRead ParseCasesLines(const std::vector<std::string>& lines, const std::
   CasesParser parser(path, extension);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!parser.Take(static_cast<int>(i + 1), lines[i])) {
-      result.error = parser.Error();
-      return result;
+      return Failed(parser.Error());
     }
   }
   if (!parser.Finish(static_cast<int>(lines.size()))) {
-    result.error = parser.Error();
-    return result;
+    return Failed(parser.Error());
   }
   result.cases = std::move(parser.Cases());
   result.ok = true;
@@ -278,7 +293,12 @@ CasesFileRead ParseCasesLines(const std::vector<std::string>& lines, const std::
 
 CasesFileRead ReadCasesFile(const std::string& path, std::istream& in,
                             CasesLineExtension* extension) {
-  const std::string kind(extension != nullptr ? extension->FileKind() : "cases file");
+  const FileWord kind = extension != nullptr ? extension->FileKind() : FileWord::kCasesFile;
+  // "KIND PATH: reason" for a file that cannot be read.
+  const auto unread = [&](std::string reason) {
+    return Failed(FileSays(FileWord::kCannotRead, {FileSays(kind), PlainWords(ShownPath(path)),
+                                                   PlainWords(std::move(reason))}));
+  };
   CasesFileRead result;
   std::unique_ptr<AnswerSource> source;
   if (path == kStandardInput) {
@@ -286,8 +306,7 @@ CasesFileRead ReadCasesFile(const std::string& path, std::istream& in,
   } else {
     AnswersFileOpen opened = OpenAnswersFile(path, false);
     if (opened.source == nullptr) {
-      result.error = kind + " " + ShownPath(path) + ": " + opened.reason;
-      return result;
+      return unread(opened.reason);
     }
     source = std::move(opened.source);
   }
@@ -300,24 +319,19 @@ CasesFileRead ReadCasesFile(const std::string& path, std::istream& in,
     ++number;
     bytes += static_cast<long long>(line->size()) + 1;
     if (bytes > kMaxCasesFileBytes) {
-      result.error =
-          ShownPath(path) + ":" + std::to_string(number) + ": the file is longer than 64 MiB";
-      return result;
+      return Failed(AtLine(path, number, FileSays(FileWord::kFileTooLong)));
     }
     if (!parser.Take(number, *line)) {
-      result.error = parser.Error();
-      return result;
+      return Failed(parser.Error());
     }
   }
   if (source->Failed()) {
-    result.error = source->LineTooLong() ? ShownPath(path) + ":" + std::to_string(number + 1) +
-                                               ": the line is longer than 1 MiB"
-                                         : kind + " " + ShownPath(path) + ": " + source->Failure();
-    return result;
+    return source->LineTooLong()
+               ? Failed(AtLine(path, number + 1, FileSays(FileWord::kLineTooLong)))
+               : unread(source->Failure());
   }
   if (!parser.Finish(number)) {
-    result.error = parser.Error();
-    return result;
+    return Failed(parser.Error());
   }
   result.cases = std::move(parser.Cases());
   result.ok = true;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "grading/file_words.h"
 #include "grading/run_presses.h"
 #include "language/quaternary_number.h"
 
@@ -62,11 +63,13 @@ inline constexpr std::size_t kMaxCases = 1'000'000;
 // What reading a cases file gave: the cases, or an error. `error` is "PATH:LINE: what is
 // wrong" for a malformed file (a line of more than 1 MiB, a file beyond the limits included)
 // and "cases file PATH: reason" for one that cannot be read; PATH as ShownPath shows it, and
-// every control byte of the line's text that the error quotes as \xHH.
+// every control byte of the line's text that the error quotes as \xHH. `words` is the same
+// error as a phrase, for a front end that words it in its own language.
 struct CasesFileRead {
   bool ok = false;
   std::vector<GradeCase> cases;
   std::string error;
+  Phrase words;
 };
 
 // The lines of a file built on the cases file (a task file) that a cases file does not know.
@@ -77,13 +80,13 @@ class CasesLineExtension {
   // Takes line `number`, `raw` as read and `line` without its outer blanks, standing in the
   // case `current` (null before the first case); kWrong with `error` what is wrong.
   virtual Taken Take(std::string_view raw, std::string_view line, int number, GradeCase* current,
-                     std::string& error) = 0;
+                     Phrase& error) = 0;
   // What is wrong with a line that no reader takes.
-  virtual std::string UnknownLine(std::string_view line) const = 0;
+  virtual Phrase UnknownLine(std::string_view line) const = 0;
   // Whether the file may hold no case, after its last line.
   virtual bool MayHoldNoCase() const = 0;
-  // "task file": what the file is called where it cannot be read.
-  virtual std::string_view FileKind() const = 0;
+  // FileWord::kTaskFile: what the file is called where it cannot be read.
+  virtual FileWord FileKind() const = 0;
 };
 
 // Reads the cases file at `path`, line by line, stopping at the first fault. Lines are taken

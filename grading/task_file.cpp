@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "grading/task_file.h"
 
+#include <optional>
+
 #include <charconv>
 #include <filesystem>
 #include <limits>
@@ -31,6 +33,11 @@ constexpr std::string_view kHelpCaptions[kTaskHelpCount] = {
 constexpr TaskHelp kHelps[kTaskHelpCount] = {TaskHelp::kStepBack, TaskHelp::kBreakpoints,
                                              TaskHelp::kExplanations, TaskHelp::kOptimize,
                                              TaskHelp::kCheckMyWork};
+
+// `text` as a value of a phrase.
+Phrase Words(std::string_view text) {
+  return PlainWords(std::string(text));
+}
 
 // `text` without the blanks at its start and end.
 std::string_view Trimmed(std::string_view text) {
@@ -75,10 +82,11 @@ class TaskLines final : public CasesLineExtension {
   explicit TaskLines(const std::string& path) : path_(path) {}
 
   Taken Take(std::string_view raw, std::string_view line, int number, GradeCase* current,
-             std::string& error) override {
+             Phrase& error) override {
     if (const std::optional<std::string_view> rest = AfterKeyword(line, kTitleWord)) {
       if (!BeforeCases(line, current, error)) return Taken::kWrong;
-      return Once(titleLine_, number, "title", error) && SetTitle(Trimmed(*rest), error)
+      return Once(titleLine_, number, FileWord::kTitleAgain, error) &&
+                     SetTitle(Trimmed(*rest), error)
                  ? Taken::kTaken
                  : Taken::kWrong;
     }
@@ -91,14 +99,13 @@ class TaskLines final : public CasesLineExtension {
     }
     if (const std::optional<std::string_view> rest = AfterKeyword(line, kMaxPressesWord)) {
       if (!BeforeCases(line, current, error) ||
-          !Once(maxPressesLine_, number, "press limit", error)) {
+          !Once(maxPressesLine_, number, FileWord::kPressLimitAgain, error)) {
         return Taken::kWrong;
       }
       const std::optional<long long> count =
           CountIn(Trimmed(*rest), 1, std::numeric_limits<long long>::max());
       if (!count) {
-        error = "'" + std::string(Trimmed(*rest)) +
-                "' is not a number of presses: write a whole number of at least 1";
+        error = FileSays(FileWord::kNotPresses, {Words(Trimmed(*rest))});
         return Taken::kWrong;
       }
       task_.maxPresses = *count;
@@ -106,12 +113,12 @@ class TaskLines final : public CasesLineExtension {
     }
     if (const std::optional<std::string_view> rest = AfterKeyword(line, kReferenceWord)) {
       if (!BeforeCases(line, current, error) ||
-          !Once(task_.referenceLine, number, "reference", error)) {
+          !Once(task_.referenceLine, number, FileWord::kReferenceAgain, error)) {
         return Taken::kWrong;
       }
       const std::string_view written = Trimmed(*rest);
       if (written.empty()) {
-        error = "a reference needs its path: 'reference PATH'";
+        error = FileSays(FileWord::kReferenceNeedsPath);
         return Taken::kWrong;
       }
       task_.reference = std::string(written);
@@ -125,14 +132,13 @@ class TaskLines final : public CasesLineExtension {
     }
     if (const std::optional<std::string_view> rest = AfterKeyword(line, kHiddenCasesWord)) {
       if (!BeforeCases(line, current, error) ||
-          !Once(hiddenCasesLine_, number, "count of hidden cases", error)) {
+          !Once(hiddenCasesLine_, number, FileWord::kHiddenCountAgain, error)) {
         return Taken::kWrong;
       }
       const std::optional<long long> count = CountIn(Trimmed(*rest), 0, kMaxHiddenCases);
       if (!count) {
-        error = "'" + std::string(Trimmed(*rest)) +
-                "' is not a count of hidden cases: write a whole number from 0 to " +
-                std::to_string(kMaxHiddenCases);
+        error = FileSays(FileWord::kNotHiddenCount,
+                         {Words(Trimmed(*rest)), Words(std::to_string(kMaxHiddenCases))});
         return Taken::kWrong;
       }
       task_.hiddenCases = *count;
@@ -146,12 +152,11 @@ class TaskLines final : public CasesLineExtension {
       hiddenLine_ = 0;
     }
     if (const std::optional<std::string_view> rest = AfterKeyword(line, kPointsWord)) {
-      if (!Once(pointsLine_, number, "points", error, "the case")) return Taken::kWrong;
+      if (!Once(pointsLine_, number, FileWord::kPointsAgain, error)) return Taken::kWrong;
       const std::optional<long long> points = CountIn(Trimmed(*rest), 1, kMaxCasePoints);
       if (!points) {
-        error = "'" + std::string(Trimmed(*rest)) +
-                "' is not a number of points: write a whole number from 1 to " +
-                std::to_string(kMaxCasePoints);
+        error = FileSays(FileWord::kNotPoints,
+                         {Words(Trimmed(*rest)), Words(std::to_string(kMaxCasePoints))});
         return Taken::kWrong;
       }
       current->points = *points;
@@ -159,13 +164,12 @@ class TaskLines final : public CasesLineExtension {
     }
     if (const std::optional<std::string_view> rest = AfterKeyword(line, kHiddenWord)) {
       if (!Trimmed(*rest).empty()) {
-        error = "'hidden' stands alone on its line: 'hidden'";
+        error = FileSays(FileWord::kHiddenAlone);
         return Taken::kWrong;
       }
-      if (!Once(hiddenLine_, number, "hidden", error, "the case")) return Taken::kWrong;
+      if (!Once(hiddenLine_, number, FileWord::kHiddenAgain, error)) return Taken::kWrong;
       if (hiddenCasesLine_ != 0) {
-        error = "a learner's copy (its 'hidden-cases' stands on line " +
-                std::to_string(hiddenCasesLine_) + ") holds no hidden case";
+        error = FileSays(FileWord::kCopyHoldsNoHidden, {Words(std::to_string(hiddenCasesLine_))});
         return Taken::kWrong;
       }
       current->hidden = true;
@@ -174,67 +178,64 @@ class TaskLines final : public CasesLineExtension {
     return Taken::kNotMine;
   }
 
-  std::string UnknownLine(std::string_view line) const override {
-    return "'" + std::string(line) +
-           "' is not a line of a task file (title TEXT, text TEXT, max-presses N, reference "
-           "PATH, allow HELP no, hidden-cases N, case NAME, answer TEXT, LETTER = VALUE, "
-           "verdict NAME, points N, hidden, or a comment beginning with #)";
+  Phrase UnknownLine(std::string_view line) const override {
+    return FileSays(FileWord::kNotTaskLine, {Words(line)});
   }
 
   bool MayHoldNoCase() const override { return task_.hiddenCases > 0; }
 
-  std::string_view FileKind() const override { return "task file"; }
+  FileWord FileKind() const override { return FileWord::kTaskFile; }
 
   TaskFile& Task() { return task_; }
 
  private:
   // False, with `error` set, when a line of the task stands in a case.
-  static bool BeforeCases(std::string_view line, const GradeCase* current, std::string& error) {
+  static bool BeforeCases(std::string_view line, const GradeCase* current, Phrase& error) {
     if (current == nullptr) return true;
-    error = "'" + std::string(line) + "' belongs to the task: it stands before the first case";
+    error = FileSays(FileWord::kBelongsToTask, {Words(line)});
     return false;
   }
 
-  // Notes that line `number` gives `what`; false, with `error` set, when `seen` already did.
-  static bool Once(auto& seen, int number, std::string_view what, std::string& error,
-                   std::string_view owner = "the task") {
+  // Notes that line `number` gives what `again` names; false, with `error` set to `again`
+  // (with `name` before the line when given), when `seen` already did.
+  static bool Once(auto& seen, int number, FileWord again, Phrase& error,
+                   std::optional<std::string_view> name = std::nullopt) {
     if (seen != 0) {
-      error = std::string(owner) + " has its " + std::string(what) + " already on line " +
-              std::to_string(seen);
+      std::vector<Phrase> values;
+      if (name) values.push_back(Words(*name));
+      values.push_back(Words(std::to_string(seen)));
+      error = FileSays(again, std::move(values));
       return false;
     }
     seen = number;
     return true;
   }
 
-  bool SetTitle(std::string_view title, std::string& error) {
+  bool SetTitle(std::string_view title, Phrase& error) {
     if (title.empty()) {
-      error = "a title needs its text: 'title TEXT'";
+      error = FileSays(FileWord::kTitleNeedsText);
       return false;
     }
     task_.title = std::string(title);
     return true;
   }
 
-  bool Allow(std::string_view rest, int number, std::string& error) {
+  bool Allow(std::string_view rest, int number, Phrase& error) {
     const std::size_t blank = rest.find_first_of(kBlanks);
     const std::string_view name = rest.substr(0, blank);
     const std::string_view answer =
         blank == std::string_view::npos ? std::string_view() : Trimmed(rest.substr(blank));
     const std::optional<TaskHelp> help = HelpNamed(name);
     if (!help) {
-      error = "'" + std::string(name) +
-              "' is not a help a task can turn off: step-back, breakpoints, explanations, "
-              "optimize or check-my-work";
+      error = FileSays(FileWord::kNotHelp, {Words(name)});
       return false;
     }
     if (answer != kNo && answer != kYes) {
-      error =
-          "write 'allow " + std::string(name) + " no' (or yes), not '" + std::string(answer) + "'";
+      error = FileSays(FileWord::kWriteAllow, {Words(name), Words(answer)});
       return false;
     }
     const std::size_t k = static_cast<std::size_t>(*help);
-    if (!Once(allowLines_[k], number, "allow line for " + std::string(name), error)) {
+    if (!Once(allowLines_[k], number, FileWord::kAllowAgain, error, name)) {
       return false;
     }
     task_.allowed[k] = answer == kYes;
@@ -257,6 +258,7 @@ TaskFileRead Finished(CasesFileRead read, TaskLines& lines) {
   TaskFileRead result;
   if (!read.ok) {
     result.error = std::move(read.error);
+    result.words = std::move(read.words);
     return result;
   }
   result.task = std::move(lines.Task());

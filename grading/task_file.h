@@ -55,11 +55,13 @@ std::string TurnedOffHelps(const TaskFile& task);
 std::string TurnedOffNotice(const TaskFile& task);
 
 // What reading a task file gave: the task, or an error "PATH:LINE: what is wrong" for a
-// malformed file and "task file PATH: reason" for one that cannot be read.
+// malformed file and "task file PATH: reason" for one that cannot be read; `words` the same
+// as a phrase, for a front end that words it in its own language.
 struct TaskFileRead {
   bool ok = false;
   TaskFile task;
   std::string error;
+  Phrase words;
 };
 
 // Reads the task file at `path` ("-" reads `in`): every line a cases file takes, and

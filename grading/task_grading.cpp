@@ -42,7 +42,7 @@ Phrase Plain(std::string text) {
 
 // "TASK:LINE: what".
 std::string At(const std::string& taskPath, int line, const std::string& what) {
-  return ShownPath(taskPath) + ":" + std::to_string(line) + ": " + what;
+  return Spelled(AtLine(taskPath, line, Plain(what)));
 }
 
 // The press limit of a task's runs: `maxPresses` when given, else the task's own.
@@ -53,20 +53,30 @@ long long PressLimit(const TaskFile& task, long long maxPresses) {
 // The reference of `task` loaded into `window` and checked; false, with `error` set, when it
 // cannot be read or fails Syntax Check.
 bool LoadTaskReference(HeadlessWindow& window, const TaskFile& task, const std::string& taskPath,
-                       std::string& error) {
+                       Phrase& error) {
   const ProgramFileRead read = ReadProgramFile(task.referencePath, kMaxProgramLines);
-  const std::string named = "the reference " + ShownPath(task.referencePath);
+  Phrase named = Plain(ShownPath(task.referencePath));
   if (!read.ok) {
-    error = At(taskPath, task.referenceLine, named + " cannot be read: " + read.reason);
+    error = AtLine(taskPath, task.referenceLine,
+                   FileSays(FileWord::kReferenceUnread, {std::move(named), Plain(read.reason)}));
     return false;
   }
   window.SetProgramText(read.text);
   const CheckResult check = CheckProgram(window);
   if (check.passed) return true;
-  error = At(taskPath, task.referenceLine,
-             named + " fails Syntax Check at stage " + std::to_string(check.failedStage) + ": " +
-                 check.firstError);
+  error = AtLine(taskPath, task.referenceLine,
+                 FileSays(FileWord::kReferenceFailsCheck,
+                          {std::move(named), Plain(std::to_string(check.failedStage)),
+                           Plain(check.firstError)}));
   return false;
+}
+
+// A preparation that failed with `words`.
+TaskPrepared Unprepared(Phrase words) {
+  TaskPrepared result;
+  result.error = Spelled(words);
+  result.words = std::move(words);
+  return result;
 }
 
 // The first error line of a check as the line of the program it names (-1: none).
@@ -103,7 +113,8 @@ TaskPrepared PrepareTaskCases(const TaskFile& task, const std::string& taskPath,
     return result;
   }
   HeadlessWindow window;
-  if (!LoadTaskReference(window, task, taskPath, result.error)) return result;
+  Phrase unloaded;
+  if (!LoadTaskReference(window, task, taskPath, unloaded)) return Unprepared(std::move(unloaded));
   const long long limit = PressLimit(task, maxPresses);
   for (const GradeCase& source : task.cases) {
     if (!wanted(source)) continue;
@@ -111,10 +122,10 @@ TaskPrepared PrepareTaskCases(const TaskFile& task, const std::string& taskPath,
     ProgramRun run = RunProgram(window, answers, limit);
     const RunVerdict verdict = run.outcome.verdict;
     if (verdict != RunVerdict::kEnded && verdict != RunVerdict::kEndedWithErrors) {
-      result.error = At(taskPath, source.line,
-                        "the reference does not end its run on case '" + source.name + "' ('" +
-                            std::string(RunVerdictName(verdict)) + "')");
-      return result;
+      return Unprepared(
+          AtLine(taskPath, source.line,
+                 FileSays(FileWord::kReferenceDoesNotEnd,
+                          {Plain(source.name), Plain(std::string(RunVerdictName(verdict)))})));
     }
     result.cases.push_back(PrepareCase(source, std::move(run)));
   }
@@ -129,7 +140,7 @@ std::vector<std::string> TaskProblems(const TaskFile& task, const std::string& t
   // The reference graded on the cases it prepared meets every value it gave itself: what
   // fails is what a case writes of its own.
   HeadlessWindow window;
-  std::string error;
+  Phrase error;
   LoadTaskReference(window, task, taskPath, error);
   const SubmissionResult graded =
       GradeSubmission(window, task.referencePath, prepared.cases, task.maxPresses);

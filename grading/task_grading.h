@@ -20,6 +20,7 @@ struct TaskPrepared {
   bool ok = false;
   std::vector<PreparedCase> cases;
   std::string error;
+  Phrase words;  // the error as a phrase, for a front end that words it in its own language
 };
 
 // Prepares the `which` cases of `task` (read from `taskPath`): from the reference's runs

@@ -753,6 +753,166 @@
         <source>%1 more cases will be run when your work is graded</source>
         <translation>%1 weitere Fälle werden bei der Bewertung Ihrer Arbeit ausgeführt</translation>
     </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>task file</source>
+        <translation>Aufgabendatei</translation>
+    </message>
+    <message>
+        <source>cases file</source>
+        <translation>Falldatei</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands before the first case (a case begins with a line &apos;case NAME&apos;)</source>
+        <translation>&apos;%1&apos; steht vor dem ersten Fall (ein Fall beginnt mit einer Zeile &apos;case NAME&apos;)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a line of a cases file (case NAME, answer TEXT, LETTER = VALUE, verdict NAME, or a comment beginning with #)</source>
+        <translation>&apos;%1&apos; ist keine Zeile einer Falldatei (case NAME, answer TEXT, LETTER = VALUE, verdict NAME oder ein Kommentar, der mit # beginnt)</translation>
+    </message>
+    <message>
+        <source>the file holds no case (a case begins with &apos;case NAME&apos;)</source>
+        <translation>die Datei enthält keinen Fall (ein Fall beginnt mit &apos;case NAME&apos;)</translation>
+    </message>
+    <message>
+        <source>a case needs a name: &apos;case NAME&apos;</source>
+        <translation>ein Fall braucht einen Namen: &apos;case NAME&apos;</translation>
+    </message>
+    <message>
+        <source>the case name &apos;%1&apos; is used already on line %2</source>
+        <translation>der Fallname &apos;%1&apos; wird bereits in Zeile %2 verwendet</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 cases</source>
+        <translation>die Datei enthält mehr als %1 Fälle</translation>
+    </message>
+    <message>
+        <source>the case has a verdict already on line %1</source>
+        <translation>der Fall hat bereits in Zeile %1 ein Urteil</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a verdict: ended, ended-with-errors, stopped-past-end or press-limit</source>
+        <translation>&apos;%1&apos; ist kein Urteil: ended, ended-with-errors, stopped-past-end oder press-limit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a variable: a variable is one letter from a to z</source>
+        <translation>&apos;%1&apos; ist keine Variable: eine Variable ist ein Buchstabe von a bis z</translation>
+    </message>
+    <message>
+        <source>%1 has a value already on line %2</source>
+        <translation>%1 hat bereits in Zeile %2 einen Wert</translation>
+    </message>
+    <message>
+        <source>the value of %1: %2</source>
+        <translation>der Wert von %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large: a value has at most 40 bits (1099511627775)</source>
+        <translation>&apos;%1&apos; ist zu groß: ein Wert hat höchstens 40 Bit (1099511627775)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number: write it in decimal (13, -5) or as the Watch shows it (0000.0000.0000.0000.0000.0031.)</source>
+        <translation>&apos;%1&apos; ist keine Zahl: schreiben Sie sie dezimal (13, -5) oder so, wie Watch sie zeigt (0000.0000.0000.0000.0000.0031.)</translation>
+    </message>
+    <message>
+        <source>the file is longer than 64 MiB</source>
+        <translation>die Datei ist länger als 64 MiB</translation>
+    </message>
+    <message>
+        <source>the line is longer than 1 MiB</source>
+        <translation>die Zeile ist länger als 1 MiB</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of presses: write a whole number of at least 1</source>
+        <translation>&apos;%1&apos; ist keine Anzahl von Schritten: schreiben Sie eine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>a reference needs its path: &apos;reference PATH&apos;</source>
+        <translation>eine Referenz braucht ihren Pfad: &apos;reference PATH&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count of hidden cases: write a whole number from 0 to %2</source>
+        <translation>&apos;%1&apos; ist keine Anzahl verborgener Fälle: schreiben Sie eine ganze Zahl von 0 bis %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of points: write a whole number from 1 to %2</source>
+        <translation>&apos;%1&apos; ist keine Punktzahl: schreiben Sie eine ganze Zahl von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>&apos;hidden&apos; stands alone on its line: &apos;hidden&apos;</source>
+        <translation>&apos;hidden&apos; steht allein in seiner Zeile: &apos;hidden&apos;</translation>
+    </message>
+    <message>
+        <source>a learner&apos;s copy (its &apos;hidden-cases&apos; stands on line %1) holds no hidden case</source>
+        <translation>eine Kopie für Lernende (ihr &apos;hidden-cases&apos; steht in Zeile %1) enthält keinen verborgenen Fall</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a line of a task file (title TEXT, text TEXT, max-presses N, reference PATH, allow HELP no, hidden-cases N, case NAME, answer TEXT, LETTER = VALUE, verdict NAME, points N, hidden, or a comment beginning with #)</source>
+        <translation>&apos;%1&apos; ist keine Zeile einer Aufgabendatei (title TEXT, text TEXT, max-presses N, reference PATH, allow HELP no, hidden-cases N, case NAME, answer TEXT, LETTER = VALUE, verdict NAME, points N, hidden oder ein Kommentar, der mit # beginnt)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; belongs to the task: it stands before the first case</source>
+        <translation>&apos;%1&apos; gehört zur Aufgabe: es steht vor dem ersten Fall</translation>
+    </message>
+    <message>
+        <source>the task has its title already on line %1</source>
+        <translation>die Aufgabe hat ihren Titel bereits in Zeile %1</translation>
+    </message>
+    <message>
+        <source>the task has its press limit already on line %1</source>
+        <translation>die Aufgabe hat ihre Schrittgrenze bereits in Zeile %1</translation>
+    </message>
+    <message>
+        <source>the task has its reference already on line %1</source>
+        <translation>die Aufgabe hat ihre Referenz bereits in Zeile %1</translation>
+    </message>
+    <message>
+        <source>the task has its count of hidden cases already on line %1</source>
+        <translation>die Aufgabe hat ihre Anzahl verborgener Fälle bereits in Zeile %1</translation>
+    </message>
+    <message>
+        <source>the task has its allow line for %1 already on line %2</source>
+        <translation>die Aufgabe hat ihre allow-Zeile für %1 bereits in Zeile %2</translation>
+    </message>
+    <message>
+        <source>the case has its points already on line %1</source>
+        <translation>der Fall hat seine Punkte bereits in Zeile %1</translation>
+    </message>
+    <message>
+        <source>the case has its hidden already on line %1</source>
+        <translation>der Fall hat sein hidden bereits in Zeile %1</translation>
+    </message>
+    <message>
+        <source>a title needs its text: &apos;title TEXT&apos;</source>
+        <translation>ein Titel braucht seinen Text: &apos;title TEXT&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a help a task can turn off: step-back, breakpoints, explanations, optimize or check-my-work</source>
+        <translation>&apos;%1&apos; ist keine Hilfe, die eine Aufgabe ausschalten kann: step-back, breakpoints, explanations, optimize oder check-my-work</translation>
+    </message>
+    <message>
+        <source>write &apos;allow %1 no&apos; (or yes), not &apos;%2&apos;</source>
+        <translation>schreiben Sie &apos;allow %1 no&apos; (oder yes), nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the reference %1 cannot be read: %2</source>
+        <translation>die Referenz %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the reference %1 fails Syntax Check at stage %2: %3</source>
+        <translation>die Referenz %1 besteht die Syntaxprüfung in Stufe %2 nicht: %3</translation>
+    </message>
+    <message>
+        <source>the reference does not end its run on case &apos;%1&apos; (&apos;%2&apos;)</source>
+        <translation>die Referenz beendet ihren Lauf im Fall &apos;%1&apos; nicht (&apos;%2&apos;)</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

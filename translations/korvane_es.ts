@@ -753,6 +753,166 @@
         <source>%1 more cases will be run when your work is graded</source>
         <translation>Se ejecutarán %1 casos más cuando se califique su trabajo</translation>
     </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>task file</source>
+        <translation>archivo de tarea</translation>
+    </message>
+    <message>
+        <source>cases file</source>
+        <translation>archivo de casos</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands before the first case (a case begins with a line &apos;case NAME&apos;)</source>
+        <translation>&apos;%1&apos; está antes del primer caso (un caso empieza con una línea &apos;case NAME&apos;)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a line of a cases file (case NAME, answer TEXT, LETTER = VALUE, verdict NAME, or a comment beginning with #)</source>
+        <translation>&apos;%1&apos; no es una línea de un archivo de casos (case NAME, answer TEXT, LETTER = VALUE, verdict NAME o un comentario que empieza por #)</translation>
+    </message>
+    <message>
+        <source>the file holds no case (a case begins with &apos;case NAME&apos;)</source>
+        <translation>el archivo no contiene ningún caso (un caso empieza con &apos;case NAME&apos;)</translation>
+    </message>
+    <message>
+        <source>a case needs a name: &apos;case NAME&apos;</source>
+        <translation>un caso necesita un nombre: &apos;case NAME&apos;</translation>
+    </message>
+    <message>
+        <source>the case name &apos;%1&apos; is used already on line %2</source>
+        <translation>el nombre de caso &apos;%1&apos; ya se usa en la línea %2</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 cases</source>
+        <translation>el archivo contiene más de %1 casos</translation>
+    </message>
+    <message>
+        <source>the case has a verdict already on line %1</source>
+        <translation>el caso ya tiene un veredicto en la línea %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a verdict: ended, ended-with-errors, stopped-past-end or press-limit</source>
+        <translation>&apos;%1&apos; no es un veredicto: ended, ended-with-errors, stopped-past-end o press-limit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a variable: a variable is one letter from a to z</source>
+        <translation>&apos;%1&apos; no es una variable: una variable es una letra de la a a la z</translation>
+    </message>
+    <message>
+        <source>%1 has a value already on line %2</source>
+        <translation>%1 ya tiene un valor en la línea %2</translation>
+    </message>
+    <message>
+        <source>the value of %1: %2</source>
+        <translation>el valor de %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large: a value has at most 40 bits (1099511627775)</source>
+        <translation>&apos;%1&apos; es demasiado grande: un valor tiene como máximo 40 bits (1099511627775)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number: write it in decimal (13, -5) or as the Watch shows it (0000.0000.0000.0000.0000.0031.)</source>
+        <translation>&apos;%1&apos; no es un número: escríbalo en decimal (13, -5) o como lo muestra Watch (0000.0000.0000.0000.0000.0031.)</translation>
+    </message>
+    <message>
+        <source>the file is longer than 64 MiB</source>
+        <translation>el archivo supera los 64 MiB</translation>
+    </message>
+    <message>
+        <source>the line is longer than 1 MiB</source>
+        <translation>la línea supera 1 MiB</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of presses: write a whole number of at least 1</source>
+        <translation>&apos;%1&apos; no es un número de pulsaciones: escriba un número entero de al menos 1</translation>
+    </message>
+    <message>
+        <source>a reference needs its path: &apos;reference PATH&apos;</source>
+        <translation>una referencia necesita su ruta: &apos;reference PATH&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count of hidden cases: write a whole number from 0 to %2</source>
+        <translation>&apos;%1&apos; no es un número de casos ocultos: escriba un número entero de 0 a %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of points: write a whole number from 1 to %2</source>
+        <translation>&apos;%1&apos; no es un número de puntos: escriba un número entero de 1 a %2</translation>
+    </message>
+    <message>
+        <source>&apos;hidden&apos; stands alone on its line: &apos;hidden&apos;</source>
+        <translation>&apos;hidden&apos; va solo en su línea: &apos;hidden&apos;</translation>
+    </message>
+    <message>
+        <source>a learner&apos;s copy (its &apos;hidden-cases&apos; stands on line %1) holds no hidden case</source>
+        <translation>una copia para el alumno (su &apos;hidden-cases&apos; está en la línea %1) no contiene ningún caso oculto</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a line of a task file (title TEXT, text TEXT, max-presses N, reference PATH, allow HELP no, hidden-cases N, case NAME, answer TEXT, LETTER = VALUE, verdict NAME, points N, hidden, or a comment beginning with #)</source>
+        <translation>&apos;%1&apos; no es una línea de un archivo de tarea (title TEXT, text TEXT, max-presses N, reference PATH, allow HELP no, hidden-cases N, case NAME, answer TEXT, LETTER = VALUE, verdict NAME, points N, hidden o un comentario que empieza por #)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; belongs to the task: it stands before the first case</source>
+        <translation>&apos;%1&apos; pertenece a la tarea: va antes del primer caso</translation>
+    </message>
+    <message>
+        <source>the task has its title already on line %1</source>
+        <translation>la tarea ya tiene su título en la línea %1</translation>
+    </message>
+    <message>
+        <source>the task has its press limit already on line %1</source>
+        <translation>la tarea ya tiene su límite de pulsaciones en la línea %1</translation>
+    </message>
+    <message>
+        <source>the task has its reference already on line %1</source>
+        <translation>la tarea ya tiene su referencia en la línea %1</translation>
+    </message>
+    <message>
+        <source>the task has its count of hidden cases already on line %1</source>
+        <translation>la tarea ya tiene su número de casos ocultos en la línea %1</translation>
+    </message>
+    <message>
+        <source>the task has its allow line for %1 already on line %2</source>
+        <translation>la tarea ya tiene su línea allow para %1 en la línea %2</translation>
+    </message>
+    <message>
+        <source>the case has its points already on line %1</source>
+        <translation>el caso ya tiene sus puntos en la línea %1</translation>
+    </message>
+    <message>
+        <source>the case has its hidden already on line %1</source>
+        <translation>el caso ya tiene su hidden en la línea %1</translation>
+    </message>
+    <message>
+        <source>a title needs its text: &apos;title TEXT&apos;</source>
+        <translation>un título necesita su texto: &apos;title TEXT&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a help a task can turn off: step-back, breakpoints, explanations, optimize or check-my-work</source>
+        <translation>&apos;%1&apos; no es una ayuda que una tarea pueda desactivar: step-back, breakpoints, explanations, optimize o check-my-work</translation>
+    </message>
+    <message>
+        <source>write &apos;allow %1 no&apos; (or yes), not &apos;%2&apos;</source>
+        <translation>escriba &apos;allow %1 no&apos; (o yes), no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the reference %1 cannot be read: %2</source>
+        <translation>la referencia %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>the reference %1 fails Syntax Check at stage %2: %3</source>
+        <translation>la referencia %1 no supera la comprobación de la sintaxis en la etapa %2: %3</translation>
+    </message>
+    <message>
+        <source>the reference does not end its run on case &apos;%1&apos; (&apos;%2&apos;)</source>
+        <translation>la referencia no termina su ejecución en el caso &apos;%1&apos; (&apos;%2&apos;)</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

@@ -753,6 +753,166 @@
         <source>%1 more cases will be run when your work is graded</source>
         <translation>%1 autres cas seront exécutés lors de l&apos;évaluation de votre travail</translation>
     </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>task file</source>
+        <translation>fichier de tâche</translation>
+    </message>
+    <message>
+        <source>cases file</source>
+        <translation>fichier de cas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands before the first case (a case begins with a line &apos;case NAME&apos;)</source>
+        <translation>« %1 » se trouve avant le premier cas (un cas commence par une ligne &apos;case NAME&apos;)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a line of a cases file (case NAME, answer TEXT, LETTER = VALUE, verdict NAME, or a comment beginning with #)</source>
+        <translation>« %1 » n&apos;est pas une ligne d&apos;un fichier de cas (case NAME, answer TEXT, LETTER = VALUE, verdict NAME, ou un commentaire commençant par #)</translation>
+    </message>
+    <message>
+        <source>the file holds no case (a case begins with &apos;case NAME&apos;)</source>
+        <translation>le fichier ne contient aucun cas (un cas commence par &apos;case NAME&apos;)</translation>
+    </message>
+    <message>
+        <source>a case needs a name: &apos;case NAME&apos;</source>
+        <translation>un cas a besoin d&apos;un nom : &apos;case NAME&apos;</translation>
+    </message>
+    <message>
+        <source>the case name &apos;%1&apos; is used already on line %2</source>
+        <translation>le nom de cas « %1 » est déjà utilisé à la ligne %2</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 cases</source>
+        <translation>le fichier contient plus de %1 cas</translation>
+    </message>
+    <message>
+        <source>the case has a verdict already on line %1</source>
+        <translation>le cas a déjà un verdict à la ligne %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a verdict: ended, ended-with-errors, stopped-past-end or press-limit</source>
+        <translation>« %1 » n&apos;est pas un verdict : ended, ended-with-errors, stopped-past-end ou press-limit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a variable: a variable is one letter from a to z</source>
+        <translation>« %1 » n&apos;est pas une variable : une variable est une lettre de a à z</translation>
+    </message>
+    <message>
+        <source>%1 has a value already on line %2</source>
+        <translation>%1 a déjà une valeur à la ligne %2</translation>
+    </message>
+    <message>
+        <source>the value of %1: %2</source>
+        <translation>la valeur de %1 : %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large: a value has at most 40 bits (1099511627775)</source>
+        <translation>« %1 » est trop grand : une valeur a au plus 40 bits (1099511627775)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number: write it in decimal (13, -5) or as the Watch shows it (0000.0000.0000.0000.0000.0031.)</source>
+        <translation>« %1 » n&apos;est pas un nombre : écrivez-le en décimal (13, -5) ou comme Watch l&apos;affiche (0000.0000.0000.0000.0000.0031.)</translation>
+    </message>
+    <message>
+        <source>the file is longer than 64 MiB</source>
+        <translation>le fichier dépasse 64 Mio</translation>
+    </message>
+    <message>
+        <source>the line is longer than 1 MiB</source>
+        <translation>la ligne dépasse 1 Mio</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of presses: write a whole number of at least 1</source>
+        <translation>« %1 » n&apos;est pas un nombre de pressions : écrivez un nombre entier d&apos;au moins 1</translation>
+    </message>
+    <message>
+        <source>a reference needs its path: &apos;reference PATH&apos;</source>
+        <translation>une référence a besoin de son chemin : &apos;reference PATH&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count of hidden cases: write a whole number from 0 to %2</source>
+        <translation>« %1 » n&apos;est pas un nombre de cas cachés : écrivez un nombre entier de 0 à %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of points: write a whole number from 1 to %2</source>
+        <translation>« %1 » n&apos;est pas un nombre de points : écrivez un nombre entier de 1 à %2</translation>
+    </message>
+    <message>
+        <source>&apos;hidden&apos; stands alone on its line: &apos;hidden&apos;</source>
+        <translation>&apos;hidden&apos; est seul sur sa ligne : &apos;hidden&apos;</translation>
+    </message>
+    <message>
+        <source>a learner&apos;s copy (its &apos;hidden-cases&apos; stands on line %1) holds no hidden case</source>
+        <translation>une copie pour l&apos;élève (son &apos;hidden-cases&apos; est à la ligne %1) ne contient aucun cas caché</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a line of a task file (title TEXT, text TEXT, max-presses N, reference PATH, allow HELP no, hidden-cases N, case NAME, answer TEXT, LETTER = VALUE, verdict NAME, points N, hidden, or a comment beginning with #)</source>
+        <translation>« %1 » n&apos;est pas une ligne d&apos;un fichier de tâche (title TEXT, text TEXT, max-presses N, reference PATH, allow HELP no, hidden-cases N, case NAME, answer TEXT, LETTER = VALUE, verdict NAME, points N, hidden, ou un commentaire commençant par #)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; belongs to the task: it stands before the first case</source>
+        <translation>« %1 » appartient à la tâche : sa place est avant le premier cas</translation>
+    </message>
+    <message>
+        <source>the task has its title already on line %1</source>
+        <translation>la tâche a déjà son titre à la ligne %1</translation>
+    </message>
+    <message>
+        <source>the task has its press limit already on line %1</source>
+        <translation>la tâche a déjà sa limite de pressions à la ligne %1</translation>
+    </message>
+    <message>
+        <source>the task has its reference already on line %1</source>
+        <translation>la tâche a déjà sa référence à la ligne %1</translation>
+    </message>
+    <message>
+        <source>the task has its count of hidden cases already on line %1</source>
+        <translation>la tâche a déjà son nombre de cas cachés à la ligne %1</translation>
+    </message>
+    <message>
+        <source>the task has its allow line for %1 already on line %2</source>
+        <translation>la tâche a déjà sa ligne allow pour %1 à la ligne %2</translation>
+    </message>
+    <message>
+        <source>the case has its points already on line %1</source>
+        <translation>le cas a déjà ses points à la ligne %1</translation>
+    </message>
+    <message>
+        <source>the case has its hidden already on line %1</source>
+        <translation>le cas a déjà son hidden à la ligne %1</translation>
+    </message>
+    <message>
+        <source>a title needs its text: &apos;title TEXT&apos;</source>
+        <translation>un titre a besoin de son texte : &apos;title TEXT&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a help a task can turn off: step-back, breakpoints, explanations, optimize or check-my-work</source>
+        <translation>« %1 » n&apos;est pas une aide qu&apos;une tâche peut désactiver : step-back, breakpoints, explanations, optimize ou check-my-work</translation>
+    </message>
+    <message>
+        <source>write &apos;allow %1 no&apos; (or yes), not &apos;%2&apos;</source>
+        <translation>écrivez &apos;allow %1 no&apos; (ou yes), pas « %2 »</translation>
+    </message>
+    <message>
+        <source>the reference %1 cannot be read: %2</source>
+        <translation>la référence %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>the reference %1 fails Syntax Check at stage %2: %3</source>
+        <translation>la référence %1 échoue à la vérification de la syntaxe à l&apos;étape %2 : %3</translation>
+    </message>
+    <message>
+        <source>the reference does not end its run on case &apos;%1&apos; (&apos;%2&apos;)</source>
+        <translation>la référence ne termine pas son exécution sur le cas « %1 » (« %2 »)</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

@@ -753,6 +753,166 @@
         <source>%1 more cases will be run when your work is graded</source>
         <translation>Ещё случаев будет выполнено при оценке работы: %1</translation>
     </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>task file</source>
+        <translation>файл задания</translation>
+    </message>
+    <message>
+        <source>cases file</source>
+        <translation>файл случаев</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; stands before the first case (a case begins with a line &apos;case NAME&apos;)</source>
+        <translation>«%1» стоит перед первым случаем (случай начинается строкой &apos;case NAME&apos;)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a line of a cases file (case NAME, answer TEXT, LETTER = VALUE, verdict NAME, or a comment beginning with #)</source>
+        <translation>«%1» — не строка файла случаев (case NAME, answer TEXT, LETTER = VALUE, verdict NAME или комментарий, начинающийся с #)</translation>
+    </message>
+    <message>
+        <source>the file holds no case (a case begins with &apos;case NAME&apos;)</source>
+        <translation>в файле нет ни одного случая (случай начинается с &apos;case NAME&apos;)</translation>
+    </message>
+    <message>
+        <source>a case needs a name: &apos;case NAME&apos;</source>
+        <translation>у случая должно быть имя: &apos;case NAME&apos;</translation>
+    </message>
+    <message>
+        <source>the case name &apos;%1&apos; is used already on line %2</source>
+        <translation>имя случая «%1» уже использовано в строке %2</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 cases</source>
+        <translation>в файле больше %1 случаев</translation>
+    </message>
+    <message>
+        <source>the case has a verdict already on line %1</source>
+        <translation>у случая уже есть вердикт в строке %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a verdict: ended, ended-with-errors, stopped-past-end or press-limit</source>
+        <translation>«%1» — не вердикт: ended, ended-with-errors, stopped-past-end или press-limit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a variable: a variable is one letter from a to z</source>
+        <translation>«%1» — не переменная: переменная — это одна буква от a до z</translation>
+    </message>
+    <message>
+        <source>%1 has a value already on line %2</source>
+        <translation>у %1 уже есть значение в строке %2</translation>
+    </message>
+    <message>
+        <source>the value of %1: %2</source>
+        <translation>значение %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large: a value has at most 40 bits (1099511627775)</source>
+        <translation>«%1» слишком велико: в значении не больше 40 бит (1099511627775)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number: write it in decimal (13, -5) or as the Watch shows it (0000.0000.0000.0000.0000.0031.)</source>
+        <translation>«%1» — не число: запишите его в десятичной системе (13, -5) или так, как его показывает Watch (0000.0000.0000.0000.0000.0031.)</translation>
+    </message>
+    <message>
+        <source>the file is longer than 64 MiB</source>
+        <translation>файл длиннее 64 МиБ</translation>
+    </message>
+    <message>
+        <source>the line is longer than 1 MiB</source>
+        <translation>строка длиннее 1 МиБ</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of presses: write a whole number of at least 1</source>
+        <translation>«%1» — не число шагов: запишите целое число не меньше 1</translation>
+    </message>
+    <message>
+        <source>a reference needs its path: &apos;reference PATH&apos;</source>
+        <translation>для эталона нужен путь: &apos;reference PATH&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a count of hidden cases: write a whole number from 0 to %2</source>
+        <translation>«%1» — не число скрытых случаев: запишите целое число от 0 до %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of points: write a whole number from 1 to %2</source>
+        <translation>«%1» — не число баллов: запишите целое число от 1 до %2</translation>
+    </message>
+    <message>
+        <source>&apos;hidden&apos; stands alone on its line: &apos;hidden&apos;</source>
+        <translation>&apos;hidden&apos; стоит в строке один: &apos;hidden&apos;</translation>
+    </message>
+    <message>
+        <source>a learner&apos;s copy (its &apos;hidden-cases&apos; stands on line %1) holds no hidden case</source>
+        <translation>копия для ученика (её &apos;hidden-cases&apos; стоит в строке %1) не содержит скрытых случаев</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a line of a task file (title TEXT, text TEXT, max-presses N, reference PATH, allow HELP no, hidden-cases N, case NAME, answer TEXT, LETTER = VALUE, verdict NAME, points N, hidden, or a comment beginning with #)</source>
+        <translation>«%1» — не строка файла задания (title TEXT, text TEXT, max-presses N, reference PATH, allow HELP no, hidden-cases N, case NAME, answer TEXT, LETTER = VALUE, verdict NAME, points N, hidden или комментарий, начинающийся с #)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; belongs to the task: it stands before the first case</source>
+        <translation>«%1» относится к заданию: ему место перед первым случаем</translation>
+    </message>
+    <message>
+        <source>the task has its title already on line %1</source>
+        <translation>у задания уже есть заголовок в строке %1</translation>
+    </message>
+    <message>
+        <source>the task has its press limit already on line %1</source>
+        <translation>у задания уже есть предел шагов в строке %1</translation>
+    </message>
+    <message>
+        <source>the task has its reference already on line %1</source>
+        <translation>у задания уже есть эталон в строке %1</translation>
+    </message>
+    <message>
+        <source>the task has its count of hidden cases already on line %1</source>
+        <translation>у задания уже есть число скрытых случаев в строке %1</translation>
+    </message>
+    <message>
+        <source>the task has its allow line for %1 already on line %2</source>
+        <translation>у задания уже есть строка allow для %1 в строке %2</translation>
+    </message>
+    <message>
+        <source>the case has its points already on line %1</source>
+        <translation>у случая уже есть баллы в строке %1</translation>
+    </message>
+    <message>
+        <source>the case has its hidden already on line %1</source>
+        <translation>у случая уже есть hidden в строке %1</translation>
+    </message>
+    <message>
+        <source>a title needs its text: &apos;title TEXT&apos;</source>
+        <translation>заголовку нужен текст: &apos;title TEXT&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a help a task can turn off: step-back, breakpoints, explanations, optimize or check-my-work</source>
+        <translation>«%1» — не помощь, которую задание может отключить: step-back, breakpoints, explanations, optimize или check-my-work</translation>
+    </message>
+    <message>
+        <source>write &apos;allow %1 no&apos; (or yes), not &apos;%2&apos;</source>
+        <translation>напишите &apos;allow %1 no&apos; (или yes), а не «%2»</translation>
+    </message>
+    <message>
+        <source>the reference %1 cannot be read: %2</source>
+        <translation>эталон %1 не удаётся прочитать: %2</translation>
+    </message>
+    <message>
+        <source>the reference %1 fails Syntax Check at stage %2: %3</source>
+        <translation>эталон %1 не проходит проверку синтаксиса на этапе %2: %3</translation>
+    </message>
+    <message>
+        <source>the reference does not end its run on case &apos;%1&apos; (&apos;%2&apos;)</source>
+        <translation>эталон не завершает выполнение на случае «%1» («%2»)</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

@@ -64,7 +64,7 @@ TEST(CoreWords, TheStatusTextsAreTheCoresEnglish) {
 TEST(CoreWords, ThePhrasesWordsAreTheCoresPatterns) {
   std::vector<const char*> core;
   for (const std::span<const char* const> patterns :
-       {NarrationPatterns(), GradingPatterns(), WorkLinePatterns()}) {
+       {NarrationPatterns(), GradingPatterns(), WorkLinePatterns(), FileWordPatterns()}) {
     core.insert(core.end(), patterns.begin(), patterns.end());
   }
   const std::span<const char* const> shown = CoreWords::PhraseSources();

@@ -15,9 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -25,6 +27,7 @@
 #include "desktop/about_dialog.h"
 #include "desktop/error_codes_dialog.h"
 #include "desktop/file_chooser.h"
+#include "desktop/translations.h"
 #include "desktop/var_input_dialog.h"
 #include "language/diagnostics.h"
 #include "language/error_explanations.h"
@@ -99,6 +102,47 @@ TEST(VarInputDialog, TakesNoMoreDigitsThanFitItsWidth) {
   box->insert(QString(30, QLatin1Char('2')));
   EXPECT_EQ(box->text().size(), 24);
 }
+
+// In each language the page fits the dialog's width as it opens: the widest excerpt side by
+// side with its correction, the longest explanation and heading, without a horizontal
+// scroll bar.
+class ErrorCodesFit : public ::testing::TestWithParam<const char*> {
+ protected:
+  void TearDown() override {
+    // The language's catalogues out again, for the tests after this one.
+    for (QTranslator* loaded : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+      if (!before_.contains(loaded)) {
+        QCoreApplication::removeTranslator(loaded);
+        delete loaded;
+      }
+    }
+  }
+  const QList<QTranslator*> before_ = QCoreApplication::instance()->findChildren<QTranslator*>();
+};
+
+TEST_P(ErrorCodesFit, NeedsNoHorizontalScrollBar) {
+  const QString language = QString::fromLatin1(GetParam());
+  ASSERT_TRUE(LoadLanguage(language));
+  CErrorCodesDlg dialog;
+  // the page is the language's
+  EXPECT_EQ(dialog.windowTitle() == QStringLiteral("Error Codes"),
+            language == QStringLiteral("en"));
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const QTextBrowser& codes = *dialog.Codes();
+  // the whole page laid out at once (the view lays a long page out bit by bit, in the event
+  // loop), and the scroll bars set to it
+  const qreal pageWidth = codes.document()->size().width();
+  QCoreApplication::processEvents();
+  EXPECT_LE(pageWidth, codes.viewport()->width());
+  EXPECT_EQ(codes.horizontalScrollBar()->maximum(), 0);
+  EXPECT_FALSE(codes.horizontalScrollBar()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ErrorCodesFit, ::testing::Values("en", "de", "fr", "es", "ru"),
+                         [](const ::testing::TestParamInfo<const char*>& row) {
+                           return std::string(row.param);
+                         });
 
 // Every code of the diagnostics table has its section, with its name, its explanation and
 // both excerpts; a code without an explanation fails here.

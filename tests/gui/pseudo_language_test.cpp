@@ -31,6 +31,7 @@
 #include "desktop/translations.h"
 #include "gui_fixture.h"
 #include "language/error_explanations.h"
+#include "tests/gui/bad_task_files.h"
 #include "tests/gui/log_rows.h"
 
 namespace korvane::desktop {
@@ -410,6 +411,22 @@ TEST_F(PseudoLanguageTest, EveryTextOfARunIsTranslated) {
   checkStatus("Check My Work");
 
   EXPECT_EQ(bypassing, std::vector<std::string>{});
+}
+
+// A task file that cannot be opened: the status line is in the window's words, each of the
+// core's patterns in it worded (the path and what the file says inside it as they are).
+TEST_F(PseudoLanguageTest, EachBadTaskFileIsSaidInTheLanguage) {
+  for (const BadTaskFile& bad : BadTaskFiles()) {
+    SCOPED_TRACE(bad.fault);
+    TemporaryFolder files;
+    const std::string path = WrittenTask(files, bad);
+    const TaskFault fault = CoresTaskFault(path);
+    ASSERT_FALSE(fault.error.empty());
+    EXPECT_FALSE(window->OpenTask(path));
+    const QString status = window->StatusLine().text();
+    EXPECT_TRUE(Marked(status)) << status.toStdString();
+    EXPECT_EQ(status.count(kOpen), PatternCount(fault.words)) << status.toStdString();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "desktop/latin1.h"
 #include "desktop/speech.h"
 #include "desktop/task_pane.h"
 #include "grading/task_grading.h"
@@ -13,6 +14,7 @@
 #include "language/diagnostics.h"
 #include "language/error_explanations.h"
 #include "language/limits.h"
+#include "tests/gui/bad_task_files.h"
 #include "tests/gui/log_rows.h"
 #include "tests/test_support.h"
 #include "window/run_state.h"
@@ -70,6 +72,22 @@ TEST_F(TaskPaneTest, ShowsTheTaskAndWhatItTurnsOff) {
   EXPECT_FALSE(window->OpenTask(kExample + "none.kvt"));
   EXPECT_TRUE(window->StatusLine().text().startsWith(QStringLiteral("task file ")));
   EXPECT_EQ(pane->Title().text(), QStringLiteral("Larger, sum and sixteen times the sum"));
+}
+
+// A task file that cannot be opened: in English the status line says what the core says,
+// byte for byte, as korvane-cli writes it.
+TEST_F(TaskPaneTest, EachBadTaskFileIsSaidAsTheCoreSaysIt) {
+  for (const BadTaskFile& bad : BadTaskFiles()) {
+    SCOPED_TRACE(bad.fault);
+    TemporaryFolder files;
+    const std::string path = WrittenTask(files, bad);
+    const TaskFault fault = CoresTaskFault(path);
+    ASSERT_FALSE(fault.error.empty());
+    EXPECT_EQ(Spelled(fault.words), fault.error);
+    EXPECT_FALSE(window->OpenTask(path));
+    EXPECT_EQ(window->StatusLine().text(), FromBytes(fault.error));
+    EXPECT_EQ(window->TaskPaneShown(), nullptr);
+  }
 }
 
 TEST_F(TaskPaneTest, CheckMyWorkLeavesTheLearnersWorkAlone) {
