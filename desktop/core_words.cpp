@@ -170,8 +170,8 @@ const char* CoreWords::ExplanationSource(int code) {
 
 std::span<const char* const> CoreWords::PhraseSources() {
   // The words of the Trace Table's narration, then of Check My Work's lines and the problems
-  // they name, then of what is wrong with a task file; the same English as the core's
-  // patterns, in their order.
+  // they name, then of what is wrong with a task file and why a file cannot be read; the same
+  // English as the core's patterns, in their order.
   // The long patterns are literals continued on the next line, not missing commas.
   // NOLINTBEGIN(bugprone-suspicious-missing-comma)
   static const char* const kSources[] = {
@@ -275,6 +275,20 @@ std::span<const char* const> CoreWords::PhraseSources() {
       QT_TR_NOOP("the reference %1 cannot be read: %2"),
       QT_TR_NOOP("the reference %1 fails Syntax Check at stage %2: %3"),
       QT_TR_NOOP("the reference does not end its run on case '%1' ('%2')"),
+      QT_TR_NOOP("no such file or folder"),
+      QT_TR_NOOP("permission denied"),
+      QT_TR_NOOP("it is a folder, not a file"),
+      QT_TR_NOOP("a part of the path is not a folder"),
+      QT_TR_NOOP("no space left on the disk"),
+      QT_TR_NOOP("the disk quota is used up"),
+      QT_TR_NOOP("the file would be too large"),
+      QT_TR_NOOP("the disk is read-only"),
+      QT_TR_NOOP("the name is too long"),
+      QT_TR_NOOP("too many symbolic links"),
+      QT_TR_NOOP("input/output error"),
+      QT_TR_NOOP("it is not a regular file"),
+      QT_TR_NOOP("read error: %1"),
+      QT_TR_NOOP("it has more than %1 lines, the most a program may have"),
   };
   // NOLINTEND(bugprone-suspicious-missing-comma)
   return kSources;

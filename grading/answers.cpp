@@ -105,7 +105,7 @@ std::optional<std::string> AnswerSource::ReadLine() {
     if (c == std::streambuf::traits_type::eof()) {
       ended_ = true;
       if (file_ != nullptr && file_->Error() != 0) {
-        failure_ = "read error: " + FileErrorReason(file_->Error());
+        failure_ = ReadErrorReason(file_->Error());
         return std::nullopt;
       }
       if (!any) return std::nullopt;
@@ -132,7 +132,7 @@ void AnswerSource::Restart() {
   if (!replay_ || !seekable_) return;
   ended_ = false;
   if (!file_->Rewind()) {
-    failure_ = "read error: " + FileErrorReason(errno);
+    failure_ = ReadErrorReason(errno);
   }
 }
 

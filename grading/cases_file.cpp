@@ -295,9 +295,9 @@ CasesFileRead ReadCasesFile(const std::string& path, std::istream& in,
                             CasesLineExtension* extension) {
   const FileWord kind = extension != nullptr ? extension->FileKind() : FileWord::kCasesFile;
   // "KIND PATH: reason" for a file that cannot be read.
-  const auto unread = [&](std::string reason) {
-    return Failed(FileSays(FileWord::kCannotRead, {FileSays(kind), PlainWords(ShownPath(path)),
-                                                   PlainWords(std::move(reason))}));
+  const auto unread = [&](const std::string& reason) {
+    return Failed(FileSays(FileWord::kCannotRead,
+                           {FileSays(kind), PlainWords(ShownPath(path)), ReasonWords(reason)}));
   };
   CasesFileRead result;
   std::unique_ptr<AnswerSource> source;

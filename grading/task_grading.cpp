@@ -57,8 +57,9 @@ bool LoadTaskReference(HeadlessWindow& window, const TaskFile& task, const std::
   const ProgramFileRead read = ReadProgramFile(task.referencePath, kMaxProgramLines);
   Phrase named = Plain(ShownPath(task.referencePath));
   if (!read.ok) {
-    error = AtLine(taskPath, task.referenceLine,
-                   FileSays(FileWord::kReferenceUnread, {std::move(named), Plain(read.reason)}));
+    error =
+        AtLine(taskPath, task.referenceLine,
+               FileSays(FileWord::kReferenceUnread, {std::move(named), ReasonWords(read.reason)}));
     return false;
   }
   window.SetProgramText(read.text);

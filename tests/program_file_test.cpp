@@ -3,11 +3,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "language/phrase.h"
 #include "tests/test_support.h"
 #include "window/headless_window.h"
 #include "workbench/program_file.h"
@@ -136,6 +141,43 @@ TEST_F(ProgramFileOnDisk, RefusesMoreLinesThanAllowed) {
   const ProgramFileRead read = ReadProgramFile(Write("twelve.kvn", bytes + "x"), 11);
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.reason, "it has more than 11 lines, the most a program may have");
+}
+
+// Every reason a read or an open can give names its words for a front end, and spells back
+// to itself; a system's text without words of its own stays a text.
+TEST(ReasonWords, EachReasonSpellsBackAndTheKnownOnesHaveTheirPattern) {
+  std::vector<std::string> reasons;
+  for (int error = 1; error < 134; ++error) {
+    reasons.push_back(FileErrorReason(error));
+    reasons.push_back(ReadErrorReason(error));
+  }
+  reasons.push_back(TooManyLinesReason(32767));
+  reasons.push_back(TooManyLinesReason(1));
+  reasons.push_back("it is not a regular file");
+  reasons.push_back("answer line 3 is longer than 1 MiB");  // no words of its own
+  const std::span<const char* const> patterns = FileReasonPatterns();
+  const auto isPattern = [&patterns](const char* pattern) {
+    return std::find(patterns.begin(), patterns.end(), pattern) != patterns.end();
+  };
+  for (const std::string& reason : reasons) {
+    const Phrase words = ReasonWords(reason);
+    EXPECT_EQ(Spelled(words), reason);
+    if (words.pattern != nullptr) {
+      EXPECT_TRUE(isPattern(words.pattern)) << reason;
+    }
+  }
+  // Rows: a reason of its own, a read error of one, the line count, a system's text.
+  EXPECT_STREQ(ReasonWords(FileErrorReason(ENOENT)).pattern, "no such file or folder");
+  const Phrase readError = ReasonWords(ReadErrorReason(EACCES));
+  EXPECT_STREQ(readError.pattern, "read error: %1");
+  ASSERT_EQ(readError.values.size(), 1U);
+  EXPECT_STREQ(readError.values[0].pattern, "permission denied");
+  const Phrase tooMany = ReasonWords(TooManyLinesReason(32767));
+  EXPECT_STREQ(tooMany.pattern, "it has more than %1 lines, the most a program may have");
+  ASSERT_EQ(tooMany.values.size(), 1U);
+  EXPECT_EQ(tooMany.values[0].text, "32767");
+  EXPECT_EQ(ReasonWords(FileErrorReason(EAGAIN)).pattern, nullptr);
+  EXPECT_EQ(ReasonWords("answer line 3 is longer than 1 MiB").pattern, nullptr);
 }
 
 }  // namespace

@@ -913,6 +913,62 @@
         <source>the reference does not end its run on case &apos;%1&apos; (&apos;%2&apos;)</source>
         <translation>la référence ne termine pas son exécution sur le cas « %1 » (« %2 »)</translation>
     </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>aucun fichier ni dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>plus d&apos;espace libre sur le disque</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota du disque est épuisé</translation>
+    </message>
+    <message>
+        <source>the file would be too large</source>
+        <translation>le fichier serait trop grand</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>trop de liens symboliques</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>erreur de lecture : %1</translation>
+    </message>
+    <message>
+        <source>it has more than %1 lines, the most a program may have</source>
+        <translation>il a plus de %1 lignes, le maximum qu&apos;un programme peut avoir</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

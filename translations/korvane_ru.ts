@@ -913,6 +913,62 @@
         <source>the reference does not end its run on case &apos;%1&apos; (&apos;%2&apos;)</source>
         <translation>эталон не завершает выполнение на случае «%1» («%2»)</translation>
     </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>нет такого файла или папки</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>часть пути не является папкой</translation>
+    </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>на диске не осталось места</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>дисковая квота исчерпана</translation>
+    </message>
+    <message>
+        <source>the file would be too large</source>
+        <translation>файл получился бы слишком большим</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>имя слишком длинное</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>слишком много символических ссылок</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>ошибка чтения: %1</translation>
+    </message>
+    <message>
+        <source>it has more than %1 lines, the most a program may have</source>
+        <translation>в нём больше %1 строк — больше, чем может быть в программе</translation>
+    </message>
 </context>
 <context>
     <name>korvane::desktop::TaskPane</name>

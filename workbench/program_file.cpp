@@ -9,6 +9,9 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <span>
+#include <string_view>
+#include <vector>
 
 namespace korvane {
 
@@ -63,33 +66,60 @@ std::string ProgramTextFromBytes(std::string_view bytes) {
   return reader.Finish();
 }
 
+namespace {
+
+// A system error with words of its own.
+struct ErrorReason {
+  int error;
+  const char* reason;
+};
+
+constexpr std::array kErrorReasons = {
+    ErrorReason{ENOENT, "no such file or folder"},
+    ErrorReason{EACCES, "permission denied"},
+    ErrorReason{EPERM, "permission denied"},
+    ErrorReason{EISDIR, "it is a folder, not a file"},
+    ErrorReason{ENOTDIR, "a part of the path is not a folder"},
+    ErrorReason{ENOSPC, "no space left on the disk"},
+    ErrorReason{EDQUOT, "the disk quota is used up"},
+    ErrorReason{EFBIG, "the file would be too large"},
+    ErrorReason{EROFS, "the disk is read-only"},
+    ErrorReason{ENAMETOOLONG, "the name is too long"},
+    ErrorReason{ELOOP, "too many symbolic links"},
+    ErrorReason{EIO, "input/output error"},
+};
+
+constexpr const char* kNotRegularReason = "it is not a regular file";
+constexpr std::string_view kReadErrorStart = "read error: ";
+constexpr const char* kReadErrorPattern = "read error: %1";
+constexpr std::string_view kTooManyLinesStart = "it has more than ";
+constexpr std::string_view kTooManyLinesEnd = " lines, the most a program may have";
+constexpr const char* kTooManyLinesPattern =
+    "it has more than %1 lines, the most a program may have";
+
+// Every reason with words of its own, each once, then the patterns of the reasons that name a
+// value.
+const std::vector<const char*>& ReasonPatternList() {
+  static const std::vector<const char*> patterns = [] {
+    std::vector<const char*> list;
+    for (const ErrorReason& known : kErrorReasons) {
+      if (std::none_of(list.begin(), list.end(), [&known](const char* seen) {
+            return std::string_view(seen) == known.reason;
+          })) {
+        list.push_back(known.reason);
+      }
+    }
+    list.insert(list.end(), {kNotRegularReason, kReadErrorPattern, kTooManyLinesPattern});
+    return list;
+  }();
+  return patterns;
+}
+
+}  // namespace
+
 std::string FileErrorReason(int error) {
-  switch (error) {
-    case ENOENT:
-      return "no such file or folder";
-    case EACCES:
-    case EPERM:
-      return "permission denied";
-    case EISDIR:
-      return "it is a folder, not a file";
-    case ENOTDIR:
-      return "a part of the path is not a folder";
-    case ENOSPC:
-      return "no space left on the disk";
-    case EDQUOT:
-      return "the disk quota is used up";
-    case EFBIG:
-      return "the file would be too large";
-    case EROFS:
-      return "the disk is read-only";
-    case ENAMETOOLONG:
-      return "the name is too long";
-    case ELOOP:
-      return "too many symbolic links";
-    case EIO:
-      return "input/output error";
-    default:
-      break;
+  for (const ErrorReason& known : kErrorReasons) {
+    if (known.error == error) return known.reason;
   }
   std::string text = std::strerror(error);
   if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') {
@@ -98,10 +128,39 @@ std::string FileErrorReason(int error) {
   return text;
 }
 
+std::string ReadErrorReason(int error) {
+  return std::string(kReadErrorStart) + FileErrorReason(error);
+}
+
+std::span<const char* const> FileReasonPatterns() {
+  return ReasonPatternList();
+}
+
+Phrase ReasonWords(const std::string& reason) {
+  const std::string_view text = reason;
+  if (text.starts_with(kReadErrorStart)) {
+    return {kReadErrorPattern, {}, {ReasonWords(std::string(text.substr(kReadErrorStart.size())))}};
+  }
+  if (text.starts_with(kTooManyLinesStart) && text.ends_with(kTooManyLinesEnd) &&
+      text.size() > kTooManyLinesStart.size() + kTooManyLinesEnd.size()) {
+    const std::string_view count =
+        text.substr(kTooManyLinesStart.size(),
+                    text.size() - kTooManyLinesStart.size() - kTooManyLinesEnd.size());
+    return {kTooManyLinesPattern, {}, {Phrase{nullptr, std::string(count), {}}}};
+  }
+  for (const char* pattern : ReasonPatternList()) {
+    if (std::string_view(pattern) == text &&
+        std::string_view(pattern).find('%') == std::string_view::npos) {
+      return {pattern, {}, {}};
+    }
+  }
+  return {nullptr, reason, {}};
+}
+
 std::string OpenFailureReason(const std::string& path, int error) {
   struct stat info {};
   if (error == ENXIO && ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) {
-    return "it is not a regular file";
+    return kNotRegularReason;
   }
   return FileErrorReason(error);
 }
@@ -126,7 +185,7 @@ std::string ShownPath(std::string_view path) {
 }
 
 std::string TooManyLinesReason(int maxLines) {
-  return "it has more than " + std::to_string(maxLines) + " lines, the most a program may have";
+  return std::string(kTooManyLinesStart) + std::to_string(maxLines) + std::string(kTooManyLinesEnd);
 }
 
 ProgramFileRead ReadProgramFile(const std::string& path, int maxLines, FileKinds kinds) {
@@ -144,7 +203,7 @@ ProgramFileRead ReadProgramFile(const std::string& path, int maxLines, FileKinds
     return result;
   }
   if (kinds == FileKinds::kRegularOnly && !S_ISREG(info.st_mode)) {
-    result.reason = "it is not a regular file";
+    result.reason = kNotRegularReason;
     ::close(fd);
     return result;
   }
@@ -162,7 +221,7 @@ ProgramFileRead ReadProgramFile(const std::string& path, int maxLines, FileKinds
     const ssize_t got = ::read(fd, buffer.data(), buffer.size());
     if (got < 0) {
       if (errno == EINTR) continue;
-      result.reason = "read error: " + FileErrorReason(errno);
+      result.reason = ReadErrorReason(errno);
       ::close(fd);
       return result;
     }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "language/phrase.h"
 #include "window/file_operations.h"
 
 namespace korvane {
@@ -53,6 +55,20 @@ ProgramFileRead FinishProgramRead(ProgramTextReader& reader, int maxLines);
 // user reads it: "no such file or folder", "it is a folder, not a file", "no space left on the
 // disk". An error without a text of its own gives the system's text with a lower-case start.
 std::string FileErrorReason(int error);
+
+// The reason a failed read gives for the system error `error`: "read error: " and its
+// FileErrorReason.
+std::string ReadErrorReason(int error);
+
+// The English of every reason FileErrorReason, OpenFailureReason, ReadErrorReason and
+// TooManyLinesReason give in words of their own, each once: the reasons without a value, then
+// "read error: %1" and the line count's pattern with %1 for its number.
+std::span<const char* const> FileReasonPatterns();
+
+// `reason`, one those functions gave, as words a front end can put in its own language: its
+// pattern from FileReasonPatterns() with its value, or, for a system's text without words of
+// its own, the text as it is. Spelled(ReasonWords(reason)) is `reason`. Never fails.
+Phrase ReasonWords(const std::string& reason);
 
 // The reason for a failed open of `path` with the system error `error`: FileErrorReason, but a
 // socket (which no open can read) is "it is not a regular file".

@@ -21,6 +21,7 @@
 #include "window/watch_table.h"
 #include "window/workbench.h"
 #include "workbench/commands.h"
+#include "workbench/program_file.h"
 #include "workbench/spoken_outcome.h"
 
 namespace korvane::desktop {
@@ -64,7 +65,8 @@ TEST(CoreWords, TheStatusTextsAreTheCoresEnglish) {
 TEST(CoreWords, ThePhrasesWordsAreTheCoresPatterns) {
   std::vector<const char*> core;
   for (const std::span<const char* const> patterns :
-       {NarrationPatterns(), GradingPatterns(), WorkLinePatterns(), FileWordPatterns()}) {
+       {NarrationPatterns(), GradingPatterns(), WorkLinePatterns(), FileWordPatterns(),
+        FileReasonPatterns()}) {
     core.insert(core.end(), patterns.begin(), patterns.end());
   }
   const std::span<const char* const> shown = CoreWords::PhraseSources();
