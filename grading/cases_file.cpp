@@ -10,6 +10,7 @@
 
 #include "grading/answers.h"
 #include "language/line_classifier.h"
+#include "language/text_helpers.h"
 #include "workbench/program_file.h"
 
 namespace korvane {
@@ -21,14 +22,6 @@ constexpr std::int64_t kLargestMagnitude = (std::int64_t{1} << 40) - 1;
 constexpr std::size_t kCellGroups = 6;
 constexpr std::size_t kCellGroupWidth = 5;
 constexpr std::uint8_t kNegativeSign = 255;
-
-// `text` without the blanks at its start and end; the empty text when it is all blanks.
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
-}
 
 // A Watch value cell's bytes; nullopt when the text is not of that form.
 std::optional<NumberBytes> ParseCell(std::string_view text) {
@@ -73,12 +66,12 @@ std::optional<NumberBytes> ParseDecimal(std::string_view text, bool& tooLarge) {
 // Reads the lines of one file into cases, stopping at the first fault.
 // `text` as a value of a phrase: what the file says, quoted by the pattern.
 Phrase Quoted(std::string_view text) {
-  return PlainWords(std::string(text));
+  return PlainPhrase(std::string(text));
 }
 
 // `number` in decimal as a value of a phrase.
 Phrase Number(long long number) {
-  return PlainWords(std::to_string(number));
+  return PlainPhrase(std::to_string(number));
 }
 
 // A read that failed with `words`.
@@ -103,7 +96,7 @@ std::optional<ExpectedValue> ExpectedValueOrWhyNot(std::string_view text, Phrase
     return value;
   }
   whyNot = FileSays(tooLarge ? FileWord::kTooLarge : FileWord::kNotNumber,
-                    {PlainWords(std::string(text))});
+                    {PlainPhrase(std::string(text))});
   return std::nullopt;
 }
 
@@ -214,12 +207,12 @@ class CasesParser {
     const char letter = variable.front();
     int& seen = valueLines_[LetterIndex(letter)];
     if (seen != 0) {
-      return Fail(FileSays(FileWord::kValueAgain, {PlainWords({letter}), Number(seen)}));
+      return Fail(FileSays(FileWord::kValueAgain, {PlainPhrase({letter}), Number(seen)}));
     }
     Phrase whyNot;
     std::optional<ExpectedValue> value = ExpectedValueOrWhyNot(text, whyNot);
     if (!value)
-      return Fail(FileSays(FileWord::kValueOf, {PlainWords({letter}), std::move(whyNot)}));
+      return Fail(FileSays(FileWord::kValueOf, {PlainPhrase({letter}), std::move(whyNot)}));
     value->letter = letter;
     current.values.push_back(*value);
     seen = number_;
@@ -297,7 +290,7 @@ CasesFileRead ReadCasesFile(const std::string& path, std::istream& in,
   // "KIND PATH: reason" for a file that cannot be read.
   const auto unread = [&](const std::string& reason) {
     return Failed(FileSays(FileWord::kCannotRead,
-                           {FileSays(kind), PlainWords(ShownPath(path)), ReasonWords(reason)}));
+                           {FileSays(kind), PlainPhrase(ShownPath(path)), ReasonWords(reason)}));
   };
   CasesFileRead result;
   std::unique_ptr<AnswerSource> source;

@@ -66,13 +66,9 @@ Phrase FileSays(FileWord word, std::vector<Phrase> values) {
   return {kPatterns[static_cast<std::size_t>(word)], {}, std::move(values)};
 }
 
-Phrase PlainWords(std::string text) {
-  return {nullptr, std::move(text), {}};
-}
-
 Phrase AtLine(const std::string& path, int line, Phrase what) {
-  return FileSays(FileWord::kAtLine,
-                  {PlainWords(ShownPath(path)), PlainWords(std::to_string(line)), std::move(what)});
+  return FileSays(FileWord::kAtLine, {PlainPhrase(ShownPath(path)),
+                                      PlainPhrase(std::to_string(line)), std::move(what)});
 }
 
 Phrase ShownValues(Phrase phrase) {

@@ -61,9 +61,6 @@ std::span<const char* const> FileWordPatterns();
 // `word` with `values` in its places. Never fails.
 Phrase FileSays(FileWord word, std::vector<Phrase> values = {});
 
-// `text` as it is, a value of a phrase.
-Phrase PlainWords(std::string text);
-
 // "PATH:LINE: what", PATH as ShownPath shows it.
 Phrase AtLine(const std::string& path, int line, Phrase what);
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "language/text_helpers.h"
 #include "workbench/program_file.h"
 
 namespace korvane {
@@ -36,15 +37,7 @@ constexpr TaskHelp kHelps[kTaskHelpCount] = {TaskHelp::kStepBack, TaskHelp::kBre
 
 // `text` as a value of a phrase.
 Phrase Words(std::string_view text) {
-  return PlainWords(std::string(text));
-}
-
-// `text` without the blanks at its start and end.
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
+  return PlainPhrase(std::string(text));
 }
 
 // A whole number from `smallest` to `largest` in decimal digits alone; nullopt otherwise.

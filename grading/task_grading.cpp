@@ -36,13 +36,9 @@ Phrase Say(Pattern pattern, std::vector<Phrase> values = {}) {
   return {kPatterns[pattern], {}, std::move(values)};
 }
 
-Phrase Plain(std::string text) {
-  return {nullptr, std::move(text), {}};
-}
-
 // "TASK:LINE: what".
 std::string At(const std::string& taskPath, int line, const std::string& what) {
-  return Spelled(AtLine(taskPath, line, Plain(what)));
+  return Spelled(AtLine(taskPath, line, PlainPhrase(what)));
 }
 
 // The press limit of a task's runs: `maxPresses` when given, else the task's own.
@@ -55,7 +51,7 @@ long long PressLimit(const TaskFile& task, long long maxPresses) {
 bool LoadTaskReference(HeadlessWindow& window, const TaskFile& task, const std::string& taskPath,
                        Phrase& error) {
   const ProgramFileRead read = ReadProgramFile(task.referencePath, kMaxProgramLines);
-  Phrase named = Plain(ShownPath(task.referencePath));
+  Phrase named = PlainPhrase(ShownPath(task.referencePath));
   if (!read.ok) {
     error =
         AtLine(taskPath, task.referenceLine,
@@ -67,8 +63,8 @@ bool LoadTaskReference(HeadlessWindow& window, const TaskFile& task, const std::
   if (check.passed) return true;
   error = AtLine(taskPath, task.referenceLine,
                  FileSays(FileWord::kReferenceFailsCheck,
-                          {std::move(named), Plain(std::to_string(check.failedStage)),
-                           Plain(check.firstError)}));
+                          {std::move(named), PlainPhrase(std::to_string(check.failedStage)),
+                           PlainPhrase(check.firstError)}));
   return false;
 }
 
@@ -123,10 +119,10 @@ TaskPrepared PrepareTaskCases(const TaskFile& task, const std::string& taskPath,
     ProgramRun run = RunProgram(window, answers, limit);
     const RunVerdict verdict = run.outcome.verdict;
     if (verdict != RunVerdict::kEnded && verdict != RunVerdict::kEndedWithErrors) {
-      return Unprepared(
-          AtLine(taskPath, source.line,
-                 FileSays(FileWord::kReferenceDoesNotEnd,
-                          {Plain(source.name), Plain(std::string(RunVerdictName(verdict)))})));
+      return Unprepared(AtLine(
+          taskPath, source.line,
+          FileSays(FileWord::kReferenceDoesNotEnd,
+                   {PlainPhrase(source.name), PlainPhrase(std::string(RunVerdictName(verdict)))})));
     }
     result.cases.push_back(PrepareCase(source, std::move(run)));
   }
@@ -170,26 +166,27 @@ WorkChecked CheckMyWork(std::string_view programText, const std::vector<Prepared
     checked.lines.push_back({std::move(text), line, std::move(words)});
   };
   if (graded.stage == GradeStage::kCheck) {
-    add(Say(kCheckFailsAt, {Plain(std::to_string(graded.failedStage)), Plain(graded.firstError)}),
+    add(Say(kCheckFailsAt,
+            {PlainPhrase(std::to_string(graded.failedStage)), PlainPhrase(graded.firstError)}),
         ErrorProgramLine(graded.firstError));
   }
   for (const CaseResult& one : graded.cases) {
     if (one.passed) {
       ++checked.passed;
-      add(Say(kCasePassed, {Plain(ShownPath(one.name))}));
+      add(Say(kCasePassed, {PlainPhrase(ShownPath(one.name))}));
       continue;
     }
     const int line = CaseProgramLine(one);
-    add(Say(kCaseFailed, {Plain(ShownPath(one.name))}), line);
+    add(Say(kCaseFailed, {PlainPhrase(ShownPath(one.name))}), line);
     if (!one.ran) continue;
     for (Phrase& problem : ProblemPhrases(one)) add(Say(kProblem, {std::move(problem)}), line);
     if (one.firstDifference) {
       add(Say(kFirstDifference, {DifferencePhrase(*one.firstDifference)}), line);
     }
   }
-  add(Say(kCasesPassed,
-          {Plain(std::to_string(checked.passed)), Plain(std::to_string(checked.visible))}));
-  if (hidden > 0) add(Say(kMoreCases, {Plain(std::to_string(hidden))}));
+  add(Say(kCasesPassed, {PlainPhrase(std::to_string(checked.passed)),
+                         PlainPhrase(std::to_string(checked.visible))}));
+  if (hidden > 0) add(Say(kMoreCases, {PlainPhrase(std::to_string(hidden))}));
   return checked;
 }
 

@@ -113,12 +113,8 @@ Phrase Say(Pattern pattern, std::vector<Phrase> values = {}) {
   return {kPatterns[pattern], {}, std::move(values)};
 }
 
-Phrase Plain(std::string text) {
-  return {nullptr, std::move(text), {}};
-}
-
 Phrase Letter(char letter) {
-  return Plain(std::string(1, letter));
+  return PlainPhrase(std::string(1, letter));
 }
 
 std::uint32_t BitOf(char letter) {
@@ -126,7 +122,7 @@ std::uint32_t BitOf(char letter) {
 }
 
 Phrase LineWords(int line) {
-  return Say(kLineWords, {Plain(LineNumberText(line))});
+  return Say(kLineWords, {PlainPhrase(LineNumberText(line))});
 }
 
 // The letters of `rest` in their order, each once.
@@ -157,8 +153,8 @@ struct PressFacts {
 Phrase ValuePhrase(const NumberBytes& bytes) {
   std::string base4 = Base4Text(bytes);
   std::string decimal = DecimalText(bytes);
-  if (base4 == decimal) return Plain(std::move(base4));
-  return Say(kInDecimal, {Plain(std::move(base4)), Plain(std::move(decimal))});
+  if (base4 == decimal) return PlainPhrase(std::move(base4));
+  return Say(kInDecimal, {PlainPhrase(std::move(base4)), PlainPhrase(std::move(decimal))});
 }
 
 // How a letter stands after the press, said after an answer was refused.
@@ -168,22 +164,9 @@ Phrase StaysWords(const TraceRow& row, char letter) {
   return Say(kKeeps, {Letter(letter), ValuePhrase(row.values[k])});
 }
 
-// The word of an operator kind in a narration, as the program writes it.
+// The word of an operator kind in a narration, as the program writes it ("+", "and").
 std::string_view OperatorWord(StatementKind kind) {
-  switch (kind) {
-    case StatementKind::APP_PLUS:
-      return "+";
-    case StatementKind::APP_MINUS:
-      return "-";
-    case StatementKind::APP_AND:
-      return "and";
-    case StatementKind::APP_OR:
-      return "or";
-    case StatementKind::APP_SHL:
-      return "shl";
-    default:
-      return "shr";
-  }
+  return Trimmed(OperatorText(kind));
 }
 
 std::string_view ComparisonWord(StatementKind kind) {
@@ -235,13 +218,13 @@ Phrase OperatorWords(const PressFacts& facts) {
   const QuaternaryNumber b = ReadOperand(facts.before, right);
   const char target = text.front();
   const NumberBytes& c = facts.row.values[LetterIndex(target)];
-  Phrase sum =
-      Plain(Base4Text(a.bytes) + " " + std::string(OperatorWord(kind)) + " " + Base4Text(b.bytes));
+  Phrase sum = PlainPhrase(Base4Text(a.bytes) + " " + std::string(OperatorWord(kind)) + " " +
+                           Base4Text(b.bytes));
   Phrase now = Say(kIsNow, {Letter(target), ValuePhrase(c)});
   // An overflow is the only error an operator line reports.
   if (facts.row.errorLines > 0) {
     const char* error = kind == StatementKind::APP_PLUS ? "PLUS_OVERFLOW" : "MINUS_OVERFLOW";
-    return Say(kDoesNotFit, {std::move(sum), Plain(error), std::move(now)});
+    return Say(kDoesNotFit, {std::move(sum), PlainPhrase(error), std::move(now)});
   }
   Phrase words = Say(kSumIs, {std::move(sum), ValuePhrase(c), std::move(now)});
   const bool shifts = kind == StatementKind::APP_SHL || kind == StatementKind::APP_SHR;
@@ -281,9 +264,9 @@ Phrase IfWords(const PressFacts& facts) {
   std::string_view left = condition;
   std::string_view right = condition;
   SplitAt(left, right, std::string_view(&separator, 1));
-  Phrase compared = Plain(Base4Text(ReadOperand(facts.before, left).bytes) + " " +
-                          std::string(ComparisonWord(kind)) + " " +
-                          Base4Text(ReadOperand(facts.before, right).bytes));
+  Phrase compared = PlainPhrase(Base4Text(ReadOperand(facts.before, left).bytes) + " " +
+                                std::string(ComparisonWord(kind)) + " " +
+                                Base4Text(ReadOperand(facts.before, right).bytes));
   return Say(outcome == ConditionOutcome::kThen ? kIsTrue : kIsFalse, {std::move(compared)});
 }
 
@@ -323,7 +306,7 @@ Phrase LineLabel(const TraceRow& row) {
     label += " ";
     label += row.condition;
   }
-  return label.empty() ? LineWords(row.line) : Plain(std::move(label));
+  return label.empty() ? LineWords(row.line) : PlainPhrase(std::move(label));
 }
 
 Phrase StartWords(const TraceRow& row) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "language/phrase.h"
 
+#include <utility>
+
 namespace korvane {
 namespace {
 
@@ -23,6 +25,10 @@ void Spell(const Phrase& phrase, std::string& out) {
 }
 
 }  // namespace
+
+Phrase PlainPhrase(std::string text) {
+  return {nullptr, std::move(text), {}};
+}
 
 std::string Spelled(const Phrase& phrase) {
   std::string out;

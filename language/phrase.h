@@ -15,6 +15,9 @@ struct Phrase {
   std::vector<Phrase> values;
 };
 
+// A phrase without a pattern: `text` as it is. Never fails.
+Phrase PlainPhrase(std::string text);
+
 // `phrase` in English: its pattern with each value spelled in its place. Never fails.
 std::string Spelled(const Phrase& phrase);
 

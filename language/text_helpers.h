@@ -8,6 +8,10 @@
 
 namespace korvane {
 
+// `text` without the blanks (spaces and tabs) at its start and end; the empty text when it is
+// all blanks.
+std::string_view Trimmed(std::string_view text);
+
 // The text made of the one character `c`.
 inline std::string CharToText(char c) {
   return std::string(1, c);

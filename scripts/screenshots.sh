@@ -10,7 +10,7 @@
 set -eu
 
 . "$(dirname "$0")/common.sh"
-KORVANE_PACKAGES="xvfb openbox xdotool imagemagick fonts-liberation2" korvane_install_packages
+korvane_install_packages xvfb openbox xdotool imagemagick fonts-liberation2
 
 build="${1:-$KORVANE_ROOT/build}"
 korvane="$build/desktop/korvane"

@@ -146,7 +146,7 @@ Phrase ReasonWords(const std::string& reason) {
     const std::string_view count =
         text.substr(kTooManyLinesStart.size(),
                     text.size() - kTooManyLinesStart.size() - kTooManyLinesEnd.size());
-    return {kTooManyLinesPattern, {}, {Phrase{nullptr, std::string(count), {}}}};
+    return {kTooManyLinesPattern, {}, {PlainPhrase(std::string(count))}};
   }
   for (const char* pattern : ReasonPatternList()) {
     if (std::string_view(pattern) == text &&
@@ -154,7 +154,7 @@ Phrase ReasonWords(const std::string& reason) {
       return {pattern, {}, {}};
     }
   }
-  return {nullptr, reason, {}};
+  return PlainPhrase(reason);
 }
 
 std::string OpenFailureReason(const std::string& path, int error) {
